@@ -1,0 +1,186 @@
+#include "quorlix_db.h"
+
+#include "quorlix_globals.h"
+#include "quorlix_messages.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlField>
+
+namespace QuorlixDb {
+
+bool setupSession(QSqlDatabase &db, QString *error)
+{
+    db.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    QSqlQuery q(db);
+    for (const char *sql : {"SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci",
+                            "SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'"}) {
+        if (!q.exec(QString::fromLatin1(sql))) {
+            if (error)
+                *error = q.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+QSqlDatabase open(const QString &connectionName, const QString &databaseName, const QString &host, int port,
+                  const QString &user, const QString &password, QString *error)
+{
+    QSqlDatabase db = QSqlDatabase::contains(connectionName)
+                          ? QSqlDatabase::database(connectionName, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionName);
+    db.setDatabaseName(databaseName);
+    db.setHostName(host);
+    if (port > 0)
+        db.setPort(port);
+    db.setUserName(user);
+    db.setPassword(password);
+    if (!db.open()) {
+        if (error)
+            *error = db.lastError().text();
+        return db;
+    }
+    QString setupError;
+    if (!setupSession(db, &setupError)) {
+        db.close();
+        if (error)
+            *error = setupError;
+    }
+    return db;
+}
+
+QSqlDatabase openWithLogin(const QString &connectionName, const QString &databaseName, QString *error)
+{
+    return open(connectionName, databaseName, g_host, g_port, g_userName, g_password, error);
+}
+
+QSqlDatabase company() { return QSqlDatabase::database(g_currentDatabase); }
+
+bool exec(QSqlQuery &query, const QString &sql, const QVariantList &values)
+{
+    if (!query.prepare(sql))
+        return false;
+    for (const QVariant &v : values)
+        query.addBindValue(v);
+    return query.exec();
+}
+
+bool exec(QSqlQuery &query, const QString &sql, const QVariantMap &named)
+{
+    if (!query.prepare(sql))
+        return false;
+    for (auto it = named.cbegin(); it != named.cend(); ++it)
+        query.bindValue(it.key().startsWith(QLatin1Char(':')) ? it.key() : QLatin1Char(':') + it.key(), it.value());
+    return query.exec();
+}
+
+void reportError(const QSqlError &error, QWidget *parent, const QString &title, const QString &append)
+{
+    const QString t = title.isEmpty() ? QCoreApplication::translate("QuorlixDb", "Eroare") : title;
+    QuorlixMessage::critical(parent, t, error.text() + append);
+}
+
+bool execReport(QSqlQuery &query, const QString &sql, const QVariantList &values, QWidget *parent,
+                const QString &title)
+{
+    if (exec(query, sql, values))
+        return true;
+    reportError(query.lastError(), parent, title);
+    return false;
+}
+
+bool isSafeIdentifier(const QString &name, int maxLength)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_]+$"));
+    return !name.isEmpty() && name.size() <= maxLength && re.match(name).hasMatch();
+}
+
+bool isValidDatabaseName(const QString &name)
+{
+    static const QStringList reserved = {QStringLiteral("mysql"), QStringLiteral("information_schema"),
+                                         QStringLiteral("performance_schema"), QStringLiteral("sys"),
+                                         QStringLiteral("quorlix"), QStringLiteral("test")};
+    return isSafeIdentifier(name, 64) && !reserved.contains(name.toLower());
+}
+
+QString quoteIdentifier(const QString &name, int maxLength)
+{
+    if (!isSafeIdentifier(name, maxLength))
+        return QString();
+    return QLatin1Char('`') + name + QLatin1Char('`');
+}
+
+QString literal(const QSqlDatabase &db, const QVariant &value)
+{
+    QSqlField field(QStringLiteral("v"), value.metaType());
+    field.setValue(value);
+    if (db.driver())
+        return db.driver()->formatValue(field);
+    return QLatin1Char('\'') + escapeLiteralText(value.toString()) + QLatin1Char('\'');
+}
+
+QString escapeLiteralText(const QString &text)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '\\': out += QLatin1String("\\\\"); break;
+        case '\'': out += QLatin1String("\\'"); break;
+        case '"': out += QLatin1String("\\\""); break;
+        case '\0': out += QLatin1String("\\0"); break;
+        case '\n': out += QLatin1String("\\n"); break;
+        case '\r': out += QLatin1String("\\r"); break;
+        case 26: out += QLatin1String("\\Z"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QString decimalText(double value, int places)
+{
+    QString s = QString::number(value, 'f', places);
+    if (s.startsWith(QLatin1Char('-')) && s.count(QLatin1Char('0')) == s.size() - (places > 0 ? 2 : 1))
+        s.remove(0, 1); // "-0.00" -> "0.00"
+    return s;
+}
+
+Transaction::Transaction(QSqlDatabase db)
+    : m_db(db)
+{
+    m_active = m_db.transaction();
+    if (!m_active)
+        m_error = m_db.lastError();
+}
+
+Transaction::~Transaction()
+{
+    if (m_active)
+        rollback();
+}
+
+bool Transaction::commit()
+{
+    if (!m_active)
+        return false;
+    m_active = false;
+    if (!m_db.commit()) {
+        m_error = m_db.lastError();
+        m_db.rollback();
+        return false;
+    }
+    return true;
+}
+
+void Transaction::rollback()
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    m_db.rollback();
+}
+
+} // namespace QuorlixDb

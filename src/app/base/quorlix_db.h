@@ -1,0 +1,76 @@
+// Database sessions, bound statements, identifiers and exact decimals.
+// Every connection the program opens goes through setupSession() after open().
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+class QWidget;
+
+namespace QuorlixDb {
+
+// utf8mb4, the lenient sql_mode the scripts assume, exact DECIMAL text.
+bool setupSession(QSqlDatabase &db, QString *error = nullptr);
+
+// Adds connection `connectionName` (driver QMYSQL) on `databaseName`, opens it
+// and sets the session up. On failure the connection stays added but closed and
+// `error` holds the driver's text.
+QSqlDatabase open(const QString &connectionName, const QString &databaseName, const QString &host, int port,
+                  const QString &user, const QString &password, QString *error = nullptr);
+// The same with the login held in the application globals.
+QSqlDatabase openWithLogin(const QString &connectionName, const QString &databaseName, QString *error = nullptr);
+
+// The one company connection (named g_currentDatabase).
+QSqlDatabase company();
+
+// prepare + bind (positional "?" or named ":x" through a map) + exec.
+bool exec(QSqlQuery &query, const QString &sql, const QVariantList &values = {});
+bool exec(QSqlQuery &query, const QString &sql, const QVariantMap &named);
+
+// The "Eroare" box with the driver's text, optionally followed by more text.
+void reportError(const QSqlError &error, QWidget *parent = nullptr, const QString &title = QString(),
+                 const QString &append = QString());
+// exec() that reports a failure through reportError().
+bool execReport(QSqlQuery &query, const QString &sql, const QVariantList &values = {}, QWidget *parent = nullptr,
+                const QString &title = QString());
+
+// Identifiers that come from data: letters, digits and underscore, 1..maxLength.
+bool isSafeIdentifier(const QString &name, int maxLength = 64);
+// A company database name: a safe identifier that is no system or catalogue schema.
+bool isValidDatabaseName(const QString &name);
+// Backtick-quoted identifier, or an empty string when the name is not safe.
+QString quoteIdentifier(const QString &name, int maxLength = 64);
+
+// A value as an SQL literal escaped by the connection's driver, for the few
+// places that must hand over a complete statement text.
+QString literal(const QSqlDatabase &db, const QVariant &value);
+// Escapes text for use inside a quoted SQL literal ('...'), MySQL rules.
+QString escapeLiteralText(const QString &text);
+
+// Exact decimal text for SQL (never exponent notation): 2 places for amounts, 3 for quantities.
+QString decimalText(double value, int places);
+
+// A transaction on one connection: rolled back on destruction unless committed.
+class Transaction
+{
+public:
+    explicit Transaction(QSqlDatabase db);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+    bool isActive() const { return m_active; }
+    bool commit();
+    void rollback();
+    QSqlError lastError() const { return m_error; }
+
+private:
+    QSqlDatabase m_db;
+    bool m_active = false;
+    QSqlError m_error;
+};
+
+} // namespace QuorlixDb

@@ -1,0 +1,256 @@
+#include "quorlix_data.h"
+#include "quorlix_db.h"
+#include "quorlix_globals.h"
+#include "quorlix_messages.h"
+#include "quorlix_test.h"
+#include "quorlix_ui.h"
+
+#include <QFile>
+#include <QImage>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestFoundation : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void globalsStartValues_data();
+    void globalsStartValues();
+    void databaseSmoke();
+    void sessionSettings();
+    void transactionRollsBackUnlessCommitted();
+    void identifiers_data();
+    void identifiers();
+    void decimalText_data();
+    void decimalText();
+    void dataFolderLookup();
+    void messageRecorder();
+    void uiRecorder();
+    void everyIconLoads();
+    void translationsCompiled();
+};
+
+void TestFoundation::globalsStartValues_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("g_currentDatabase") << QVariant(g_currentDatabase) << QVariant(QStringLiteral("quorlix"));
+    QTest::newRow("g_historySize") << QVariant(g_historySize) << QVariant(QString());
+    QTest::newRow("g_port") << QVariant(g_port) << QVariant(0);
+    QTest::newRow("g_editFontPlus") << QVariant(g_editFontPlus) << QVariant(0);
+    QTest::newRow("g_savePassword") << QVariant(g_savePassword) << QVariant(false);
+    QTest::newRow("g_toolIconSize") << QVariant(g_toolIconSize) << QVariant(QSize(-1, -1));
+    QTest::newRow("g_toolButtonSize") << QVariant(g_toolButtonSize) << QVariant(QSize(-1, -1));
+    QTest::newRow("g_configButtonSize") << QVariant(g_configButtonSize) << QVariant(QSize(-1, -1));
+    QTest::newRow("g_pushButtonIconSize") << QVariant(g_pushButtonIconSize) << QVariant(QSize(-1, -1));
+    QTest::newRow("g_iconSearch") << QVariant(g_iconSearch) << QVariant(QString());
+    QTest::newRow("g_iconDatabaseAdd") << QVariant(g_iconDatabaseAdd) << QVariant(QString());
+    QTest::newRow("g_completerList") << QVariant(g_completerList) << QVariant(QStringList());
+    QTest::newRow("g_mainWindow null") << QVariant(g_mainWindow == nullptr) << QVariant(true);
+    QTest::newRow("g_statusBar null") << QVariant(g_statusBar == nullptr) << QVariant(true);
+}
+
+void TestFoundation::globalsStartValues()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QVariant, expected);
+    QCOMPARE(value, expected);
+}
+
+void TestFoundation::databaseSmoke()
+{
+    QVERIFY(QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL")));
+    const QString name = QuorlixTest::createDatabase(QStringLiteral("smoke"));
+    QSqlDatabase db = QuorlixTest::connect(QStringLiteral("smoke"), name);
+    QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("CREATE TABLE t (id INT PRIMARY KEY, s VARCHAR(100), v DECIMAL(15,2)) ENGINE=InnoDB")));
+    const QString tricky = QStringLiteral("O'Brien \\ ă ş \\' --");
+    QVERIFY2(QuorlixDb::exec(q, QStringLiteral("INSERT INTO t VALUES (?, ?, ?)"),
+                             {1, tricky, QuorlixDb::decimalText(10000000.0, 2)}),
+             qPrintable(q.lastError().text()));
+    QVERIFY(q.exec(QStringLiteral("SELECT s, v FROM t WHERE id = 1")));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), tricky);
+    QCOMPARE(q.value(1).toString(), QStringLiteral("10000000.00"));
+    db.close();
+    QuorlixTest::dropDatabase(name);
+}
+
+void TestFoundation::sessionSettings()
+{
+    QSqlDatabase db = QuorlixTest::connect(QStringLiteral("session"));
+    QVERIFY(db.isOpen());
+    QCOMPARE(QuorlixTest::scalar(db, QStringLiteral("SELECT @@SESSION.sql_mode")).toString(),
+             QStringLiteral("NO_ENGINE_SUBSTITUTION"));
+    QCOMPARE(QuorlixTest::scalar(db, QStringLiteral("SELECT @@character_set_connection")).toString(),
+             QStringLiteral("utf8mb4"));
+    // DECIMAL arrives as exact text, not through double.
+    QCOMPARE(QuorlixTest::scalar(db, QStringLiteral("SELECT CAST('12345678901234.57' AS DECIMAL(16,2))")).toString(),
+             QStringLiteral("12345678901234.57"));
+}
+
+void TestFoundation::transactionRollsBackUnlessCommitted()
+{
+    const QString name = QuorlixTest::createDatabase(QStringLiteral("tx"));
+    QSqlDatabase db = QuorlixTest::connect(QStringLiteral("tx"), name);
+    QVERIFY(QuorlixTest::execAll(db, {QStringLiteral("CREATE TABLE t (id INT) ENGINE=InnoDB")}));
+    {
+        QuorlixDb::Transaction tx(db);
+        QVERIFY(tx.isActive());
+        QVERIFY(QuorlixTest::execAll(db, {QStringLiteral("INSERT INTO t VALUES (1)")}));
+    }
+    QCOMPARE(QuorlixTest::scalar(db, QStringLiteral("SELECT COUNT(*) FROM t")).toInt(), 0);
+    {
+        QuorlixDb::Transaction tx(db);
+        QVERIFY(QuorlixTest::execAll(db, {QStringLiteral("INSERT INTO t VALUES (2)")}));
+        QVERIFY(tx.commit());
+    }
+    QCOMPARE(QuorlixTest::scalar(db, QStringLiteral("SELECT COUNT(*) FROM t")).toInt(), 1);
+    db.close();
+    QuorlixTest::dropDatabase(name);
+}
+
+void TestFoundation::identifiers_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("safe");
+    QTest::addColumn<bool>("database");
+    QTest::newRow("plain") << "firma_2026" << true << true;
+    QTest::newRow("empty") << "" << false << false;
+    QTest::newRow("backtick") << "a`b" << false << false;
+    QTest::newRow("quote") << "a'b" << false << false;
+    QTest::newRow("space") << "a b" << false << false;
+    QTest::newRow("dot") << "mysql.user" << false << false;
+    QTest::newRow("65 chars") << QString(65, QLatin1Char('a')) << false << false;
+    QTest::newRow("64 chars") << QString(64, QLatin1Char('a')) << true << true;
+    QTest::newRow("catalogue") << "quorlix" << true << false;
+    QTest::newRow("system") << "MySQL" << true << false;
+    QTest::newRow("information_schema") << "information_schema" << true << false;
+}
+
+void TestFoundation::identifiers()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, safe);
+    QFETCH(bool, database);
+    QCOMPARE(QuorlixDb::isSafeIdentifier(name), safe);
+    QCOMPARE(QuorlixDb::isValidDatabaseName(name), database);
+    QCOMPARE(QuorlixDb::quoteIdentifier(name), safe ? QLatin1Char('`') + name + QLatin1Char('`') : QString());
+}
+
+void TestFoundation::decimalText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ten million") << 1e7 << 2 << "10000000.00";
+    QTest::newRow("large") << 123456789012.5 << 2 << "123456789012.50";
+    QTest::newRow("negative zero") << -0.001 << 2 << "0.00";
+    QTest::newRow("negative") << -12.5 << 2 << "-12.50";
+    QTest::newRow("quantity") << 1.5 << 3 << "1.500";
+}
+
+void TestFoundation::decimalText()
+{
+    QFETCH(double, value);
+    QFETCH(int, places);
+    QFETCH(QString, text);
+    QCOMPARE(QuorlixDb::decimalText(value, places), text);
+}
+
+void TestFoundation::dataFolderLookup()
+{
+    QTemporaryDir data;
+    QTemporaryDir cwd;
+    QVERIFY(QDir().mkpath(data.path() + QStringLiteral("/gest")));
+    QFile f(data.path() + QStringLiteral("/gest/validint.sql"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    QFile stray(cwd.path() + QStringLiteral("/only_here.sql"));
+    QVERIFY(stray.open(QIODevice::WriteOnly));
+    stray.close();
+    qputenv("QUORLIX_DATA_DIR", data.path().toLocal8Bit());
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(cwd.path());
+    QCOMPARE(QuorlixData::path(QStringLiteral("gest/validint.sql")), QFileInfo(f).absoluteFilePath());
+    QCOMPARE(QuorlixData::find(QStringLiteral("validint.sql"), {QStringLiteral("gest")}), QFileInfo(f).absoluteFilePath());
+    QVERIFY(QuorlixData::path(QStringLiteral("only_here.sql")).isEmpty()); // working directory never searched
+    QVERIFY(QuorlixData::path(QStringLiteral("../etc/passwd")).isEmpty());
+    QVERIFY(QuorlixData::path(QStringLiteral("gest/../gest/validint.sql")).isEmpty());
+    QVERIFY(QuorlixData::path(QStringLiteral("/etc/passwd")).isEmpty());
+    QDir::setCurrent(before);
+    qunsetenv("QUORLIX_DATA_DIR");
+    // The build copies the data folder next to the binaries.
+    QVERIFY(!QuorlixData::path(QStringLiteral("lang/qtQuorlix_hu.qm")).isEmpty());
+}
+
+void TestFoundation::messageRecorder()
+{
+    QuorlixMessageRecorder rec;
+    QuorlixMessage::critical(nullptr, QStringLiteral("Eroare"), QStringLiteral("driver text"));
+    rec.queueAnswer(QMessageBox::No);
+    QCOMPARE(QuorlixMessage::question(nullptr, QStringLiteral("Q"), QStringLiteral("Sunteti siguri?")), QMessageBox::No);
+    QCOMPARE(QuorlixMessage::question(nullptr, QStringLiteral("Q"), QStringLiteral("again"),
+                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes),
+             QMessageBox::Yes);
+    QCOMPARE(rec.count(), 3);
+    QVERIFY(rec.has(QStringLiteral("Eroare"), QStringLiteral("driver")));
+    QCOMPARE(rec.boxes().first().kind, QuorlixMessage::Critical);
+
+    // The database error box goes through the same seam with the driver's text.
+    QSqlDatabase db = QuorlixTest::connect(QStringLiteral("errbox"));
+    QSqlQuery q(db);
+    QVERIFY(!QuorlixDb::execReport(q, QStringLiteral("SELECT * FROM no_such_schema.no_table")));
+    QCOMPARE(rec.last().title, QStringLiteral("Eroare"));
+    QVERIFY(rec.last().text.contains(QStringLiteral("no_such_schema")));
+}
+
+void TestFoundation::uiRecorder()
+{
+    QuorlixUiRecorder rec;
+    rec.answer(QStringLiteral("saveFile"), QStringLiteral("/tmp/x.pdf"));
+    QCOMPARE(QuorlixUi::getSaveFileName(nullptr, QStringLiteral("Save")), QStringLiteral("/tmp/x.pdf"));
+    bool ok = true;
+    QuorlixUi::getText(nullptr, QStringLiteral("t"), QStringLiteral("l"), QLineEdit::Normal, QString(), &ok);
+    QVERIFY(!ok); // unanswered: cancelled
+    QDialog dialog;
+    rec.answerDialog([](QDialog *d) { d->setWindowTitle(QStringLiteral("filled")); return int(QDialog::Accepted); });
+    QCOMPARE(QuorlixUi::execDialog(&dialog), int(QDialog::Accepted));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("filled"));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void TestFoundation::everyIconLoads()
+{
+    QFile list(qEnvironmentVariable("QUORLIX_SOURCE_DIR") + QStringLiteral("/images/icons.txt"));
+    QVERIFY(list.open(QIODevice::ReadOnly | QIODevice::Text));
+    int count = 0;
+    while (!list.atEnd()) {
+        const QString line = QString::fromUtf8(list.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QString name = line.section(QLatin1Char(' '), 0, 0);
+        const QImage image(QStringLiteral(":images/") + name);
+        QVERIFY2(!image.isNull(), qPrintable(name));
+        ++count;
+    }
+    QVERIFY(count >= 84);
+    // One default names the same resource with a slash.
+    QVERIFY(!QImage(QStringLiteral(":/images/calc.svg")).isNull());
+}
+
+void TestFoundation::translationsCompiled()
+{
+    for (const char *lang : {"hu", "en"}) {
+        const QString qm = QuorlixData::path(QStringLiteral("lang/qtQuorlix_%1.qm").arg(QLatin1String(lang)));
+        QVERIFY2(!qm.isEmpty(), lang);
+        QTranslator t;
+        QVERIFY(t.load(qm));
+    }
+}
+
+QTEST_MAIN(TestFoundation)
+#include "tst_foundation.moc"
