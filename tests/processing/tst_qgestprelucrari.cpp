@@ -42,8 +42,8 @@ private:
 void TestGestPrelucrari::initTestCase()
 {
     QuorlixTest::useTestLogin();
-    qputenv("QUORLIX_DATA_DIR", QuorlixTest::fixture(QString()).toLocal8Bit());
     QVERIFY(QuorlixCatalogueFixture::ensureCatalogue());
+    qputenv("QUORLIX_DATA_DIR", QuorlixTest::fixture(QString()).toLocal8Bit());
     m_company = QuorlixTest::createDatabase(QStringLiteral("scr"));
     g_currentDatabase = m_company;
     QSqlDatabase db = QuorlixTest::connect(m_company, m_company);
