@@ -121,6 +121,7 @@ void TestGestPrelucrari::escapes()
 
 void TestGestPrelucrari::runScript_data()
 {
+    QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("argument");
     QTest::addColumn<bool>("failed");
@@ -129,34 +130,35 @@ void TestGestPrelucrari::runScript_data()
     QTest::addColumn<QString>("boxText");
 
     const QString hostile = QStringLiteral("'); DELETE FROM t; -- \\");
+    const QString script = QStringLiteral("script.sql");
     QTest::newRow("statements from lines, escapes, apostrophes")
-        << "01" << hostile << false
+        << script << "01" << hostile << false
         << QStringList{QStringLiteral("joined"), QStringLiteral("m=3 y=2011 d=5"), QStringLiteral("u=") + m_user,
                        QStringLiteral("i=") + hostile + QStringLiteral(" j= q= x"), QStringLiteral("a  b")}
         << QString() << QString();
     QTest::newRow("last statement at the end of the file not run")
-        << "07" << QString() << false << QStringList() << QString() << QString();
+        << script << "07" << QString() << false << QStringList() << QString() << QString();
     QTest::newRow("failing third statement applies nothing")
-        << "03" << QString() << true << QStringList() << "Eroare" << "\nINSERT INTO no_such_table (v) VALUES ('third')";
+        << script << "03" << QString() << true << QStringList() << "Eroare" << "\nINSERT INTO no_such_table (v) VALUES ('third')";
     QTest::newRow("header with a trailing blank is no header")
-        << "04" << QString() << true << QStringList() << "Eroare" << "04";
-    QTest::newRow("missing section fails") << "99" << QString() << true << QStringList() << "Eroare"
+        << script << "04" << QString() << true << QStringList() << "Eroare" << "04";
+    QTest::newRow("missing section fails") << script << "99" << QString() << true << QStringList() << "Eroare"
                                             << "script.sql";
-    QTest::newRow("missing file fails") << "01" << QString() << true << QStringList() << "Error"
-                                         << "Nu gasesc fisierul pentru formule";
+    QTest::newRow("missing file fails") << "no_such_script.sql" << "01" << QString() << true << QStringList()
+                                         << "Error" << "Nu gasesc fisierul pentru formule";
+    QTest::newRow("lines ending in CR LF") << "crlf.sql" << "01" << QString() << false
+                                            << QStringList{QStringLiteral("crlf lines")} << QString() << QString();
 }
 
 void TestGestPrelucrari::runScript()
 {
+    QFETCH(QString, file);
     QFETCH(QString, section);
     QFETCH(QString, argument);
     QFETCH(bool, failed);
     QFETCH(QStringList, expected);
     QFETCH(QString, boxTitle);
     QFETCH(QString, boxText);
-    const QString file = QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("missing file fails")
-                             ? QStringLiteral("no_such_script.sql")
-                             : QStringLiteral("script.sql");
 
     QuorlixMessageRecorder boxes;
     QGestPrelucrari runner;
