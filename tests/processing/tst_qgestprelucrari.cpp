@@ -102,7 +102,7 @@ void TestGestPrelucrari::escapes_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("date parts, no leading zero") << "\\y-\\m-\\d" << false << "2011-3-5";
     QTest::newRow("j removed by runScript") << "a\\jb" << false << "ab";
-    QTest::newRow("j inserted by the server run") << "a\\jb" << true << "aJ''sb";
+    QTest::newRow("j inserted by the server run") << "a\\jb" << true << "aJ\\\\''sb";
     QTest::newRow("unknown escape removed") << "a\\qb\\Zc" << false << "abc";
     QTest::newRow("trailing backslash removed") << "abc\\" << false << "abc";
     QTest::newRow("values escaped, not rescanned") << "'\\u' '\\i'" << false << "'o''k\\\\m' 'x\\\\y'";
@@ -114,7 +114,7 @@ void TestGestPrelucrari::escapes()
     QFETCH(bool, withJ);
     QFETCH(QString, expected);
     QCOMPARE(QGestPrelucrari::expandEscapes(line, QStringLiteral("2011"), QStringLiteral("3"), QStringLiteral("5"),
-                                            QStringLiteral("o'k\\m"), QStringLiteral("x\\y"), QStringLiteral("J's"),
+                                            QStringLiteral("o'k\\m"), QStringLiteral("x\\y"), QStringLiteral("J\\'s"),
                                             withJ),
              expected);
 }
