@@ -1,6 +1,6 @@
 // The shipped creation scripts, run on the test server through the script
 // runner as the login and the database update run them.
-#include "catalogue_fixture.h"
+#include "quorlix_test_schema.h"
 #include "qgestprelucrari.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
@@ -210,6 +210,7 @@ private slots:
     void formFieldsNameRealColumns();
     void updateRebuildsFromSections();
     void existingDatabaseStopsCreation();
+    void testSchemaHelperMakesACompany();
 
 private:
     bool run(const QString &section, const QString &file, const QString &i, const QString &j);
@@ -226,7 +227,7 @@ private:
 void TestCreationScripts::initTestCase()
 {
     QuorlixTest::useTestLogin();
-    QVERIFY(QuorlixCatalogueFixture::ensureCatalogue());
+    QVERIFY(QuorlixTestSchema::ensureCatalogue());
     m_admin = QuorlixTest::connect(QStringLiteral("creation_admin"));
     QVERIFY(m_admin.isOpen());
     m_catalogue = QuorlixTest::uniqueName(QStringLiteral("cat"));
@@ -532,6 +533,22 @@ void TestCreationScripts::existingDatabaseStopsCreation()
                                     QStringLiteral("again")));
     QVERIFY(boxes.has(QStringLiteral("Eroare uu"), QStringLiteral("CREATE DATABASE")));
     QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM quorlix.companies WHERE company_directory=?"), {m_company}).toInt(), 1);
+}
+
+void TestCreationScripts::testSchemaHelperMakesACompany()
+{
+    // What other tests use to get a real company database.
+    g_userName = QStringLiteral("someone else");
+    const QString db = QuorlixTestSchema::createCompany(QStringLiteral("hlp"), QStringLiteral("Helper SRL"));
+    QVERIFY(!db.isEmpty());
+    QCOMPARE(g_userName, QStringLiteral("someone else")); // the login globals are left as they were
+    QCOMPARE(value(QStringLiteral("SELECT company_name FROM quorlix.companies WHERE company_directory=?"), {db}).toString(),
+             QStringLiteral("Helper SRL"));
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema=?"), {db}).toInt(), 58);
+    QuorlixTestSchema::dropCompany(db);
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM quorlix.companies WHERE company_directory=?"), {db}).toInt(), 0);
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM information_schema.schemata WHERE schema_name=?"), {db}).toInt(), 0);
+    QuorlixTest::useTestLogin();
 }
 
 QTEST_MAIN(TestCreationScripts)

@@ -1,5 +1,5 @@
 // The script runner against the test server, with small script fixtures.
-#include "catalogue_fixture.h"
+#include "quorlix_test_schema.h"
 #include "qgestprelucrari.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
@@ -42,7 +42,7 @@ private:
 void TestGestPrelucrari::initTestCase()
 {
     QuorlixTest::useTestLogin();
-    QVERIFY(QuorlixCatalogueFixture::ensureCatalogue());
+    QVERIFY(QuorlixTestSchema::ensureCatalogue());
     qputenv("QUORLIX_DATA_DIR", QuorlixTest::fixture(QString()).toLocal8Bit());
     m_company = QuorlixTest::createDatabase(QStringLiteral("scr"));
     g_currentDatabase = m_company;
