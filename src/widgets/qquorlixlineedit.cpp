@@ -36,6 +36,16 @@ void QQuorlixLineEdit::keyboard()
         setText(keyboard.text());
 }
 
+bool QQuorlixLineEdit::event(QEvent *event)
+{
+    // F9 is the field's lookup even where the window has an F9 shortcut.
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F9) {
+        event->accept();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
 void QQuorlixLineEdit::mouseDoubleClickEvent(QMouseEvent *) { doSearch(); }
 
 void QQuorlixLineEdit::keyPressEvent(QKeyEvent *event)
