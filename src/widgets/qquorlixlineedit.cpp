@@ -1,6 +1,7 @@
 #include "qquorlixlineedit.h"
 
 #include "qquorlixkeyboard.h"
+#include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
 #include "quorlix_ui.h"
@@ -101,4 +102,14 @@ void QQuorlixLineEdit::refuse(const QString &title, const QString &text, bool sh
             setStatusTip(text);
     }
     setFocus(Qt::OtherFocusReason);
+}
+
+bool QQuorlixLineEdit::execCheck(QSqlQuery &query, const QString &sql, const QString &title)
+{
+    query = QSqlQuery(QuorlixDb::company());
+    if (QuorlixDb::exec(query, sql, {text()}))
+        return true;
+    QuorlixDb::reportError(query.lastError(), this, title);
+    setFocus(Qt::OtherFocusReason);
+    return false;
 }
