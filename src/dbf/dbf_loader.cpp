@@ -15,7 +15,7 @@ static QString q(const QString &name) { return QLatin1Char('`') + name + QLatin1
 
 int batchRows(int fieldCount)
 {
-    return qBound(1, 60000 / qMax(1, fieldCount), 1000);
+    return qBound(1, 2000 / qMax(1, fieldCount), 256);
 }
 
 QString createDataTableSql(const QString &table, const QString &keyTable, const QList<DbfField> &fields)
