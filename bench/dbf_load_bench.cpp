@@ -191,8 +191,11 @@ int main(int argc, char **argv)
     const double loaderRate = result.recordsRead / loaderSeconds;
     std::printf("loader (bound multi-row INSERTs, one transaction): %u rows in %.2f s = %.0f records/s; peak memory so far %ld kB\n",
                 result.rowsLoaded, loaderSeconds, loaderRate, peakKb());
-    if (p.isSet(QStringLiteral("only-loader")))
+    if (p.isSet(QStringLiteral("only-loader"))) {
+        q.exec(QStringLiteral("DROP DATABASE quorlix_dbf_bench"));
+        QFile::remove(dbfPath);
         return 0;
+    }
 
     const QString create = DbfLoader::createDataTableSql(QStringLiteral("d_perrecord"), QStringLiteral("d_perrecord"),
                                                          result.header.fields);

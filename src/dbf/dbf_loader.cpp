@@ -9,8 +9,6 @@
 
 namespace DbfLoader {
 
-static QString tr(const char *text) { return QCoreApplication::translate("QDbfEditor", text); }
-
 static QString q(const QString &name) { return QLatin1Char('`') + name + QLatin1Char('`'); }
 
 int batchRows(int fieldCount)
@@ -74,11 +72,11 @@ DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &pro
 
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        result.error = tr("DBF open error");
+        result.error = QCoreApplication::translate("QDbfEditor", "DBF open error");
         return result;
     }
     if (!DbfFormat::isValidBaseName(base)) {
-        result.error = tr("The name of the DBF file cannot name its tables: %1\n"
+        result.error = QCoreApplication::translate("QDbfEditor", "The name of the DBF file cannot name its tables: %1\n"
                           "Use only letters, digits and underscore, at most %2 characters, before the first dot.")
                            .arg(DbfFormat::baseName(fileName)).arg(DbfFormat::MaxBaseNameLength);
         return result;
@@ -86,18 +84,18 @@ DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &pro
     const QByteArray head = file.read(16);
     DbfFormat::Header &header = result.header;
     if (!DbfFormat::parseHeader(head, &header)) {
-        result.error = tr("DBF open error");
+        result.error = QCoreApplication::translate("QDbfEditor", "DBF open error");
         return result;
     }
     file.seek(0);
     if (!DbfFormat::parseHeader(file.read(header.headerLength), &header)) {
-        result.error = tr("DBF open error");
+        result.error = QCoreApplication::translate("QDbfEditor", "DBF open error");
         return result;
     }
     const QList<DbfField> &fields = header.fields;
     for (const DbfField &f : fields) {
         if (!DbfFormat::isValidFieldName(f.name)) {
-            result.error = tr("The DBF file has a field name that cannot be a column name: \"%1\"\n"
+            result.error = QCoreApplication::translate("QDbfEditor", "The DBF file has a field name that cannot be a column name: \"%1\"\n"
                               "Field names may hold only letters, digits and underscore, at most 11.")
                                .arg(f.name);
             return result;

@@ -7,8 +7,6 @@
 
 namespace DbfWriter {
 
-static QString tr(const char *text) { return QCoreApplication::translate("QDbfEditor", text); }
-
 static QString q(const QString &name) { return QLatin1Char('`') + name + QLatin1Char('`'); }
 
 DbfWriteResult write(const QString &fileName, DbfFormat::Header &header, const QString &dataTable, QSqlDatabase db)
@@ -64,7 +62,7 @@ DbfWriteResult write(const QString &fileName, DbfFormat::Header &header, const Q
                 bool fits = true;
                 record.append(DbfFormat::fieldBytes(fields.at(i), query.value(i + 1).toString(), &fits));
                 if (!fits) {
-                    result.error = tr("The value %1 of the field %2 does not fit into its %3 characters.")
+                    result.error = QCoreApplication::translate("QDbfEditor", "The value %1 of the field %2 does not fit into its %3 characters.")
                                        .arg(query.value(i + 1).toString().simplified(), fields.at(i).name)
                                        .arg(fields.at(i).length);
                     file.cancelWriting();
