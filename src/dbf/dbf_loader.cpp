@@ -11,6 +11,8 @@ namespace DbfLoader {
 
 static QString q(const QString &name) { return QLatin1Char('`') + name + QLatin1Char('`'); }
 
+// About two thousand values per statement: measured fastest here; much larger
+// statements got slower per row, smaller ones pay more round trips.
 int batchRows(int fieldCount)
 {
     return qBound(1, 2000 / qMax(1, fieldCount), 256);
