@@ -363,7 +363,11 @@ void QDbfEditor::closeEvent(QCloseEvent *event)
     // No one keeps a reference to an editor window: it goes with its window,
     // so that the next opening of the file loads it afresh.
     openWindows().removeAll(this);
-    setAttribute(Qt::WA_DeleteOnClose);
-    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        // Closed by the frame or by our own Close: the frame goes too.
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->deleteLater();
+    } else {
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
 }

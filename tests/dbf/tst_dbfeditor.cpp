@@ -17,6 +17,8 @@
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -57,6 +59,7 @@ private Q_SLOTS:
     void saveAndClose();
     void failedSaveKeepsWindowOpen();
     void oneWindowPerBaseName();
+    void workspaceWindow();
     void configurationDialog();
 
 private:
@@ -412,6 +415,33 @@ void TestDbfEditor::oneWindowPerBaseName()
     QCOMPARE(chosen->windowTitle(), QStringLiteral("Editor - ") + m_dir.filePath(QStringLiteral("acc.dbf")));
     QCOMPARE(QSettings(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2")).value("dbfeditor/currentdir").toString(),
              m_dir.path());
+}
+
+// As the main window uses it: a new editor goes into the workspace; a second
+// request raises it; closing it with Esc removes its frame too.
+void TestDbfEditor::workspaceWindow()
+{
+    save(m_dir.filePath(QStringLiteral("mdi.dbf")), sampleFile(0x03));
+    QMdiArea area;
+    area.show();
+    QuorlixMessageRecorder boxes;
+    bool created = false;
+    QDbfEditor *e = QDbfEditor::openFile(m_dir.filePath(QStringLiteral("mdi.dbf")), &area, &created);
+    QVERIFY(created);
+    QMdiSubWindow *sub = area.addSubWindow(e);
+    e->show();
+    QCOMPARE(QDbfEditor::openFile(m_dir.filePath(QStringLiteral("mdi.dbf")), &area, &created), e);
+    QVERIFY(!created);
+    QCOMPARE(area.activeSubWindow(), sub);
+    QPointer<QMdiSubWindow> frame(sub);
+    QPointer<QDbfEditor> editor(e);
+    QTest::keyClick(e->tableView(), Qt::Key_Escape);
+    QTRY_VERIFY(frame.isNull());
+    QVERIFY(editor.isNull());
+    QVERIFY(area.subWindowList().isEmpty());
+    Editor again(QDbfEditor::openFile(m_dir.filePath(QStringLiteral("mdi.dbf")), &area, &created));
+    QVERIFY(created);
+    QVERIFY(boxes.isEmpty());
 }
 
 void TestDbfEditor::configurationDialog()
