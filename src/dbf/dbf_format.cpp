@@ -1,0 +1,424 @@
+#include "dbf_format.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QtEndian>
+#include <cstring>
+
+namespace DbfFormat {
+
+bool parseHeader(const QByteArray &bytes, Header *header)
+{
+    if (bytes.size() < 12)
+        return false;
+    const auto *p = reinterpret_cast<const uchar *>(bytes.constData());
+    header->bytes = bytes;
+    header->recordCount = qFromLittleEndian<quint32>(p + 4);
+    header->headerLength = qFromLittleEndian<quint16>(p + 8);
+    header->recordLength = qFromLittleEndian<quint16>(p + 10);
+    header->fields.clear();
+
+    // Descriptors: offset 32 up to the header length, cut at the last 0x0D.
+    const int end = qMin(int(header->headerLength), int(bytes.size()));
+    if (end <= FileHeaderSize)
+        return true;
+    const QByteArray area = bytes.mid(FileHeaderSize, end - FileHeaderSize);
+    const int terminator = area.lastIndexOf('\x0D');
+    if (terminator < 0)
+        return true;
+    const int count = terminator / DescriptorSize;
+    int offset = 1;
+    for (int i = 0; i < count; ++i) {
+        const char *d = area.constData() + i * DescriptorSize;
+        DbfField f;
+        const int nameLength = int(qstrnlen(d, DescriptorSize));
+        f.name = QString::fromLatin1(d, qMin(nameLength, DescriptorSize));
+        f.type = QChar::fromLatin1(d[11]);
+        f.length = quint8(d[16]);
+        f.decimals = quint8(d[17]);
+        f.offset = offset;
+        offset += f.length;
+        header->fields.append(f);
+    }
+    return true;
+}
+
+void setRecordCount(QByteArray &headerBytes, quint32 count)
+{
+    if (headerBytes.size() < 8)
+        headerBytes.resize(8, '\0');
+    qToLittleEndian<quint32>(count, reinterpret_cast<uchar *>(headerBytes.data()) + 4);
+}
+
+QString baseName(const QString &fileName)
+{
+    const QString name = QFileInfo(fileName).fileName();
+    const int dot = name.indexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}
+
+QString dataTableName(const QString &fileName)
+{
+    return QLatin1String("d_") + baseName(fileName).toLower();
+}
+
+QString structureTableName(const QString &fileName)
+{
+    return QLatin1String("s_") + baseName(fileName).toLower();
+}
+
+static bool isWord(const QString &text, int maxLength)
+{
+    if (text.isEmpty() || text.size() > maxLength)
+        return false;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (!((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_'))
+            return false;
+    }
+    return true;
+}
+
+bool isValidFieldName(const QString &name) { return isWord(name, MaxFieldNameLength); }
+bool isValidBaseName(const QString &base) { return isWord(base, MaxBaseNameLength); }
+
+QString columnType(const DbfField &f)
+{
+    switch (f.type.unicode()) {
+    case 'C': return QStringLiteral(" char(%1)").arg(f.length);
+    case 'L': return QStringLiteral(" char");
+    case 'M':
+        // A memo reference of another length holds its bytes as hexadecimal.
+        return f.length == 10 ? QStringLiteral(" numeric") : QStringLiteral(" blob");
+    case 'N':
+        return f.decimals == 0 ? QStringLiteral(" numeric(%1)").arg(f.length)
+                               : QStringLiteral(" numeric(%1,%2)").arg(f.length).arg(f.decimals);
+    case 'F': return QStringLiteral(" text");
+    case 'D': return QStringLiteral(" char(12)");
+    default: return QStringLiteral(" blob");
+    }
+}
+
+bool isHexType(const DbfField &f)
+{
+    switch (f.type.unicode()) {
+    case 'C': case 'N': case 'F': case 'D': case 'L': return false;
+    case 'M': return f.length != 10;
+    default: return true;
+    }
+}
+
+static const char HexDigits[] = "0123456789ABCDEF";
+
+static QString hexOf(const char *bytes, int length)
+{
+    QString out(length * 2, Qt::Uninitialized);
+    QChar *o = out.data();
+    for (int i = 0; i < length; ++i) {
+        const uchar b = uchar(bytes[i]);
+        *o++ = QLatin1Char(HexDigits[b >> 4]);
+        *o++ = QLatin1Char(HexDigits[b & 15]);
+    }
+    return out;
+}
+
+QString toHex(const QByteArray &bytes) { return hexOf(bytes.constData(), int(bytes.size())); }
+
+QByteArray fromHex(const QString &text) { return QByteArray::fromHex(text.toLatin1()); }
+
+// Fixed-point text with `decimals` places of a decimal number given as digit
+// runs, rounded half away from zero; exact at any length.
+static QString fixedText(bool negative, QByteArray intDigits, QByteArray fracDigits, int decimals)
+{
+    if (fracDigits.size() > decimals) {
+        const bool up = fracDigits.at(decimals) >= '5';
+        fracDigits.truncate(decimals);
+        if (up) {
+            QByteArray all = intDigits + fracDigits;
+            int i = int(all.size()) - 1;
+            for (; i >= 0; --i) {
+                if (all[i] == '9') {
+                    all[i] = '0';
+                } else {
+                    all[i] = char(all[i] + 1);
+                    break;
+                }
+            }
+            if (i < 0)
+                all.prepend('1');
+            intDigits = all.left(all.size() - decimals);
+            fracDigits = all.right(decimals);
+        }
+    }
+    while (fracDigits.size() < decimals)
+        fracDigits.append('0');
+    int lead = 0;
+    while (lead < intDigits.size() - 1 && intDigits.at(lead) == '0')
+        ++lead;
+    intDigits = intDigits.mid(lead);
+    if (intDigits.isEmpty())
+        intDigits = "0";
+    const bool zero = intDigits == "0" && fracDigits.count('0') == fracDigits.size();
+    QByteArray out;
+    if (negative && !zero)
+        out.append('-');
+    out.append(intDigits);
+    if (decimals > 0) {
+        out.append('.');
+        out.append(fracDigits);
+    }
+    return QString::fromLatin1(out);
+}
+
+QString numberText(const char *bytes, int length, int decimals)
+{
+    int b = 0, e = length;
+    while (b < e && (bytes[b] == ' ' || bytes[b] == '\0'))
+        ++b;
+    while (e > b && (bytes[e - 1] == ' ' || bytes[e - 1] == '\0'))
+        --e;
+    int i = b;
+    bool negative = false;
+    if (i < e && (bytes[i] == '-' || bytes[i] == '+'))
+        negative = bytes[i++] == '-';
+    const int intStart = i;
+    while (i < e && bytes[i] >= '0' && bytes[i] <= '9')
+        ++i;
+    QByteArray intDigits(bytes + intStart, i - intStart);
+    QByteArray fracDigits;
+    if (i < e && bytes[i] == '.') {
+        const int fracStart = ++i;
+        while (i < e && bytes[i] >= '0' && bytes[i] <= '9')
+            ++i;
+        fracDigits = QByteArray(bytes + fracStart, i - fracStart);
+    }
+    if (i == e && !(intDigits.isEmpty() && fracDigits.isEmpty()))
+        return fixedText(negative, intDigits, fracDigits, decimals);
+    // Anything else: the floating-point reading (exponent forms), else zero.
+    bool ok = false;
+    const double v = QByteArray(bytes + b, e - b).toDouble(&ok);
+    if (ok && qIsFinite(v)) {
+        QString s = QString::number(v, 'f', decimals);
+        if (s.startsWith(QLatin1Char('-')) && s.count(QLatin1Char('0')) == s.size() - (decimals > 0 ? 2 : 1))
+            s.remove(0, 1);
+        return s;
+    }
+    return fixedText(false, "0", QByteArray(), decimals);
+}
+
+QString loadText(const DbfField &f, const char *bytes, int available)
+{
+    const int n = qMax(0, qMin(available, int(f.length)));
+    switch (f.type.unicode()) {
+    case 'C':
+    case 'L':
+        return QString::fromLatin1(bytes, int(qstrnlen(bytes, n)));
+    case 'N':
+    case 'F':
+        return numberText(bytes, n, f.decimals);
+    case 'D': {
+        if (n == 8 && std::memcmp(bytes, "        ", 8) == 0)
+            return QString();
+        const QString t = QString::fromLatin1(bytes, int(qstrnlen(bytes, n)));
+        return t.mid(0, 4) + QLatin1Char('-') + t.mid(4, 2) + QLatin1Char('-') + t.mid(6, 2);
+    }
+    case 'M':
+        if (f.length == 10) {
+            // The block number; a blank reference is block 0.
+            const QString t = QString::fromLatin1(bytes, int(qstrnlen(bytes, n))).trimmed();
+            return t.isEmpty() ? QStringLiteral("0") : t;
+        }
+        break;
+    default:
+        break;
+    }
+    QString hex = hexOf(bytes, n);
+    if (n < f.length)
+        hex += QString((f.length - n) * 2, QLatin1Char('0'));
+    return hex;
+}
+
+static QByteArray latin1Fixed(const QString &text, int length, bool padLeft)
+{
+    QByteArray b = text.left(length).toLatin1();
+    const QByteArray pad(length - b.size(), ' ');
+    return padLeft ? pad + b : b + pad;
+}
+
+QByteArray fieldBytes(const DbfField &f, const QString &value, bool *fits)
+{
+    if (fits)
+        *fits = true;
+    const int length = f.length;
+    switch (f.type.unicode()) {
+    case 'C':
+    case 'L':
+        return latin1Fixed(value, length, false);
+    case 'D': {
+        const QDate d = QDate::fromString(value.trimmed(), Qt::ISODate);
+        return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")).toLatin1() : QByteArray(8, ' ');
+    }
+    case 'N':
+    case 'F':
+    case 'M':
+        if (f.type != QLatin1Char('M') || f.length == 10) {
+            const QString s = value.simplified();
+            if (s.size() > length && fits)
+                *fits = false;
+            return latin1Fixed(s, length, true);
+        }
+        break;
+    default:
+        break;
+    }
+    QByteArray b = fromHex(value);
+    b.resize(length, '\0');
+    return b;
+}
+
+bool hexToCurrency(const QString &hex, qint64 *v)
+{
+    const QByteArray b = fromHex(hex);
+    if (b.size() < 8)
+        return false;
+    *v = qFromLittleEndian<qint64>(b.constData());
+    return true;
+}
+
+QString currencyText(qint64 v, bool grouped)
+{
+    const bool negative = v < 0;
+    const quint64 a = negative ? quint64(0) - quint64(v) : quint64(v);
+    QString whole = QString::number(a / 10000);
+    if (grouped)
+        for (int i = int(whole.size()) - 3; i > 0; i -= 3)
+            whole.insert(i, QLatin1Char(','));
+    return (negative ? QStringLiteral("-") : QString()) + whole + QLatin1Char('.')
+           + QStringLiteral("%1").arg(a % 10000, 4, 10, QLatin1Char('0'));
+}
+
+bool parseCurrency(const QString &text, qint64 *v)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*([+-]?)(\\d*)(?:\\.(\\d*))?\\s*$"));
+    const auto m = re.match(text);
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()) || m.captured(2).size() > 14)
+        return false;
+    const QString fixed = fixedText(m.captured(1) == QLatin1String("-"), m.captured(2).toLatin1(),
+                                    m.captured(3).toLatin1(), 4);
+    bool ok = false;
+    *v = QString(fixed).remove(QLatin1Char('.')).toLongLong(&ok);
+    return ok;
+}
+
+QString currencyToHex(qint64 v)
+{
+    uchar b[8];
+    qToLittleEndian<qint64>(v, b);
+    return hexOf(reinterpret_cast<const char *>(b), 8);
+}
+
+QString intToHex(qint32 v)
+{
+    uchar b[4];
+    qToLittleEndian<qint32>(v, b);
+    return hexOf(reinterpret_cast<const char *>(b), 4);
+}
+
+bool hexToInt(const QString &hex, qint32 *v)
+{
+    const QByteArray b = fromHex(hex);
+    if (b.size() < 4)
+        return false;
+    *v = qFromLittleEndian<qint32>(b.constData());
+    return true;
+}
+
+bool hexToUInt(const QString &hex, quint32 *v)
+{
+    const QByteArray b = fromHex(hex);
+    if (b.size() < 4)
+        return false;
+    *v = qFromLittleEndian<quint32>(b.constData());
+    return true;
+}
+
+QString doubleToHex(double v)
+{
+    uchar b[8];
+    qToLittleEndian<double>(v, b);
+    return hexOf(reinterpret_cast<const char *>(b), 8);
+}
+
+bool hexToDouble(const QString &hex, double *v)
+{
+    const QByteArray b = fromHex(hex);
+    if (b.size() < 8)
+        return false;
+    *v = qFromLittleEndian<double>(b.constData());
+    return true;
+}
+
+QString dateTimeToHex(const QDateTime &dt)
+{
+    uchar b[8];
+    qToLittleEndian<qint32>(dt.date().isValid() ? qint32(dt.date().toJulianDay()) : 0, b);
+    qToLittleEndian<quint32>(quint32(dt.time().isValid() ? dt.time().msecsSinceStartOfDay() : 0), b + 4);
+    return hexOf(reinterpret_cast<const char *>(b), 8);
+}
+
+bool hexToDateTime(const QString &hex, qint32 *julianDay, quint32 *msecs)
+{
+    const QByteArray b = fromHex(hex);
+    if (b.size() < 8)
+        return false;
+    *julianDay = qFromLittleEndian<qint32>(b.constData());
+    *msecs = qFromLittleEndian<quint32>(b.constData() + 4);
+    return true;
+}
+
+MemoKind memoKind(quint8 version)
+{
+    switch (version) {
+    case 0x83: return MemoKind::Dbase3;
+    case 0x8B: return MemoKind::Dbase4;
+    case 0xF5: case 0x30: case 0x31: case 0x32: return MemoKind::FoxPro;
+    default: return MemoKind::None;
+    }
+}
+
+QString memoFileName(const QString &fileName, quint8 version)
+{
+    switch (memoKind(version)) {
+    case MemoKind::Dbase3:
+        return fileName.left(fileName.size() - 1) + QLatin1Char('t');
+    case MemoKind::Dbase4:
+        return fileName.left(fileName.size() - 3) + QLatin1String("dbt");
+    case MemoKind::FoxPro: {
+        QString name = fileName.left(fileName.size() - 3);
+        if (fileName.endsWith(QLatin1String(".dbf")))
+            name += QLatin1String("fpt");
+        else if (fileName.endsWith(QLatin1String(".DBF")))
+            name += QLatin1String("FPT");
+        return name;
+    }
+    case MemoKind::None:
+        break;
+    }
+    return QString();
+}
+
+QString findFileIgnoringCase(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists())
+        return path;
+    const QDir dir = info.absoluteDir();
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
+    for (const QString &n : names)
+        if (n.compare(info.fileName(), Qt::CaseInsensitive) == 0)
+            return dir.filePath(n);
+    return path;
+}
+
+} // namespace DbfFormat

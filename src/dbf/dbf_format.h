@@ -1,0 +1,94 @@
+// dBase / FoxPro table files: the header as read, the fields, and how each
+// field type becomes the text of its MySQL copy and back into bytes.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+struct DbfField {
+    QString name;     // descriptor bytes before the first zero byte
+    QChar type;       // type letter
+    quint8 length = 0;
+    quint8 decimals = 0;
+    int offset = 0;   // position in the record (the deletion flag is byte 0)
+    QString value;    // working text of the loader
+};
+
+namespace DbfFormat {
+
+constexpr int FileHeaderSize = 32;
+constexpr int DescriptorSize = 32;
+// The longest base name whose tables (and the work names of a load) stay
+// within the 64 characters of a MySQL table name.
+constexpr int MaxBaseNameLength = 57;
+constexpr int MaxFieldNameLength = 11;
+
+struct Header {
+    QByteArray bytes;          // every header byte as read (written back as is)
+    quint32 recordCount = 0;
+    quint16 headerLength = 0;
+    quint16 recordLength = 0;
+    QList<DbfField> fields;
+    quint8 version() const { return bytes.isEmpty() ? 0 : quint8(bytes.at(0)); }
+};
+
+// Fills the counts and fields from the header bytes (at least the first 12).
+bool parseHeader(const QByteArray &bytes, Header *header);
+// Puts the record count into bytes 4-7.
+void setRecordCount(QByteArray &headerBytes, quint32 count);
+
+// File name without its folder and without everything from its first dot.
+QString baseName(const QString &fileName);
+QString dataTableName(const QString &fileName);
+QString structureTableName(const QString &fileName);
+// Letters, digits and underscore, at most 11: usable as a column name.
+bool isValidFieldName(const QString &name);
+bool isValidBaseName(const QString &base);
+
+// Column type text of the data table, appended after the column name.
+QString columnType(const DbfField &field);
+// Types whose values the data table holds as hexadecimal text.
+bool isHexType(const DbfField &field);
+
+// The text the loader stores for one field; `bytes` points at the field's
+// `available` bytes in the record (fewer than its length at a short record).
+QString loadText(const DbfField &field, const char *bytes, int available);
+// Exact fixed-point text of a number field's bytes with `decimals` places
+// (blanks or anything that is not a number: zero).
+QString numberText(const char *bytes, int length, int decimals);
+
+// The field's bytes (exactly its length) for a value of the data table.
+// `fits` turns false for a number that does not fit into the field.
+QByteArray fieldBytes(const DbfField &field, const QString &value, bool *fits = nullptr);
+
+QString toHex(const QByteArray &bytes);
+QByteArray fromHex(const QString &text);
+
+// Byte-valued types as the edit form and the model show them.
+bool hexToCurrency(const QString &hex, qint64 *tenThousandths);
+QString currencyText(qint64 tenThousandths, bool grouped);
+// An amount typed as text, times 10000 and rounded half away from zero.
+bool parseCurrency(const QString &text, qint64 *tenThousandths);
+QString currencyToHex(qint64 tenThousandths);
+QString intToHex(qint32 value);
+bool hexToInt(const QString &hex, qint32 *value);
+bool hexToUInt(const QString &hex, quint32 *value);
+QString doubleToHex(double value);
+bool hexToDouble(const QString &hex, double *value);
+QString dateTimeToHex(const QDateTime &dateTime);
+// Julian day (0 when none) and milliseconds since midnight.
+bool hexToDateTime(const QString &hex, qint32 *julianDay, quint32 *msecs);
+
+enum class MemoKind { None, Dbase3, Dbase4, FoxPro };
+MemoKind memoKind(quint8 version);
+// The memo file that belongs to `fileName` for the version byte.
+QString memoFileName(const QString &fileName, quint8 version);
+
+// Linux file names are case-sensitive while the files come from systems whose
+// names are not: the path itself when it exists, else a file of the same
+// folder whose name differs only in letter case, else the path unchanged.
+QString findFileIgnoringCase(const QString &path);
+
+} // namespace DbfFormat

@@ -1,0 +1,40 @@
+// Copies a DBF file into its data table d_<base> and structure table s_<base>.
+// The file is read record by record (memory does not grow with its size) into
+// bound multi-row INSERTs of one transaction; the tables are built under work
+// names and swapped in only when everything succeeded, so a failed load leaves
+// the earlier tables as they were and never a half-filled one.
+#pragma once
+
+#include "dbf_format.h"
+
+#include <QSqlDatabase>
+#include <QString>
+#include <functional>
+
+struct DbfLoadResult {
+    bool ok = false;
+    QString error;          // translated text for the user when !ok
+    DbfFormat::Header header;
+    QString dataTable;
+    QString structureTable;
+    quint32 recordsRead = 0; // records found in the file (deleted ones included)
+    quint32 rowsLoaded = 0;  // valid records written to the data table
+    bool truncated = false;  // the file ended before the header's record count
+};
+
+namespace DbfLoader {
+
+// Called every few thousand records with the records read so far.
+using Progress = std::function<void(quint32 done, quint32 total)>;
+
+// Records per multi-row INSERT for `fieldCount` fields (the server allows at
+// most 65535 placeholders per statement).
+int batchRows(int fieldCount);
+
+DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &progress = Progress());
+
+// Quoted names used by the loader, for the one-statement-per-record reference
+// of the benchmark and for tests.
+QString createDataTableSql(const QString &table, const QString &keyTable, const QList<DbfField> &fields);
+
+} // namespace DbfLoader

@@ -1,0 +1,24 @@
+// Writes a DBF file anew from the header read at load time and the rows of its
+// data table. The file is replaced atomically (QSaveFile): on any failure the
+// existing file stays as it was.
+#pragma once
+
+#include "dbf_format.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+struct DbfWriteResult {
+    bool ok = false;
+    QString error;     // what failed, for the user
+    quint32 records = 0;
+};
+
+namespace DbfWriter {
+
+// `header` gets the number of records written into bytes 4-7 when the write
+// succeeded. Rows are written in the order of the table's key.
+DbfWriteResult write(const QString &fileName, DbfFormat::Header &header, const QString &dataTable,
+                     QSqlDatabase db);
+
+} // namespace DbfWriter

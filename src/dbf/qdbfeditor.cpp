@@ -1,0 +1,373 @@
+#include "qdbfeditor.h"
+
+#include "dbf_loader.h"
+#include "dbf_memo.h"
+#include "dbf_writer.h"
+#include "qdbfsqlmodel.h"
+#include "qdbftabdialog.h"
+#include "qquorlixdialog.h"
+#include "qquorlixlineedit.h"
+#include "qquorlixtableview.h"
+#include "qquorlixtoolbutton.h"
+#include "qstandardlineedits.h"
+#include "quorlix_db.h"
+#include "quorlix_globals.h"
+#include "quorlix_messages.h"
+#include "quorlix_ui.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+QSettings settings() { return QSettings(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2")); }
+
+QString q(const QString &name) { return QLatin1Char('`') + name + QLatin1Char('`'); }
+
+// Every editor window alive, for the one-window-per-base-name rule.
+QList<QPointer<QDbfEditor>> &openWindows()
+{
+    static QList<QPointer<QDbfEditor>> windows;
+    return windows;
+}
+
+} // namespace
+
+QDbfEditor::QDbfEditor(bool loadOnly_, const QString &fileName, const QString &title_, QWidget *parent)
+    : QWidget(parent)
+    , loadOnly(loadOnly_)
+    , m_fileName(fileName)
+    , title(title_)
+{
+    QSettings s = settings();
+    resize(s.value(QStringLiteral("dbfeditor/Size"), QSize(900, 600)).toSize());
+    editFormSize = s.value(QStringLiteral("dbfeditor/edSize"), QSize(400, 217)).toSize();
+
+    openDbfFile();
+    if (loadOnly)
+        return;
+    openWindows().append(this);
+
+    // Step 5 of the window: the query over the key and every field.
+    QStringList columns{q(QLatin1String("id_") + dataTable)};
+    for (const DbfField &f : fields)
+        columns << q(f.name);
+    const QString sql = QLatin1String("SELECT ") + columns.join(QLatin1Char(',')) + QLatin1String(" FROM ")
+                        + q(dataTable) + QLatin1String(" ORDER BY ") + columns.first();
+
+    model = new QDbfSqlModel(this);
+    for (int i = 0; i < fields.size(); ++i) {
+        const DbfField &f = fields.at(i);
+        const int column = i + 1;
+        switch (f.type.unicode()) {
+        case 'C': model->addCharColumn(column); break;
+        case 'Y': model->addCurrencyColumn(column); break;
+        case 'N': case 'F': model->addNumericColumn(column); break;
+        case 'D': model->addDateColumn(column); break;
+        case 'T': model->addTimeColumn(column); break;
+        case 'B': model->addDoubleColumn(column); break;
+        case 'I': model->addIntColumn(column); break;
+        case 'L': model->addLogicalColumn(column); break;
+        case 'M':
+            if (f.length == 10)
+                model->addMemoColumn(column);
+            else if (f.length == 4)
+                model->addMemo4Column(column);
+            break;
+        case 'G': model->addGeneralColumn(column); break;
+        default: break;
+        }
+    }
+    if (m_loaded) {
+        model->setQuery(sql, QuorlixDb::company());
+        if (model->lastError().isValid())
+            QuorlixMessage::critical(this, tr("Eroare"), model->lastError().text());
+    }
+    model->setHeaderData(0, Qt::Horizontal, QStringLiteral("ID"), Qt::EditRole);
+    for (int i = 0; i < fields.size(); ++i) {
+        const DbfField &f = fields.at(i);
+        QString head = f.name + QLatin1String(" (") + f.type + QString::number(f.length);
+        if (f.decimals != 0)
+            head += QLatin1Char(',') + QString::number(f.decimals);
+        model->setHeaderData(i + 1, Qt::Horizontal, head + QLatin1Char(')'), Qt::EditRole);
+    }
+
+    view = new QQuorlixTableView(this);
+    view->setModel(model);
+    refresh(0);
+    if (view->currentIndex().isValid())
+        currentId = model->index(view->currentIndex().row(), 0).data().toString();
+
+    auto makeAction = [this](const char *icon, const QString &text, const char *slot) {
+        auto *a = new QAction(QIcon(QString::fromLatin1(icon)), text, this);
+        addAction(a);
+        connect(a, SIGNAL(triggered()), this, slot);
+        auto *b = new QQuorlixToolButton(this);
+        b->setDefaultAction(a);
+        b->setFocusPolicy(Qt::NoFocus);
+        buttons.append(b);
+        return a;
+    };
+    fillAct = makeAction(":images/fill.svg", tr("Fill - F"), SLOT(fillCells()));
+    editAct = makeAction(":images/edit.svg", tr("Edit - Enter"), SLOT(editRecord()));
+    addAct = makeAction(":images/add.svg", tr("Add - Ins"), SLOT(insertRecord()));
+    deleteAct = makeAction(":images/delete.svg", tr("Delete - Del"), SLOT(deleteRecord()));
+    saveAct = makeAction(":images/save.svg", tr("Save"), SLOT(saveDbfFile()));
+    configAct = makeAction(":images/config.svg", tr("Configure"), SLOT(configApp()));
+    closeAct = makeAction(":images/quit.svg", tr("Close - Esc"), SLOT(close()));
+
+    auto *column = new QVBoxLayout;
+    for (int i = 0; i < 6; ++i)
+        column->addWidget(buttons.at(i));
+    column->addStretch();
+    column->addWidget(buttons.at(6));
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(view);
+    layout->addLayout(column);
+    setWindowTitle(title);
+
+    for (QAction *a : {editAct, deleteAct, fillAct})
+        connect(this, &QDbfEditor::modelIsEmpty, a, &QAction::setDisabled);
+    connect(view, &QQuorlixTableView::noemptyEnterSignal, this, &QDbfEditor::editRecord);
+    connect(view, &QAbstractItemView::doubleClicked, this, &QDbfEditor::editRecord);
+    connect(view, &QQuorlixTableView::insertSignal, this, &QDbfEditor::insertRecord);
+    connect(view, &QQuorlixTableView::deleteSignal, this, &QDbfEditor::deleteRecord);
+    if (parent && parent->metaObject()->indexOfSignal("setToolButtonIconSize(int)") >= 0)
+        connect(parent, SIGNAL(setToolButtonIconSize(int)), this, SLOT(setToolButtonIconSize(int)));
+    emitEmpty();
+    view->setFocus();
+}
+
+QDbfEditor::~QDbfEditor()
+{
+    openWindows().removeAll(this);
+    openWindows().removeAll(nullptr);
+}
+
+QList<QAction *> QDbfEditor::commandActions() const
+{
+    return {fillAct, editAct, addAct, deleteAct, saveAct, configAct, closeAct};
+}
+
+QDbfEditor *QDbfEditor::windowFor(const QString &table)
+{
+    for (const QPointer<QDbfEditor> &e : openWindows())
+        if (e && e->dataTable == table)
+            return e;
+    return nullptr;
+}
+
+QDbfEditor *QDbfEditor::openFile(const QString &name, QWidget *parent, bool *created)
+{
+    if (created)
+        *created = false;
+    QString fileName = name;
+    if (fileName.isEmpty()) {
+        QSettings s = settings();
+        fileName = QuorlixUi::getOpenFileName(parent, tr("Open File"),
+                                              s.value(QStringLiteral("dbfeditor/currentdir"), QStringLiteral("./")).toString(),
+                                              QStringLiteral("*.dbf | *.DBF"));
+        if (fileName.isEmpty())
+            return nullptr;
+        s.setValue(QStringLiteral("dbfeditor/currentdir"), QFileInfo(fileName).absolutePath());
+    }
+    if (QDbfEditor *open = windowFor(DbfFormat::dataTableName(fileName))) {
+        if (auto *sub = qobject_cast<QMdiSubWindow *>(open->parentWidget())) {
+            sub->show();
+            if (sub->mdiArea())
+                sub->mdiArea()->setActiveSubWindow(sub);
+        }
+        open->show();
+        open->raise();
+        open->activateWindow();
+        if (QFileInfo(open->m_fileName).absoluteFilePath() != QFileInfo(fileName).absoluteFilePath())
+            QuorlixMessage::information(open, tr("Editor"),
+                                        tr("%1 is open in this window and its table has the same name.\n"
+                                           "Close this window before opening %2.")
+                                            .arg(open->m_fileName, fileName));
+        return open;
+    }
+    if (created)
+        *created = true;
+    return new QDbfEditor(false, fileName, tr("Editor - ") + fileName, parent);
+}
+
+bool QDbfEditor::loadTables(const QString &fileName, QWidget *parent, QString *table)
+{
+    QDbfEditor loader(true, fileName, QString(), parent);
+    if (table)
+        *table = loader.dataTable;
+    return loader.m_loaded;
+}
+
+void QDbfEditor::openDbfFile()
+{
+    dataTable = DbfFormat::dataTableName(m_fileName);
+    structureTable = DbfFormat::structureTableName(m_fileName);
+    if (windowFor(dataTable)) {
+        // Reloading would change the tables under the open window's edits.
+        m_loadError = tr("%1 cannot be loaded while a DBF editor window shows a file of the same name.\n"
+                         "Save and close that window first.")
+                          .arg(m_fileName);
+        QuorlixMessage::critical(this, tr("Error"), m_loadError);
+        return;
+    }
+    const QString shown = QFileInfo(m_fileName).fileName();
+    auto progress = [shown](quint32 done, quint32 total) {
+        if (!g_statusBar)
+            return;
+        g_statusBar->showMessage(tr("Loading %1: %2 of %3 records").arg(shown).arg(done).arg(total), 0);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    DbfLoadResult result = DbfLoader::load(m_fileName, QuorlixDb::company(), progress);
+    if (g_statusBar)
+        g_statusBar->clearMessage();
+    header = result.header;
+    if (!result.ok) {
+        m_loadError = result.error;
+        QuorlixMessage::critical(this, tr("Error"), result.error);
+        return;
+    }
+    m_loaded = true;
+    if (result.truncated)
+        QuorlixMessage::warning(this, tr("Error"),
+                                tr("The file %1 ends after %2 of the %3 records its header counts; "
+                                   "the records found were loaded.")
+                                    .arg(m_fileName)
+                                    .arg(result.recordsRead)
+                                    .arg(result.header.recordCount));
+}
+
+void QDbfEditor::refresh(int row)
+{
+    view->hideColumn(0);
+    view->setAlternatingRowColors(true);
+    view->resizeColumnsToContents();
+    view->selectColumn(0);
+    if (row >= 0 && row < model->rowCount())
+        view->selectRow(row);
+    else
+        view->clearSelection();
+}
+
+QString QDbfEditor::fieldOfColumn(int column) const
+{
+    return column >= 1 && column <= fields.size() ? fields.at(column - 1).name : QString();
+}
+
+void QDbfEditor::sortDbf(const QModelIndex &index)
+{
+    const QString field = fieldOfColumn(index.column());
+    if (field.isEmpty())
+        return; // the hidden key or no cell: no field to sort by
+    const int row = view->currentIndex().row();
+    QStringList columns{q(QLatin1String("id_") + dataTable)};
+    for (const DbfField &f : fields)
+        columns << q(f.name);
+    model->setQuery(QLatin1String("SELECT ") + columns.join(QLatin1Char(',')) + QLatin1String(" FROM ") + q(dataTable)
+                        + QLatin1String(" ORDER BY ") + q(field),
+                    QuorlixDb::company());
+    if (model->lastError().isValid())
+        QuorlixMessage::critical(this, tr("Error"), model->lastError().text());
+    else
+        refresh(row);
+}
+
+void QDbfEditor::setToolButtonIconSize(int size)
+{
+    for (QQuorlixToolButton *b : std::as_const(buttons))
+        b->setIconSize(QSize(size, size));
+}
+
+bool QDbfEditor::requery(const QString &sql, const QString &errorTitle)
+{
+    model->setQuery(sql, QuorlixDb::company());
+    if (model->lastError().isValid()) {
+        QuorlixMessage::critical(this, errorTitle, model->lastError().text());
+        return false;
+    }
+    while (model->canFetchMore())
+        model->fetchMore();
+    return true;
+}
+
+void QDbfEditor::emitEmpty() { Q_EMIT modelIsEmpty(model->rowCount() == 0); }
+
+void QDbfEditor::saveDbfFile() { save(); }
+
+bool QDbfEditor::save()
+{
+    if (!m_loaded) {
+        QuorlixMessage::critical(this, tr("Error"), tr("DBF write error") + QLatin1Char('\n') + m_loadError);
+        return false;
+    }
+    const DbfWriteResult result = DbfWriter::write(m_fileName, header, dataTable, QuorlixDb::company());
+    if (!result.ok) {
+        QuorlixMessage::critical(this, tr("Error"), tr("DBF write error") + QLatin1Char('\n') + result.error);
+        return false;
+    }
+    modified = false;
+    return true;
+}
+
+void QDbfEditor::configApp()
+{
+    QDbfTabDialog dialog(structureTable, nullptr);
+    dialog.setWindowIcon(QIcon(QStringLiteral(":images/config.svg")));
+    QuorlixUi::execDialog(&dialog);
+}
+
+void QDbfEditor::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void QDbfEditor::closeEvent(QCloseEvent *event)
+{
+    if (modified
+        && QuorlixMessage::question(this, tr("Save"), tr("<center><h2>Do you want to save the changes?</h2></center>"),
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+               == QMessageBox::Yes
+        && !save()) {
+        event->ignore(); // the changes would be lost with the window
+        return;
+    }
+    QSettings s = settings();
+    s.setValue(QStringLiteral("dbfeditor/Size"), size());
+    s.setValue(QStringLiteral("dbfeditor/edSize"), editFormSize);
+    event->accept();
+    // No one keeps a reference to an editor window: it goes with its window,
+    // so that the next opening of the file loads it afresh.
+    openWindows().removeAll(this);
+    if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
+        // Closed by the frame or by our own Close: the frame goes too.
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->deleteLater();
+    } else {
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+}

@@ -1,0 +1,106 @@
+// The DBF editor: loads a dBase/FoxPro file into d_<base> / s_<base>, shows
+// and edits that table, and writes it back to the file on request. In
+// load-only mode it only loads (the importers' way in).
+#pragma once
+
+#include "dbf_format.h"
+
+#include <QModelIndex>
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+
+class QAction;
+class QDbfSqlModel;
+class QQuorlixTableView;
+class QQuorlixToolButton;
+
+class QDbfEditor : public QWidget
+{
+    Q_OBJECT
+public:
+    QDbfEditor(bool loadOnly, const QString &fileName, const QString &title, QWidget *parent = nullptr);
+    ~QDbfEditor() override;
+
+    // The main window's DBF command. With an empty name asks for a file
+    // ("dbfeditor/currentdir"); nullptr when the choice was cancelled. When a
+    // window on a file of the same base name is open, that window is raised
+    // and returned with *created false, and its tables are not reloaded; a new
+    // window (*created true) is for the caller to add to its workspace and show.
+    static QDbfEditor *openFile(const QString &fileName, QWidget *parent, bool *created = nullptr);
+    // The importers' way: loads the file into its two tables and reports a
+    // failure in a box. True only when the tables hold the whole file.
+    static bool loadTables(const QString &fileName, QWidget *parent, QString *dataTable = nullptr);
+    // The open editor window on d_<base>, if any.
+    static QDbfEditor *windowFor(const QString &dataTable);
+
+    bool isLoaded() const { return m_loaded; }
+    QString loadError() const { return m_loadError; }
+    bool isModified() const { return modified; }
+    QString fileName() const { return m_fileName; }
+    QString dataTableName() const { return dataTable; }
+    QString structureTableName() const { return structureTable; }
+    const QList<DbfField> &dbfFields() const { return fields; }
+    QByteArray headerBytes() const { return header.bytes; }
+    QDbfSqlModel *dbfModel() const { return model; }
+    QQuorlixTableView *tableView() const { return view; }
+    QList<QAction *> commandActions() const;
+
+Q_SIGNALS:
+    void modelIsEmpty(bool empty);
+    void showWaitDialog();
+    void hideWaitDialog();
+
+public Q_SLOTS:
+    void refresh(int row);
+    void sortDbf(const QModelIndex &index);
+    void setToolButtonIconSize(int size);
+
+private Q_SLOTS:
+    void openDbfFile();
+    void editRecord();
+    void insertRecord();
+    void deleteRecord();
+    void fillCells();
+    void saveDbfFile();
+    void configApp();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool save();
+    void showDbase3Memo(int block);
+    void showDbase4Memo(int block);
+    void showFptMemo(int block);
+    void showMemo(const QString &text, bool dbase3);
+    void memoOpenError(bool foxPro);
+    bool requery(const QString &sql, const QString &errorTitle);
+    void emitEmpty();
+    QString fieldOfColumn(int column) const;
+
+    bool loadOnly;
+    QString m_fileName;
+    QString title;
+    QString dataTable;
+    QString structureTable;
+    DbfFormat::Header header;
+    QList<DbfField> &fields = header.fields;
+    QString currentId;
+    bool modified = false;
+    QSize editFormSize;
+    bool m_loaded = false;
+    QString m_loadError;
+
+    QDbfSqlModel *model = nullptr;
+    QQuorlixTableView *view = nullptr;
+    QAction *fillAct = nullptr;
+    QAction *editAct = nullptr;
+    QAction *addAct = nullptr;
+    QAction *deleteAct = nullptr;
+    QAction *saveAct = nullptr;
+    QAction *configAct = nullptr;
+    QAction *closeAct = nullptr;
+    QList<QQuorlixToolButton *> buttons;
+};

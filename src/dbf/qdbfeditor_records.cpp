@@ -1,0 +1,455 @@
+// The record commands of the DBF editor (edit, insert, delete, fill) and the
+// memo viewer. They work on the data table; the file changes only on save.
+#include "qdbfeditor.h"
+
+#include "dbf_memo.h"
+#include "qdbfsqlmodel.h"
+#include "qquorlixdialog.h"
+#include "qquorlixlineedit.h"
+#include "qquorlixtableview.h"
+#include "qstandardlineedits.h"
+#include "quorlix_db.h"
+#include "quorlix_messages.h"
+#include "quorlix_ui.h"
+
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+QSettings settings() { return QSettings(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2")); }
+
+QString q(const QString &name) { return QLatin1Char('`') + name + QLatin1Char('`'); }
+
+// The OK / Cancel row of the edit and fill forms.
+QHBoxLayout *okCancelRow(QDialog *dialog, QPushButton **ok)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    *ok = new QPushButton(QIcon(QStringLiteral(":images/ok.svg")), QDbfEditor::tr("OK"), dialog);
+    auto *cancel = new QPushButton(QIcon(QStringLiteral(":images/cancel.svg")), QDbfEditor::tr("Cancel"), dialog);
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    row->addWidget(*ok);
+    row->addWidget(cancel);
+    return row;
+}
+
+bool byteValued(QChar type)
+{
+    switch (type.unicode()) {
+    case 'M': case 'Y': case 'T': case 'B': case 'I': case 'G': return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+void QDbfEditor::editRecord()
+{
+    if (!view->selectionModel()->hasSelection()) {
+        QuorlixMessage::critical(this, tr("Error"), tr("Select at least a cell"));
+        return;
+    }
+    const QModelIndex current = view->currentIndex();
+    const int r = current.row();
+    const int c = current.column();
+    if (c < 1 || c > fields.size())
+        return;
+    const DbfField field = fields.at(c - 1);
+    currentId = model->index(r, 0).data().toString();
+    const QString saved = model->query().lastQuery();
+    const QString key = q(QLatin1String("id_") + dataTable);
+
+    QSqlQuery query(QuorlixDb::company());
+    if (!QuorlixDb::exec(query, QLatin1String("SELECT ") + q(field.name) + QLatin1String(" FROM ") + q(dataTable)
+                                    + QLatin1String(" WHERE ") + key + QLatin1String("=?"),
+                         {currentId})) {
+        QuorlixMessage::critical(this, tr("Eroare"), query.lastError().text());
+        return;
+    }
+    QVariant cell;
+    while (query.next())
+        cell = query.value(0);
+    const QString cellText = cell.toString();
+    const QString simplified = cellText.simplified();
+
+    const ushort type = field.type.unicode();
+    if (type == 'M') {
+        switch (header.version()) {
+        case 0x83: showDbase3Memo(simplified.toInt()); break;
+        case 0x8B: showDbase4Memo(simplified.toInt()); break;
+        case 0xF5: showFptMemo(simplified.toInt()); break;
+        case 0x30: case 0x31: case 0x32: {
+            qint32 block = 0;
+            DbfFormat::hexToInt(cellText, &block);
+            showFptMemo(block);
+            break;
+        }
+        default: break;
+        }
+        return;
+    }
+
+    QQuorlixDialog form(tr("Editare"), this);
+    QSettings s = settings();
+    form.resize(s.value(QStringLiteral("dbfeditor/edsize"), QSize(140, 40)).toSize());
+    form.setWindowIcon(QIcon(QStringLiteral(":images/edit.svg")));
+    auto *layout = new QVBoxLayout(&form);
+    QString caption = QLatin1String("<b>") + field.name + QLatin1Char(' ') + field.type + QLatin1Char('(')
+                      + QString::number(field.length);
+    if (field.decimals != 0)
+        caption += QLatin1Char(',') + QString::number(field.decimals);
+    layout->addWidget(new QLabel(caption + QLatin1String(")</b>"), &form));
+
+    QQuorlixLineEdit *line = nullptr;
+    QDateTimeEdit *dateEdit = nullptr;
+    auto enlarged = [](QWidget *w) {
+        QFont f = w->font();
+        f.setPointSize(f.pointSize() + 5);
+        w->setFont(f);
+    };
+    switch (type) {
+    case 'C':
+    case 'L':
+        line = new QQuorlixLineEdit(simplified, &form);
+        line->setMaxLength(field.length);
+        if (type == 'C')
+            line->selectAll();
+        break;
+    case 'N':
+    case 'F':
+        line = new QDoubleLineEdit(simplified, &form);
+        line->setMaxLength(field.length);
+        line->selectAll();
+        break;
+    case 'D': {
+        auto *d = new QDateEdit(&form);
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        const QDate date = QDate::fromString(cellText.trimmed(), Qt::ISODate);
+        if (date.isValid())
+            d->setDate(date);
+        dateEdit = d;
+        break;
+    }
+    case 'T': {
+        auto *d = new QDateTimeEdit(&form);
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy hh:mm:ss.zzz"));
+        qint32 day = 0;
+        quint32 ms = 0;
+        if (DbfFormat::hexToDateTime(cellText, &day, &ms) && day > 0)
+            d->setDateTime(QDateTime(QDate::fromJulianDay(day), QTime(0, 0).addMSecs(int(ms % 86400000u))));
+        dateEdit = d;
+        break;
+    }
+    case 'Y': {
+        qint64 v = 0;
+        DbfFormat::hexToCurrency(cellText, &v);
+        line = new QDoubleLineEdit(DbfFormat::currencyText(v, false), &form);
+        line->selectAll();
+        break;
+    }
+    case 'I': {
+        qint32 v = 0;
+        DbfFormat::hexToInt(cellText, &v);
+        line = new QDoubleLineEdit(QString::number(v), &form);
+        line->selectAll();
+        break;
+    }
+    case 'B': {
+        double v = 0;
+        DbfFormat::hexToDouble(cellText, &v);
+        line = new QDoubleLineEdit(QString::number(v, 'g', 6), &form);
+        line->selectAll();
+        break;
+    }
+    default:
+        QuorlixMessage::information(this, tr("Edit"), tr("Unsupported field (yet)"));
+        return;
+    }
+    if (line) {
+        layout->addWidget(line);
+        form.addLineEdit(line);
+    } else {
+        enlarged(dateEdit);
+        layout->addWidget(dateEdit);
+    }
+    layout->addStretch();
+    QPushButton *ok = nullptr;
+    layout->addLayout(okCancelRow(&form, &ok));
+    connect(ok, &QPushButton::clicked, &form, &QQuorlixDialog::verifyQuorlixInputLines);
+
+    if (QuorlixUi::execDialog(&form) == QDialog::Accepted) {
+        const QString typed = line ? line->text() : QString();
+        QString value;
+        switch (type) {
+        case 'C': case 'L': value = typed; break;
+        case 'N': case 'F': {
+            const QByteArray b = typed.toLatin1();
+            value = DbfFormat::numberText(b.constData(), int(b.size()), field.decimals);
+            break;
+        }
+        case 'D': value = dateEdit->date().toString(Qt::ISODate); break;
+        case 'T': value = DbfFormat::dateTimeToHex(dateEdit->dateTime()); break;
+        case 'Y': {
+            qint64 v = 0;
+            DbfFormat::parseCurrency(typed, &v);
+            value = DbfFormat::currencyToHex(v);
+            break;
+        }
+        case 'I': value = DbfFormat::intToHex(typed.trimmed().toInt()); break;
+        case 'B': value = DbfFormat::doubleToHex(QLocale::c().toDouble(typed.trimmed())); break;
+        }
+        if (!(type == 'C' || type == 'L' || type == 'N' || type == 'F') || typed != simplified)
+            modified = true;
+        QSqlQuery update(QuorlixDb::company());
+        if (!QuorlixDb::exec(update, QLatin1String("UPDATE ") + q(dataTable) + QLatin1String(" SET ") + q(field.name)
+                                         + QLatin1String("=? WHERE ") + key + QLatin1String("=?"),
+                             {value, currentId})) {
+            QuorlixMessage::critical(this, tr("Error"), update.lastError().text());
+            return;
+        }
+        if (!requery(saved, tr("Error")))
+            return;
+        refresh(r);
+        view->setCurrentIndex(model->index(r, c));
+    }
+    s.setValue(QStringLiteral("dbfeditor/edsize"), form.size());
+}
+
+void QDbfEditor::insertRecord()
+{
+    const QString saved = model->query().lastQuery();
+    for (const DbfField &f : fields) {
+        if (f.type == QLatin1Char('0')) {
+            QuorlixMessage::information(this, tr("Insert"), tr("The file contains unsupported fields."));
+            return;
+        }
+    }
+    QStringList names, marks;
+    QVariantList values;
+    for (const DbfField &f : fields) {
+        names << q(f.name);
+        marks << QStringLiteral("?");
+        switch (f.type.unicode()) {
+        case 'C': case 'D': values << QStringLiteral(" "); break;
+        case 'L': values << QStringLiteral("F"); break;
+        case 'N': values << 0; break;
+        case 'Y': case 'T': case 'B': case 'I': case 'G':
+            values << QString(f.length * 2, QLatin1Char('0'));
+            break;
+        case 'M':
+            values << (f.length == 4 ? QString(8, QLatin1Char('0')) : QStringLiteral("0"));
+            break;
+        default: values << QString(); break;
+        }
+    }
+    QSqlQuery query(QuorlixDb::company());
+    if (!QuorlixDb::exec(query, QLatin1String("INSERT INTO ") + q(dataTable) + QLatin1String(" (")
+                                    + names.join(QLatin1Char(',')) + QLatin1String(") VALUES (")
+                                    + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
+                         values)) {
+        QuorlixMessage::critical(this, tr("Error"), query.lastError().text());
+        return;
+    }
+    if (!requery(saved, tr("Error")))
+        return;
+    emitEmpty();
+    modified = true;
+}
+
+void QDbfEditor::deleteRecord()
+{
+    const QModelIndexList cells = view->selectionModel()->selectedIndexes();
+    if (cells.isEmpty()) {
+        QuorlixMessage::critical(this, tr("Error"), tr("Select at least a row"));
+        return;
+    }
+    QList<int> rows;
+    for (const QModelIndex &i : cells)
+        if (!rows.contains(i.row()))
+            rows << i.row();
+    const int reference = cells.last().row();
+    QVariantList keys;
+    QStringList marks;
+    for (int row : rows) {
+        keys << model->index(row, 0).data();
+        marks << QStringLiteral("?");
+    }
+    const QString saved = model->query().lastQuery();
+    currentId = model->index(reference, 0).data().toString();
+    if (QuorlixMessage::question(this, tr("Delete current row"),
+                                 tr("<center><h1><font color='red'>Warning !</font></h1><h3>You are about to delete "
+                                    "the current record</h3><h2>Are you sure?</h2></center>"))
+        == QMessageBox::Yes) {
+        QSqlQuery query(QuorlixDb::company());
+        if (!QuorlixDb::exec(query, QLatin1String("DELETE FROM ") + q(dataTable) + QLatin1String(" WHERE ")
+                                        + q(QLatin1String("id_") + dataTable) + QLatin1String(" IN (")
+                                        + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
+                             keys)) {
+            QuorlixMessage::critical(this, tr("Eroare"), query.lastError().text());
+            return;
+        }
+        modified = true;
+        if (!requery(saved, tr("Eroare")))
+            return;
+        // The row before the last selected one, but never past the end of
+        // what is left (the last row then).
+        const int row = model->rowCount() > 0 ? qBound(0, reference - 1, model->rowCount() - 1) : reference;
+        refresh(row);
+        currentId = model->index(row, 0).data().toString();
+    }
+    emitEmpty();
+}
+
+void QDbfEditor::fillCells()
+{
+    const QModelIndexList cells = view->selectionModel()->selectedIndexes();
+    if (cells.isEmpty()) {
+        QuorlixMessage::critical(this, tr("Error"), tr("Select at least a cell"));
+        return;
+    }
+    const QString saved = model->query().lastQuery();
+    QSettings s = settings();
+    QQuorlixDialog form(tr("Fill"), this);
+    form.resize(s.value(QStringLiteral("dbfeditor/filledsize"), QSize(140, 40)).toSize());
+    form.setWindowIcon(QIcon(QStringLiteral(":images/fill.svg")));
+    auto *layout = new QVBoxLayout(&form);
+    auto *label = new QLabel(tr("Fill value or expression"), &form);
+    auto *line = new QQuorlixLineEdit(s.value(QStringLiteral("dbfeditor/fillcommand")).toString(), &form);
+    label->setBuddy(line);
+    layout->addWidget(label);
+    layout->addWidget(line);
+    layout->addStretch();
+    QPushButton *ok = nullptr;
+    layout->addLayout(okCancelRow(&form, &ok));
+    connect(ok, &QPushButton::clicked, &form, &QDialog::accept);
+
+    const bool accepted = QuorlixUi::execDialog(&form) == QDialog::Accepted;
+    const QString expression = line->text().simplified();
+    if (accepted && !expression.isEmpty()) {
+        // The text is an SQL expression evaluated per record (a number, a
+        // quoted text, an expression over the record's columns); in brackets
+        // and as a prepared single statement it can be nothing else.
+        const QString key = q(QLatin1String("id_") + dataTable);
+        int changed = 0;
+        QString failure;
+        for (const QModelIndex &cell : cells) {
+            const int column = cell.column();
+            if (column < 1 || column > fields.size() || byteValued(fields.at(column - 1).type))
+                continue;
+            QSqlQuery update(QuorlixDb::company());
+            if (!QuorlixDb::exec(update, QLatin1String("UPDATE ") + q(dataTable) + QLatin1String(" SET ")
+                                             + q(fields.at(column - 1).name) + QLatin1String("=(") + expression
+                                             + QLatin1String(") WHERE ") + key + QLatin1String("=?"),
+                                 {model->index(cell.row(), 0).data()})) {
+                failure = update.lastError().text();
+                break;
+            }
+            changed += update.numRowsAffected() > 0 ? 1 : 0;
+        }
+        if (!failure.isEmpty()) {
+            QuorlixMessage::critical(this, tr("Error"), failure);
+            // Cells already changed stay changed: show them and keep them for the save.
+            if (changed > 0) {
+                modified = true;
+                if (requery(saved, tr("Error")))
+                    refresh(0);
+            }
+            return;
+        }
+        if (!requery(saved, tr("Error")))
+            return;
+        modified = true;
+        refresh(1);
+        view->selectRow(0);
+    }
+    s.setValue(QStringLiteral("dbfeditor/fillcommand"), expression);
+    s.setValue(QStringLiteral("dbfeditor/filledsize"), form.size());
+}
+
+void QDbfEditor::memoOpenError(bool foxPro)
+{
+    QuorlixMessage::critical(this, tr("Error"), foxPro ? tr("FPT open error") : tr("DBT open error"));
+}
+
+void QDbfEditor::showDbase3Memo(int block)
+{
+    QString text;
+    const DbfMemo::Status s = DbfMemo::readDbase3(DbfFormat::memoFileName(m_fileName, 0x83), block, &text);
+    if (s == DbfMemo::OpenError)
+        memoOpenError(false);
+    else if (s == DbfMemo::Ok)
+        showMemo(text, true);
+}
+
+void QDbfEditor::showDbase4Memo(int block)
+{
+    QString text;
+    const DbfMemo::Status s = DbfMemo::readDbase4(DbfFormat::memoFileName(m_fileName, 0x8B), block, &text);
+    if (s == DbfMemo::OpenError)
+        memoOpenError(false);
+    else if (s == DbfMemo::Ok)
+        showMemo(text, false);
+}
+
+void QDbfEditor::showFptMemo(int block)
+{
+    QString text;
+    const DbfMemo::Status s = DbfMemo::readFpt(DbfFormat::memoFileName(m_fileName, 0xF5), block, &text);
+    if (s == DbfMemo::OpenError)
+        memoOpenError(true);
+    else if (s == DbfMemo::Ok)
+        showMemo(text, false);
+}
+
+void QDbfEditor::showMemo(const QString &text, bool dbase3)
+{
+    QSettings s = settings();
+    QQuorlixDialog viewer(tr("Memo data"), this);
+    viewer.resize(s.value(QStringLiteral("dbfeditor/memoedsize"), QSize(880, 560)).toSize());
+    viewer.setWindowIcon(QIcon(QStringLiteral(":images/edit.svg")));
+    auto *layout = new QVBoxLayout(&viewer);
+    auto *label = new QLabel(tr("The text from the memo file"), &viewer);
+    QWidget *textWidget = nullptr;
+    QFont font;
+    if (dbase3) {
+        auto *edit = new QTextEdit(&viewer);
+        edit->setPlainText(text);
+        edit->setLineWrapMode(QTextEdit::NoWrap);
+        edit->setReadOnly(true);
+        font = edit->font();
+        textWidget = edit;
+    } else {
+        auto *edit = new QPlainTextEdit(text, &viewer);
+        edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        edit->setReadOnly(true);
+        font = edit->font();
+        textWidget = edit;
+    }
+    font.setFamily(QStringLiteral("Lucida Console"));
+    font.setStyle(QFont::StyleNormal);
+    textWidget->setFont(font);
+    label->setBuddy(textWidget);
+    layout->addWidget(label);
+    layout->addWidget(textWidget);
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    auto *close = new QPushButton(QIcon(QStringLiteral(":images/ok.svg")), tr("Close"), &viewer);
+    connect(close, &QPushButton::clicked, &viewer, &QDialog::accept);
+    row->addWidget(close);
+    layout->addLayout(row);
+    QuorlixUi::execDialog(&viewer);
+    s.setValue(QStringLiteral("dbfeditor/memoedsize"), viewer.size());
+}

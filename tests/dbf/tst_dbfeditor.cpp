@@ -1,0 +1,482 @@
+// The DBF editor window over a real file and the test MariaDB: record
+// commands, memo viewer, save and close, one window per base name, and the
+// configuration dialog. Forms are answered through the dialog seam.
+#include "dbf_fixture.h"
+#include "dbf_testutil.h"
+#include "qdbfeditor.h"
+#include "qdbfsqlmodel.h"
+#include "qdbftabdialog.h"
+#include "qquorlixtableview.h"
+#include "qquorlixsqlmodel.h"
+#include "quorlix_globals.h"
+#include "quorlix_messages.h"
+#include "quorlix_test.h"
+#include "quorlix_ui.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace DbfFixture;
+
+// Owns an editor that may also delete itself when its window closes.
+class Editor
+{
+public:
+    explicit Editor(QDbfEditor *e = nullptr) : m_e(e) {}
+    ~Editor() { delete m_e.data(); }
+    Editor(const Editor &) = delete;
+    Editor &operator=(const Editor &) = delete;
+    QDbfEditor *operator->() const { return m_e.data(); }
+    QDbfEditor *get() const { return m_e.data(); }
+    void reset() { delete m_e.data(); }
+
+private:
+    QPointer<QDbfEditor> m_e;
+};
+
+class TestDbfEditor : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void windowShowsFile();
+    void editCell_data();
+    void editCell();
+    void insertAndDelete();
+    void fillCells();
+    void memoViewer();
+    void saveAndClose();
+    void failedSaveKeepsWindowOpen();
+    void oneWindowPerBaseName();
+    void workspaceWindow();
+    void configurationDialog();
+
+private:
+    QDbfEditor *open(const QString &name, const QByteArray &bytes);
+    QString value(const QString &sql) const { return QuorlixTest::scalar(m_db, sql).toString(); }
+    void select(QDbfEditor *e, const QList<QPair<int, int>> &cells);
+    QTemporaryDir m_dir;
+    QString m_dbName;
+    QSqlDatabase m_db;
+};
+
+static const QList<Field> Fields = {{"COD", 'C', 10, 0}, {"PRET", 'N', 8, 2}, {"DATA", 'D', 8, 0},
+                                    {"ACTIV", 'L', 1, 0}, {"SUMA", 'Y', 8, 4}, {"CNT", 'I', 4, 0},
+                                    {"MOMENT", 'T', 8, 0}, {"NOTE", 'M', 10, 0}};
+static QByteArray record(const QByteArray &cod, const QByteArray &pret, const QByteArray &date)
+{
+    return QByteArray(" ") + pad(cod, 10) + padLeft(pret, 8) + pad(date, 8) + "T"
+           + QByteArray::fromHex("60E3160000000000") + QByteArray::fromHex("05000000")
+           + QByteArray::fromHex("0000000000000000") + padLeft("1", 10);
+}
+static QByteArray sampleFile(quint8 version = 0x83)
+{
+    return dbf(version, Fields,
+               {record("a'b\\c", "1.50", "20090531"), record("B", "20.00", "        "), record("C", "3.00", "20100101"),
+                record("D", "4.00", "20100102"), record("E", "5.00", "20100103"), record("F", "6.00", "20100104")});
+}
+
+void TestDbfEditor::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QuorlixTest::useTestLogin();
+    m_dbName = QuorlixTest::createDatabase(QStringLiteral("dbfed"));
+    g_currentDatabase = m_dbName;
+    m_db = QuorlixTest::connect(m_dbName, m_dbName);
+    QVERIFY2(m_db.isOpen(), qPrintable(m_db.lastError().text()));
+}
+
+void TestDbfEditor::cleanupTestCase()
+{
+    m_db.close();
+    QuorlixTest::dropDatabase(m_dbName);
+}
+
+void TestDbfEditor::init() { QuorlixTest::clearSettings(); }
+
+QDbfEditor *TestDbfEditor::open(const QString &name, const QByteArray &bytes)
+{
+    if (!save(m_dir.filePath(name), bytes))
+        return nullptr;
+    auto *e = new QDbfEditor(false, m_dir.filePath(name), QStringLiteral("Editor - ") + name);
+    e->setAttribute(Qt::WA_DeleteOnClose, false);
+    return e;
+}
+
+void TestDbfEditor::select(QDbfEditor *e, const QList<QPair<int, int>> &cells)
+{
+    QItemSelectionModel *sel = e->tableView()->selectionModel();
+    sel->clearSelection();
+    for (const auto &c : cells)
+        sel->select(e->dbfModel()->index(c.first, c.second), QItemSelectionModel::Select);
+    sel->setCurrentIndex(e->dbfModel()->index(cells.last().first, cells.last().second), QItemSelectionModel::NoUpdate);
+}
+
+void TestDbfEditor::windowShowsFile()
+{
+    QuorlixMessageRecorder boxes;
+    Editor e(open(QStringLiteral("PARTENERI.DBF"), sampleFile()));
+    QVERIFY(e->isLoaded());
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(e->dataTableName(), QStringLiteral("d_parteneri"));
+    QCOMPARE(e->windowTitle(), QStringLiteral("Editor - PARTENERI.DBF"));
+    QDbfSqlModel *m = e->dbfModel();
+    QCOMPARE(m->rowCount(), 6);
+    QVERIFY(e->tableView()->isColumnHidden(0));
+    QCOMPARE(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("COD (C10)"));
+    QCOMPARE(m->headerData(2, Qt::Horizontal).toString(), QStringLiteral("PRET (N8,2)"));
+    QCOMPARE(m->data(m->index(0, 1)).toString(), QStringLiteral("a'b\\c"));
+    QCOMPARE(m->data(m->index(0, 3)).toString(), QStringLiteral("31.05.2009"));
+    QCOMPARE(m->data(m->index(0, 5)).toString(), QStringLiteral("150.0000")); // 1500000 / 10000
+    QCOMPARE(m->data(m->index(0, 6)).toInt(), 5);
+    const QList<QAction *> actions = e->commandActions();
+    QStringList captions;
+    for (QAction *a : actions)
+        captions << a->text();
+    QCOMPARE(captions, QStringList({"Fill - F", "Edit - Enter", "Add - Ins", "Delete - Del", "Save", "Configure",
+                                    "Close - Esc"}));
+    QVERIFY(actions.at(1)->isEnabled());
+    e->setToolButtonIconSize(40);
+    for (QToolButton *b : e->findChildren<QToolButton *>())
+        QCOMPARE(b->iconSize(), QSize(40, 40));
+
+    // An empty table disables Edit, Delete and Fill but not Add.
+    Editor empty(open(QStringLiteral("empty.dbf"), dbf(0x03, Fields, {})));
+    QCOMPARE(empty->dbfModel()->rowCount(), 0);
+    QVERIFY(!empty->commandActions().at(0)->isEnabled());
+    QVERIFY(!empty->commandActions().at(1)->isEnabled());
+    QVERIFY(!empty->commandActions().at(3)->isEnabled());
+    QVERIFY(empty->commandActions().at(2)->isEnabled());
+    QTest::keyClick(empty->tableView(), Qt::Key_Insert);
+    QCOMPARE(empty->dbfModel()->rowCount(), 1);
+    QVERIFY(empty->commandActions().at(1)->isEnabled());
+    QCOMPARE(value(QStringLiteral("SELECT concat(COD,'|',PRET,'|',DATA,'|',ACTIV,'|',SUMA) FROM d_empty")),
+             QStringLiteral("|0.00||F|0000000000000000"));
+    QVERIFY(empty->isModified());
+}
+
+void TestDbfEditor::editCell_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("C unchanged, apostrophe and backslash kept") << 1 << "a'b\\c" << "a'b\\c" << false;
+    QTest::newRow("C changed") << 1 << "nou" << "nou" << true;
+    QTest::newRow("N gets its decimals") << 2 << "3.5" << "3.50" << true;
+    QTest::newRow("N unchanged") << 2 << "1.50" << "1.50" << false;
+    QTest::newRow("D") << 3 << "2011-02-03" << "2011-02-03" << true;
+    QTest::newRow("Y 2.25") << 5 << "2.25" << "E457000000000000" << true;
+    QTest::newRow("I 100000") << 6 << "100000" << "A0860100" << true;
+    QTest::newRow("T") << 7 << "2009-05-31T13:45:10.250" << "C77525006A77F302" << true;
+}
+
+void TestDbfEditor::editCell()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(bool, modified);
+    Editor e(open(QStringLiteral("edit.dbf"), sampleFile()));
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    QString shown;
+    ui.answerDialog([&](QDialog *form) {
+        if (auto *dt = form->findChild<QDateTimeEdit *>()) {
+            if (dt->displayFormat().contains(QLatin1String("hh")))
+                dt->setDateTime(QDateTime::fromString(typed, Qt::ISODateWithMs));
+            else
+                dt->setDate(QDate::fromString(typed, Qt::ISODate));
+        } else if (auto *line = form->findChild<QLineEdit *>()) {
+            shown = line->text();
+            line->setText(typed);
+        }
+        return int(QDialog::Accepted);
+    });
+    select(e.get(), {{0, column}});
+    QMetaObject::invokeMethod(e.get(), "editRecord");
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.titles().join(',')));
+    const QString name = e->dbfFields().at(column - 1).name;
+    QCOMPARE(value(QStringLiteral("SELECT %1 FROM d_edit WHERE id_d_edit=1").arg(name)), stored);
+    QCOMPARE(e->isModified(), modified);
+    QCOMPARE(e->tableView()->currentIndex(), e->dbfModel()->index(0, column));
+    if (column == 5)
+        QCOMPARE(shown, QStringLiteral("150.0000"));
+}
+
+void TestDbfEditor::insertAndDelete()
+{
+    Editor e(open(QStringLiteral("del.dbf"), sampleFile()));
+    QuorlixMessageRecorder boxes;
+    QSignalSpy empty(e.get(), &QDbfEditor::modelIsEmpty);
+
+    // Rows 2, 5 and 5 selected: two records go, row 4 becomes the selected one.
+    select(e.get(), {{2, 1}, {5, 1}, {5, 2}});
+    boxes.queueAnswer(QMessageBox::Yes);
+    QMetaObject::invokeMethod(e.get(), "deleteRecord");
+    QVERIFY(boxes.has(QStringLiteral("Delete current row"), QStringLiteral("Are you sure?")));
+    QCOMPARE(value(QStringLiteral("SELECT group_concat(COD ORDER BY id_d_del) FROM d_del")), QStringLiteral("a'b\\c,B,D,E"));
+    QCOMPARE(e->tableView()->currentIndex().row(), 3);
+    QVERIFY(e->tableView()->selectionModel()->isSelected(e->dbfModel()->index(3, 1)));
+    QVERIFY(e->isModified());
+    QCOMPARE(empty.count(), 1);
+
+    // No: nothing deleted, the state only re-announced.
+    select(e.get(), {{0, 1}});
+    boxes.queueAnswer(QMessageBox::No);
+    QMetaObject::invokeMethod(e.get(), "deleteRecord");
+    QCOMPARE(value(QStringLiteral("SELECT count(*) FROM d_del")), QStringLiteral("4"));
+    QCOMPARE(empty.count(), 2);
+
+    // No selection at all.
+    e->tableView()->selectionModel()->clearSelection();
+    boxes.clear();
+    QMetaObject::invokeMethod(e.get(), "deleteRecord");
+    QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("Select at least a row")));
+}
+
+void TestDbfEditor::fillCells()
+{
+    Editor e(open(QStringLiteral("fill.dbf"), sampleFile()));
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    auto fillWith = [&](const QString &text, int result) {
+        ui.answerDialog([text, result](QDialog *form) {
+            form->findChild<QLineEdit *>()->setText(text);
+            return result;
+        });
+    };
+    // Numeric cells doubled; the currency cell in the selection is left alone.
+    select(e.get(), {{0, 2}, {1, 2}, {0, 5}});
+    fillWith(QStringLiteral("PRET*2"), QDialog::Accepted);
+    QMetaObject::invokeMethod(e.get(), "fillCells");
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(value(QStringLiteral("SELECT group_concat(PRET ORDER BY id_d_fill) FROM d_fill")),
+             QStringLiteral("3.00,40.00,3.00,4.00,5.00,6.00"));
+    QCOMPARE(value(QStringLiteral("SELECT SUMA FROM d_fill WHERE id_d_fill=1")), QStringLiteral("60E3160000000000"));
+    QVERIFY(e->isModified());
+
+    // Cancel keeps the typed text for the next time.
+    fillWith(QStringLiteral("PRET+1"), QDialog::Rejected);
+    QMetaObject::invokeMethod(e.get(), "fillCells");
+    QCOMPARE(QSettings(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2")).value("dbfeditor/fillcommand").toString(),
+             QStringLiteral("PRET+1"));
+
+    // A fill that fails at its third cell: the first two stay changed, the view
+    // shows them and the table counts as modified.
+    Editor f(open(QStringLiteral("fill2.dbf"), sampleFile()));
+    QVERIFY(QuorlixTest::execAll(m_db, {QStringLiteral("CREATE TABLE fillhelp (x int)"),
+                                        QStringLiteral("INSERT INTO fillhelp VALUES (10), (11)")}));
+    select(f.get(), {{2, 2}, {3, 2}, {1, 2}, {4, 2}});
+    fillWith(QStringLiteral("PRET + 100 + IFNULL((SELECT x FROM fillhelp WHERE x < PRET), 0)"), QDialog::Accepted);
+    QMetaObject::invokeMethod(f.get(), "fillCells");
+    QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("more than 1 row")));
+    QCOMPARE(value(QStringLiteral("SELECT group_concat(PRET ORDER BY id_d_fill2) FROM d_fill2")),
+             QStringLiteral("1.50,20.00,103.00,104.00,5.00,6.00"));
+    QCOMPARE(f->dbfModel()->data(f->dbfModel()->index(2, 2)).toString(), QStringLiteral("103.00"));
+    QVERIFY(f->isModified());
+}
+
+void TestDbfEditor::memoViewer()
+{
+    QByteArray memo(512, '\0');
+    memo += pad("Memo text \x82\x1A", 512, '\0');
+    QVERIFY(save(m_dir.filePath(QStringLiteral("MEMO.DBT")), memo));
+    Editor e(open(QStringLiteral("MEMO.DBF"), sampleFile(0x83)));
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    QString text;
+    QString title;
+    ui.answerDialog([&](QDialog *viewer) {
+        title = viewer->windowTitle();
+        text = viewer->findChild<QTextEdit *>()->toPlainText();
+        viewer->resize(500, 300);
+        return int(QDialog::Accepted);
+    });
+    select(e.get(), {{0, 8}});
+    QMetaObject::invokeMethod(e.get(), "editRecord");
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.titles().join(',')));
+    QCOMPARE(title, QStringLiteral("Memo data"));
+    QCOMPARE(text, QStringLiteral("Memo text \u00E9"));
+    QCOMPARE(QSettings(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2")).value("dbfeditor/memoedsize").toSize(),
+             QSize(500, 300));
+    QVERIFY(!e->isModified());
+
+    // The same cell in a FoxPro file without its .fpt.
+    Editor fox(open(QStringLiteral("nomemo.dbf"), sampleFile(0xF5)));
+    select(fox.get(), {{0, 8}});
+    QMetaObject::invokeMethod(fox.get(), "editRecord");
+    QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("FPT open error")));
+}
+
+void TestDbfEditor::saveAndClose()
+{
+    const QString path = m_dir.filePath(QStringLiteral("save.dbf"));
+    Editor e(open(QStringLiteral("save.dbf"), sampleFile(0x03)));
+    e->show();
+    QuorlixMessageRecorder boxes;
+    // Unchanged: closes without a question.
+    QVERIFY(e->close());
+    QVERIFY(boxes.isEmpty());
+
+    Editor f(open(QStringLiteral("save.dbf"), sampleFile(0x03)));
+    f->show();
+    select(f.get(), {{1, 1}});
+    QuorlixUiRecorder ui;
+    ui.answerDialog([](QDialog *form) {
+        form->findChild<QLineEdit *>()->setText(QStringLiteral("Nou"));
+        return int(QDialog::Accepted);
+    });
+    QMetaObject::invokeMethod(f.get(), "editRecord");
+    QVERIFY(f->isModified());
+    boxes.queueAnswer(QMessageBox::Yes);
+    QVERIFY(f->close());
+    QVERIFY(boxes.has(QStringLiteral("Save"), QStringLiteral("Do you want to save the changes?")));
+    QVERIFY(!f->isModified());
+    const QByteArray written = load(path);
+    QVERIFY(written.contains(pad("Nou", 10)));
+    QCOMPARE(written.size(), sampleFile(0x03).size());
+    QCOMPARE(written.left(32), sampleFile(0x03).left(32));
+}
+
+void TestDbfEditor::failedSaveKeepsWindowOpen()
+{
+    QDir().mkpath(m_dir.filePath(QStringLiteral("ro")));
+    const QString name = QStringLiteral("ro/keep.dbf");
+    Editor e(open(name, sampleFile(0x03)));
+    e->show();
+    QuorlixMessageRecorder boxes;
+    QMetaObject::invokeMethod(e.get(), "insertRecord");
+    QVERIFY(e->isModified());
+    {
+        DbfTestUtil::UnwritableFolder lock(m_dir.filePath(QStringLiteral("ro")));
+        boxes.queueAnswer(QMessageBox::Yes);
+        QVERIFY(!e->close());
+        QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("DBF write error")));
+        QVERIFY(e->isVisible());
+        QVERIFY(e->isModified());
+    }
+    QCOMPARE(load(m_dir.filePath(name)), sampleFile(0x03));
+    QCOMPARE(value(QStringLiteral("SELECT count(*) FROM d_keep")), QStringLiteral("7"));
+    // Once the folder can be written again the same window saves.
+    QMetaObject::invokeMethod(e.get(), "saveDbfFile");
+    QVERIFY(!e->isModified());
+    QCOMPARE(load(m_dir.filePath(name)).size(), sampleFile(0x03).size() + 58); // one record more
+}
+
+void TestDbfEditor::oneWindowPerBaseName()
+{
+    save(m_dir.filePath(QStringLiteral("acc.dbf")), sampleFile(0x03));
+    QDir().mkpath(m_dir.filePath(QStringLiteral("other")));
+    save(m_dir.filePath(QStringLiteral("other/ACC.DBF")), dbf(0x03, {{"X", 'C', 1, 0}}, {" x"}));
+    QuorlixMessageRecorder boxes;
+    bool created = false;
+    Editor first(QDbfEditor::openFile(m_dir.filePath(QStringLiteral("acc.dbf")), nullptr, &created));
+    QVERIFY(created);
+    QVERIFY(first->isLoaded());
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("UPDATE d_acc SET COD='edited' WHERE id_d_acc=1")));
+
+    QDbfEditor *again = QDbfEditor::openFile(m_dir.filePath(QStringLiteral("acc.dbf")), nullptr, &created);
+    QCOMPARE(again, first.get());
+    QVERIFY(!created);
+    QVERIFY(boxes.isEmpty());
+    again = QDbfEditor::openFile(m_dir.filePath(QStringLiteral("other/ACC.DBF")), nullptr, &created);
+    QCOMPARE(again, first.get());
+    QVERIFY(boxes.has(QStringLiteral("Editor")));
+    // An importer cannot reload the tables under the open window either.
+    QString table;
+    QVERIFY(!QDbfEditor::loadTables(m_dir.filePath(QStringLiteral("other/ACC.DBF")), nullptr, &table));
+    QCOMPARE(table, QStringLiteral("d_acc"));
+    QCOMPARE(value(QStringLiteral("SELECT COD FROM d_acc WHERE id_d_acc=1")), QStringLiteral("edited"));
+
+    // After the window closed the file loads again, and a cancelled choice opens nothing.
+    first->close();
+    first.reset();
+    QVERIFY(QDbfEditor::loadTables(m_dir.filePath(QStringLiteral("other/ACC.DBF")), nullptr, &table));
+    QCOMPARE(value(QStringLiteral("SELECT X FROM d_acc")), QStringLiteral("x"));
+    QuorlixUiRecorder ui;
+    QCOMPARE(QDbfEditor::openFile(QString(), nullptr, &created), nullptr);
+    QCOMPARE(ui.requests().value(0).kind, QStringLiteral("openFile"));
+    ui.answer(QStringLiteral("openFile"), m_dir.filePath(QStringLiteral("acc.dbf")));
+    Editor chosen(QDbfEditor::openFile(QString(), nullptr, &created));
+    QVERIFY(created);
+    QCOMPARE(chosen->windowTitle(), QStringLiteral("Editor - ") + m_dir.filePath(QStringLiteral("acc.dbf")));
+    QCOMPARE(QSettings(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2")).value("dbfeditor/currentdir").toString(),
+             m_dir.path());
+}
+
+// As the main window uses it: a new editor goes into the workspace; a second
+// request raises it; closing it with Esc removes its frame too.
+void TestDbfEditor::workspaceWindow()
+{
+    save(m_dir.filePath(QStringLiteral("mdi.dbf")), sampleFile(0x03));
+    QMdiArea area;
+    area.show();
+    QuorlixMessageRecorder boxes;
+    bool created = false;
+    QDbfEditor *e = QDbfEditor::openFile(m_dir.filePath(QStringLiteral("mdi.dbf")), &area, &created);
+    QVERIFY(created);
+    QMdiSubWindow *sub = area.addSubWindow(e);
+    e->show();
+    QCOMPARE(QDbfEditor::openFile(m_dir.filePath(QStringLiteral("mdi.dbf")), &area, &created), e);
+    QVERIFY(!created);
+    QCOMPARE(area.activeSubWindow(), sub);
+    QPointer<QMdiSubWindow> frame(sub);
+    QPointer<QDbfEditor> editor(e);
+    QTest::keyClick(e->tableView(), Qt::Key_Escape);
+    QTRY_VERIFY(frame.isNull());
+    QVERIFY(editor.isNull());
+    QVERIFY(area.subWindowList().isEmpty());
+    Editor again(QDbfEditor::openFile(m_dir.filePath(QStringLiteral("mdi.dbf")), &area, &created));
+    QVERIFY(created);
+    QVERIFY(boxes.isEmpty());
+}
+
+void TestDbfEditor::configurationDialog()
+{
+    Editor e(open(QStringLiteral("conf.dbf"), sampleFile(0x03)));
+    QuorlixMessageRecorder boxes;
+    g_charFieldColor = QStringLiteral("000000");
+    {
+        QDbfTabDialog dialog(e->structureTableName());
+        QCOMPARE(dialog.tabWidget()->currentIndex(), 1);
+        QCOMPARE(dialog.pictureName(), QStringLiteral(":images/colors.svg"));
+        dialog.tabWidget()->setCurrentIndex(0);
+        QCOMPARE(dialog.pictureName(), QStringLiteral(":images/structure.svg"));
+        auto *structure = static_cast<QDbfStructureTab *>(dialog.tabWidget()->widget(0));
+        QCOMPARE(structure->tableView()->model()->rowCount(), Fields.size());
+        QCOMPARE(structure->tableView()->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Decimals"));
+        QCOMPARE(structure->tableView()->model()->index(1, 1).data().toString(), QStringLiteral("PRET"));
+
+        auto *colours = static_cast<QDbfFieldColorsTab *>(dialog.tabWidget()->widget(1));
+        QuorlixUiRecorder ui;
+        ui.answer(QStringLiteral("color"), QColor(171, 205, 239));
+        colours->charFieldColor();
+        QCOMPARE(g_charFieldColor, QStringLiteral("ABCDEF"));
+        QVERIFY(colours->colorLabels().at(0)->text().startsWith(QLatin1String("<font color='#ABCDEF'>")));
+        // A cancelled colour dialog changes nothing.
+        colours->charFieldColor();
+        QCOMPARE(g_charFieldColor, QStringLiteral("ABCDEF"));
+        dialog.reject();
+    }
+    // The tab shown at closing opens next time; the model draws the new colour.
+    QDbfTabDialog next(e->structureTableName());
+    QCOMPARE(next.tabWidget()->currentIndex(), 0);
+    QCOMPARE(e->dbfModel()->data(e->dbfModel()->index(0, 1), Qt::ForegroundRole).value<QColor>(), QColor(171, 205, 239));
+    QVERIFY(boxes.isEmpty());
+}
+
+QTEST_MAIN(TestDbfEditor)
+#include "tst_dbfeditor.moc"

@@ -1,0 +1,297 @@
+// Loading DBF files made byte by byte into the test MariaDB, writing them back,
+// and the table model over a loaded table.
+#include "dbf_fixture.h"
+#include "dbf_loader.h"
+#include "dbf_testutil.h"
+#include "dbf_writer.h"
+#include "qdbfsqlmodel.h"
+#include "quorlix_globals.h"
+#include "quorlix_test.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace DbfFixture;
+
+class TestDbfLoad : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void loadFixtures_data();
+    void loadFixtures();
+    void failedLoadKeepsEarlierTables();
+    void writeRoundTrip_data();
+    void writeRoundTrip();
+    void saveIntoUnwritableFolderFails();
+    void modelShowsTypes();
+
+private:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QStringList rows(const QString &sql) const;
+    QTemporaryDir m_dir;
+    QString m_dbName;
+    QSqlDatabase m_db;
+};
+
+// dBase III with memo: a value with an apostrophe and a backslash, a deleted
+// record, blank number/date/memo.
+static const QList<Field> Dbase3Fields = {{"COD", 'C', 6, 0},  {"DEN", 'C', 20, 0}, {"PRET", 'N', 10, 2},
+                                          {"DATA", 'D', 8, 0}, {"ACTIV", 'L', 1, 0}, {"NOTE", 'M', 10, 0}};
+static QByteArray dbase3Record(char flag, const QByteArray &cod, const QByteArray &den, const QByteArray &pret,
+                               const QByteArray &date, char activ, const QByteArray &memo)
+{
+    return QByteArray(1, flag) + pad(cod, 6) + pad(den, 20) + padLeft(pret, 10) + pad(date, 8) + QByteArray(1, activ)
+           + padLeft(memo, 10);
+}
+static QList<QByteArray> dbase3Records(bool withDeleted)
+{
+    QList<QByteArray> r;
+    r << dbase3Record(' ', "A1", "O'Brien \\ \xE9t\xE9", "12.50", "20090531", 'T', "1");
+    if (withDeleted)
+        r << dbase3Record('*', "DEL", "deleted", "1.00", "20090101", 'F', "0");
+    r << dbase3Record(' ', "A3", "  lead  in", "-0.75", "        ", 'F', "0");
+    return r;
+}
+
+// Visual FoxPro: every byte-valued type.
+static const QList<Field> FoxFields = {{"NAME", 'C', 10, 0}, {"SUMA", 'Y', 8, 4}, {"MOMENT", 'T', 8, 0},
+                                       {"RATE", 'B', 8, 2},  {"CNT", 'I', 4, 0},  {"NOTE", 'M', 4, 0},
+                                       {"OBJ", 'G', 4, 0}};
+static QByteArray foxRecord()
+{
+    return QByteArray(" ") + pad("fox", 10) + QByteArray::fromHex("E457000000000000")
+           + QByteArray::fromHex("C77525006A77F302") + QByteArray::fromHex("000000000000F83F")
+           + QByteArray::fromHex("A0860100") + QByteArray::fromHex("08000000") + QByteArray::fromHex("01AB0000");
+}
+
+void TestDbfLoad::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QuorlixTest::useTestLogin();
+    m_dbName = QuorlixTest::createDatabase(QStringLiteral("dbf"));
+    m_db = QuorlixTest::connect(QStringLiteral("dbfload"), m_dbName);
+    QVERIFY2(m_db.isOpen(), qPrintable(m_db.lastError().text()));
+}
+
+void TestDbfLoad::cleanupTestCase()
+{
+    m_db.close();
+    QuorlixTest::dropDatabase(m_dbName);
+}
+
+QStringList TestDbfLoad::rows(const QString &sql) const
+{
+    QStringList out;
+    QSqlQuery q(m_db);
+    if (!q.exec(sql))
+        return {QStringLiteral("error: ") + q.lastError().text()};
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.record().count(); ++i)
+            cells << q.value(i).toString();
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+void TestDbfLoad::loadFixtures_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("data");
+    QTest::addColumn<QStringList>("structure");
+    QTest::addColumn<bool>("truncated");
+
+    QTest::newRow("dBase III with memo, deleted record, apostrophe and backslash")
+        << "PARTENERI.DBF" << dbf(0x83, Dbase3Fields, dbase3Records(true))
+        << QStringList{QStringLiteral("1|A1|O'Brien \\ \u00E9t\u00E9|12.50|2009-05-31|T|1"),
+                       QStringLiteral("2|A3|  lead  in|-0.75||F|0")}
+        << QStringList{"1|COD|C|6|0", "2|DEN|C|20|0", "3|PRET|N|10|2", "4|DATA|D|8|0", "5|ACTIV|L|1|0",
+                       "6|NOTE|M|10|0"}
+        << false;
+    QTest::newRow("Visual FoxPro byte-valued types")
+        << "fox.dbf" << dbf(0x30, FoxFields, {foxRecord()})
+        << QStringList{"1|fox|E457000000000000|C77525006A77F302|000000000000F83F|A0860100|08000000|01AB0000"}
+        << QStringList{"1|NAME|C|10|0", "2|SUMA|Y|8|4", "3|MOMENT|T|8|0", "4|RATE|B|8|2", "5|CNT|I|4|0",
+                       "6|NOTE|M|4|0", "7|OBJ|G|4|0"}
+        << false;
+    QTest::newRow("zero records") << "empty.dbf" << dbf(0x03, {{"A", 'C', 3, 0}}, {}) << QStringList()
+                                  << QStringList{"1|A|C|3|0"} << false;
+    // The header counts 4 records; the file holds 2 and a half.
+    QByteArray truncated = dbf(0x03, {{"A", 'C', 3, 0}}, {" one", " two"}, 4);
+    truncated.chop(1);
+    truncated += " th";
+    QTest::newRow("truncated file stops at its end")
+        << "cut.dbf" << truncated << QStringList{"1|one", "2|two"} << QStringList{"1|A|C|3|0"} << true;
+    QTest::newRow("no terminator: rows with only their key")
+        << "bare.dbf" << dbf(0x03, {{"A", 'C', 3, 0}}, {" one", " two"}, -1, false) << QStringList{"1", "2"}
+        << QStringList() << false;
+}
+
+void TestDbfLoad::loadFixtures()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, data);
+    QFETCH(QStringList, structure);
+    QFETCH(bool, truncated);
+    QVERIFY(save(path(fileName), bytes));
+    const DbfLoadResult r = DbfLoader::load(path(fileName), m_db);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.truncated, truncated);
+    const QString base = DbfFormat::baseName(fileName).toLower();
+    QCOMPARE(r.dataTable, QStringLiteral("d_") + base);
+    QCOMPARE(rows(QStringLiteral("SELECT * FROM d_%1 ORDER BY 1").arg(base)), data);
+    QCOMPARE(rows(QStringLiteral("SELECT * FROM s_%1 ORDER BY 1").arg(base)), structure);
+    QCOMPARE(QuorlixTest::scalar(m_db, QStringLiteral("SELECT concat(engine, ' ', table_collation) FROM "
+                                                      "information_schema.tables WHERE table_schema=? AND "
+                                                      "table_name=?"),
+                                 {m_dbName, r.dataTable})
+                 .toString()
+                 .section(QLatin1Char('_'), 0, 0),
+             QStringLiteral("InnoDB utf8mb4"));
+}
+
+void TestDbfLoad::failedLoadKeepsEarlierTables()
+{
+    QDir().mkpath(path(QStringLiteral("other")));
+    QVERIFY(save(path(QStringLiteral("plancont.dbf")), dbf(0x03, {{"CONT", 'C', 4, 0}}, {" 401 ", " 5121"})));
+    DbfLoadResult r = DbfLoader::load(path(QStringLiteral("plancont.dbf")), m_db);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    const QStringList before = rows(QStringLiteral("SELECT * FROM d_plancont"));
+    QCOMPARE(before.size(), 2);
+
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        const char *errorPart;
+    };
+    const QList<Case> cases = {
+        {"PLANCONT.DBF", dbf(0x03, {{"A`B", 'C', 4, 0}}, {" xxxx"}), "cannot be a column name"},
+        {"plancont.dbf", dbf(0x03, {{"CONT", 'C', 4, 0}, {"cont", 'C', 4, 0}}, {" xxxxyyyy"}), "Duplicate column"},
+        {"plancont.x.dbf", dbf(0x03, {{"N", 'N', 70, 0}}, {QByteArray(" ") + QByteArray(70, '1')}), "precision"},
+        {"missing.dbf", QByteArray(), "DBF open error"},
+    };
+    for (const Case &c : cases) {
+        const QString file = path(QStringLiteral("other/") + QLatin1String(c.name));
+        if (!c.bytes.isEmpty())
+            QVERIFY(save(file, c.bytes));
+        r = DbfLoader::load(file, m_db);
+        QVERIFY2(!r.ok, c.name);
+        QVERIFY2(r.error.contains(QLatin1String(c.errorPart)), qPrintable(r.error));
+        QCOMPARE(rows(QStringLiteral("SELECT * FROM d_plancont")), before);
+        QCOMPARE(rows(QStringLiteral("SELECT fieldName FROM s_plancont")), QStringList{"CONT"});
+    }
+    QCOMPARE(QuorlixTest::scalar(m_db, QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE "
+                                                      "table_schema=? AND table_name LIKE '%$%'"),
+                                 {m_dbName})
+                 .toInt(),
+             0);
+    // A file name that cannot name a table is refused before anything is touched.
+    QVERIFY(save(path(QStringLiteral("plan cont.dbf")), dbf(0x03, {{"A", 'C', 1, 0}}, {" x"})));
+    r = DbfLoader::load(path(QStringLiteral("plan cont.dbf")), m_db);
+    QVERIFY(!r.ok);
+}
+
+void TestDbfLoad::writeRoundTrip_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("dBase III unchanged") << "rt3.dbf" << dbf(0x83, Dbase3Fields, dbase3Records(false))
+                                         << dbf(0x83, Dbase3Fields, dbase3Records(false));
+    QTest::newRow("deleted record dropped, count reduced")
+        << "rtdel.dbf" << dbf(0x83, Dbase3Fields, dbase3Records(true)) << dbf(0x83, Dbase3Fields, dbase3Records(false));
+    const QList<Field> numbers = {{"F", 'F', 8, 2}, {"N0", 'N', 5, 0}};
+    QTest::newRow("F and N fields") << "rtnum.dbf" << dbf(0x03, numbers, {"     1.50  -12", "    -3.25    0"})
+                                    << dbf(0x03, numbers, {"     1.50  -12", "    -3.25    0"});
+    QTest::newRow("Visual FoxPro byte-valued types") << "rtfox.dbf" << dbf(0x30, FoxFields, {foxRecord(), foxRecord()})
+                                                     << dbf(0x30, FoxFields, {foxRecord(), foxRecord()});
+}
+
+void TestDbfLoad::writeRoundTrip()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, original);
+    QFETCH(QByteArray, expected);
+    QVERIFY(save(path(fileName), original));
+    DbfLoadResult r = DbfLoader::load(path(fileName), m_db);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    const DbfWriteResult w = DbfWriter::write(path(fileName), r.header, r.dataTable, m_db);
+    QVERIFY2(w.ok, qPrintable(w.error));
+    QCOMPARE(load(path(fileName)).mid(r.header.headerLength), expected.mid(r.header.headerLength));
+    QCOMPARE(load(path(fileName)).toHex(' '), expected.toHex(' '));
+    QCOMPARE(r.header.recordCount, w.records);
+}
+
+void TestDbfLoad::saveIntoUnwritableFolderFails()
+{
+    const QString folder = path(QStringLiteral("ro"));
+    QDir().mkpath(folder);
+    const QByteArray original = dbf(0x03, {{"A", 'C', 3, 0}, {"V", 'N', 6, 2}}, {" abc  1.00", " xyz  2.00"});
+    QVERIFY(save(folder + QStringLiteral("/keep.dbf"), original));
+    DbfLoadResult r = DbfLoader::load(folder + QStringLiteral("/keep.dbf"), m_db);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("UPDATE d_keep SET V = 9")));
+    const QByteArray headerBefore = r.header.bytes;
+    {
+        DbfTestUtil::UnwritableFolder lock(folder);
+        const DbfWriteResult w = DbfWriter::write(folder + QStringLiteral("/keep.dbf"), r.header, r.dataTable, m_db);
+        QVERIFY(!w.ok);
+        QVERIFY(!w.error.isEmpty());
+    }
+    QCOMPARE(load(folder + QStringLiteral("/keep.dbf")), original);
+    QCOMPARE(r.header.bytes, headerBefore);
+    QCOMPARE(rows(QStringLiteral("SELECT V FROM d_keep")), QStringList({"9.00", "9.00"}));
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{"keep.dbf"});
+
+    // A number that no longer fits its field is refused, not cut.
+    QVERIFY(q.exec(QStringLiteral("UPDATE d_keep SET V = 1234.5")));
+    const DbfWriteResult w = DbfWriter::write(folder + QStringLiteral("/keep.dbf"), r.header, r.dataTable, m_db);
+    QVERIFY(!w.ok);
+    QVERIFY2(w.error.contains(QLatin1String("1234.50")), qPrintable(w.error));
+    QCOMPARE(load(folder + QStringLiteral("/keep.dbf")), original);
+}
+
+void TestDbfLoad::modelShowsTypes()
+{
+    QVERIFY(save(path(QStringLiteral("model.dbf")), dbf(0x30, FoxFields, {foxRecord()})));
+    const DbfLoadResult r = DbfLoader::load(path(QStringLiteral("model.dbf")), m_db);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QDbfSqlModel model;
+    model.addCharColumn(1);
+    model.addCurrencyColumn(2);
+    model.addTimeColumn(3);
+    model.addDoubleColumn(4);
+    model.addIntColumn(5);
+    model.addMemo4Column(6);
+    model.setQuery(QStringLiteral("SELECT * FROM d_model"), m_db);
+    QVERIFY2(!model.lastError().isValid(), qPrintable(model.lastError().text()));
+    QCOMPARE(model.data(model.index(0, 2)).toString(), QStringLiteral("2.2500"));
+    QCOMPARE(model.data(model.index(0, 3)).toString(), QStringLiteral("31.05.2009 13:45:10.250"));
+    QCOMPARE(model.data(model.index(0, 4)).toDouble(), 1.5);
+    QCOMPARE(model.data(model.index(0, 5)).toInt(), 100000);
+    QCOMPARE(model.data(model.index(0, 6)).toUInt(), 8u);
+    QCOMPARE(model.data(model.index(0, 7)).toString(), QStringLiteral("01AB0000")); // general: in no list
+    QCOMPARE(model.data(model.index(0, 1), Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
+    QCOMPARE(model.data(model.index(0, 2), Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    QVERIFY(!model.data(model.index(0, 7), Qt::TextAlignmentRole).isValid());
+    g_currencyFieldColor = QStringLiteral("ABCDEF");
+    QCOMPARE(model.data(model.index(0, 2), Qt::ForegroundRole).value<QColor>(), QColor(171, 205, 239));
+    g_currencyFieldColor = QStringLiteral("12"); // damaged setting: the view's own colour
+    QVERIFY(!model.data(model.index(0, 2), Qt::ForegroundRole).isValid());
+
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("UPDATE d_model SET SUMA='00E40B5402000000'"))); // 10^10 -> 1,000,000
+    model.setQuery(QStringLiteral("SELECT * FROM d_model"), m_db);
+    QCOMPARE(model.data(model.index(0, 2)).toString(), QStringLiteral("1,000,000.0000"));
+}
+
+QTEST_MAIN(TestDbfLoad)
+#include "tst_dbfload.moc"
