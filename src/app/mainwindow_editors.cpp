@@ -2,6 +2,7 @@
 // requests on to the editors that show the affected data.
 #include "mainwindow.h"
 
+#include "qcalculatordialog.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_ui.h"
@@ -322,6 +323,12 @@ void MainWindow::diverse()
 
 void MainWindow::calculatorWindow()
 {
+    auto *calculator = new QCalculatorDialog(tr("Calculator"), this);
+    QMdiSubWindow *sub = workspace->addSubWindow(calculator);
+    // The calculator's own buttons end the dialog: its window goes with it.
+    connect(calculator, &QDialog::finished, sub, &QMdiSubWindow::close);
+    sub->show();
+    calculator->show();
 }
 
 void MainWindow::showListFile(const QString &fileName)

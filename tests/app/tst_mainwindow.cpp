@@ -94,13 +94,15 @@ private:
 void TestMainWindow::initTestCase()
 {
     QuorlixTest::useTestLogin();
-    QString error;
-    QVERIFY2(AppFixture::createCatalogue(&error), qPrintable(error));
+    QuorlixMessageRecorder boxes;
+    QVERIFY(AppFixture::createCatalogue());
     m_company = AppFixture::createCompany(QStringLiteral("mw"), QStringLiteral("Alfa SRL"));
+    QVERIFY(!m_company.isEmpty());
     QVERIFY(QuorlixTest::execAll(admin(), {
-        QStringLiteral("INSERT INTO quorlix.users (username) VALUES ('root')"),
-        QStringLiteral("INSERT INTO quorlix.quorlix_users VALUES ('root', '2026-03-15')"),
-        QStringLiteral("INSERT INTO quorlix.gest_users VALUES ('root', '2026-03-15')")}));
+        QStringLiteral("INSERT IGNORE INTO quorlix.users (username) VALUES ('root')"),
+        QStringLiteral("REPLACE INTO quorlix.quorlix_users (username, data_curenta) VALUES ('root', '2026-03-15')"),
+        QStringLiteral("REPLACE INTO quorlix.gest_users (username, data_curenta) VALUES ('root', '2026-03-15')")}));
+    QCOMPARE(boxes.titles(), QStringList());
 }
 
 void TestMainWindow::init()
@@ -443,7 +445,7 @@ void TestMainWindow::completionHistory()
     QFETCH(QString, historySize);
     QFETCH(QStringList, expected);
     QVERIFY(QuorlixTest::execAll(admin(), {
-        QStringLiteral("INSERT INTO quorlix.completer VALUES ('oldest','root','s','2026-01-01 10:00:00'), "
+        QStringLiteral("INSERT INTO quorlix.completer (completer_string, username, lineedit, completer_date_time) VALUES ('oldest','root','s','2026-01-01 10:00:00'), "
                        "('b-middle','root','s','2026-01-02 10:00:00'), ('a-middle','root','s','2026-01-02 10:00:00'), "
                        "('newest','root','s','2026-01-03 10:00:00'), ('not mine','ana','s','2026-01-04 10:00:00')")}));
     QSettings().setValue(QStringLiteral("historysize"), historySize);
@@ -457,7 +459,7 @@ void TestMainWindow::completionHistory()
 void TestMainWindow::completionHistorySaved()
 {
     QVERIFY(QuorlixTest::execAll(admin(), {
-        QStringLiteral("INSERT INTO quorlix.completer VALUES ('stored','root','s','2026-01-01 10:00:00')")}));
+        QStringLiteral("INSERT INTO quorlix.completer (completer_string, username, lineedit, completer_date_time) VALUES ('stored','root','s','2026-01-01 10:00:00')")}));
     auto mw = makeWindow();
     QCOMPARE(g_completerList, QStringList{QStringLiteral("stored")});
     g_completerList << QStringLiteral("O'Brien") << QStringLiteral("back\\slash") << QStringLiteral("stored")
