@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 
 #include "qcalculatordialog.h"
+#include "qquorlixtextviewer.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_ui.h"
@@ -333,5 +334,8 @@ void MainWindow::calculatorWindow()
 
 void MainWindow::showListFile(const QString &fileName)
 {
-    Q_UNUSED(fileName);
+    auto *viewer = new QQuorlixTextViewer(fileName, this, fileName);
+    QMdiSubWindow *sub = workspace->addSubWindow(viewer);
+    sub->show();
+    viewer->show();
 }

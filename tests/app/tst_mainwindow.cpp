@@ -1,5 +1,8 @@
 #include "app_fixture.h"
 #include "mainwindow.h"
+#include "qcalculatordialog.h"
+#include "qquorlixtextviewer.h"
+#include "quorlix_data.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
@@ -74,6 +77,7 @@ private slots:
     void oneInstancePerEditor();
     void sharedInstancesAndRefresh();
     void unwiredCommandsDisabled();
+    void viewerAndCalculatorNewEachTime();
     void setDateStoresAndTells();
     void setDateFailureKeepsBoth();
     void dateDialogOffersWorkingMonth();
@@ -567,6 +571,44 @@ void TestMainWindow::unwiredCommandsDisabled()
     mw->planCont();
     mw->refreshIesiri();
     QCOMPARE(mw->workspaceArea()->subWindowList().size(), 0);
+}
+
+void TestMainWindow::viewerAndCalculatorNewEachTime()
+{
+    auto mw = makeWindow();
+    const QString report = QDir(QuorlixData::reportsFolder()).filePath(QStringLiteral("tst_mainwindow.txt"));
+    QFile file(report);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
+    file.write("Balanta de verificare\n");
+    file.close();
+    mw->showListFile(report);
+    // Afisari picks the file through the file dialog.
+    QuorlixUiRecorder ui;
+    ui.answer(QStringLiteral("openFile"), report);
+    QAction *afisari = nullptr;
+    for (QAction *a : mw->findChildren<QAction *>())
+        if (a->text() == QLatin1String("&Afisari..."))
+            afisari = a;
+    QVERIFY(afisari && afisari->isEnabled());
+    afisari->trigger();
+    const QList<QQuorlixTextViewer *> viewers = mw->findChildren<QQuorlixTextViewer *>();
+    QCOMPARE(viewers.size(), 2);
+    QCOMPARE(viewers.first()->windowTitle(), report);
+    QVERIFY(viewers.first()->textView()->toPlainText().contains(QStringLiteral("Balanta de verificare")));
+    // Q opens another calculator every time.
+    mw->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mw.get()));
+    QTest::keyClick(mw.get(), Qt::Key_Q);
+    mw->calculatorWindow();
+    const QList<QCalculatorDialog *> calculators = mw->findChildren<QCalculatorDialog *>();
+    QCOMPARE(calculators.size(), 2);
+    QCOMPARE(calculators.first()->windowTitle(), QStringLiteral("Calculator"));
+    QCOMPARE(mw->workspaceArea()->subWindowList().size(), 4);
+    // A calculator ended by its own buttons takes its window along.
+    QPointer<QMdiSubWindow> sub = mw->workspaceArea()->subWindowList().at(2);
+    calculators.first()->reject();
+    QTRY_VERIFY(!sub || sub->isHidden());
+    QCOMPARE(m_boxes->titles(), QStringList());
 }
 
 void TestMainWindow::setDateStoresAndTells()
