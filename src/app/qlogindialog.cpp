@@ -259,7 +259,10 @@ void QLoginDialog::login()
         closeCatalogue();
         if (companyCombo->count() == 0)
             QuorlixMessage::information(this, tr("Firma"),
-                                        tr("Nu exista nicio firma la care utilizatorul sa aiba acces."));
+                                        g_userName == QLatin1String("root")
+                                            ? tr("Nu exista nicio firma inregistrata. Creati una cu butonul "
+                                                 "de langa lista firmelor.")
+                                            : tr("Nu exista nicio firma la care utilizatorul sa aiba acces."));
         return;
     }
     const bool rowsEnsured = ensureUserRows();
