@@ -35,6 +35,8 @@ private Q_SLOTS:
     void textViews_data();
     void textViews();
     void readOnlySetting();
+    void fontKey_data();
+    void fontKey();
     void relativeImage();
     void settingsSharedByBaseName();
     void unreadableReport();
@@ -212,6 +214,31 @@ void TestTextViewer::readOnlySetting()
     QSettings().setValue(QStringLiteral("texteditreadonly"), false);
     QQuorlixTextViewer editable(file, nullptr, file);
     QVERIFY(!editable.textView()->isReadOnly());
+}
+
+void TestTextViewer::fontKey_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<int>("fontRequests");
+    QTest::newRow("read-only view: F chooses the font") << true << 1;
+    QTest::newRow("editable view: F is typed") << false << 0;
+}
+
+void TestTextViewer::fontKey()
+{
+    QFETCH(bool, readOnly);
+    QFETCH(int, fontRequests);
+    QSettings().setValue(QStringLiteral("texteditreadonly"), readOnly);
+    const QString file = copyFixture(m_dir, QStringLiteral("report.txt"), QStringLiteral("key/r.txt"));
+    QQuorlixTextViewer viewer(file, nullptr, file);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowActive(&viewer));
+    viewer.textView()->setFocus();
+    QuorlixUiRecorder ui;
+    const QString before = viewer.textView()->toPlainText();
+    QTest::keyClick(viewer.textView(), Qt::Key_F, Qt::NoModifier);
+    QCOMPARE(int(ui.requests().size()), fontRequests);
+    QCOMPARE(viewer.textView()->toPlainText() != before, !readOnly);
 }
 
 void TestTextViewer::relativeImage()
