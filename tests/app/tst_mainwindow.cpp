@@ -13,6 +13,7 @@
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -78,6 +79,8 @@ private slots:
     void sharedInstancesAndRefresh();
     void unwiredCommandsDisabled();
     void viewerAndCalculatorNewEachTime();
+    void nomenclatureChooser_data();
+    void nomenclatureChooser();
     void setDateStoresAndTells();
     void setDateFailureKeepsBoth();
     void dateDialogOffersWorkingMonth();
@@ -609,6 +612,50 @@ void TestMainWindow::viewerAndCalculatorNewEachTime()
     calculators.first()->reject();
     QTRY_VERIFY(!sub || sub->isHidden());
     QCOMPARE(m_boxes->titles(), QStringList());
+}
+
+void TestMainWindow::nomenclatureChooser_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("firstItem");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("hu, articles") << "hu" << 2 << true << "Raktárak" << "Articole:viewFocus";
+    QTest::newRow("ro, salary groups") << "ro" << 5 << true << "Magazii" << "Grupe salariati:viewFocus";
+    QTest::newRow("cancel") << "ro" << 3 << false << "Magazii" << QString();
+}
+
+void TestMainWindow::nomenclatureChooser()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, row);
+    QFETCH(bool, accept);
+    QFETCH(QString, firstItem);
+    QFETCH(QString, opened);
+    registerFakes();
+    QSettings().setValue(QStringLiteral("quorlixlocal"), locale);
+    QSettings().setValue(QStringLiteral("diverse/dialogpos"), 1);
+    auto mw = makeWindow();
+    QuorlixUiRecorder ui;
+    int startRow = -1;
+    QStringList items;
+    ui.answerDialog([&](QDialog *dialog) {
+        auto *list = dialog->findChild<QListWidget *>();
+        startRow = list->currentRow();
+        for (int i = 0; i < list->count(); ++i)
+            items << list->item(i)->text();
+        list->setCurrentRow(row);
+        return int(accept ? QDialog::Accepted : QDialog::Rejected);
+    });
+    mw->diverse();
+    QCOMPARE(m_boxes->titles(), QStringList());
+    QCOMPARE(startRow, 1);
+    QCOMPARE(items.size(), 6);
+    QCOMPARE(items.first(), firstItem);
+    QCOMPARE(m_log, opened.isEmpty() ? QStringList() : QStringList{opened});
+    // The chooser reopens on the row chosen last, also after a Cancel.
+    QCOMPARE(QSettings().value(QStringLiteral("diverse/dialogpos")).toInt(), row);
 }
 
 void TestMainWindow::setDateStoresAndTells()
