@@ -12,6 +12,8 @@
 
 int main(int argc, char *argv[])
 {
+    // The report viewer's web engine needs this before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
 
     if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL"))) {

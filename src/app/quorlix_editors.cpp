@@ -8,7 +8,21 @@
 //
 // A command whose editor is not registered stays disabled.
 #include "mainwindow.h"
+#include "qdbfeditor.h"
+#include "qplanconteditor.h"
 
 void registerQuorlixEditors()
 {
+    QPlanContEditor::registerAccountPicker();
+
+    // One window per base name: an open window on the same table is raised
+    // by openFile() and nothing new is added to the workspace.
+    MainWindow::registerDbfEditor([](const QString &file, const QString &title, MainWindow *parent) -> QWidget * {
+        bool created = false;
+        QDbfEditor *editor = QDbfEditor::openFile(file, parent, &created);
+        if (!editor || !created)
+            return nullptr;
+        editor->setWindowTitle(title);
+        return editor;
+    });
 }
