@@ -1,20 +1,15 @@
 #include "qfiltersearchqueries.h"
 
 #include "quorlix_db.h"
+#include "quorlix_search_common.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 namespace QFilterSearch {
 
 QString quote(const QString &text)
 {
-    const QSqlDatabase db = QuorlixDb::company();
-    // Only an open connection's driver escapes backslashes; without one the
-    // MySQL rules are applied here.
-    if (db.isOpen())
-        return QuorlixDb::literal(db, QVariant(text));
-    return QLatin1Char('\'') + QuorlixDb::escapeLiteralText(text) + QLatin1Char('\'');
+    return QuorlixSearch::textLiteral(QuorlixDb::company(), text);
 }
 
 QString conditions(const QList<Field> &fields, const QStringList &texts)
@@ -34,29 +29,6 @@ QString selectedClause(const QList<Choice> &choices, const QList<bool> &flags)
         if (flags.at(i))
             return choices.at(i).clause;
     return QString();
-}
-
-bool parseNumericCondition(const QString &text, QString *rebuilt)
-{
-    static const QString number = QStringLiteral("([+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+))");
-    static const QRegularExpression comparison(QStringLiteral("^\\s*(<=|>=|<>|!=|=|<|>)\\s*") + number
-                                               + QStringLiteral("\\s*$"));
-    static const QRegularExpression between(QStringLiteral("^\\s*between\\s+") + number + QStringLiteral("\\s+and\\s+")
-                                                + number + QStringLiteral("\\s*$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    QString out;
-    QRegularExpressionMatch m = comparison.match(text);
-    if (m.hasMatch()) {
-        out = m.captured(1) + m.captured(2);
-    } else {
-        m = between.match(text);
-        if (!m.hasMatch())
-            return false;
-        out = QStringLiteral("between ") + m.captured(1) + QStringLiteral(" and ") + m.captured(2);
-    }
-    if (rebuilt)
-        *rebuilt = out;
-    return true;
 }
 
 // Tool tips of the filter fields, in the dialogs' own contexts.
@@ -575,11 +547,6 @@ Choice saveQuery(const QString &database)
 QString statement(const QStringList &texts, const QList<bool> &sortFlags)
 {
     const QString barcode = texts.value(Barcode);
-    const QString quantity = texts.value(Quantity);
-    QString comparison;
-    if (!quantity.isEmpty() && !parseNumericCondition(quantity, &comparison))
-        return QString();
-
     QString sql = QStringLiteral("SELECT id_stoc, name_articol, um_articol, format(cantitate,3), ");
     if (barcode.isEmpty()) {
         sql += QStringLiteral("format(pret_intrare,2), if(cantitate!=0,format(valoare_intrare,2),''),name_store, "
@@ -598,8 +565,9 @@ QString statement(const QStringList &texts, const QList<bool> &sortFlags)
 
     const QList<Field> all = fields(QString());
     sql += conditions(all.mid(Store, 4), texts.mid(Store, 4));
-    if (!comparison.isEmpty())
-        sql += all.at(Quantity).condition + comparison;
+    // Rebuilt from its parts; the dialog refuses a text that is no comparison.
+    if (!texts.value(Quantity).isEmpty())
+        sql += QuorlixSearch::numericCondition(QStringLiteral("cantitate"), texts.value(Quantity), QString());
 
     const int sort = sortFlags.indexOf(true);
     if (sort == 3 && barcode.isEmpty()) // by barcode, with no barcode column to order by

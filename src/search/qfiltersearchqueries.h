@@ -43,11 +43,6 @@ QString conditions(const QList<Field> &fields, const QStringList &texts);
 // or nothing.
 QString selectedClause(const QList<Choice> &choices, const QList<bool> &flags);
 
-// A typed quantity comparison ("=100", "<1000", ">=0", "<>5",
-// "between -10 and 10") rebuilt from its operator and numbers; false for
-// anything else.
-bool parseNumericCondition(const QString &text, QString *rebuilt = nullptr);
-
 // Articles (gest_articole).
 namespace Articole {
 QString sizeKey();
@@ -150,7 +145,6 @@ QString sizeKey();
 QList<Field> fields(const QString &database);
 QList<Choice> sorts(const QString &database);
 Choice saveQuery(const QString &database);
-// Empty when the quantity condition is not a comparison (the dialog refuses it).
 QString statement(const QStringList &texts, const QList<bool> &sortFlags);
 }
 

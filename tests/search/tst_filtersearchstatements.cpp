@@ -3,6 +3,7 @@
 // backslash in a pattern, and the quantity comparison that is refused.
 #include "qfiltersearchqueries.h"
 #include "quorlix_globals.h"
+#include "quorlix_search_common.h"
 #include "quorlix_test.h"
 
 #include <QtTest>
@@ -203,8 +204,9 @@ void TestFilterSearchStatements::statements_data()
         << stoc + " AND name_articol REGEXP 'a'  AND cantitate >=0.5 ORDER BY name_group, name_articol";
     QTest::newRow("stock by quantity") << "stoc" << QStringList{"", "", "a", "", "=0", ""} << F("000010")
                                        << stoc + " AND name_articol REGEXP 'a'  AND cantitate =0 ORDER BY cantitate";
-    QTest::newRow("stock quantity refused") << "stoc" << QStringList{"", "", "a", "", ">0 or 1=1", ""}
-                                            << F("000001") << QString();
+    QTest::newRow("stock quantity refused: matches nothing")
+        << "stoc" << QStringList{"", "", "a", "", ">0 or 1=1", ""} << F("000001")
+        << stoc + " AND name_articol REGEXP 'a'  AND 1=0  ORDER BY gest_stoc.id_stoc";
 }
 
 void TestFilterSearchStatements::statements()
@@ -297,6 +299,7 @@ void TestFilterSearchStatements::numericConditions_data()
     QTest::newRow("<1000") << "<1000" << true << "<1000";
     QTest::newRow(">0") << ">0" << true << ">0";
     QTest::newRow("blanks") << "  <=  -2.50 " << true << "<=-2.50";
+    QTest::newRow("bare point") << ">.5" << true << ">0.5";
     QTest::newRow("<>") << "<>5" << true << "<>5";
     QTest::newRow("!=") << "!=5" << true << "!=5";
     QTest::newRow("between") << "between 100 and 200" << true << "between 100 and 200";
@@ -317,7 +320,7 @@ void TestFilterSearchStatements::numericConditions()
     QFETCH(bool, accepted);
     QFETCH(QString, rebuilt);
     QString out;
-    QCOMPARE(parseNumericCondition(text, &out), accepted);
+    QCOMPARE(QuorlixSearch::parseNumericFilter(text, &out), accepted);
     QCOMPARE(out, rebuilt);
 }
 

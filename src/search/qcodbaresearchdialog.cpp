@@ -1,0 +1,18 @@
+#include "qcodbaresearchdialog.h"
+
+using namespace QFilterSearch;
+
+QCodBareSearchDialog::QCodBareSearchDialog(const QString &title, QWidget *parent)
+    : QQuorlixDialog(title, parent)
+    , m_state(makeState(CodBare::sizeKey(), CodBare::fields(), {Articole::sorts()}))
+{
+    m_state.read();
+    resize(m_state.size());
+    buildForm(this, m_state, CodBare::fields(), Articole::sorts(), "QCodBareSearchDialog");
+}
+
+QString QCodBareSearchDialog::buildQuery()
+{
+    store(m_state, this);
+    return CodBare::statement(texts(m_state, CodBare::fields()), flags(m_state, Articole::sorts()));
+}

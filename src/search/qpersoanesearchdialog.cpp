@@ -1,0 +1,18 @@
+#include "qpersoanesearchdialog.h"
+
+using namespace QFilterSearch;
+
+QPersoaneSearchDialog::QPersoaneSearchDialog(const QString &title, QWidget *parent)
+    : QQuorlixDialog(title, parent)
+    , m_state(makeState(Persoane::sizeKey(), Persoane::fields(), {Persoane::sorts()}))
+{
+    m_state.read();
+    resize(m_state.size());
+    buildForm(this, m_state, Persoane::fields(), Persoane::sorts(), "QPersoaneSearchDialog", 0);
+}
+
+QString QPersoaneSearchDialog::buildQuery()
+{
+    store(m_state, this);
+    return Persoane::statement(texts(m_state, Persoane::fields()), flags(m_state, Persoane::sorts()));
+}

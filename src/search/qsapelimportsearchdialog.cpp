@@ -1,0 +1,75 @@
+#include "qsapelimportsearchdialog.h"
+
+#include "qquorlixtoolbutton.h"
+#include "qstandardlineedits.h"
+#include "quorlix_globals.h"
+#include "quorlix_ui.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QSettings>
+#include <QVBoxLayout>
+
+using namespace QFilterSearch;
+
+namespace {
+QList<Field> fileField()
+{
+    return {{QT_TRANSLATE_NOOP("Dialog", "&Nume fisier"), SapelImport::fileNameKey(), nullptr, QString()}};
+}
+} // namespace
+
+QSapelImportSearchDialog::QSapelImportSearchDialog(const QString &title, QWidget *parent)
+    : QQuorlixDialog(title, parent)
+    , m_state(makeState(SapelImport::sizeKey(), fileField(), {SapelImport::groupings()}))
+{
+    m_state.read();
+    resize(m_state.size());
+
+    auto *layout = new QVBoxLayout(this);
+    auto *fileGroup = new QGroupBox(QCoreApplication::translate("Dialog", "Fisier cu vanzari"), this);
+    auto *grid = new QGridLayout(fileGroup);
+    m_fileName = new QNoEmptyLineEdit(true, m_state.text(SapelImport::fileNameKey()), fileGroup);
+    addLineEdit(m_fileName);
+    m_state.bind(SapelImport::fileNameKey(), m_fileName);
+    auto *label = new QLabel(QCoreApplication::translate("Dialog", fileField().first().label), fileGroup);
+    label->setBuddy(m_fileName);
+    auto *chooser = new QQuorlixToolButton(fileGroup);
+    chooser->setIcon(QIcon(g_iconShowList));
+    chooser->setIconSize(g_toolIconSize);
+    chooser->setText(QCoreApplication::translate("Dialog", "Nume fisier"));
+    chooser->setToolTip(tr("Fisier"));
+    chooser->setFocusPolicy(Qt::NoFocus);
+    connect(chooser, &QQuorlixToolButton::clicked, this, &QSapelImportSearchDialog::setFileName);
+    grid->addWidget(label, 0, 0);
+    grid->addWidget(m_fileName, 0, 1);
+    grid->addWidget(chooser, 0, 2);
+    layout->addWidget(fileGroup);
+
+    addButtonRow(layout, this,
+                 {choiceGroup(m_state, QCoreApplication::translate("Dialog", "Grupare"), SapelImport::groupings(),
+                              "Dialog")});
+}
+
+void QSapelImportSearchDialog::setFileName()
+{
+    QSettings settings;
+    const QString folder = settings.value(SapelImport::currentDirKey(), QStringLiteral("./")).toString();
+    const QString name =
+        QuorlixUi::getOpenFileName(this, tr("Open File"), folder, QStringLiteral("*.txt | *.TXT"));
+    if (!name.isEmpty())
+        m_fileName->setText(name);
+    // A cancelled choice stores an empty folder: the next chooser opens in the
+    // working directory.
+    settings.setValue(SapelImport::currentDirKey(), name.isEmpty() ? QString() : QFileInfo(name).absolutePath());
+}
+
+QString QSapelImportSearchDialog::buildQuery()
+{
+    store(m_state, this);
+    return QString();
+}
