@@ -2,14 +2,18 @@
 
 #include "qquorlixlineedit.h"
 
+#include <QBoxLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 using namespace QFilterSearch;
 
-// Everything here is translated in the dialog's own context; "Nesortat" stays
-// untranslated.
+namespace {
+// Group titles of this dialog, which translates everything in its own context.
+const char *const kOptions = QT_TRANSLATE_NOOP("QAccountSearchDialog", "Optiuni");
+const char *const kTypes = QT_TRANSLATE_NOOP("QAccountSearchDialog", "Tip cont");
+const char *const kSort = QT_TRANSLATE_NOOP("QAccountSearchDialog", "Sortat dupa");
+} // namespace
+
 QAccountSearchDialog::QAccountSearchDialog(const QString &title, QWidget *parent)
     : QQuorlixDialog(title, parent)
     , m_state(makeState(Account::sizeKey(), Account::fields(), {Account::validity(), Account::types(), Account::sorts()}))
@@ -17,17 +21,21 @@ QAccountSearchDialog::QAccountSearchDialog(const QString &title, QWidget *parent
     m_state.read();
     resize(m_state.size());
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(filterGroup(this, m_state, tr("Filtre"), Account::fields(), "QAccountSearchDialog",
-                                  "QAccountSearchDialog", 0, 1, &m_edits));
-    // Made before "Optiuni", so Tab leads from the last field to "Tip cont".
-    QGroupBox *types = choiceGroup(m_state, tr("Tip cont"), Account::types(), "QAccountSearchDialog", true);
-    QGroupBox *validity = choiceGroup(m_state, tr("Optiuni"), Account::validity(), "QAccountSearchDialog", true);
+    SearchForm form(this, &m_state, "QAccountSearchDialog");
+    m_edits = addFields(form, m_state, Account::fields(), "QAccountSearchDialog", 0);
+    // The form translates its "Filtre" title in this context too.
+    Q_UNUSED(QT_TRANSLATE_NOOP("QAccountSearchDialog", "Filtre"));
+
+    // "Optiuni" left of "Tip cont", but made after it: Tab leads from the last
+    // field to "Tip cont".
     auto *options = new QHBoxLayout;
-    options->addWidget(validity);
-    options->addWidget(types);
-    layout->addLayout(options);
-    addButtonRow(layout, this, {choiceGroup(m_state, tr("Sortat dupa"), Account::sorts(), "QAccountSearchDialog")});
+    options->setDirection(QBoxLayout::RightToLeft);
+    qobject_cast<QBoxLayout *>(layout())->addLayout(options);
+    addChoices(form, options, kTypes, Account::types(), true);
+    addChoices(form, options, kOptions, Account::validity(), true);
+
+    addChoices(form, form.bottomRow(), kSort, Account::sorts());
+    form.addSearchButton();
 
     m_edits.first()->selectAll();
 }

@@ -2,18 +2,11 @@
 
 #include "qquorlixdialog.h"
 #include "qquorlixlineedit.h"
-#include "quorlix_globals.h"
 
-#include <QCheckBox>
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QIcon>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace QFilterSearch {
 
@@ -44,87 +37,53 @@ QList<bool> flags(const SearchState &state, const QList<Choice> &choices)
     return out;
 }
 
-QGroupBox *filterGroup(QQuorlixDialog *dialog, SearchState &state, const QString &title, const QList<Field> &fields,
-                       const char *labelContext, const char *tipContext, int labelColumn, int pairsPerRow,
-                       QList<QQuorlixLineEdit *> *edits, const FieldFactory &make)
+QList<QQuorlixLineEdit *> addFields(SearchForm &form, SearchState &state, const QList<Field> &fields,
+                                    const char *tipContext, int labelColumn, int pairsPerRow,
+                                    const FieldFactory &make)
 {
-    auto *group = new QGroupBox(title, dialog);
-    auto *grid = new QGridLayout(group);
+    QList<QQuorlixLineEdit *> edits;
     for (int i = 0; i < fields.size(); ++i) {
         const Field &f = fields.at(i);
         const QString text = state.text(f.key);
-        QQuorlixLineEdit *edit = make ? make(i, text, group) : nullptr;
+        QQuorlixLineEdit *edit = make ? make(i, text) : nullptr;
         if (!edit)
-            edit = new QQuorlixLineEdit(text, group);
-        edit->setToolTip(QCoreApplication::translate(tipContext, f.toolTip));
-        auto *label = new QLabel(QCoreApplication::translate(labelContext, f.label), group);
-        label->setBuddy(edit);
-        const int row = i / pairsPerRow;
-        const int column = labelColumn + 2 * (i % pairsPerRow);
-        grid->addWidget(label, row, column);
-        grid->addWidget(edit, row, column + 1);
-        dialog->addLineEdit(edit);
-        state.bind(f.key, edit);
-        if (edits)
-            edits->append(edit);
+            edit = new QQuorlixLineEdit(text);
+        edits << form.place(edit, i / pairsPerRow, labelColumn + 2 * (i % pairsPerRow), f.label, f.key,
+                            QCoreApplication::translate(tipContext, f.toolTip));
     }
-    return group;
+    return edits;
 }
 
-QGroupBox *choiceGroup(SearchState &state, const QString &title, const QList<Choice> &choices, const char *context,
-                       bool checkBoxes, int columns, QList<QAbstractButton *> *buttons)
+QGroupBox *addChoices(SearchForm &form, QBoxLayout *into, const char *title, const QList<Choice> &choices,
+                      bool checkBoxes, int columns)
 {
-    auto *group = new QGroupBox(title);
-    QGridLayout *grid = columns > 0 ? new QGridLayout(group) : nullptr;
-    QVBoxLayout *column = columns > 0 ? nullptr : new QVBoxLayout(group);
-    for (int i = 0; i < choices.size(); ++i) {
-        const Choice &c = choices.at(i);
-        const QString caption = QCoreApplication::translate(context, c.caption);
-        QAbstractButton *button = checkBoxes ? static_cast<QAbstractButton *>(new QCheckBox(caption, group))
-                                             : static_cast<QAbstractButton *>(new QRadioButton(caption, group));
-        button->setChecked(state.flag(c.key));
-        if (grid)
-            grid->addWidget(button, i / columns, i % columns);
+    QGroupBox *group = nullptr;
+    if (columns > 0) {
+        group = new QGroupBox(form.translate(title));
+        auto *grid = new QGridLayout(group);
+        grid->setDefaultPositioning(columns, Qt::Horizontal);
+        into->addWidget(group);
+    } else {
+        group = form.group(into, title);
+    }
+    for (const Choice &c : choices) {
+        if (checkBoxes)
+            form.check(group, form.translate(c.caption), c.key);
         else
-            column->addWidget(button);
-        state.bind(c.key, button);
-        if (buttons)
-            buttons->append(button);
+            form.radio(group, c.caption, c.key);
     }
-    if (column)
-        column->addStretch();
+    if (columns == 0)
+        form.endGroup(group);
     return group;
-}
-
-QPushButton *searchButton(QQuorlixDialog *dialog)
-{
-    auto *button = new QPushButton(dialog);
-    button->setIcon(QIcon(g_iconSearch));
-    button->setIconSize(g_pushButtonIconSize);
-    button->setDefault(true);
-    QObject::connect(button, &QPushButton::clicked, dialog, &QQuorlixDialog::verifyQuorlixInputLines);
-    return button;
-}
-
-void addButtonRow(QBoxLayout *layout, QQuorlixDialog *dialog, const QList<QWidget *> &left)
-{
-    auto *row = new QHBoxLayout;
-    for (QWidget *w : left)
-        row->addWidget(w);
-    row->addStretch();
-    row->addWidget(searchButton(dialog));
-    row->addStretch();
-    layout->addLayout(row);
 }
 
 void buildForm(QQuorlixDialog *dialog, SearchState &state, const QList<Field> &fields, const QList<Choice> &sorts,
                const char *tipContext, int labelColumn, int pairsPerRow, int sortColumns)
 {
-    auto *layout = new QVBoxLayout(dialog);
-    layout->addWidget(filterGroup(dialog, state, QCoreApplication::translate("Dialog", "Filtre"), fields, "Dialog", tipContext, labelColumn, pairsPerRow));
-    addButtonRow(layout, dialog,
-                 {choiceGroup(state, QCoreApplication::translate("Dialog", "Sortare dupa"), sorts, "Dialog", false,
-                              sortColumns)});
+    SearchForm form(dialog, &state);
+    addFields(form, state, fields, tipContext, labelColumn, pairsPerRow);
+    addChoices(form, form.bottomRow(), QT_TRANSLATE_NOOP("Dialog", "Sortare dupa"), sorts, false, sortColumns);
+    form.addSearchButton();
 }
 
 void store(SearchState &state, QWidget *dialog)

@@ -2,9 +2,6 @@
 
 #include "quorlix_globals.h"
 
-#include <QCoreApplication>
-#include <QVBoxLayout>
-
 using namespace QFilterSearch;
 
 QInventorySearchDialog::QInventorySearchDialog(const QString &title, QWidget *parent)
@@ -14,13 +11,11 @@ QInventorySearchDialog::QInventorySearchDialog(const QString &title, QWidget *pa
     m_state.read();
     resize(m_state.size());
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(filterGroup(this, m_state, QCoreApplication::translate("Dialog", "Filtre"), Inventory::fields(),
-                                  "Dialog", "QInventorySearchDialog"));
-    addButtonRow(layout, this,
-                 {choiceGroup(m_state, QCoreApplication::translate("Dialog", "Optiuni"), Inventory::options(), "Dialog"),
-                  choiceGroup(m_state, QCoreApplication::translate("Dialog", "Sortare dupa"), Inventory::sorts(),
-                              "Dialog")});
+    SearchForm form(this, &m_state);
+    addFields(form, m_state, Inventory::fields(), "QInventorySearchDialog");
+    addChoices(form, form.optionsColumn(), QT_TRANSLATE_NOOP("Dialog", "Optiuni"), Inventory::options());
+    addChoices(form, form.bottomRow(), QT_TRANSLATE_NOOP("Dialog", "Sortare dupa"), Inventory::sorts());
+    form.addSearchButton();
 }
 
 QString QInventorySearchDialog::buildQuery()

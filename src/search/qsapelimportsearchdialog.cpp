@@ -5,14 +5,13 @@
 #include "quorlix_globals.h"
 #include "quorlix_ui.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QSettings>
-#include <QVBoxLayout>
+#include <QLayout>
 
 using namespace QFilterSearch;
 
@@ -30,29 +29,29 @@ QSapelImportSearchDialog::QSapelImportSearchDialog(const QString &title, QWidget
     m_state.read();
     resize(m_state.size());
 
-    auto *layout = new QVBoxLayout(this);
-    auto *fileGroup = new QGroupBox(QCoreApplication::translate("Dialog", "Fisier cu vanzari"), this);
+    SearchForm form(this, &m_state);
+    auto *fileGroup = new QGroupBox(form.translate(QT_TRANSLATE_NOOP("Dialog", "Fisier cu vanzari")), this);
     auto *grid = new QGridLayout(fileGroup);
     m_fileName = new QNoEmptyLineEdit(true, m_state.text(SapelImport::fileNameKey()), fileGroup);
     addLineEdit(m_fileName);
     m_state.bind(SapelImport::fileNameKey(), m_fileName);
-    auto *label = new QLabel(QCoreApplication::translate("Dialog", fileField().first().label), fileGroup);
+    auto *label = new QLabel(form.translate(fileField().first().label), fileGroup);
     label->setBuddy(m_fileName);
     auto *chooser = new QQuorlixToolButton(fileGroup);
     chooser->setIcon(QIcon(g_iconShowList));
-    chooser->setIconSize(g_toolIconSize);
-    chooser->setText(QCoreApplication::translate("Dialog", "Nume fisier"));
+    if (g_toolIconSize.isValid())
+        chooser->setIconSize(g_toolIconSize);
+    chooser->setText(form.translate(QT_TRANSLATE_NOOP("Dialog", "Nume fisier")));
     chooser->setToolTip(tr("Fisier"));
     chooser->setFocusPolicy(Qt::NoFocus);
     connect(chooser, &QQuorlixToolButton::clicked, this, &QSapelImportSearchDialog::setFileName);
     grid->addWidget(label, 0, 0);
     grid->addWidget(m_fileName, 0, 1);
     grid->addWidget(chooser, 0, 2);
-    layout->addWidget(fileGroup);
+    layout()->addWidget(fileGroup);
 
-    addButtonRow(layout, this,
-                 {choiceGroup(m_state, QCoreApplication::translate("Dialog", "Grupare"), SapelImport::groupings(),
-                              "Dialog")});
+    addChoices(form, form.bottomRow(), QT_TRANSLATE_NOOP("Dialog", "Grupare"), SapelImport::groupings());
+    form.addSearchButton();
 }
 
 void QSapelImportSearchDialog::setFileName()

@@ -4,9 +4,7 @@
 #include "quorlix_globals.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QGroupBox>
-#include <QVBoxLayout>
+#include <QHBoxLayout>
 
 using namespace QFilterSearch;
 
@@ -22,28 +20,26 @@ QStocArticoleSearchDialog::QStocArticoleSearchDialog(const QString &ownerQuery, 
     m_state.read();
     resize(m_state.size());
 
-    const FieldFactory make = [](int row, const QString &text, QWidget *parent) -> QQuorlixLineEdit * {
+    const FieldFactory make = [](int row, const QString &text) -> QQuorlixLineEdit * {
         switch (row) {
-        case Stoc::Store: return new QNoVerifyMagaziaLineEdit(text, parent);
-        case Stoc::Group: return new QNoVerifyGrupaLineEdit(text, parent);
-        case Stoc::Article: return new QNoVerifyNoEmptyArticolLineEdit(text, parent);
+        case Stoc::Store: return new QNoVerifyMagaziaLineEdit(text);
+        case Stoc::Group: return new QNoVerifyGrupaLineEdit(text);
+        case Stoc::Article: return new QNoVerifyNoEmptyArticolLineEdit(text);
         case Stoc::Quantity:
-        case Stoc::RightPaneQuantity: return new QQuantityConditionLineEdit(text, parent);
+        case Stoc::RightPaneQuantity: return new QNumericFilterLineEdit(text);
         default: return nullptr;
         }
     };
-    QList<QQuorlixLineEdit *> edits;
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(filterGroup(this, m_state, QCoreApplication::translate("Dialog", "Filtre"),
-                                  Stoc::fields(m_database), "Dialog", "QStocArticoleSearchDialog", 0, 1, &edits,
-                                  make));
-    QGroupBox *sorts = choiceGroup(m_state, QCoreApplication::translate("Dialog", "Sortare dupa"),
-                                   Stoc::sorts(m_database), "Dialog", false, 2);
+    SearchForm form(this, &m_state);
+    const QList<QQuorlixLineEdit *> edits =
+        addFields(form, m_state, Stoc::fields(m_database), "QStocArticoleSearchDialog", 0, 1, make);
+    addChoices(form, form.bottomRow(), QT_TRANSLATE_NOOP("Dialog", "Sortare dupa"), Stoc::sorts(m_database), false, 2);
     const Choice save = Stoc::saveQuery(m_database);
     auto *saveBox = new QCheckBox(tr(save.caption), this);
     saveBox->setChecked(m_state.flag(save.key));
     m_state.bind(save.key, saveBox);
-    addButtonRow(layout, this, {sorts, saveBox});
+    form.bottomRow()->addWidget(saveBox);
+    form.addSearchButton();
 
     edits.at(Stoc::Article)->setFocus();
 }

@@ -261,6 +261,17 @@ void TestFilterSearchDialogs::accountPrefix()
     QVERIFY(prefix);
     QCOMPARE(prefix->selectedText(), QStringLiteral("401")); // typing replaces the stored prefix
     QCOMPARE(dialog.size(), kStartSize);
+    dialog.show();
+    QGroupBox *validity = nullptr, *types = nullptr;
+    for (QGroupBox *box : dialog.findChildren<QGroupBox *>()) {
+        if (box->title() == "Optiuni")
+            validity = box;
+        else if (box->title() == "Tip cont")
+            types = box;
+    }
+    QVERIFY(validity && types);
+    QVERIFY(validity->geometry().right() < types->geometry().left()); // "Optiuni" on the left
+    QCOMPARE(validity->findChildren<QCheckBox *>().size(), 3);
     prefix->setText(QString());
     dialog.verifyQuorlixInputLines();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
