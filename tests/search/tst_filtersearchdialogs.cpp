@@ -1,6 +1,7 @@
 // The search dialogs without a period as forms: what they restore from the
 // settings store, the statement the restored form gives, the exact keys they
 // store, and the fields that refuse the search.
+#include "filtersearch_flags.h"
 #include "qaccountsearchdialog.h"
 #include "qarticolesearchdialog.h"
 #include "qcodbaresearchdialog.h"
@@ -22,16 +23,8 @@
 #include <QtTest>
 
 using namespace QFilterSearch;
-using Flags = QList<bool>;
 
 namespace {
-Flags F(const char *bits)
-{
-    Flags out;
-    for (const char *c = bits; *c; ++c)
-        out << (*c == '1');
-    return out;
-}
 
 // Builds the named dialog from the store and returns its statement, as an
 // editor does after the search button.

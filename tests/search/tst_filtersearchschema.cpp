@@ -1,6 +1,7 @@
 // The statements of the searches without a period run on a company made by
 // the shipped creation scripts, over a small fixture: a misspelt column, a
 // broken join or an escaping fault fails here.
+#include "filtersearch_flags.h"
 #include "qfiltersearchqueries.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
@@ -12,17 +13,6 @@
 #include <QtTest>
 
 using namespace QFilterSearch;
-using Flags = QList<bool>;
-
-namespace {
-Flags F(const char *bits)
-{
-    Flags out;
-    for (const char *c = bits; *c; ++c)
-        out << (*c == '1');
-    return out;
-}
-} // namespace
 
 class TestFilterSearchSchema : public QObject
 {

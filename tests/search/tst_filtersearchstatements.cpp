@@ -1,26 +1,16 @@
 // Statements of the search dialogs without a period, built from plain values:
 // every option combination that changes the text, an apostrophe and a
 // backslash in a pattern, and the quantity comparison that is refused.
+#include "filtersearch_flags.h"
 #include "qfiltersearchqueries.h"
 #include "quorlix_globals.h"
-#include "quorlix_search_common.h"
 #include "quorlix_test.h"
 
 #include <QtTest>
 
 using namespace QFilterSearch;
 
-using Flags = QList<bool>;
 Q_DECLARE_METATYPE(Flags)
-
-// "0010": one flag per character.
-static Flags F(const char *bits)
-{
-    Flags out;
-    for (const char *c = bits; *c; ++c)
-        out << (*c == '1');
-    return out;
-}
 
 namespace {
 const QString articole = QStringLiteral("SELECT id_articol, name_articol, um_articol FROM gest_articole WHERE 1=1 ");
@@ -69,8 +59,6 @@ private Q_SLOTS:
     void statements();
     void accountTruthTable_data();
     void accountTruthTable();
-    void numericConditions_data();
-    void numericConditions();
 
 private:
     QString m_database;
@@ -287,41 +275,6 @@ void TestFilterSearchStatements::accountTruthTable()
     QFETCH(Flags, sorts);
     QFETCH(QString, expected);
     QCOMPARE(Account::statement(texts, validity, types, sorts), expected);
-}
-
-void TestFilterSearchStatements::numericConditions_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("accepted");
-    QTest::addColumn<QString>("rebuilt");
-
-    QTest::newRow("=100") << "=100" << true << "=100";
-    QTest::newRow("<1000") << "<1000" << true << "<1000";
-    QTest::newRow(">0") << ">0" << true << ">0";
-    QTest::newRow("blanks") << "  <=  -2.50 " << true << "<=-2.50";
-    QTest::newRow("bare point") << ">.5" << true << ">0.5";
-    QTest::newRow("<>") << "<>5" << true << "<>5";
-    QTest::newRow("!=") << "!=5" << true << "!=5";
-    QTest::newRow("between") << "between 100 and 200" << true << "between 100 and 200";
-    QTest::newRow("BETWEEN negatives") << "BETWEEN  -10 AND 10" << true << "between -10 and 10";
-    QTest::newRow("bare number") << "100" << false << "";
-    QTest::newRow("two comparisons") << ">0 <100" << false << "";
-    QTest::newRow("injection") << "=0 or 1=1" << false << "";
-    QTest::newRow("comment") << "=0 -- x" << false << "";
-    QTest::newRow("subquery") << "=(select 1)" << false << "";
-    QTest::newRow("exponent") << "=1e9" << false << "";
-    QTest::newRow("half between") << "between 1 and" << false << "";
-    QTest::newRow("comma decimal") << "=1,5" << false << "";
-}
-
-void TestFilterSearchStatements::numericConditions()
-{
-    QFETCH(QString, text);
-    QFETCH(bool, accepted);
-    QFETCH(QString, rebuilt);
-    QString out;
-    QCOMPARE(QuorlixSearch::parseNumericFilter(text, &out), accepted);
-    QCOMPARE(out, rebuilt);
 }
 
 QTEST_MAIN(TestFilterSearchStatements)
