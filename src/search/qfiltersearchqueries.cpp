@@ -31,12 +31,6 @@ QString selectedClause(const QList<Choice> &choices, const QList<bool> &flags)
     return QString();
 }
 
-// Tool tips of the filter fields, in the dialogs' own contexts.
-#define QUORLIX_TIP_B(context) QT_TRANSLATE_NOOP(context, "Exemple:\n^B incepe cu B\nB contine B\nB$ se termina cu B")
-#define QUORLIX_TIP_FC(context)                                                                                       \
-    QT_TRANSLATE_NOOP(context, "Exemple:\n^FC incepe cu FC\nFC contine FC\nFC$ set termina cu FC")
-#define QUORLIX_TIP_QTY(context) QT_TRANSLATE_NOOP(context, "Exemple:\n=0, between -10 and 10 >0 <100")
-
 namespace {
 QString key(const char *prefix, const char *name)
 {
@@ -48,14 +42,15 @@ QString key(const char *prefix, const char *name)
 
 namespace Articole {
 QString sizeKey() { return QStringLiteral("articolesearch/Size"); }
+const char *const kTipB = QT_TRANSLATE_NOOP("QArticoleSearchDialog", "Exemple:\n^B incepe cu B\nB contine B\nB$ se termina cu B");
 
 QList<Field> fields()
 {
     return {
         {QT_TRANSLATE_NOOP("Dialog", "&Denumire"), key("articolesearch", "denumire"),
-         QUORLIX_TIP_B("QArticoleSearchDialog"), QStringLiteral(" AND name_articol REGEXP ")},
+         kTipB, QStringLiteral(" AND name_articol REGEXP ")},
         {QT_TRANSLATE_NOOP("Dialog", "&Unitate de masura"), key("articolesearch", "um"),
-         QUORLIX_TIP_B("QArticoleSearchDialog"), QStringLiteral(" AND um_articol REGEXP ")},
+         kTipB, QStringLiteral(" AND um_articol REGEXP ")},
     };
 }
 
@@ -82,14 +77,15 @@ QString statement(const QStringList &texts, const QList<bool> &sortFlags)
 
 namespace CodBare {
 QString sizeKey() { return QStringLiteral("codbaresearch/Size"); }
+const char *const kTipB = QT_TRANSLATE_NOOP("QCodBareSearchDialog", "Exemple:\n^B incepe cu B\nB contine B\nB$ se termina cu B");
 
 QList<Field> fields()
 {
     return {
         {QT_TRANSLATE_NOOP("Dialog", "&Denumire"), key("codbaresearch", "denumire"),
-         QUORLIX_TIP_B("QCodBareSearchDialog"), QStringLiteral(" AND name_articol REGEXP ")},
+         kTipB, QStringLiteral(" AND name_articol REGEXP ")},
         {QT_TRANSLATE_NOOP("Dialog", "&Unitate de masura"), key("codbaresearch", "um"),
-         QUORLIX_TIP_B("QCodBareSearchDialog"), QStringLiteral(" AND um_articol REGEXP ")},
+         kTipB, QStringLiteral(" AND um_articol REGEXP ")},
     };
 }
 
@@ -105,6 +101,7 @@ QString statement(const QStringList &texts, const QList<bool> &sortFlags)
 
 namespace Account {
 QString sizeKey() { return QStringLiteral("accountsearch/Size"); }
+const char *const kTipFC = QT_TRANSLATE_NOOP("QAccountSearchDialog", "Exemple:\n^FC incepe cu FC\nFC contine FC\nFC$ set termina cu FC");
 
 QList<Field> fields()
 {
@@ -116,7 +113,7 @@ QList<Field> fields()
          QT_TRANSLATE_NOOP("QAccountSearchDialog", "Exemple:\n^45 incepe cu 45\n45 contine 45\n45$ set termina cu 45"),
          QStringLiteral(" AND value_account REGEXP ")},
         {QT_TRANSLATE_NOOP("QAccountSearchDialog", "Denumire cont"), key("accountsearch", "name"),
-         QUORLIX_TIP_FC("QAccountSearchDialog"), QStringLiteral(" AND name_account REGEXP ")},
+         kTipFC, QStringLiteral(" AND name_account REGEXP ")},
     };
 }
 
@@ -189,11 +186,12 @@ QString statement(const QStringList &texts, const QList<bool> &validityFlags, co
 
 namespace Grupe {
 QString sizeKey() { return QStringLiteral("grupesearch/Size"); }
+const char *const kTipB = QT_TRANSLATE_NOOP("QGrupeSearchDialog", "Exemple:\n^B incepe cu B\nB contine B\nB$ se termina cu B");
 
 QList<Field> fields()
 {
     return {{QT_TRANSLATE_NOOP("Dialog", "&Denumire"), key("grupesearch", "denumire"),
-             QUORLIX_TIP_B("QGrupeSearchDialog"), QStringLiteral(" WHERE name_group REGEXP ")}};
+             kTipB, QStringLiteral(" WHERE name_group REGEXP ")}};
 }
 
 QList<Choice> sorts()
@@ -219,6 +217,7 @@ QString statement(const QStringList &texts, const QList<bool> &sortFlags)
 
 namespace Inventory {
 QString sizeKey() { return QStringLiteral("inventorysearch/Size"); }
+const char *const kTipFC = QT_TRANSLATE_NOOP("QInventorySearchDialog", "Exemple:\n^FC incepe cu FC\nFC contine FC\nFC$ set termina cu FC");
 
 QList<Field> fields()
 {
@@ -227,7 +226,7 @@ QList<Field> fields()
          QT_TRANSLATE_NOOP("QInventorySearchDialog", "Cod Bara - 13 caractere"),
          QStringLiteral(" AND cod_bara REGEXP ")},
         {QT_TRANSLATE_NOOP("Dialog", "&Articol"), key("inventorysearch", "articol"),
-         QUORLIX_TIP_FC("QInventorySearchDialog"), QStringLiteral(" AND name_articol REGEXP ")},
+         kTipFC, QStringLiteral(" AND name_articol REGEXP ")},
     };
 }
 
@@ -272,11 +271,12 @@ QString statement(const QStringList &texts, const QList<bool> &optionFlags, cons
 
 namespace Magazii {
 QString sizeKey() { return QStringLiteral("magaziasearch/Size"); }
+const char *const kTipB = QT_TRANSLATE_NOOP("QMagaziiSearchDialog", "Exemple:\n^B incepe cu B\nB contine B\nB$ se termina cu B");
 
 QList<Field> fields()
 {
     return {{QT_TRANSLATE_NOOP("Dialog", "&Denumire"), key("magaziasearch", "denumire"),
-             QUORLIX_TIP_B("QMagaziiSearchDialog"), QStringLiteral(" AND name_store REGEXP ")}};
+             kTipB, QStringLiteral(" AND name_store REGEXP ")}};
 }
 
 QList<Choice> sorts()
@@ -306,22 +306,23 @@ QString statement(const QStringList &texts, const QList<bool> &sortFlags)
 
 namespace Parteneri {
 QString sizeKey() { return QStringLiteral("partenerisearch/Size"); }
+const char *const kTipB = QT_TRANSLATE_NOOP("QParteneriSearchDialog", "Exemple:\n^B incepe cu B\nB contine B\nB$ se termina cu B");
 
 QList<Field> fields()
 {
     return {
         {QT_TRANSLATE_NOOP("Dialog", "&Denumire"), key("partenerisearch", "denumire"),
-         QUORLIX_TIP_B("QParteneriSearchDialog"), QStringLiteral(" AND name_partener REGEXP ")},
+         kTipB, QStringLiteral(" AND name_partener REGEXP ")},
         {QT_TRANSLATE_NOOP("Dialog", "Cod &fiscal"), key("partenerisearch", "codfiscal"),
-         QUORLIX_TIP_B("QParteneriSearchDialog"), QStringLiteral(" AND cod_fiscal REGEXP ")},
+         kTipB, QStringLiteral(" AND cod_fiscal REGEXP ")},
         {QT_TRANSLATE_NOOP("Dialog", "&Localitate"), key("partenerisearch", "localitate"),
-         QUORLIX_TIP_B("QParteneriSearchDialog"), QStringLiteral(" AND localitate REGEXP ")},
+         kTipB, QStringLiteral(" AND localitate REGEXP ")},
         {QT_TRANSLATE_NOOP("Dialog", "&Judet"), key("partenerisearch", "judet"),
-         QUORLIX_TIP_B("QParteneriSearchDialog"), QStringLiteral(" AND judet REGEXP ")},
+         kTipB, QStringLiteral(" AND judet REGEXP ")},
         {QT_TRANSLATE_NOOP("Dialog", "&Cont bancar"), key("partenerisearch", "contbancar"),
-         QUORLIX_TIP_B("QParteneriSearchDialog"), QStringLiteral(" AND cont_bancar REGEXP ")},
+         kTipB, QStringLiteral(" AND cont_bancar REGEXP ")},
         {QT_TRANSLATE_NOOP("Dialog", "&Banca"), key("partenerisearch", "banca"),
-         QUORLIX_TIP_B("QParteneriSearchDialog"), QStringLiteral(" AND banca REGEXP ")},
+         kTipB, QStringLiteral(" AND banca REGEXP ")},
     };
 }
 
@@ -357,16 +358,17 @@ QString statement(const QStringList &texts, const QList<bool> &sortFlags)
 
 namespace Persoane {
 QString sizeKey() { return QStringLiteral("persoanesearch/Size"); }
+const char *const kTipB = QT_TRANSLATE_NOOP("QPersoaneSearchDialog", "Exemple:\n^B incepe cu B\nB contine B\nB$ se termina cu B");
 
 QList<Field> fields()
 {
     return {
         {QT_TRANSLATE_NOOP("Dialog", "&Nume si prenume"), key("persoanesearch", "denumire"),
-         QUORLIX_TIP_B("QPersoaneSearchDialog"), QStringLiteral(" AND name_person REGEXP ")},
-        {QT_TRANSLATE_NOOP("Dialog", "&CNP"), key("persoanesearch", "cnp"), QUORLIX_TIP_B("QPersoaneSearchDialog"),
+         kTipB, QStringLiteral(" AND name_person REGEXP ")},
+        {QT_TRANSLATE_NOOP("Dialog", "&CNP"), key("persoanesearch", "cnp"), kTipB,
          QStringLiteral(" AND cnp_person REGEXP ")},
         {QT_TRANSLATE_NOOP("Dialog", "Numar &buletin"), key("persoanesearch", "buletin"),
-         QUORLIX_TIP_B("QPersoaneSearchDialog"), QStringLiteral(" AND buletin_person REGEXP ")},
+         kTipB, QStringLiteral(" AND buletin_person REGEXP ")},
     };
 }
 
@@ -396,6 +398,7 @@ QString statement(const QStringList &texts, const QList<bool> &sortFlags)
 
 namespace Personal {
 QString sizeKey() { return Persoane::sizeKey(); }
+const char *const kTipB = QT_TRANSLATE_NOOP("QPersonalSearchDialog", "Exemple:\n^B incepe cu B\nB contine B\nB$ se termina cu B");
 
 namespace {
 // The text keys have a slash after the database name, the sort keys none.
@@ -408,11 +411,11 @@ QString companyKey(const QString &database, const char *suffix)
 QList<Field> fields(const QString &database)
 {
     return {
-        {QT_TRANSLATE_NOOP("Dialog", "&Nume"), companyKey(database, "/nume"), QUORLIX_TIP_B("QPersonalSearchDialog"),
+        {QT_TRANSLATE_NOOP("Dialog", "&Nume"), companyKey(database, "/nume"), kTipB,
          QStringLiteral(" AND nume_personal REGEXP ")},
         {QT_TRANSLATE_NOOP("Dialog", "&Prenume"), companyKey(database, "/prenume"),
-         QUORLIX_TIP_B("QPersonalSearchDialog"), QStringLiteral(" AND prenume_personal REGEXP ")},
-        {QT_TRANSLATE_NOOP("Dialog", "&CNP"), companyKey(database, "/cnp"), QUORLIX_TIP_B("QPersonalSearchDialog"),
+         kTipB, QStringLiteral(" AND prenume_personal REGEXP ")},
+        {QT_TRANSLATE_NOOP("Dialog", "&CNP"), companyKey(database, "/cnp"), kTipB,
          QStringLiteral(" AND cod_numeric_personal REGEXP ")},
     };
 }
@@ -446,11 +449,12 @@ QString statement(const QStringList &texts, const QList<bool> &sortFlags)
 
 namespace SalarGrupa {
 QString sizeKey() { return QStringLiteral("salargrupasearch/Size"); }
+const char *const kTipB = QT_TRANSLATE_NOOP("QSalarGrupaSearchDialog", "Exemple:\n^B incepe cu B\nB contine B\nB$ se termina cu B");
 
 QList<Field> fields()
 {
     return {{QT_TRANSLATE_NOOP("Dialog", "&Denumire"), key("salargrupasearch", "denumire"),
-             QUORLIX_TIP_B("QSalarGrupaSearchDialog"), QStringLiteral(" AND name_salar_grupa REGEXP ")}};
+             kTipB, QStringLiteral(" AND name_salar_grupa REGEXP ")}};
 }
 
 QList<Choice> sorts()
@@ -498,24 +502,27 @@ QList<Choice> groupings()
 
 namespace Stoc {
 QString sizeKey() { return QStringLiteral("stocsarts/Size"); }
+const char *const kTipB = QT_TRANSLATE_NOOP("QStocArticoleSearchDialog", "Exemple:\n^B incepe cu B\nB contine B\nB$ se termina cu B");
+const char *const kTipFC = QT_TRANSLATE_NOOP("QStocArticoleSearchDialog", "Exemple:\n^FC incepe cu FC\nFC contine FC\nFC$ set termina cu FC");
+const char *const kTipQTY = QT_TRANSLATE_NOOP("QStocArticoleSearchDialog", "Exemple:\n=0, between -10 and 10 >0 <100");
 
 QList<Field> fields(const QString &database)
 {
     const QString prefix = database + QStringLiteral("stocs/");
     return {
         {QT_TRANSLATE_NOOP("Dialog", "&Magazia"), prefix + QStringLiteral("magazia"),
-         QUORLIX_TIP_B("QStocArticoleSearchDialog"), QStringLiteral(" AND name_store REGEXP ")},
+         kTipB, QStringLiteral(" AND name_store REGEXP ")},
         {QT_TRANSLATE_NOOP("Dialog", "&Grupa"), prefix + QStringLiteral("grupa"),
-         QUORLIX_TIP_FC("QStocArticoleSearchDialog"), QStringLiteral(" AND name_group REGEXP ")},
+         kTipFC, QStringLiteral(" AND name_group REGEXP ")},
         {QT_TRANSLATE_NOOP("Dialog", "&Articol"), prefix + QStringLiteral("articol"),
-         QUORLIX_TIP_FC("QStocArticoleSearchDialog"), QStringLiteral(" AND name_articol REGEXP ")},
+         kTipFC, QStringLiteral(" AND name_articol REGEXP ")},
         {QT_TRANSLATE_NOOP("Dialog", "Cod &bara"), prefix + QStringLiteral("codbara"),
-         QUORLIX_TIP_FC("QStocArticoleSearchDialog"), QStringLiteral(" AND cod_bara REGEXP ")},
+         kTipFC, QStringLiteral(" AND cod_bara REGEXP ")},
         // The two quantity comparisons are rebuilt, not quoted (see statement()).
         {QT_TRANSLATE_NOOP("Dialog", "&Cantitate"), prefix + QStringLiteral("cantitate"),
-         QUORLIX_TIP_QTY("QStocArticoleSearchDialog"), QStringLiteral(" AND cantitate ")},
+         kTipQTY, QStringLiteral(" AND cantitate ")},
         {QT_TRANSLATE_NOOP("Dialog", "&Cantitate \nin panoul \ndin dreapta"), prefix + QStringLiteral("limit"),
-         QUORLIX_TIP_QTY("QStocArticoleSearchDialog"), QString()},
+         kTipQTY, QString()},
     };
 }
 
