@@ -10,6 +10,10 @@
 
 namespace QFilterSearch {
 
+// Titles the family's form gives in the context "Dialog", listed here for the
+// translation files.
+[[maybe_unused]] const char *const kFormTitles[] = {QT_TRANSLATE_NOOP("Dialog", "Filtre")};
+
 SearchState makeState(const QString &sizeKey, const QList<Field> &fields, const QList<QList<Choice>> &groups)
 {
     QList<SearchState::Key> keys;

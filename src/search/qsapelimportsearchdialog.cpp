@@ -16,6 +16,9 @@
 using namespace QFilterSearch;
 
 namespace {
+const char *const kFileGroup = QT_TRANSLATE_NOOP("Dialog", "Fisier cu vanzari");
+const char *const kChooser = QT_TRANSLATE_NOOP("Dialog", "Nume fisier");
+
 QList<Field> fileField()
 {
     return {{QT_TRANSLATE_NOOP("Dialog", "&Nume fisier"), SapelImport::fileNameKey(), nullptr, QString()}};
@@ -30,7 +33,7 @@ QSapelImportSearchDialog::QSapelImportSearchDialog(const QString &title, QWidget
     resize(m_state.size());
 
     SearchForm form(this, &m_state);
-    auto *fileGroup = new QGroupBox(form.translate(QT_TRANSLATE_NOOP("Dialog", "Fisier cu vanzari")), this);
+    auto *fileGroup = new QGroupBox(form.translate(kFileGroup), this);
     auto *grid = new QGridLayout(fileGroup);
     m_fileName = new QNoEmptyLineEdit(true, m_state.text(SapelImport::fileNameKey()), fileGroup);
     addLineEdit(m_fileName);
@@ -41,7 +44,7 @@ QSapelImportSearchDialog::QSapelImportSearchDialog(const QString &title, QWidget
     chooser->setIcon(QIcon(g_iconShowList));
     if (g_toolIconSize.isValid())
         chooser->setIconSize(g_toolIconSize);
-    chooser->setText(form.translate(QT_TRANSLATE_NOOP("Dialog", "Nume fisier")));
+    chooser->setText(form.translate(kChooser));
     chooser->setToolTip(tr("Fisier"));
     chooser->setFocusPolicy(Qt::NoFocus);
     connect(chooser, &QQuorlixToolButton::clicked, this, &QSapelImportSearchDialog::setFileName);
