@@ -2,6 +2,518 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU">
 <context>
+    <name>Dialog</name>
+    <message>
+        <source>Sortare dupa</source>
+        <translation>Rendezés</translation>
+    </message>
+    <message>
+        <source>&amp;Denumire</source>
+        <translation>&amp;Megnevezés</translation>
+    </message>
+    <message>
+        <source>&amp;Unitate de masura</source>
+        <translation>M&amp;értékegység</translation>
+    </message>
+    <message>
+        <source>Cod</source>
+        <translation>Kód</translation>
+    </message>
+    <message>
+        <source>Denumire</source>
+        <translation>Megnevezés</translation>
+    </message>
+    <message>
+        <source>Unitate de masura</source>
+        <translation>Mértékegység</translation>
+    </message>
+    <message>
+        <source>Nesortat</source>
+        <translation>Rendezetlen</translation>
+    </message>
+    <message>
+        <source>&amp;Cod Bara</source>
+        <translation>&amp;Vonalkód</translation>
+    </message>
+    <message>
+        <source>&amp;Articol</source>
+        <translation>&amp;Cikk</translation>
+    </message>
+    <message>
+        <source>Numai datele introduse de utilizatorul curent</source>
+        <translation>Csak az aktuális felhasználó által bevitt adatok</translation>
+    </message>
+    <message>
+        <source>Toate</source>
+        <translation>Mind</translation>
+    </message>
+    <message>
+        <source>Cod Bara</source>
+        <translation>Vonalkód</translation>
+    </message>
+    <message>
+        <source>Articol</source>
+        <translation>Cikk</translation>
+    </message>
+    <message>
+        <source>Tip evaluare</source>
+        <translation>Értékelés típusa</translation>
+    </message>
+    <message>
+        <source>Cod &amp;fiscal</source>
+        <translation>&amp;Adószám</translation>
+    </message>
+    <message>
+        <source>&amp;Localitate</source>
+        <translation>&amp;Helység</translation>
+    </message>
+    <message>
+        <source>&amp;Judet</source>
+        <translation>M&amp;egye</translation>
+    </message>
+    <message>
+        <source>&amp;Cont bancar</source>
+        <translation>Ban&amp;kszámla</translation>
+    </message>
+    <message>
+        <source>&amp;Banca</source>
+        <translation>&amp;Bank</translation>
+    </message>
+    <message>
+        <source>Cod fiscal</source>
+        <translation>Adószám</translation>
+    </message>
+    <message>
+        <source>Localitate</source>
+        <translation>Helység</translation>
+    </message>
+    <message>
+        <source>Judet</source>
+        <translation>Megye</translation>
+    </message>
+    <message>
+        <source>Cont bancar</source>
+        <translation>Bankszámla</translation>
+    </message>
+    <message>
+        <source>Banca</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>&amp;Nume si prenume</source>
+        <translation>&amp;Teljes név</translation>
+    </message>
+    <message>
+        <source>&amp;CNP</source>
+        <translation>&amp;Személyi szám</translation>
+    </message>
+    <message>
+        <source>Numar &amp;buletin</source>
+        <translation>Személy&amp;igazolvány száma</translation>
+    </message>
+    <message>
+        <source>Nume si prenume</source>
+        <translation>Teljes név</translation>
+    </message>
+    <message>
+        <source>CNP</source>
+        <translation>Személyi szám</translation>
+    </message>
+    <message>
+        <source>Numar buletin</source>
+        <translation>Személyi igazolvány száma</translation>
+    </message>
+    <message>
+        <source>&amp;Nume</source>
+        <translation>&amp;Vezetéknév</translation>
+    </message>
+    <message>
+        <source>&amp;Prenume</source>
+        <translation>&amp;Keresztnév</translation>
+    </message>
+    <message>
+        <source>Nume</source>
+        <translation>Vezetéknév</translation>
+    </message>
+    <message>
+        <source>Prenume</source>
+        <translation>Keresztnév</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Nem</translation>
+    </message>
+    <message>
+        <source>Zi nastere</source>
+        <translation>Születésnap</translation>
+    </message>
+    <message>
+        <source>Detaliat</source>
+        <translation>Részletes</translation>
+    </message>
+    <message>
+        <source>Pe case</source>
+        <translation>Pénztárgépenként</translation>
+    </message>
+    <message>
+        <source>Pe coduri</source>
+        <translation>Kódonként</translation>
+    </message>
+    <message>
+        <source>&amp;Magazia</source>
+        <translation>&amp;Raktár</translation>
+    </message>
+    <message>
+        <source>&amp;Grupa</source>
+        <translation>&amp;Csoport</translation>
+    </message>
+    <message>
+        <source>Cod &amp;bara</source>
+        <translation>&amp;Vonalkód</translation>
+    </message>
+    <message>
+        <source>&amp;Cantitate</source>
+        <translation>&amp;Mennyiség</translation>
+    </message>
+    <message>
+        <source>&amp;Cantitate 
+in panoul 
+din dreapta</source>
+        <translation>&amp;Mennyiség 
+a jobb 
+panelen</translation>
+    </message>
+    <message>
+        <source>Magazia</source>
+        <translation>Raktár</translation>
+    </message>
+    <message>
+        <source>Grupa</source>
+        <translation>Csoport</translation>
+    </message>
+    <message>
+        <source>Cod bara</source>
+        <translation>Vonalkód</translation>
+    </message>
+    <message>
+        <source>Cantitate</source>
+        <translation>Mennyiség</translation>
+    </message>
+    <message>
+        <source>Optiuni</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>&amp;Nume fisier</source>
+        <translation>&amp;Fájlnév</translation>
+    </message>
+    <message>
+        <source>Grupare</source>
+        <translation>Csoportosítás</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suporta operatiile elementare si paranteze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Formula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rezultat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Numar zecimale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtre</source>
+        <translation>Szűrők</translation>
+    </message>
+    <message>
+        <source>Fisier cu vanzari</source>
+        <translation>Eladások fájlja</translation>
+    </message>
+    <message>
+        <source>Nume fisier</source>
+        <translation>Fájlnév</translation>
+    </message>
+</context>
+<context>
+    <name>QAccountLineEdit</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Cont sintetic, folositi analiticele.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contul este setat nefolosit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acest cont nu este definit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cautare cont</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QAccountSearchDialog</name>
+    <message>
+        <source>Optiuni</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>Tip cont</source>
+        <translation>Számlatípus</translation>
+    </message>
+    <message>
+        <source>Sortat dupa</source>
+        <translation>Rendezve</translation>
+    </message>
+    <message>
+        <source>Filtre</source>
+        <translation>Szűrők</translation>
+    </message>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Példák:
+^FC FC-vel kezdődik
+FC tartalmazza: FC
+FC$ FC-re végződik</translation>
+    </message>
+    <message>
+        <source>Contul incepe cu</source>
+        <translation>A számla kezdete</translation>
+    </message>
+    <message>
+        <source>45 Incepe cu 45</source>
+        <translation>45 45-tel kezdődik</translation>
+    </message>
+    <message>
+        <source>Regexp cont</source>
+        <translation>Számla (reguláris kifejezés)</translation>
+    </message>
+    <message>
+        <source>Exemple:
+^45 incepe cu 45
+45 contine 45
+45$ set termina cu 45</source>
+        <translation>Példák:
+^45 45-tel kezdődik
+45 tartalmazza: 45
+45$ 45-re végződik</translation>
+    </message>
+    <message>
+        <source>Denumire cont</source>
+        <translation>Számla megnevezése</translation>
+    </message>
+    <message>
+        <source>Afisare conturi valide</source>
+        <translation>Érvényes számlák megjelenítése</translation>
+    </message>
+    <message>
+        <source>Afisare conturi acumulatoare</source>
+        <translation>Gyűjtőszámlák megjelenítése</translation>
+    </message>
+    <message>
+        <source>Afisare conturi nefolosite</source>
+        <translation>Nem használt számlák megjelenítése</translation>
+    </message>
+    <message>
+        <source>Afisare conturi analitice</source>
+        <translation>Analitikus számlák megjelenítése</translation>
+    </message>
+    <message>
+        <source>Afisare conturi sintetice</source>
+        <translation>Szintetikus számlák megjelenítése</translation>
+    </message>
+    <message>
+        <source>Cont</source>
+        <translation>Számla</translation>
+    </message>
+    <message>
+        <source>Denumire</source>
+        <translation>Megnevezés</translation>
+    </message>
+</context>
+<context>
+    <name>QArticoleSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Példák:
+^B B-vel kezdődik
+B tartalmazza: B
+B$ B-re végződik</translation>
+    </message>
+</context>
+<context>
+    <name>QCalculatorDialog</name>
+    <message>
+        <source>7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Separator mii</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Rezultatul nu este un numar (impartire la zero). Corectati formula.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QCodBareSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Példák:
+^B B-vel kezdődik
+B tartalmazza: B
+B$ B-re végződik</translation>
+    </message>
+</context>
+<context>
+    <name>QDateLineEdit</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Introduceti o data valida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDoubleLineEdit</name>
+    <message>
+        <source>Calculator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QGestPrelucrari</name>
     <message>
         <source>Error</source>
@@ -29,10 +541,282 @@
     </message>
 </context>
 <context>
+    <name>QGrupeSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Példák:
+^B B-vel kezdődik
+B tartalmazza: B
+B$ B-re végződik</translation>
+    </message>
+</context>
+<context>
+    <name>QInventorySearchDialog</name>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Példák:
+^FC FC-vel kezdődik
+FC tartalmazza: FC
+FC$ FC-re végződik</translation>
+    </message>
+    <message>
+        <source>Cod Bara - 13 caractere</source>
+        <translation>Vonalkód - 13 karakter</translation>
+    </message>
+</context>
+<context>
+    <name>QJurnalLineEdit</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Acest jurnal nu este definit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Denumire Jurnal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QMagaziiSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Példák:
+^B B-vel kezdődik
+B tartalmazza: B
+B$ B-re végződik</translation>
+    </message>
+</context>
+<context>
+    <name>QNoEmptyLineEdit</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Acest camp nu poate fi gol.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QNoVerifyNoEmptyArticolLineEdit</name>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Acest camp nu poate fi gol</source>
+        <translation>Ez a mező nem lehet üres</translation>
+    </message>
+</context>
+<context>
+    <name>QNoZeroDoubleLineEdit</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Acest camp nu poate fi nul.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QNumericFilterLineEdit</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Filtru numeric nepermis: &quot;%1&quot;.
+Scrieti o comparatie cu un numar, de exemplu:
+=100
+between 100 and 200
+&lt;1000
+&gt;0</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QParteneriSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Példák:
+^B B-vel kezdődik
+B tartalmazza: B
+B$ B-re végződik</translation>
+    </message>
+</context>
+<context>
+    <name>QPersoaneSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Példák:
+^B B-vel kezdődik
+B tartalmazza: B
+B$ B-re végződik</translation>
+    </message>
+</context>
+<context>
+    <name>QPersonalSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Példák:
+^B B-vel kezdődik
+B tartalmazza: B
+B$ B-re végződik</translation>
+    </message>
+</context>
+<context>
+    <name>QPlanContEditor</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Denumire Cont</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S/A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QQuorlixKeyboard</name>
+    <message>
+        <source>Rendben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elvet</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QQuorlixLineEdit</name>
+    <message>
+        <source>Keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Caracter nepermis folositi `</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caracter nepermis folositi /</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QSalarGrupaSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Példák:
+^B B-vel kezdődik
+B tartalmazza: B
+B$ B-re végződik</translation>
+    </message>
+</context>
+<context>
+    <name>QSapelImportSearchDialog</name>
+    <message>
+        <source>Fisier</source>
+        <translation>Fájl</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Fájl megnyitása</translation>
+    </message>
+</context>
+<context>
+    <name>QStocArticoleSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Példák:
+^B B-vel kezdődik
+B tartalmazza: B
+B$ B-re végződik</translation>
+    </message>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Példák:
+^FC FC-vel kezdődik
+FC tartalmazza: FC
+FC$ FC-re végződik</translation>
+    </message>
+    <message>
+        <source>Exemple:
+=0, between -10 and 10 &gt;0 &lt;100</source>
+        <translation>Példák:
+=0, between -10 and 10 &gt;0 &lt;100</translation>
+    </message>
+    <message>
+        <source>Salvare query</source>
+        <translation>Lekérdezés mentése</translation>
+    </message>
+</context>
+<context>
     <name>QuorlixDb</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Hiba</translation>
     </message>
 </context>
 <context>
