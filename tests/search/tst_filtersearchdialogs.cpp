@@ -80,6 +80,8 @@ private Q_SLOTS:
     void roundTrip_data();
     void roundTrip();
     void accountPrefix();
+    void sortGrids_data();
+    void sortGrids();
     void stockFieldsRefuse_data();
     void stockFieldsRefuse();
     void cashRegisterFile();
@@ -272,6 +274,47 @@ void TestFilterSearchDialogs::accountPrefix()
     QCOMPARE(dialog.getAccount(), QString());
     prefix->setText(QStringLiteral("5121"));
     QCOMPARE(dialog.getAccount(), QStringLiteral("5121"));
+}
+
+void TestFilterSearchDialogs::sortGrids_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+
+    QTest::newRow("partners: name") << "parteneri" << "Denumire" << 0 << 0;
+    QTest::newRow("partners: locality") << "parteneri" << "Localitate" << 0 << 2;
+    QTest::newRow("partners: county") << "parteneri" << "Judet" << 1 << 0;
+    QTest::newRow("partners: unsorted") << "parteneri" << "Nesortat" << 2 << 0;
+    QTest::newRow("stock: group") << "stoc" << "Grupa" << 0 << 1;
+    QTest::newRow("stock: barcode") << "stoc" << "Cod bara" << 1 << 1;
+    QTest::newRow("stock: unsorted") << "stoc" << "Nesortat" << 2 << 1;
+}
+
+void TestFilterSearchDialogs::sortGrids()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, caption);
+    QFETCH(int, row);
+    QFETCH(int, column);
+
+    std::unique_ptr<QDialog> d;
+    if (dialog == "parteneri")
+        d.reset(new QParteneriSearchDialog(QStringLiteral("Cautare partener")));
+    else
+        d.reset(new QStocArticoleSearchDialog(QString(), QString(), QStringLiteral("Cautare stoc articole")));
+    QRadioButton *button = nullptr;
+    for (QRadioButton *r : d->findChildren<QRadioButton *>())
+        if (r->text() == caption)
+            button = r;
+    QVERIFY(button);
+    auto *grid = qobject_cast<QGridLayout *>(button->parentWidget()->layout());
+    QVERIFY(grid);
+    int r = -1, c = -1, rs = 0, cs = 0;
+    grid->getItemPosition(grid->indexOf(button), &r, &c, &rs, &cs);
+    QCOMPARE(r, row);
+    QCOMPARE(c, column);
 }
 
 void TestFilterSearchDialogs::stockFieldsRefuse_data()
