@@ -18,8 +18,7 @@ QAccountSearchDialog::QAccountSearchDialog(const QString &title, QWidget *parent
     : QQuorlixDialog(title, parent)
     , m_state(makeState(Account::sizeKey(), Account::fields(), {Account::validity(), Account::types(), Account::sorts()}))
 {
-    m_state.read();
-    resize(m_state.size());
+    restore(m_state, this);
 
     SearchForm form(this, &m_state, "QAccountSearchDialog");
     m_edits = addFields(form, m_state, Account::fields(), "QAccountSearchDialog", 0);

@@ -6,8 +6,7 @@ QArticoleSearchDialog::QArticoleSearchDialog(const QString &title, QWidget *pare
     : QQuorlixDialog(title, parent)
     , m_state(makeState(Articole::sizeKey(), Articole::fields(), {Articole::sorts()}))
 {
-    m_state.read();
-    resize(m_state.size());
+    restore(m_state, this);
     buildForm(this, m_state, Articole::fields(), Articole::sorts(), "QArticoleSearchDialog");
 }
 

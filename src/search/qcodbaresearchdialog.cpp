@@ -6,8 +6,7 @@ QCodBareSearchDialog::QCodBareSearchDialog(const QString &title, QWidget *parent
     : QQuorlixDialog(title, parent)
     , m_state(makeState(CodBare::sizeKey(), CodBare::fields(), {Articole::sorts()}))
 {
-    m_state.read();
-    resize(m_state.size());
+    restore(m_state, this);
     buildForm(this, m_state, CodBare::fields(), Articole::sorts(), "QCodBareSearchDialog");
 }
 

@@ -90,6 +90,12 @@ void buildForm(QQuorlixDialog *dialog, SearchState &state, const QList<Field> &f
     form.addSearchButton();
 }
 
+void restore(SearchState &state, QWidget *dialog)
+{
+    state.read();
+    dialog->resize(state.size());
+}
+
 void store(SearchState &state, QWidget *dialog)
 {
     state.pull();

@@ -47,6 +47,9 @@ QGroupBox *addChoices(SearchForm &form, QBoxLayout *into, const char *title, con
 void buildForm(QQuorlixDialog *dialog, SearchState &state, const QList<Field> &fields, const QList<Choice> &sorts,
                const char *tipContext, int labelColumn = 1, int pairsPerRow = 1, int sortColumns = 0);
 
+// Reads the retained values and gives the dialog its stored size.
+void restore(SearchState &state, QWidget *dialog);
+
 // Pulls the form's values and stores them with the dialog's size.
 void store(SearchState &state, QWidget *dialog);
 

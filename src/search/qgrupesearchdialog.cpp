@@ -6,8 +6,7 @@ QGrupeSearchDialog::QGrupeSearchDialog(const QString &title, QWidget *parent)
     : QQuorlixDialog(title, parent)
     , m_state(makeState(Grupe::sizeKey(), Grupe::fields(), {Grupe::sorts()}))
 {
-    m_state.read();
-    resize(m_state.size());
+    restore(m_state, this);
     buildForm(this, m_state, Grupe::fields(), Grupe::sorts(), "QGrupeSearchDialog");
 }
 

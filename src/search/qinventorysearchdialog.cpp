@@ -8,8 +8,7 @@ QInventorySearchDialog::QInventorySearchDialog(const QString &title, QWidget *pa
     : QQuorlixDialog(title, parent)
     , m_state(makeState(Inventory::sizeKey(), Inventory::fields(), {Inventory::options(), Inventory::sorts()}))
 {
-    m_state.read();
-    resize(m_state.size());
+    restore(m_state, this);
 
     SearchForm form(this, &m_state);
     addFields(form, m_state, Inventory::fields(), "QInventorySearchDialog");

@@ -6,8 +6,7 @@ QMagaziiSearchDialog::QMagaziiSearchDialog(const QString &title, QWidget *parent
     : QQuorlixDialog(title, parent)
     , m_state(makeState(Magazii::sizeKey(), Magazii::fields(), {Magazii::sorts()}))
 {
-    m_state.read();
-    resize(m_state.size());
+    restore(m_state, this);
     buildForm(this, m_state, Magazii::fields(), Magazii::sorts(), "QMagaziiSearchDialog");
 }
 

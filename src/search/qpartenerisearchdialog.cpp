@@ -6,8 +6,7 @@ QParteneriSearchDialog::QParteneriSearchDialog(const QString &title, QWidget *pa
     : QQuorlixDialog(title, parent)
     , m_state(makeState(Parteneri::sizeKey(), Parteneri::fields(), {Parteneri::sorts()}))
 {
-    m_state.read();
-    resize(m_state.size());
+    restore(m_state, this);
     buildForm(this, m_state, Parteneri::fields(), Parteneri::sorts(), "QParteneriSearchDialog", 1, 2, 3);
 }
 

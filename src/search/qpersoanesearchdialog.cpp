@@ -6,8 +6,7 @@ QPersoaneSearchDialog::QPersoaneSearchDialog(const QString &title, QWidget *pare
     : QQuorlixDialog(title, parent)
     , m_state(makeState(Persoane::sizeKey(), Persoane::fields(), {Persoane::sorts()}))
 {
-    m_state.read();
-    resize(m_state.size());
+    restore(m_state, this);
     buildForm(this, m_state, Persoane::fields(), Persoane::sorts(), "QPersoaneSearchDialog", 0);
 }
 

@@ -8,8 +8,7 @@ QPersonalSearchDialog::QPersonalSearchDialog(const QString &title, QWidget *pare
     , m_database(g_currentDatabase)
     , m_state(makeState(Personal::sizeKey(), Personal::fields(m_database), {Personal::sorts(m_database)}))
 {
-    m_state.read();
-    resize(m_state.size());
+    restore(m_state, this);
     buildForm(this, m_state, Personal::fields(m_database), Personal::sorts(m_database), "QPersonalSearchDialog", 0);
 }
 

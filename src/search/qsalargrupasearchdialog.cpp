@@ -6,8 +6,7 @@ QSalarGrupaSearchDialog::QSalarGrupaSearchDialog(const QString &title, QWidget *
     : QQuorlixDialog(title, parent)
     , m_state(makeState(SalarGrupa::sizeKey(), SalarGrupa::fields(), {SalarGrupa::sorts()}))
 {
-    m_state.read();
-    resize(m_state.size());
+    restore(m_state, this);
     buildForm(this, m_state, SalarGrupa::fields(), SalarGrupa::sorts(), "QSalarGrupaSearchDialog", 0);
 }
 

@@ -29,8 +29,7 @@ QSapelImportSearchDialog::QSapelImportSearchDialog(const QString &title, QWidget
     : QQuorlixDialog(title, parent)
     , m_state(makeState(SapelImport::sizeKey(), fileField(), {SapelImport::groupings()}))
 {
-    m_state.read();
-    resize(m_state.size());
+    restore(m_state, this);
 
     SearchForm form(this, &m_state);
     auto *fileGroup = new QGroupBox(form.translate(kFileGroup), this);

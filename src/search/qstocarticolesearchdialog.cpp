@@ -17,8 +17,7 @@ QStocArticoleSearchDialog::QStocArticoleSearchDialog(const QString &ownerQuery, 
     , m_state(makeState(Stoc::sizeKey(), Stoc::fields(m_database),
                         {Stoc::sorts(m_database), {Stoc::saveQuery(m_database)}}))
 {
-    m_state.read();
-    resize(m_state.size());
+    restore(m_state, this);
 
     const FieldFactory make = [](int row, const QString &text) -> QQuorlixLineEdit * {
         switch (row) {
