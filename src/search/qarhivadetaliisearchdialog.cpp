@@ -20,19 +20,17 @@ void buildArhivaDetaliiForm(SearchForm &form, const QString &articleTip, const Q
                QStringLiteral("pretintrare"), numberTip);
     form.place(new QNumericFilterLineEdit(QString()), 1, 3, QT_TRANSLATE_NOOP("Dialog", "Pret &vanzare"),
                QStringLiteral("pretvanzare"), numberTip);
-    QGroupBox *options = form.group(form.optionsColumn(), QT_TRANSLATE_NOOP("Dialog", "Optiuni"));
-    form.radio(options, QT_TRANSLATE_NOOP("Dialog", "Numai intrarile"), QStringLiteral("intrari"));
-    form.radio(options, QT_TRANSLATE_NOOP("Dialog", "Numai iesirile"), QStringLiteral("iesiri"));
-    form.radio(options, QT_TRANSLATE_NOOP("Dialog", "Numai fel document curent"), QStringLiteral("tipdoc"));
-    form.endGroup(options);
-    QGroupBox *sort = form.group(form.bottomRow(), QT_TRANSLATE_NOOP("Dialog", "Sortare dupa"));
-    form.radio(sort, QT_TRANSLATE_NOOP("Dialog", "Articol"), QStringLiteral("sortarticol"));
-    form.radio(sort, QT_TRANSLATE_NOOP("Dialog", "Cantitate"), QStringLiteral("sortcantitate"));
-    form.radio(sort, QT_TRANSLATE_NOOP("Dialog", "Pret intrare"), QStringLiteral("sortpretintrare"));
-    form.radio(sort, QT_TRANSLATE_NOOP("Dialog", "Pret vanzare"), QStringLiteral("sortpretvanzare"));
-    form.radio(sort, QT_TRANSLATE_NOOP("Dialog", "Data operatie"), QStringLiteral("sortdataop"));
-    form.radio(sort, QT_TRANSLATE_NOOP("Dialog", "Nesortat"), QStringLiteral("nesortat"));
-    form.endGroup(sort);
+    form.radioGroup(form.optionsColumn(), QT_TRANSLATE_NOOP("Dialog", "Optiuni"),
+                    {{QT_TRANSLATE_NOOP("Dialog", "Numai intrarile"), QStringLiteral("intrari")},
+                     {QT_TRANSLATE_NOOP("Dialog", "Numai iesirile"), QStringLiteral("iesiri")},
+                     {QT_TRANSLATE_NOOP("Dialog", "Numai fel document curent"), QStringLiteral("tipdoc")}});
+    form.radioGroup(form.bottomRow(), QT_TRANSLATE_NOOP("Dialog", "Sortare dupa"),
+                    {{QT_TRANSLATE_NOOP("Dialog", "Articol"), QStringLiteral("sortarticol")},
+                     {QT_TRANSLATE_NOOP("Dialog", "Cantitate"), QStringLiteral("sortcantitate")},
+                     {QT_TRANSLATE_NOOP("Dialog", "Pret intrare"), QStringLiteral("sortpretintrare")},
+                     {QT_TRANSLATE_NOOP("Dialog", "Pret vanzare"), QStringLiteral("sortpretvanzare")},
+                     {QT_TRANSLATE_NOOP("Dialog", "Data operatie"), QStringLiteral("sortdataop")},
+                     {QT_TRANSLATE_NOOP("Dialog", "Nesortat"), QStringLiteral("nesortat")}});
     form.addSearchButton();
 }
 } // namespace QuorlixSearch

@@ -36,18 +36,16 @@ QArhivaDocumenteSearchDialog::QArhivaDocumenteSearchDialog(const QString &kindIn
     QCheckBox *cancelled = m_form.check(grid->parentWidget(), tr("Afisare anulate"), QStringLiteral("scadenta"));
     grid->addWidget(cancelled, 1, 3, 1, 4, Qt::AlignHCenter);
 
-    QGroupBox *options = m_form.group(m_form.optionsColumn(), QT_TRANSLATE_NOOP("Dialog", "Optiuni"));
-    m_form.radio(options, QT_TRANSLATE_NOOP("Dialog", "Numai tip document curent"), QStringLiteral("tipdoc"));
-    m_form.radio(options, QT_TRANSLATE_NOOP("Dialog", "Numai fel document curent"), QStringLiteral("feldoc"));
-    m_form.radio(options, QT_TRANSLATE_NOOP("Dialog", "Toate"), QStringLiteral("alldoc"));
-    m_form.endGroup(options);
-    QGroupBox *sort = m_form.group(m_form.bottomRow(), QT_TRANSLATE_NOOP("Dialog", "Sortare dupa"));
-    m_form.radio(sort, QT_TRANSLATE_NOOP("Dialog", "Partener"), QStringLiteral("sortpartener"));
-    m_form.radio(sort, QT_TRANSLATE_NOOP("Dialog", "Numar document"), QStringLiteral("sortnumardoc"));
-    m_form.radio(sort, QT_TRANSLATE_NOOP("Dialog", "Numar doc.aux"), QStringLiteral("sortnumardocaux"));
-    m_form.radio(sort, QT_TRANSLATE_NOOP("Dialog", "Data operatie"), QStringLiteral("sortdataop"));
-    m_form.radio(sort, QT_TRANSLATE_NOOP("Dialog", "Nesortat"), QStringLiteral("nesortat"));
-    m_form.endGroup(sort);
+    m_form.radioGroup(m_form.optionsColumn(), QT_TRANSLATE_NOOP("Dialog", "Optiuni"),
+                      {{QT_TRANSLATE_NOOP("Dialog", "Numai tip document curent"), QStringLiteral("tipdoc")},
+                       {QT_TRANSLATE_NOOP("Dialog", "Numai fel document curent"), QStringLiteral("feldoc")},
+                       {QT_TRANSLATE_NOOP("Dialog", "Toate"), QStringLiteral("alldoc")}});
+    m_form.radioGroup(m_form.bottomRow(), QT_TRANSLATE_NOOP("Dialog", "Sortare dupa"),
+                      {{QT_TRANSLATE_NOOP("Dialog", "Partener"), QStringLiteral("sortpartener")},
+                       {QT_TRANSLATE_NOOP("Dialog", "Numar document"), QStringLiteral("sortnumardoc")},
+                       {QT_TRANSLATE_NOOP("Dialog", "Numar doc.aux"), QStringLiteral("sortnumardocaux")},
+                       {QT_TRANSLATE_NOOP("Dialog", "Data operatie"), QStringLiteral("sortdataop")},
+                       {QT_TRANSLATE_NOOP("Dialog", "Nesortat"), QStringLiteral("nesortat")}});
     m_form.addSearchButton();
     m_form.setPeriodTips(tr("Ziua"), tr("Saptamana"), tr("Luna"), tr("Anul"));
     m_form.connectPeriod(this, &QArhivaDocumenteSearchDialog::setDay, &QArhivaDocumenteSearchDialog::setWeek,

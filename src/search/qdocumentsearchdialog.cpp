@@ -27,18 +27,16 @@ QDocumentSearchDialog::QDocumentSearchDialog(bool archive, const QString &journa
                  QStringLiteral("explic"), tr("Exemple:\n^B incepe cu B\nB contine B\nB$ se termina cu B"));
     m_form.place(new QQuorlixLineEdit(QString()), 0, 3, QT_TRANSLATE_NOOP("Dialog", "&Document"),
                  QStringLiteral("nrdoc"), tr("Exemple:\n^FC incepe cu FC\nFC contine FC\nFC$ set termina cu FC"));
-    QGroupBox *options = m_form.group(m_form.optionsColumn(), QT_TRANSLATE_NOOP("Dialog", "Optiuni"));
-    m_form.radio(options, QT_TRANSLATE_NOOP("Dialog", "Numai in jurnalul curent"), QStringLiteral("jurn"));
-    m_form.radio(options, QT_TRANSLATE_NOOP("Dialog", "Numai in centralizatorul curent"), QStringLiteral("centr"));
-    m_form.radio(options, QT_TRANSLATE_NOOP("Dialog", "Toate"), QStringLiteral("allop"));
-    m_form.endGroup(options);
-    QGroupBox *sort = m_form.group(m_form.bottomRow(), QT_TRANSLATE_NOOP("Dialog", "Sortare dupa"));
-    m_form.radio(sort, QT_TRANSLATE_NOOP("Dialog", "Explicatii"), QStringLiteral("sortexplic"));
-    m_form.radio(sort, QT_TRANSLATE_NOOP("Dialog", "Numar document"), QStringLiteral("sortnumardoc"));
-    m_form.radio(sort, QT_TRANSLATE_NOOP("Dialog", "Data operatie"), QStringLiteral("sortdataop"));
-    m_form.radio(sort, QT_TRANSLATE_NOOP("Dialog", "Centralizator"), QStringLiteral("sortcentr"));
-    m_form.radio(sort, QT_TRANSLATE_NOOP("Dialog", "Nesortat"), QStringLiteral("nesortat"));
-    m_form.endGroup(sort);
+    m_form.radioGroup(m_form.optionsColumn(), QT_TRANSLATE_NOOP("Dialog", "Optiuni"),
+                      {{QT_TRANSLATE_NOOP("Dialog", "Numai in jurnalul curent"), QStringLiteral("jurn")},
+                       {QT_TRANSLATE_NOOP("Dialog", "Numai in centralizatorul curent"), QStringLiteral("centr")},
+                       {QT_TRANSLATE_NOOP("Dialog", "Toate"), QStringLiteral("allop")}});
+    m_form.radioGroup(m_form.bottomRow(), QT_TRANSLATE_NOOP("Dialog", "Sortare dupa"),
+                      {{QT_TRANSLATE_NOOP("Dialog", "Explicatii"), QStringLiteral("sortexplic")},
+                       {QT_TRANSLATE_NOOP("Dialog", "Numar document"), QStringLiteral("sortnumardoc")},
+                       {QT_TRANSLATE_NOOP("Dialog", "Data operatie"), QStringLiteral("sortdataop")},
+                       {QT_TRANSLATE_NOOP("Dialog", "Centralizator"), QStringLiteral("sortcentr")},
+                       {QT_TRANSLATE_NOOP("Dialog", "Nesortat"), QStringLiteral("nesortat")}});
     m_form.addSearchButton();
     m_form.setPeriodTips(tr("Ziua"), tr("Saptamana"), tr("Luna"), tr("Anul"));
     m_form.connectPeriod(this, &QDocumentSearchDialog::setDay, &QDocumentSearchDialog::setWeek,

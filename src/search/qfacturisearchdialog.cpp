@@ -31,21 +31,19 @@ QFacturiSearchDialog::QFacturiSearchDialog(const QString &currentInvoiceId, cons
     m_form.place(new QNumericFilterLineEdit(QString()), 1, 3, QT_TRANSLATE_NOOP("Dialog", "&Suma"),
                  QStringLiteral("suma"), tr("Exemple:\n=100\nbetween 100 and 200\n<1000"));
 
-    QGroupBox *options = m_form.group(m_form.optionsColumn(), QT_TRANSLATE_NOOP("Dialog", "Optiuni"));
-    m_form.radio(options, QT_TRANSLATE_NOOP("Dialog", "Numai facturile neachitate"), QStringLiteral("neachitate"));
-    m_form.radio(options, QT_TRANSLATE_NOOP("Dialog", "Toate"), QStringLiteral("alldoc"));
-    m_form.endGroup(options);
+    m_form.radioGroup(m_form.optionsColumn(), QT_TRANSLATE_NOOP("Dialog", "Optiuni"),
+                      {{QT_TRANSLATE_NOOP("Dialog", "Numai facturile neachitate"), QStringLiteral("neachitate")},
+                       {QT_TRANSLATE_NOOP("Dialog", "Toate"), QStringLiteral("alldoc")}});
     QGroupBox *switches = m_form.group(m_form.optionsColumn(), QT_TRANSLATE_NOOP("Dialog", "Optiuni2"));
     m_form.check(switches, tr("Numai in perioada aleasa"), QStringLiteral("useperiod"));
     m_form.check(switches, tr("Numai partenerul ales"), QStringLiteral("usepartener"));
     m_form.endGroup(switches);
-    QGroupBox *sort = m_form.group(m_form.bottomRow(), QT_TRANSLATE_NOOP("Dialog", "Sortare dupa"));
-    m_form.radio(sort, QT_TRANSLATE_NOOP("Dialog", "Partener"), QStringLiteral("sortpartener"));
-    m_form.radio(sort, QT_TRANSLATE_NOOP("Dialog", "Numar document"), QStringLiteral("sortnumardoc"));
-    m_form.radio(sort, QT_TRANSLATE_NOOP("Dialog", "Numar doc.aux"), QStringLiteral("sortnumardocaux"));
-    m_form.radio(sort, QT_TRANSLATE_NOOP("Dialog", "Data operatie"), QStringLiteral("sortdataop"));
-    m_form.radio(sort, QT_TRANSLATE_NOOP("Dialog", "Nesortat"), QStringLiteral("nesortat"));
-    m_form.endGroup(sort);
+    m_form.radioGroup(m_form.bottomRow(), QT_TRANSLATE_NOOP("Dialog", "Sortare dupa"),
+                      {{QT_TRANSLATE_NOOP("Dialog", "Partener"), QStringLiteral("sortpartener")},
+                       {QT_TRANSLATE_NOOP("Dialog", "Numar document"), QStringLiteral("sortnumardoc")},
+                       {QT_TRANSLATE_NOOP("Dialog", "Numar doc.aux"), QStringLiteral("sortnumardocaux")},
+                       {QT_TRANSLATE_NOOP("Dialog", "Data operatie"), QStringLiteral("sortdataop")},
+                       {QT_TRANSLATE_NOOP("Dialog", "Nesortat"), QStringLiteral("nesortat")}});
     m_form.addSearchButton();
     m_form.setPeriodTips(tr("Ziua"), tr("Saptamana"), tr("Luna"), tr("Anul"));
     m_form.connectPeriod(this, &QFacturiSearchDialog::setDay, &QFacturiSearchDialog::setWeek,

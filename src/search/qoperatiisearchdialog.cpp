@@ -51,26 +51,23 @@ QOperatiiSearchDialog::QOperatiiSearchDialog(bool archive, const QString &journa
                                          QStringLiteral("numaivalori"));
     grid->addWidget(valuesOnly, 2, 2, 1, 2, Qt::AlignHCenter);
 
-    QGroupBox *options = m_form.group(m_form.optionsColumn(), QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Optiuni"));
-    m_form.radio(options, QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Numai in jurnalul curent"), QStringLiteral("jurn"));
-    m_form.radio(options, QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Numai in centralizatorul curent"),
-                 QStringLiteral("centr"));
-    m_form.radio(options, QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Toate"), QStringLiteral("allop"));
-    m_form.endGroup(options);
-    QGroupBox *side = m_form.group(m_form.optionsColumn(), "");
-    m_form.radio(side, QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Debit"), QStringLiteral("debit"));
-    m_form.radio(side, QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Credit"), QStringLiteral("credit"));
-    m_form.radio(side, QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Amandoua"), QStringLiteral("toate"));
-    m_form.endGroup(side);
-    QGroupBox *sort = m_form.group(m_form.bottomRow(), QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Sortare dupa"));
-    m_form.radio(sort, QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Cont"), QStringLiteral("sortcont"));
-    m_form.radio(sort, QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Suma"), QStringLiteral("sortsuma"));
-    m_form.radio(sort, QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Debit/Credit"), QStringLiteral("sortdebitcredit"));
-    m_form.radio(sort, QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Explicatii"), QStringLiteral("sortexplic"));
-    m_form.radio(sort, QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Numar document"), QStringLiteral("sortnumardoc"));
-    m_form.radio(sort, QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Data operatie"), QStringLiteral("sortdataop"));
-    m_form.radio(sort, QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Nesortat"), QStringLiteral("nesortat"));
-    m_form.endGroup(sort);
+    m_form.radioGroup(m_form.optionsColumn(), QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Optiuni"),
+                      {{QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Numai in jurnalul curent"), QStringLiteral("jurn")},
+                       {QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Numai in centralizatorul curent"),
+                        QStringLiteral("centr")},
+                       {QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Toate"), QStringLiteral("allop")}});
+    m_form.radioGroup(m_form.optionsColumn(), "",
+                      {{QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Debit"), QStringLiteral("debit")},
+                       {QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Credit"), QStringLiteral("credit")},
+                       {QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Amandoua"), QStringLiteral("toate")}});
+    m_form.radioGroup(m_form.bottomRow(), QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Sortare dupa"),
+                      {{QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Cont"), QStringLiteral("sortcont")},
+                       {QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Suma"), QStringLiteral("sortsuma")},
+                       {QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Debit/Credit"), QStringLiteral("sortdebitcredit")},
+                       {QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Explicatii"), QStringLiteral("sortexplic")},
+                       {QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Numar document"), QStringLiteral("sortnumardoc")},
+                       {QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Data operatie"), QStringLiteral("sortdataop")},
+                       {QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Nesortat"), QStringLiteral("nesortat")}});
     m_form.addSearchButton();
     m_form.setPeriodTips(tr("Ziua"), tr("Saptamana"), tr("Luna"), tr("Anul"));
     m_form.connectPeriod(this, &QOperatiiSearchDialog::setDay, &QOperatiiSearchDialog::setWeek,

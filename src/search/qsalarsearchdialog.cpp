@@ -29,11 +29,10 @@ QSalarSearchDialog::QSalarSearchDialog(const QString &title, QWidget *parent)
     m_form.check(options, m_form.translate(QT_TRANSLATE_NOOP("Dialog", "Afisare date actuale")),
                  QStringLiteral("actuale"));
     m_form.endGroup(options);
-    QGroupBox *sort = m_form.group(m_form.bottomRow(), QT_TRANSLATE_NOOP("Dialog", "Sortare dupa"));
-    m_form.radio(sort, QT_TRANSLATE_NOOP("Dialog", "Nume sau prenume"), QStringLiteral("sortnume"));
-    m_form.radio(sort, QT_TRANSLATE_NOOP("Dialog", "Grupa"), QStringLiteral("sortgrupa"));
-    m_form.radio(sort, QT_TRANSLATE_NOOP("Dialog", "Nesortat"), QStringLiteral("nesortat"));
-    m_form.endGroup(sort);
+    m_form.radioGroup(m_form.bottomRow(), QT_TRANSLATE_NOOP("Dialog", "Sortare dupa"),
+                      {{QT_TRANSLATE_NOOP("Dialog", "Nume sau prenume"), QStringLiteral("sortnume")},
+                       {QT_TRANSLATE_NOOP("Dialog", "Grupa"), QStringLiteral("sortgrupa")},
+                       {QT_TRANSLATE_NOOP("Dialog", "Nesortat"), QStringLiteral("nesortat")}});
     m_form.addSearchButton();
     m_form.setPeriodTips(tr("Ziua"), tr("Saptamana"), tr("Luna"), tr("Anul"));
     m_form.connectPeriod(this, &QSalarSearchDialog::setDay, &QSalarSearchDialog::setWeek, &QSalarSearchDialog::setMonth,

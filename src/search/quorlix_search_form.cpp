@@ -190,6 +190,16 @@ void SearchForm::endGroup(QGroupBox *group)
         l->addStretch();
 }
 
+QGroupBox *SearchForm::radioGroup(QBoxLayout *into, const char *title,
+                                  const QList<QPair<const char *, QString>> &choices)
+{
+    QGroupBox *box = group(into, title);
+    for (const auto &c : choices)
+        radio(box, c.first, c.second);
+    endGroup(box);
+    return box;
+}
+
 QPushButton *SearchForm::addSearchButton()
 {
     QHBoxLayout *row = bottomRow();

@@ -74,7 +74,8 @@ public:
     // of the value `name`, lists it for verification and binds it to the value.
     QGridLayout *filterGrid();
     template <class Edit>
-    Edit *place(Edit *edit, int row, int column, const char *caption, const QString &name, const QString &tip = QString())
+    Edit *place(Edit *edit, int row, int column, const char *caption, const QString &name,
+                const QString &tip = QString())
     {
         placeEdit(edit, row, column, caption, name, tip);
         return edit;
@@ -89,6 +90,8 @@ public:
     // A check box in `parent`, appended to its layout when that is a box layout.
     QCheckBox *check(QWidget *parent, const QString &caption, const QString &name);
     void endGroup(QGroupBox *group);
+    // A group of radio buttons (caption, value name), in order, then a stretch.
+    QGroupBox *radioGroup(QBoxLayout *into, const char *title, const QList<QPair<const char *, QString>> &choices);
     // Stretch, the search button (default button, runs the verification), stretch.
     QPushButton *addSearchButton();
 
