@@ -1,4 +1,374 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU">
+<context>
+    <name>Dialog</name>
+    <message>
+        <source>Suporta operatiile elementare si paranteze</source>
+        <translation>Alapműveletek és zárójelek használhatók</translation>
+    </message>
+    <message>
+        <source>&amp;Formula</source>
+        <translation>&amp;Képlet</translation>
+    </message>
+    <message>
+        <source>&amp;Rezultat</source>
+        <translation>&amp;Eredmény</translation>
+    </message>
+    <message>
+        <source>Optiuni</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>&amp;Numar zecimale</source>
+        <translation>&amp;Tizedesjegyek száma</translation>
+    </message>
+</context>
+<context>
+    <name>QAccountLineEdit</name>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Cont sintetic, folositi analiticele.</source>
+        <translation>Szintetikus számla, használja az analitikus számlákat.</translation>
+    </message>
+    <message>
+        <source>Contul este setat nefolosit.</source>
+        <translation>A számla nem használtként van beállítva.</translation>
+    </message>
+    <message>
+        <source>Acest cont nu este definit.</source>
+        <translation>Ez a számla nincs meghatározva.</translation>
+    </message>
+    <message>
+        <source>Cautare cont</source>
+        <translation>Számla keresése</translation>
+    </message>
+</context>
+<context>
+    <name>QCalculatorDialog</name>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>*</source>
+        <translation>*</translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>(</source>
+        <translation>(</translation>
+    </message>
+    <message>
+        <source>)</source>
+        <translation>)</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Separator mii</source>
+        <translation>Ezres elválasztó</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Rezultatul nu este un numar (impartire la zero). Corectati formula.</source>
+        <translation>Az eredmény nem szám (nullával való osztás). Javítsa a képletet.</translation>
+    </message>
+</context>
+<context>
+    <name>QDateLineEdit</name>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Introduceti o data valida</source>
+        <translation>Adjon meg érvényes dátumot</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dátum</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>QDoubleLineEdit</name>
+    <message>
+        <source>Calculator</source>
+        <translation>Számológép</translation>
+    </message>
+</context>
+<context>
+    <name>QJurnalLineEdit</name>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Acest jurnal nu este definit.</source>
+        <translation>Ez a napló nincs meghatározva.</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Denumire Jurnal</source>
+        <translation>Napló neve</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>QNoEmptyLineEdit</name>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Acest camp nu poate fi gol.</source>
+        <translation>Ez a mező nem lehet üres.</translation>
+    </message>
+</context>
+<context>
+    <name>QNoZeroDoubleLineEdit</name>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Acest camp nu poate fi nul.</source>
+        <translation>Ez a mező nem lehet nulla.</translation>
+    </message>
+</context>
+<context>
+    <name>QPlanContEditor</name>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Simbol</source>
+        <translation>Számlaszám</translation>
+    </message>
+    <message>
+        <source>Denumire Cont</source>
+        <translation>Számla neve</translation>
+    </message>
+    <message>
+        <source>S/A</source>
+        <translation>Sz/A</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation>Érvényes</translation>
+    </message>
+</context>
+<context>
+    <name>QQuorlixKeyboard</name>
+    <message>
+        <source>Rendben</source>
+        <translation>Rendben</translation>
+    </message>
+    <message>
+        <source>Elvet</source>
+        <translation>Elvet</translation>
+    </message>
+</context>
+<context>
+    <name>QQuorlixLineEdit</name>
+    <message>
+        <source>Keyboard</source>
+        <translation>Billentyűzet</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Caracter nepermis folositi `</source>
+        <translation>Nem megengedett karakter, használja ezt: `</translation>
+    </message>
+    <message>
+        <source>Caracter nepermis folositi /</source>
+        <translation>Nem megengedett karakter, használja ezt: /</translation>
+    </message>
+</context>
+<context>
+    <name>QQuorlixTextViewer</name>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Nu pot deschide fisierul %1</source>
+        <translation>Nem tudom megnyitni a fájlt: %1</translation>
+    </message>
+    <message>
+        <source>Print - F9</source>
+        <translation>Nyomtatás - F9</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Nyomtatási kép</translation>
+    </message>
+    <message>
+        <source>Export in fisier PDF - F11</source>
+        <translation>Exportálás PDF fájlba - F11</translation>
+    </message>
+    <message>
+        <source>Schimbare font pentru document</source>
+        <translation>A dokumentum betűtípusának módosítása</translation>
+    </message>
+    <message>
+        <source>Print to dot matrix printer - F12</source>
+        <translation>Nyomtatás mátrixnyomtatóra - F12</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation>Bezárás - Esc</translation>
+    </message>
+    <message>
+        <source>Navigate the web</source>
+        <translation>Böngészés a weben</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>URL:</source>
+        <translation>URL:</translation>
+    </message>
+    <message>
+        <source>Print Document</source>
+        <translation>Dokumentum nyomtatása</translation>
+    </message>
+    <message>
+        <source>Tiparirea nu a reusit.</source>
+        <translation>A nyomtatás nem sikerült.</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>PDF exportálás</translation>
+    </message>
+    <message>
+        <source>Nu pot scrie fisierul PDF %1</source>
+        <translation>Nem tudom írni a PDF fájlt: %1</translation>
+    </message>
+    <message>
+        <source>Nu pot deschide fisierul pentru listare</source>
+        <translation>Nem tudom megnyitni a fájlt a listázáshoz</translation>
+    </message>
+    <message>
+        <source>Nu pot deschide imprimanta pentru listare</source>
+        <translation>Nem tudom megnyitni a nyomtatót a listázáshoz</translation>
+    </message>
+    <message>
+        <source>Listarea la imprimanta nu a reusit.</source>
+        <translation>A nyomtatóra küldés nem sikerült.</translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixDb</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Driverul MySQL (QMYSQL) al Qt nu este instalat. Instalati pachetul libqt6sql6-mysql.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>qtQuorlix</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
