@@ -23,6 +23,166 @@
         <source>&amp;Numar zecimale</source>
         <translation>&amp;Number of decimals</translation>
     </message>
+    <message>
+        <source>A&amp;rticol</source>
+        <translation>A&amp;rticle</translation>
+    </message>
+    <message>
+        <source>&amp;Cantitate</source>
+        <translation>&amp;Quantity</translation>
+    </message>
+    <message>
+        <source>Pret &amp;intrare</source>
+        <translation>&amp;Purchase price</translation>
+    </message>
+    <message>
+        <source>Pret &amp;vanzare</source>
+        <translation>&amp;Sale price</translation>
+    </message>
+    <message>
+        <source>Numai intrarile</source>
+        <translation>Receipts only</translation>
+    </message>
+    <message>
+        <source>Numai iesirile</source>
+        <translation>Issues only</translation>
+    </message>
+    <message>
+        <source>Numai fel document curent</source>
+        <translation>Current document type only</translation>
+    </message>
+    <message>
+        <source>Sortare dupa</source>
+        <translation>Sort by</translation>
+    </message>
+    <message>
+        <source>Articol</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Cantitate</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Pret intrare</source>
+        <translation>Purchase price</translation>
+    </message>
+    <message>
+        <source>Pret vanzare</source>
+        <translation>Sale price</translation>
+    </message>
+    <message>
+        <source>Data operatie</source>
+        <translation>Operation date</translation>
+    </message>
+    <message>
+        <source>Nesortat</source>
+        <translation>Unsorted</translation>
+    </message>
+    <message>
+        <source>&amp;Partener</source>
+        <translation>&amp;Partner</translation>
+    </message>
+    <message>
+        <source>&amp;Document</source>
+        <translation>&amp;Document</translation>
+    </message>
+    <message>
+        <source>Doc.&amp;aux</source>
+        <translation>A&amp;ux. doc.</translation>
+    </message>
+    <message>
+        <source>Numai tip document curent</source>
+        <translation>Current document kind only</translation>
+    </message>
+    <message>
+        <source>Toate</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Partener</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Numar document</source>
+        <translation>Document number</translation>
+    </message>
+    <message>
+        <source>Numar doc.aux</source>
+        <translation>Aux. document number</translation>
+    </message>
+    <message>
+        <source>&amp;Explicatii</source>
+        <translation>&amp;Explanation</translation>
+    </message>
+    <message>
+        <source>Numai in jurnalul curent</source>
+        <translation>Current journal only</translation>
+    </message>
+    <message>
+        <source>Numai in centralizatorul curent</source>
+        <translation>Current summary only</translation>
+    </message>
+    <message>
+        <source>Explicatii</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>Centralizator</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>&amp;Suma</source>
+        <translation>&amp;Amount</translation>
+    </message>
+    <message>
+        <source>Numai facturile neachitate</source>
+        <translation>Unpaid invoices only</translation>
+    </message>
+    <message>
+        <source>Optiuni2</source>
+        <translation>Options 2</translation>
+    </message>
+    <message>
+        <source>&amp;Nume sau prenume</source>
+        <translation>&amp;Surname or first name</translation>
+    </message>
+    <message>
+        <source>&amp;Grupa</source>
+        <translation>&amp;Group</translation>
+    </message>
+    <message>
+        <source>&amp;Tip grupa</source>
+        <translation>Group &amp;type</translation>
+    </message>
+    <message>
+        <source>&amp;Rest de plata</source>
+        <translation>&amp;Left to pay</translation>
+    </message>
+    <message>
+        <source>Nume sau prenume</source>
+        <translation>Surname or first name</translation>
+    </message>
+    <message>
+        <source>Grupa</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Year</translation>
+    </message>
 </context>
 <context>
     <name>QAccountLineEdit</name>
@@ -45,6 +205,96 @@
     <message>
         <source>Cautare cont</source>
         <translation>Find account</translation>
+    </message>
+</context>
+<context>
+    <name>QArhivaDetaliiSearchDialog</name>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Examples:
+^FC begins with FC
+FC contains FC
+FC$ ends with FC</translation>
+    </message>
+    <message>
+        <source>Exemple:
+=100
+between 100 and 200
+&lt;1000</source>
+        <translation>Examples:
+=100
+between 100 and 200
+&lt;1000</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>QArhivaDocumenteSearchDialog</name>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Examples:
+^FC begins with FC
+FC contains FC
+FC$ ends with FC</translation>
+    </message>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Examples:
+^B begins with B
+B contains B
+B$ ends with B</translation>
+    </message>
+    <message>
+        <source>Afisare anulate</source>
+        <translation>Show cancelled</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -166,10 +416,137 @@
     </message>
 </context>
 <context>
+    <name>QDocumentSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Examples:
+^B begins with B
+B contains B
+B$ ends with B</translation>
+    </message>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Examples:
+^FC begins with FC
+FC contains FC
+FC$ ends with FC</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>QDoubleLineEdit</name>
     <message>
         <source>Calculator</source>
         <translation>Calculator</translation>
+    </message>
+</context>
+<context>
+    <name>QFacturiSearchDialog</name>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Examples:
+^FC begins with FC
+FC contains FC
+FC$ ends with FC</translation>
+    </message>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Examples:
+^B begins with B
+B contains B
+B$ ends with B</translation>
+    </message>
+    <message>
+        <source>Exemple:
+=100
+between 100 and 200
+&lt;1000</source>
+        <translation>Examples:
+=100
+between 100 and 200
+&lt;1000</translation>
+    </message>
+    <message>
+        <source>Numai in perioada aleasa</source>
+        <translation>Within the chosen period only</translation>
+    </message>
+    <message>
+        <source>Numai partenerul ales</source>
+        <translation>Chosen partner only</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>QHostwareSearchDialog</name>
+    <message>
+        <source>Ziua</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -219,6 +596,180 @@
     <message>
         <source>Acest camp nu poate fi nul.</source>
         <translation>This field cannot be zero.</translation>
+    </message>
+</context>
+<context>
+    <name>QNumericFilterLineEdit</name>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Filtru numeric nepermis: &quot;%1&quot;.
+Scrieti o comparatie cu un numar, de exemplu:
+=100
+between 100 and 200
+&lt;1000
+&gt;0</source>
+        <translation>Invalid numeric filter: "%1".
+Type a comparison with a number, for example:
+=100
+between 100 and 200
+&lt;1000
+&gt;0</translation>
+    </message>
+</context>
+<context>
+    <name>QOperatiiSearchDialog</name>
+    <message>
+        <source>Perioada</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>De &amp;la</source>
+        <translation>&amp;From</translation>
+    </message>
+    <message>
+        <source>&amp;Pana la</source>
+        <translation>&amp;To</translation>
+    </message>
+    <message>
+        <source>Filtre</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>Exemple:
+=100
+between 100 and 200
+&lt;1000</source>
+        <translation>Examples:
+=100
+between 100 and 200
+&lt;1000</translation>
+    </message>
+    <message>
+        <source>&amp;Cont</source>
+        <translation>&amp;Account</translation>
+    </message>
+    <message>
+        <source>F9 - Cautare</source>
+        <translation>F9 - Search</translation>
+    </message>
+    <message>
+        <source>&amp;Suma</source>
+        <translation>&amp;Amount</translation>
+    </message>
+    <message>
+        <source>&amp;Explicatii</source>
+        <translation>&amp;Explanation</translation>
+    </message>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Examples:
+^B begins with B
+B contains B
+B$ ends with B</translation>
+    </message>
+    <message>
+        <source>&amp;Document</source>
+        <translation>&amp;Document</translation>
+    </message>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Examples:
+^FC begins with FC
+FC contains FC
+FC$ ends with FC</translation>
+    </message>
+    <message>
+        <source>&amp;C.gest</source>
+        <translation>&amp;Stock acc.</translation>
+    </message>
+    <message>
+        <source>Afisare numai conturi si valori</source>
+        <translation>Accounts and amounts only</translation>
+    </message>
+    <message>
+        <source>Optiuni</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Numai in jurnalul curent</source>
+        <translation>Current journal only</translation>
+    </message>
+    <message>
+        <source>Numai in centralizatorul curent</source>
+        <translation>Current summary only</translation>
+    </message>
+    <message>
+        <source>Toate</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>Debit</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Credit</translation>
+    </message>
+    <message>
+        <source>Amandoua</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>Sortare dupa</source>
+        <translation>Sort by</translation>
+    </message>
+    <message>
+        <source>Cont</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Suma</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Debit/Credit</source>
+        <translation>Debit/Credit</translation>
+    </message>
+    <message>
+        <source>Explicatii</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>Numar document</source>
+        <translation>Document number</translation>
+    </message>
+    <message>
+        <source>Data operatie</source>
+        <translation>Operation date</translation>
+    </message>
+    <message>
+        <source>Nesortat</source>
+        <translation>Unsorted</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Year</translation>
     </message>
 </context>
 <context>
@@ -351,6 +902,92 @@
     <message>
         <source>Listarea la imprimanta nu a reusit.</source>
         <translation>Sending to the printer failed.</translation>
+    </message>
+</context>
+<context>
+    <name>QSalarSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Examples:
+^B begins with B
+B contains B
+B$ ends with B</translation>
+    </message>
+    <message>
+        <source>Cauta valori cu F9</source>
+        <translation>Look values up with F9</translation>
+    </message>
+    <message>
+        <source>Exemple:
+=0, between -10 and 10 &gt;0 &lt;100</source>
+        <translation>Examples:
+=0, between -10 and 10 &gt;0 &lt;100</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>QStocPreturiSearchDialog</name>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Examples:
+^FC begins with FC
+FC contains FC
+FC$ ends with FC</translation>
+    </message>
+    <message>
+        <source>Exemple:
+=100
+between 100 and 200
+&lt;1000</source>
+        <translation>Examples:
+=100
+between 100 and 200
+&lt;1000</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>

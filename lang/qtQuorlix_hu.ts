@@ -23,6 +23,166 @@
         <source>&amp;Numar zecimale</source>
         <translation>&amp;Tizedesjegyek száma</translation>
     </message>
+    <message>
+        <source>A&amp;rticol</source>
+        <translation>&amp;Cikk</translation>
+    </message>
+    <message>
+        <source>&amp;Cantitate</source>
+        <translation>&amp;Mennyiség</translation>
+    </message>
+    <message>
+        <source>Pret &amp;intrare</source>
+        <translation>&amp;Beszerzési ár</translation>
+    </message>
+    <message>
+        <source>Pret &amp;vanzare</source>
+        <translation>E&amp;ladási ár</translation>
+    </message>
+    <message>
+        <source>Numai intrarile</source>
+        <translation>Csak a bevételezések</translation>
+    </message>
+    <message>
+        <source>Numai iesirile</source>
+        <translation>Csak a kiadások</translation>
+    </message>
+    <message>
+        <source>Numai fel document curent</source>
+        <translation>Csak az aktuális bizonylatfajta</translation>
+    </message>
+    <message>
+        <source>Sortare dupa</source>
+        <translation>Rendezés</translation>
+    </message>
+    <message>
+        <source>Articol</source>
+        <translation>Cikk</translation>
+    </message>
+    <message>
+        <source>Cantitate</source>
+        <translation>Mennyiség</translation>
+    </message>
+    <message>
+        <source>Pret intrare</source>
+        <translation>Beszerzési ár</translation>
+    </message>
+    <message>
+        <source>Pret vanzare</source>
+        <translation>Eladási ár</translation>
+    </message>
+    <message>
+        <source>Data operatie</source>
+        <translation>Művelet dátuma</translation>
+    </message>
+    <message>
+        <source>Nesortat</source>
+        <translation>Rendezetlen</translation>
+    </message>
+    <message>
+        <source>&amp;Partener</source>
+        <translation>&amp;Partner</translation>
+    </message>
+    <message>
+        <source>&amp;Document</source>
+        <translation>&amp;Bizonylat</translation>
+    </message>
+    <message>
+        <source>Doc.&amp;aux</source>
+        <translation>Seg.&amp;bizonylat</translation>
+    </message>
+    <message>
+        <source>Numai tip document curent</source>
+        <translation>Csak az aktuális bizonylattípus</translation>
+    </message>
+    <message>
+        <source>Toate</source>
+        <translation>Mind</translation>
+    </message>
+    <message>
+        <source>Partener</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Numar document</source>
+        <translation>Bizonylatszám</translation>
+    </message>
+    <message>
+        <source>Numar doc.aux</source>
+        <translation>Seg. bizonylatszám</translation>
+    </message>
+    <message>
+        <source>&amp;Explicatii</source>
+        <translation>&amp;Magyarázat</translation>
+    </message>
+    <message>
+        <source>Numai in jurnalul curent</source>
+        <translation>Csak az aktuális naplóban</translation>
+    </message>
+    <message>
+        <source>Numai in centralizatorul curent</source>
+        <translation>Csak az aktuális összesítőben</translation>
+    </message>
+    <message>
+        <source>Explicatii</source>
+        <translation>Magyarázat</translation>
+    </message>
+    <message>
+        <source>Centralizator</source>
+        <translation>Összesítő</translation>
+    </message>
+    <message>
+        <source>&amp;Suma</source>
+        <translation>Ö&amp;sszeg</translation>
+    </message>
+    <message>
+        <source>Numai facturile neachitate</source>
+        <translation>Csak a kiegyenlítetlen számlák</translation>
+    </message>
+    <message>
+        <source>Optiuni2</source>
+        <translation>Beállítások 2</translation>
+    </message>
+    <message>
+        <source>&amp;Nume sau prenume</source>
+        <translation>&amp;Vezeték- vagy keresztnév</translation>
+    </message>
+    <message>
+        <source>&amp;Grupa</source>
+        <translation>&amp;Csoport</translation>
+    </message>
+    <message>
+        <source>&amp;Tip grupa</source>
+        <translation>Csoport&amp;típus</translation>
+    </message>
+    <message>
+        <source>&amp;Rest de plata</source>
+        <translation>&amp;Fizetendő maradék</translation>
+    </message>
+    <message>
+        <source>Nume sau prenume</source>
+        <translation>Vezeték- vagy keresztnév</translation>
+    </message>
+    <message>
+        <source>Grupa</source>
+        <translation>Csoport</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Nap</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Hét</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Hónap</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Év</translation>
+    </message>
 </context>
 <context>
     <name>QAccountLineEdit</name>
@@ -45,6 +205,96 @@
     <message>
         <source>Cautare cont</source>
         <translation>Számla keresése</translation>
+    </message>
+</context>
+<context>
+    <name>QArhivaDetaliiSearchDialog</name>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Példák:
+^FC FC-vel kezdődik
+FC tartalmazza: FC
+FC$ FC-re végződik</translation>
+    </message>
+    <message>
+        <source>Exemple:
+=100
+between 100 and 200
+&lt;1000</source>
+        <translation>Példák:
+=100
+between 100 and 200
+&lt;1000</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Nap</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Hét</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Hónap</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Év</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+</context>
+<context>
+    <name>QArhivaDocumenteSearchDialog</name>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Példák:
+^FC FC-vel kezdődik
+FC tartalmazza: FC
+FC$ FC-re végződik</translation>
+    </message>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Példák:
+^B B-vel kezdődik
+B tartalmazza: B
+B$ B-re végződik</translation>
+    </message>
+    <message>
+        <source>Afisare anulate</source>
+        <translation>Sztornózottak megjelenítése</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Nap</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Hét</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Hónap</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Év</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
     </message>
 </context>
 <context>
@@ -166,10 +416,137 @@
     </message>
 </context>
 <context>
+    <name>QDocumentSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Példák:
+^B B-vel kezdődik
+B tartalmazza: B
+B$ B-re végződik</translation>
+    </message>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Példák:
+^FC FC-vel kezdődik
+FC tartalmazza: FC
+FC$ FC-re végződik</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Nap</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Hét</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Hónap</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Év</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+</context>
+<context>
     <name>QDoubleLineEdit</name>
     <message>
         <source>Calculator</source>
         <translation>Számológép</translation>
+    </message>
+</context>
+<context>
+    <name>QFacturiSearchDialog</name>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Példák:
+^FC FC-vel kezdődik
+FC tartalmazza: FC
+FC$ FC-re végződik</translation>
+    </message>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Példák:
+^B B-vel kezdődik
+B tartalmazza: B
+B$ B-re végződik</translation>
+    </message>
+    <message>
+        <source>Exemple:
+=100
+between 100 and 200
+&lt;1000</source>
+        <translation>Példák:
+=100
+between 100 and 200
+&lt;1000</translation>
+    </message>
+    <message>
+        <source>Numai in perioada aleasa</source>
+        <translation>Csak a választott időszakban</translation>
+    </message>
+    <message>
+        <source>Numai partenerul ales</source>
+        <translation>Csak a választott partner</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Nap</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Hét</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Hónap</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Év</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+</context>
+<context>
+    <name>QHostwareSearchDialog</name>
+    <message>
+        <source>Ziua</source>
+        <translation>Nap</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Hét</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Hónap</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Év</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
     </message>
 </context>
 <context>
@@ -219,6 +596,180 @@
     <message>
         <source>Acest camp nu poate fi nul.</source>
         <translation>Ez a mező nem lehet nulla.</translation>
+    </message>
+</context>
+<context>
+    <name>QNumericFilterLineEdit</name>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Filtru numeric nepermis: &quot;%1&quot;.
+Scrieti o comparatie cu un numar, de exemplu:
+=100
+between 100 and 200
+&lt;1000
+&gt;0</source>
+        <translation>Érvénytelen számszűrő: "%1".
+Írjon egy összehasonlítást egy számmal, például:
+=100
+between 100 and 200
+&lt;1000
+&gt;0</translation>
+    </message>
+</context>
+<context>
+    <name>QOperatiiSearchDialog</name>
+    <message>
+        <source>Perioada</source>
+        <translation>Időszak</translation>
+    </message>
+    <message>
+        <source>De &amp;la</source>
+        <translation>&amp;Ettől</translation>
+    </message>
+    <message>
+        <source>&amp;Pana la</source>
+        <translation>&amp;Eddig</translation>
+    </message>
+    <message>
+        <source>Filtre</source>
+        <translation>Szűrők</translation>
+    </message>
+    <message>
+        <source>Exemple:
+=100
+between 100 and 200
+&lt;1000</source>
+        <translation>Példák:
+=100
+between 100 and 200
+&lt;1000</translation>
+    </message>
+    <message>
+        <source>&amp;Cont</source>
+        <translation>&amp;Számla</translation>
+    </message>
+    <message>
+        <source>F9 - Cautare</source>
+        <translation>F9 - Keresés</translation>
+    </message>
+    <message>
+        <source>&amp;Suma</source>
+        <translation>Ö&amp;sszeg</translation>
+    </message>
+    <message>
+        <source>&amp;Explicatii</source>
+        <translation>&amp;Magyarázat</translation>
+    </message>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Példák:
+^B B-vel kezdődik
+B tartalmazza: B
+B$ B-re végződik</translation>
+    </message>
+    <message>
+        <source>&amp;Document</source>
+        <translation>&amp;Bizonylat</translation>
+    </message>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Példák:
+^FC FC-vel kezdődik
+FC tartalmazza: FC
+FC$ FC-re végződik</translation>
+    </message>
+    <message>
+        <source>&amp;C.gest</source>
+        <translation>&amp;Kezelési sz.</translation>
+    </message>
+    <message>
+        <source>Afisare numai conturi si valori</source>
+        <translation>Csak számlák és összegek</translation>
+    </message>
+    <message>
+        <source>Optiuni</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>Numai in jurnalul curent</source>
+        <translation>Csak az aktuális naplóban</translation>
+    </message>
+    <message>
+        <source>Numai in centralizatorul curent</source>
+        <translation>Csak az aktuális összesítőben</translation>
+    </message>
+    <message>
+        <source>Toate</source>
+        <translation>Mind</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>Tartozik</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Követel</translation>
+    </message>
+    <message>
+        <source>Amandoua</source>
+        <translation>Mindkettő</translation>
+    </message>
+    <message>
+        <source>Sortare dupa</source>
+        <translation>Rendezés</translation>
+    </message>
+    <message>
+        <source>Cont</source>
+        <translation>Számla</translation>
+    </message>
+    <message>
+        <source>Suma</source>
+        <translation>Összeg</translation>
+    </message>
+    <message>
+        <source>Debit/Credit</source>
+        <translation>Tartozik/Követel</translation>
+    </message>
+    <message>
+        <source>Explicatii</source>
+        <translation>Magyarázat</translation>
+    </message>
+    <message>
+        <source>Numar document</source>
+        <translation>Bizonylatszám</translation>
+    </message>
+    <message>
+        <source>Data operatie</source>
+        <translation>Művelet dátuma</translation>
+    </message>
+    <message>
+        <source>Nesortat</source>
+        <translation>Rendezetlen</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Nap</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Hét</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Hónap</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Év</translation>
     </message>
 </context>
 <context>
@@ -351,6 +902,92 @@
     <message>
         <source>Listarea la imprimanta nu a reusit.</source>
         <translation>A nyomtatóra küldés nem sikerült.</translation>
+    </message>
+</context>
+<context>
+    <name>QSalarSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Példák:
+^B B-vel kezdődik
+B tartalmazza: B
+B$ B-re végződik</translation>
+    </message>
+    <message>
+        <source>Cauta valori cu F9</source>
+        <translation>Értékek keresése F9-cel</translation>
+    </message>
+    <message>
+        <source>Exemple:
+=0, between -10 and 10 &gt;0 &lt;100</source>
+        <translation>Példák:
+=0, between -10 and 10 &gt;0 &lt;100</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Nap</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Hét</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Hónap</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Év</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+</context>
+<context>
+    <name>QStocPreturiSearchDialog</name>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Példák:
+^FC FC-vel kezdődik
+FC tartalmazza: FC
+FC$ FC-re végződik</translation>
+    </message>
+    <message>
+        <source>Exemple:
+=100
+between 100 and 200
+&lt;1000</source>
+        <translation>Példák:
+=100
+between 100 and 200
+&lt;1000</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Nap</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Hét</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Hónap</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Év</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
     </message>
 </context>
 <context>
