@@ -3,11 +3,25 @@
 namespace QuorlixSearch {
 
 namespace {
-using Choices = QList<QPair<QString, QString>>;
 const QSize kDefaultSize(684, 360);
 
-SearchState::Key text(const QString &name, const QString &key) { return {name, key, QVariant(QString())}; }
-SearchState::Key flag(const QString &name, const QString &key, bool def) { return {name, key, QVariant(def)}; }
+// Text values named like the end of their key, each "prefix" + name.
+QList<SearchState::Key> texts(const QString &prefix, const QStringList &names)
+{
+    QList<SearchState::Key> keys;
+    for (const QString &n : names)
+        keys.append({n, prefix + n, QVariant(QString())});
+    return keys;
+}
+
+// Flags the same way; `defaultOn` names those whose default is true.
+QList<SearchState::Key> flags(const QString &prefix, const QStringList &names, const QStringList &defaultOn)
+{
+    QList<SearchState::Key> keys;
+    for (const QString &n : names)
+        keys.append({n, prefix + n, QVariant(defaultOn.contains(n))});
+    return keys;
+}
 } // namespace
 
 // ---- Archived document rows ----------------------------------------------------
@@ -16,21 +30,13 @@ SearchState arhivaDetaliiState(const QString &prefix)
 {
     const QString p = prefix + QLatin1Char('/');
     return SearchState(p + QStringLiteral("Size"), kDefaultSize,
-                       {text(QStringLiteral("dela"), QStringLiteral("arhdocsearch/dela")),
-                        text(QStringLiteral("panala"), QStringLiteral("arhdocsearch/panala")),
-                        flag(QStringLiteral("intrari"), p + QStringLiteral("intrari"), false),
-                        flag(QStringLiteral("iesiri"), p + QStringLiteral("iesiri"), false),
-                        flag(QStringLiteral("tipdoc"), p + QStringLiteral("tipdoc"), true),
-                        text(QStringLiteral("articol"), p + QStringLiteral("articol")),
-                        text(QStringLiteral("cantitate"), p + QStringLiteral("cantitate")),
-                        text(QStringLiteral("pretintrare"), p + QStringLiteral("pretintrare")),
-                        text(QStringLiteral("pretvanzare"), p + QStringLiteral("pretvanzare")),
-                        flag(QStringLiteral("sortarticol"), p + QStringLiteral("sortarticol"), false),
-                        flag(QStringLiteral("sortcantitate"), p + QStringLiteral("sortcantitate"), false),
-                        flag(QStringLiteral("sortpretintrare"), p + QStringLiteral("sortpretintrare"), false),
-                        flag(QStringLiteral("sortpretvanzare"), p + QStringLiteral("sortpretvanzare"), false),
-                        flag(QStringLiteral("sortdataop"), p + QStringLiteral("sortdataop"), false),
-                        flag(QStringLiteral("nesortat"), p + QStringLiteral("nesortat"), true)});
+                       texts(QStringLiteral("arhdocsearch/"), {"dela", "panala"})
+                           + flags(p, {"intrari", "iesiri", "tipdoc"}, {"tipdoc"})
+                           + texts(p, {"articol", "cantitate", "pretintrare", "pretvanzare"})
+                           + flags(p,
+                                   {"sortarticol", "sortcantitate", "sortpretintrare", "sortpretvanzare",
+                                    "sortdataop", "nesortat"},
+                                   {"nesortat"}));
 }
 
 QString arhivaDetaliiStatement(const QSqlDatabase &db, const SearchState &s, const QString &documentTypeId)
@@ -55,16 +61,16 @@ QString arhivaDetaliiStatement(const QSqlDatabase &db, const SearchState &s, con
     if (!s.text(QStringLiteral("pretvanzare")).isEmpty())
         sql += numericCondition(QStringLiteral("pret_vanzare"), s.text(QStringLiteral("pretvanzare")), space);
     sql += selectedClause(
-        s, {{QStringLiteral("intrari"), QStringLiteral(" AND type_document = 'INT' ")},
-            {QStringLiteral("iesiri"), QStringLiteral(" AND type_document ='IES' ")},
-            {QStringLiteral("tipdoc"),
+        s, {{"intrari", QStringLiteral(" AND type_document = 'INT' ")},
+            {"iesiri", QStringLiteral(" AND type_document ='IES' ")},
+            {"tipdoc",
              QStringLiteral(" AND gest_arhiva_doc.id_document =") + idLiteral(documentTypeId) + space}});
-    sql += selectedClause(s, {{QStringLiteral("sortarticol"), QStringLiteral(" ORDER BY name_articol")},
-                              {QStringLiteral("sortcantitate"), QStringLiteral(" ORDER BY cantitate")},
-                              {QStringLiteral("sortpretintrare"), QStringLiteral(" ORDER BY pret_intrare")},
-                              {QStringLiteral("sortpretvanzare"), QStringLiteral(" ORDER BY pret_vanzare")},
-                              {QStringLiteral("sortdataop"), QStringLiteral(" ORDER BY date_operation")},
-                              {QStringLiteral("nesortat"), QStringLiteral(" ORDER BY gest_arhiva_doc.id_arhiva_doc")}});
+    sql += selectedClause(s, {{"sortarticol", QStringLiteral(" ORDER BY name_articol")},
+                              {"sortcantitate", QStringLiteral(" ORDER BY cantitate")},
+                              {"sortpretintrare", QStringLiteral(" ORDER BY pret_intrare")},
+                              {"sortpretvanzare", QStringLiteral(" ORDER BY pret_vanzare")},
+                              {"sortdataop", QStringLiteral(" ORDER BY date_operation")},
+                              {"nesortat", QStringLiteral(" ORDER BY gest_arhiva_doc.id_arhiva_doc")}});
     return sql;
 }
 
@@ -74,20 +80,11 @@ SearchState arhivaDocumenteState()
 {
     const QString p = QStringLiteral("arhdocsearch/");
     return SearchState(p + QStringLiteral("Size"), kDefaultSize,
-                       {text(QStringLiteral("dela"), p + QStringLiteral("dela")),
-                        text(QStringLiteral("panala"), p + QStringLiteral("panala")),
-                        text(QStringLiteral("partener"), p + QStringLiteral("partener")),
-                        text(QStringLiteral("nrdoc"), p + QStringLiteral("nrdoc")),
-                        text(QStringLiteral("nrdocaux"), p + QStringLiteral("nrdocaux")),
-                        flag(QStringLiteral("feldoc"), p + QStringLiteral("feldoc"), false),
-                        flag(QStringLiteral("tipdoc"), p + QStringLiteral("tipdoc"), false),
-                        flag(QStringLiteral("alldoc"), p + QStringLiteral("alldoc"), true),
-                        flag(QStringLiteral("sortpartener"), p + QStringLiteral("sortpartener"), false),
-                        flag(QStringLiteral("sortnumardoc"), p + QStringLiteral("sortnumardoc"), false),
-                        flag(QStringLiteral("sortnumardocaux"), p + QStringLiteral("sortnumardocaux"), false),
-                        flag(QStringLiteral("sortdataop"), p + QStringLiteral("sortdataop"), false),
-                        flag(QStringLiteral("nesortat"), p + QStringLiteral("nesortat"), true),
-                        flag(QStringLiteral("scadenta"), p + QStringLiteral("scadenta"), false)});
+                       texts(p, {"dela", "panala", "partener", "nrdoc", "nrdocaux"})
+                           + flags(p,
+                                   {"feldoc", "tipdoc", "alldoc", "sortpartener", "sortnumardoc", "sortnumardocaux",
+                                    "sortdataop", "nesortat", "scadenta"},
+                                   {"alldoc", "nesortat"}));
 }
 
 QString arhivaDocumenteStatement(const QSqlDatabase &db, const SearchState &s, const QString &kindIndex,
@@ -123,11 +120,11 @@ QString arhivaDocumenteStatement(const QSqlDatabase &db, const SearchState &s, c
         sql += QStringLiteral(" AND gest_documente.type_document='") + code + QStringLiteral("' ");
     }
     sql += QStringLiteral("GROUP BY gest_arhiva_doc.id_arhiva_doc");
-    sql += selectedClause(s, {{QStringLiteral("sortpartener"), QStringLiteral(" ORDER BY name_partener")},
-                              {QStringLiteral("sortnumardoc"), QStringLiteral(" ORDER BY doc_number")},
-                              {QStringLiteral("sortnumardocaux"), QStringLiteral(" ORDER BY doc_aux_number")},
-                              {QStringLiteral("sortdataop"), QStringLiteral(" ORDER BY date_operation")},
-                              {QStringLiteral("nesortat"), QStringLiteral(" ORDER BY gest_arhiva_doc.id_arhiva_doc")}});
+    sql += selectedClause(s, {{"sortpartener", QStringLiteral(" ORDER BY name_partener")},
+                              {"sortnumardoc", QStringLiteral(" ORDER BY doc_number")},
+                              {"sortnumardocaux", QStringLiteral(" ORDER BY doc_aux_number")},
+                              {"sortdataop", QStringLiteral(" ORDER BY date_operation")},
+                              {"nesortat", QStringLiteral(" ORDER BY gest_arhiva_doc.id_arhiva_doc")}});
     return sql;
 }
 
@@ -137,18 +134,11 @@ SearchState documentState(const QString &company)
 {
     const QString p = company + QStringLiteral("_docsearch/");
     return SearchState(QStringLiteral("docsearch/Size"), kDefaultSize,
-                       {text(QStringLiteral("dela"), p + QStringLiteral("dela")),
-                        text(QStringLiteral("panala"), p + QStringLiteral("panala")),
-                        text(QStringLiteral("explic"), p + QStringLiteral("explic")),
-                        text(QStringLiteral("nrdoc"), p + QStringLiteral("nrdoc")),
-                        flag(QStringLiteral("centr"), p + QStringLiteral("centr"), false),
-                        flag(QStringLiteral("jurn"), p + QStringLiteral("jurn"), false),
-                        flag(QStringLiteral("allop"), p + QStringLiteral("allop"), true),
-                        flag(QStringLiteral("sortexplic"), p + QStringLiteral("sortexplic"), false),
-                        flag(QStringLiteral("sortnumardoc"), p + QStringLiteral("sortnumardoc"), false),
-                        flag(QStringLiteral("sortdataop"), p + QStringLiteral("sortdataop"), false),
-                        flag(QStringLiteral("sortcentr"), p + QStringLiteral("sortcentr"), false),
-                        flag(QStringLiteral("nesortat"), p + QStringLiteral("nesortat"), true)});
+                       texts(p, {"dela", "panala", "explic", "nrdoc"})
+                           + flags(p,
+                                   {"centr", "jurn", "allop", "sortexplic", "sortnumardoc", "sortdataop", "sortcentr",
+                                    "nesortat"},
+                                   {"allop", "nesortat"}));
 }
 
 QString documentStatement(const QSqlDatabase &db, const SearchState &s, bool archive, const QString &journalId,
@@ -156,8 +146,9 @@ QString documentStatement(const QSqlDatabase &db, const SearchState &s, bool arc
 {
     const QString rows = archive ? QStringLiteral("arhiva_centr_row") : QStringLiteral("quorlix_centr_row");
     QString sql = QStringLiteral("SELECT explication, doc_number, date_operation, id_centr_row, name_centr_doc ");
-    sql += QStringLiteral(" FROM ") + rows + QStringLiteral(" , quorlix_centr_doc  WHERE quorlix_centr_doc.id_centr_doc=")
-           + rows + QStringLiteral(".id_centr_doc ");
+    sql += QStringLiteral(" FROM ") + rows
+           + QStringLiteral(" , quorlix_centr_doc  WHERE quorlix_centr_doc.id_centr_doc=") + rows
+           + QStringLiteral(".id_centr_doc ");
     sql += QStringLiteral(" AND ") + betweenClause(db, QStringLiteral("date_operation"), s.text(QStringLiteral("dela")),
                                                    s.text(QStringLiteral("panala")));
     if (!s.text(QStringLiteral("explic")).isEmpty())
@@ -168,11 +159,11 @@ QString documentStatement(const QSqlDatabase &db, const SearchState &s, bool arc
         sql += QStringLiteral(" AND quorlix_centr_doc.id_centr_doc =") + idLiteral(centralizerId) + QLatin1Char(' ');
     if (s.flag(QStringLiteral("jurn")))
         sql += QStringLiteral(" AND quorlix_centr_doc.id_jurnal=") + idLiteral(journalId) + QLatin1Char(' ');
-    sql += selectedClause(s, {{QStringLiteral("sortexplic"), QStringLiteral(" ORDER BY explication")},
-                              {QStringLiteral("sortnumardoc"), QStringLiteral(" ORDER BY doc_number")},
-                              {QStringLiteral("sortdataop"), QStringLiteral(" ORDER BY date_operation")},
-                              {QStringLiteral("sortcentr"), QStringLiteral(" ORDER BY ") + rows + QStringLiteral(".id_centr_doc")},
-                              {QStringLiteral("nesortat"), QStringLiteral(" ORDER BY ") + rows + QStringLiteral(".id_centr_row")}});
+    sql += selectedClause(s, {{"sortexplic", QStringLiteral(" ORDER BY explication")},
+                              {"sortnumardoc", QStringLiteral(" ORDER BY doc_number")},
+                              {"sortdataop", QStringLiteral(" ORDER BY date_operation")},
+                              {"sortcentr", QStringLiteral(" ORDER BY ") + rows + QStringLiteral(".id_centr_doc")},
+                              {"nesortat", QStringLiteral(" ORDER BY ") + rows + QStringLiteral(".id_centr_row")}});
     return sql;
 }
 
@@ -183,27 +174,13 @@ SearchState operatiiState(const QString &company)
     const QString d = company + QStringLiteral("_docsearch/");
     const QString o = company + QStringLiteral("_operatiisearch/");
     return SearchState(QStringLiteral("operatiisearch/Size"), QSize(697, 485),
-                       {text(QStringLiteral("dela"), d + QStringLiteral("dela")),
-                        text(QStringLiteral("panala"), d + QStringLiteral("panala")),
-                        text(QStringLiteral("cont"), o + QStringLiteral("cont")),
-                        text(QStringLiteral("suma"), o + QStringLiteral("suma")),
-                        text(QStringLiteral("explic"), d + QStringLiteral("explic")),
-                        text(QStringLiteral("nrdoc"), d + QStringLiteral("nrdoc")),
-                        text(QStringLiteral("contgest"), d + QStringLiteral("contgest")),
-                        flag(QStringLiteral("centr"), d + QStringLiteral("centr"), false),
-                        flag(QStringLiteral("jurn"), d + QStringLiteral("jurn"), false),
-                        flag(QStringLiteral("allop"), d + QStringLiteral("allop"), true),
-                        flag(QStringLiteral("debit"), o + QStringLiteral("debit"), false),
-                        flag(QStringLiteral("credit"), o + QStringLiteral("credit"), false),
-                        flag(QStringLiteral("toate"), o + QStringLiteral("toate"), true),
-                        flag(QStringLiteral("sortcont"), o + QStringLiteral("sortcont"), false),
-                        flag(QStringLiteral("sortsuma"), o + QStringLiteral("sortsuma"), false),
-                        flag(QStringLiteral("sortdebitcredit"), o + QStringLiteral("sortdebitcredit"), false),
-                        flag(QStringLiteral("sortexplic"), o + QStringLiteral("sortexplic"), false),
-                        flag(QStringLiteral("sortnumardoc"), o + QStringLiteral("sortnumardoc"), false),
-                        flag(QStringLiteral("sortdataop"), o + QStringLiteral("sortdataop"), false),
-                        flag(QStringLiteral("nesortat"), o + QStringLiteral("nesortat"), true),
-                        flag(QStringLiteral("numaivalori"), o + QStringLiteral("numaivalori"), true)});
+                       texts(d, {"dela", "panala"}) + texts(o, {"cont", "suma"})
+                           + texts(d, {"explic", "nrdoc", "contgest"})
+                           + flags(d, {"centr", "jurn", "allop"}, {"allop"})
+                           + flags(o,
+                                   {"debit", "credit", "toate", "sortcont", "sortsuma", "sortdebitcredit",
+                                    "sortexplic", "sortnumardoc", "sortdataop", "nesortat", "numaivalori"},
+                                   {"toate", "nesortat", "numaivalori"}));
 }
 
 QString operatiiStatement(const QSqlDatabase &db, const SearchState &s, bool archive, const QString &journalId,
@@ -257,14 +234,14 @@ QString operatiiStatement(const QSqlDatabase &db, const SearchState &s, bool arc
     }
     const QString none;
     sql += selectedClause(
-        s, {{QStringLiteral("sortcont"), QStringLiteral(" ORDER BY value_account")},
-            {QStringLiteral("sortsuma"), QStringLiteral(" ORDER BY suma")},
-            {QStringLiteral("sortdebitcredit"), QStringLiteral(" ORDER BY debit_credit")},
-            {QStringLiteral("sortexplic"), valuesOnly ? none : QStringLiteral(" ORDER BY explication")},
-            {QStringLiteral("sortnumardoc"), valuesOnly ? none : QStringLiteral(" ORDER BY doc_number")},
-            {QStringLiteral("sortdataop"),
+        s, {{"sortcont", QStringLiteral(" ORDER BY value_account")},
+            {"sortsuma", QStringLiteral(" ORDER BY suma")},
+            {"sortdebitcredit", QStringLiteral(" ORDER BY debit_credit")},
+            {"sortexplic", valuesOnly ? none : QStringLiteral(" ORDER BY explication")},
+            {"sortnumardoc", valuesOnly ? none : QStringLiteral(" ORDER BY doc_number")},
+            {"sortdataop",
              valuesOnly ? QStringLiteral(" ORDER BY date_centr_cont") : QStringLiteral(" ORDER BY date_operation")},
-            {QStringLiteral("nesortat"), QStringLiteral(" ORDER BY id_centr_cont")}});
+            {"nesortat", QStringLiteral(" ORDER BY id_centr_cont")}});
     return sql;
 }
 
@@ -274,21 +251,11 @@ SearchState facturiState()
 {
     const QString p = QStringLiteral("facturisearch/");
     return SearchState(p + QStringLiteral("Size"), kDefaultSize,
-                       {text(QStringLiteral("dela"), p + QStringLiteral("dela")),
-                        text(QStringLiteral("panala"), p + QStringLiteral("panala")),
-                        text(QStringLiteral("partener"), p + QStringLiteral("partener")),
-                        text(QStringLiteral("nrdoc"), p + QStringLiteral("nrdoc")),
-                        text(QStringLiteral("nrdocaux"), p + QStringLiteral("nrdocaux")),
-                        text(QStringLiteral("suma"), p + QStringLiteral("suma")),
-                        flag(QStringLiteral("useperiod"), p + QStringLiteral("useperiod"), true),
-                        flag(QStringLiteral("usepartener"), p + QStringLiteral("usepartener"), true),
-                        flag(QStringLiteral("neachitate"), p + QStringLiteral("neachitate"), false),
-                        flag(QStringLiteral("alldoc"), p + QStringLiteral("alldoc"), true),
-                        flag(QStringLiteral("sortpartener"), p + QStringLiteral("sortpartener"), false),
-                        flag(QStringLiteral("sortnumardoc"), p + QStringLiteral("sortnumardoc"), false),
-                        flag(QStringLiteral("sortnumardocaux"), p + QStringLiteral("sortnumardocaux"), false),
-                        flag(QStringLiteral("sortdataop"), p + QStringLiteral("sortdataop"), false),
-                        flag(QStringLiteral("nesortat"), p + QStringLiteral("nesortat"), true)});
+                       texts(p, {"dela", "panala", "partener", "nrdoc", "nrdocaux", "suma"})
+                           + flags(p,
+                                   {"useperiod", "usepartener", "neachitate", "alldoc", "sortpartener",
+                                    "sortnumardoc", "sortnumardocaux", "sortdataop", "nesortat"},
+                                   {"useperiod", "usepartener", "alldoc", "nesortat"}));
 }
 
 QString facturiStatement(const QSqlDatabase &db, const SearchState &s, int mode)
@@ -320,11 +287,11 @@ QString facturiStatement(const QSqlDatabase &db, const SearchState &s, int mode)
         sql += numericCondition(QStringLiteral("total-payment"), s.text(QStringLiteral("suma")), QString());
     if (s.flag(QStringLiteral("neachitate")))
         sql += QStringLiteral(" AND total-payment != 0 ");
-    sql += selectedClause(s, {{QStringLiteral("sortpartener"), QStringLiteral(" ORDER BY name_partener, date_operation")},
-                              {QStringLiteral("sortnumardoc"), QStringLiteral(" ORDER BY doc_number")},
-                              {QStringLiteral("sortnumardocaux"), QStringLiteral(" ORDER BY doc_aux_number")},
-                              {QStringLiteral("sortdataop"), QStringLiteral(" ORDER BY date_operation")},
-                              {QStringLiteral("nesortat"), QStringLiteral(" ORDER BY gest_arhiva_doc.id_arhiva_doc")}});
+    sql += selectedClause(s, {{"sortpartener", QStringLiteral(" ORDER BY name_partener, date_operation")},
+                              {"sortnumardoc", QStringLiteral(" ORDER BY doc_number")},
+                              {"sortnumardocaux", QStringLiteral(" ORDER BY doc_aux_number")},
+                              {"sortdataop", QStringLiteral(" ORDER BY date_operation")},
+                              {"nesortat", QStringLiteral(" ORDER BY gest_arhiva_doc.id_arhiva_doc")}});
     return sql;
 }
 
@@ -333,26 +300,19 @@ QString facturiStatement(const QSqlDatabase &db, const SearchState &s, int mode)
 SearchState hostwareState()
 {
     return SearchState(QStringLiteral("hostwaresearch/Size"), kDefaultSize,
-                       {text(QStringLiteral("dela"), QStringLiteral("hostwaresearch/dela")),
-                        text(QStringLiteral("panala"), QStringLiteral("hostwaresearch/panala"))});
+                       texts(QStringLiteral("hostwaresearch/"), {"dela", "panala"}));
 }
 
 // ---- Salary records ------------------------------------------------------------
 
 SearchState salarState(const QString &company)
 {
-    const QString c = QStringLiteral("salarsearch_") + company + QLatin1Char('/');
+    // Period and filters per company, the rest shared by all companies.
     return SearchState(QStringLiteral("salarsearch/Size"), kDefaultSize,
-                       {text(QStringLiteral("dela"), c + QStringLiteral("dela")),
-                        text(QStringLiteral("panala"), c + QStringLiteral("panala")),
-                        text(QStringLiteral("nume"), c + QStringLiteral("nume")),
-                        text(QStringLiteral("grupa"), c + QStringLiteral("grupa")),
-                        text(QStringLiteral("tipgrupa"), c + QStringLiteral("tipgrupa")),
-                        text(QStringLiteral("plata"), c + QStringLiteral("plata")),
-                        flag(QStringLiteral("actuale"), QStringLiteral("salarsearch/actuale"), true),
-                        flag(QStringLiteral("sortnume"), QStringLiteral("salarsearch/sortnume"), false),
-                        flag(QStringLiteral("sortgrupa"), QStringLiteral("salarsearch/sortgrupa"), false),
-                        flag(QStringLiteral("nesortat"), QStringLiteral("salarsearch/nesortat"), true)});
+                       texts(QStringLiteral("salarsearch_") + company + QLatin1Char('/'),
+                             {"dela", "panala", "nume", "grupa", "tipgrupa", "plata"})
+                           + flags(QStringLiteral("salarsearch/"), {"actuale", "sortnume", "sortgrupa", "nesortat"},
+                                   {"actuale", "nesortat"}));
 }
 
 QString salarStatement(const QSqlDatabase &db, const SearchState &s)
@@ -383,9 +343,9 @@ QString salarStatement(const QSqlDatabase &db, const SearchState &s)
         sql += regexpCondition(db, QStringLiteral("salar_grupe.type_grupa"), s.text(QStringLiteral("tipgrupa")));
     if (!s.text(QStringLiteral("plata")).isEmpty())
         sql += numericCondition(QStringLiteral("rest_de_plata"), s.text(QStringLiteral("plata")), QStringLiteral(" "));
-    sql += selectedClause(s, {{QStringLiteral("sortnume"), QStringLiteral(" ORDER BY nume_personal, prenume_personal")},
-                              {QStringLiteral("sortgrupa"), QStringLiteral(" ORDER BY name_salar_grupa")},
-                              {QStringLiteral("nesortat"), QStringLiteral(" ORDER BY salar_salarii.id_salar")}});
+    sql += selectedClause(s, {{"sortnume", QStringLiteral(" ORDER BY nume_personal, prenume_personal")},
+                              {"sortgrupa", QStringLiteral(" ORDER BY name_salar_grupa")},
+                              {"nesortat", QStringLiteral(" ORDER BY salar_salarii.id_salar")}});
     return sql;
 }
 

@@ -59,6 +59,11 @@ SearchForm::SearchForm(QQuorlixDialog *dialog, SearchState *state, const char *c
     m_layout = new QVBoxLayout(dialog);
 }
 
+void SearchForm::fillPeriod(PeriodKind kind, const QString &errorTitle)
+{
+    QuorlixSearch::fillPeriod(m_dialog, kind, m_from, m_to, errorTitle);
+}
+
 QString SearchForm::translate(const char *text) const { return QCoreApplication::translate(m_context, text); }
 
 void SearchForm::addPeriodGroup(bool captions)
@@ -122,6 +127,7 @@ void SearchForm::placeEdit(QQuorlixLineEdit *edit, int row, int column, const ch
     QGridLayout *grid = filterGrid();
     QWidget *box = grid->parentWidget();
     edit->setParent(box);
+    edit->setText(m_state->text(name));
     auto *label = new QLabel(translate(caption), box);
     label->setBuddy(edit);
     if (!tip.isEmpty())
@@ -168,12 +174,12 @@ QRadioButton *SearchForm::radio(QGroupBox *group, const char *caption, const QSt
     return button;
 }
 
-QCheckBox *SearchForm::check(QGroupBox *group, const QString &caption, const QString &name)
+QCheckBox *SearchForm::check(QWidget *parent, const QString &caption, const QString &name)
 {
-    auto *box = new QCheckBox(caption, group);
+    auto *box = new QCheckBox(caption, parent);
     box->setChecked(m_state->flag(name));
-    if (group->layout())
-        group->layout()->addWidget(box);
+    if (auto *l = qobject_cast<QBoxLayout *>(parent->layout()))
+        l->addWidget(box);
     m_state->bind(name, box);
     return box;
 }
@@ -182,6 +188,16 @@ void SearchForm::endGroup(QGroupBox *group)
 {
     if (auto *l = qobject_cast<QBoxLayout *>(group->layout()))
         l->addStretch();
+}
+
+QGroupBox *SearchForm::radioGroup(QBoxLayout *into, const char *title,
+                                  const QList<QPair<const char *, QString>> &choices)
+{
+    QGroupBox *box = group(into, title);
+    for (const auto &c : choices)
+        radio(box, c.first, c.second);
+    endGroup(box);
+    return box;
 }
 
 QPushButton *SearchForm::addSearchButton()

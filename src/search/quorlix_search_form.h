@@ -5,20 +5,21 @@
 #pragma once
 
 #include "qquorlixlineedit.h"
+#include "qquorlixtoolbutton.h"
+#include "qstandardlineedits.h"
 #include "quorlix_search_common.h"
 
+#include <QAbstractButton>
 #include <QPointer>
 
 class QAbstractButton;
 class QBoxLayout;
 class QCheckBox;
-class QDateLineEdit;
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
 class QPushButton;
 class QQuorlixDialog;
-class QQuorlixToolButton;
 class QRadioButton;
 class QVBoxLayout;
 
@@ -53,16 +54,28 @@ public:
     // their captions unless `captions` is false). Tool tips through setPeriodTips().
     void addPeriodGroup(bool captions = true);
     void setPeriodTips(const QString &day, const QString &week, const QString &month, const QString &year);
+    // Connects the four period buttons to the dialog's slots.
+    template <class D>
+    void connectPeriod(D *dialog, void (D::*day)(), void (D::*week)(), void (D::*month)(), void (D::*year)())
+    {
+        void (D::*handlers[4])() = {day, week, month, year};
+        for (int i = 0; i < 4; ++i)
+            if (m_periodButtons[i])
+                QObject::connect(m_periodButtons[i], &QAbstractButton::clicked, dialog, handlers[i]);
+    }
+    // The period slots: fillPeriod() on the form's own date fields.
+    void fillPeriod(PeriodKind kind, const QString &errorTitle);
     QDateLineEdit *from() const { return m_from; }
     QDateLineEdit *to() const { return m_to; }
     QQuorlixToolButton *periodButton(PeriodKind kind) const { return m_periodButtons[int(kind)]; }
 
     // The "Filtre" grid; `place` puts a caption label at (row, column) as the
-    // buddy of `edit` at (row, column + 1), lists the field for verification
-    // and binds it to the value `name`.
+    // buddy of `edit` at (row, column + 1), gives the field the retained text
+    // of the value `name`, lists it for verification and binds it to the value.
     QGridLayout *filterGrid();
     template <class Edit>
-    Edit *place(Edit *edit, int row, int column, const char *caption, const QString &name, const QString &tip = QString())
+    Edit *place(Edit *edit, int row, int column, const char *caption, const QString &name,
+                const QString &tip = QString())
     {
         placeEdit(edit, row, column, caption, name, tip);
         return edit;
@@ -74,8 +87,11 @@ public:
     // A group box in `into` with a vertical layout; an empty title gives an untitled group.
     QGroupBox *group(QBoxLayout *into, const char *title);
     QRadioButton *radio(QGroupBox *group, const char *caption, const QString &name);
-    QCheckBox *check(QGroupBox *group, const QString &caption, const QString &name);
+    // A check box in `parent`, appended to its layout when that is a box layout.
+    QCheckBox *check(QWidget *parent, const QString &caption, const QString &name);
     void endGroup(QGroupBox *group);
+    // A group of radio buttons (caption, value name), in order, then a stretch.
+    QGroupBox *radioGroup(QBoxLayout *into, const char *title, const QList<QPair<const char *, QString>> &choices);
     // Stretch, the search button (default button, runs the verification), stretch.
     QPushButton *addSearchButton();
 
