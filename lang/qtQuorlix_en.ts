@@ -32,14 +32,14 @@
     <name>QuorlixDb</name>
     <message>
         <source>Eroare</source>
-        <translation>Error</translation>
+        <translation type="unfinished">Error</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Driverul MySQL (QMYSQL) al Qt nu este instalat. Instalati pachetul libqt6sql6-mysql.</source>
-        <translation>The Qt MySQL driver (QMYSQL) is not installed. Install the package libqt6sql6-mysql.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>qtQuorlix</source>
@@ -67,6 +67,350 @@
     <message>
         <source>&amp;Numar zecimale</source>
         <translation>&amp;Number of decimals</translation>
+    </message>
+    <message>
+        <source>Sortare dupa</source>
+        <translation>Sort by</translation>
+    </message>
+    <message>
+        <source>&amp;Denumire</source>
+        <translation>&amp;Name</translation>
+    </message>
+    <message>
+        <source>&amp;Unitate de masura</source>
+        <translation>&amp;Unit of measure</translation>
+    </message>
+    <message>
+        <source>Cod</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Denumire</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Unitate de masura</source>
+        <translation>Unit of measure</translation>
+    </message>
+    <message>
+        <source>Nesortat</source>
+        <translation>Unsorted</translation>
+    </message>
+    <message>
+        <source>&amp;Cod Bara</source>
+        <translation>&amp;Barcode</translation>
+    </message>
+    <message>
+        <source>&amp;Articol</source>
+        <translation>&amp;Article</translation>
+    </message>
+    <message>
+        <source>Numai datele introduse de utilizatorul curent</source>
+        <translation>Only the data entered by the current user</translation>
+    </message>
+    <message>
+        <source>Toate</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Cod Bara</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Articol</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Tip evaluare</source>
+        <translation>Valuation type</translation>
+    </message>
+    <message>
+        <source>Cod &amp;fiscal</source>
+        <translation>&amp;Tax code</translation>
+    </message>
+    <message>
+        <source>&amp;Localitate</source>
+        <translation>&amp;Locality</translation>
+    </message>
+    <message>
+        <source>&amp;Judet</source>
+        <translation>C&amp;ounty</translation>
+    </message>
+    <message>
+        <source>&amp;Cont bancar</source>
+        <translation>Bank &amp;account</translation>
+    </message>
+    <message>
+        <source>&amp;Banca</source>
+        <translation>&amp;Bank</translation>
+    </message>
+    <message>
+        <source>Cod fiscal</source>
+        <translation>Tax code</translation>
+    </message>
+    <message>
+        <source>Localitate</source>
+        <translation>Locality</translation>
+    </message>
+    <message>
+        <source>Judet</source>
+        <translation>County</translation>
+    </message>
+    <message>
+        <source>Cont bancar</source>
+        <translation>Bank account</translation>
+    </message>
+    <message>
+        <source>Banca</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>&amp;Nume si prenume</source>
+        <translation>&amp;Full name</translation>
+    </message>
+    <message>
+        <source>&amp;CNP</source>
+        <translation>Personal &amp;code</translation>
+    </message>
+    <message>
+        <source>Numar &amp;buletin</source>
+        <translation>&amp;ID card number</translation>
+    </message>
+    <message>
+        <source>Nume si prenume</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>CNP</source>
+        <translation>Personal code</translation>
+    </message>
+    <message>
+        <source>Numar buletin</source>
+        <translation>ID card number</translation>
+    </message>
+    <message>
+        <source>&amp;Nume</source>
+        <translation>&amp;Surname</translation>
+    </message>
+    <message>
+        <source>&amp;Prenume</source>
+        <translation>&amp;First name</translation>
+    </message>
+    <message>
+        <source>Nume</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Prenume</source>
+        <translation>First name</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Zi nastere</source>
+        <translation>Birthday</translation>
+    </message>
+    <message>
+        <source>Detaliat</source>
+        <translation>Detailed</translation>
+    </message>
+    <message>
+        <source>Pe case</source>
+        <translation>Per register</translation>
+    </message>
+    <message>
+        <source>Pe coduri</source>
+        <translation>Per barcode</translation>
+    </message>
+    <message>
+        <source>&amp;Magazia</source>
+        <translation>&amp;Store</translation>
+    </message>
+    <message>
+        <source>&amp;Grupa</source>
+        <translation>&amp;Group</translation>
+    </message>
+    <message>
+        <source>Cod &amp;bara</source>
+        <translation>&amp;Barcode</translation>
+    </message>
+    <message>
+        <source>&amp;Cantitate</source>
+        <translation>&amp;Quantity</translation>
+    </message>
+    <message>
+        <source>&amp;Cantitate 
+in panoul 
+din dreapta</source>
+        <translation>&amp;Quantity 
+in the right 
+pane</translation>
+    </message>
+    <message>
+        <source>Magazia</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Grupa</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Cod bara</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Cantitate</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>&amp;Nume fisier</source>
+        <translation>File &amp;name</translation>
+    </message>
+    <message>
+        <source>Grupare</source>
+        <translation>Grouping</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Filtre</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>Fisier cu vanzari</source>
+        <translation>Sales file</translation>
+    </message>
+    <message>
+        <source>Nume fisier</source>
+        <translation>File name</translation>
+    </message>
+    <message>
+        <source>A&amp;rticol</source>
+        <translation>A&amp;rticle</translation>
+    </message>
+    <message>
+        <source>Pret &amp;intrare</source>
+        <translation>&amp;Purchase price</translation>
+    </message>
+    <message>
+        <source>Pret &amp;vanzare</source>
+        <translation>&amp;Sale price</translation>
+    </message>
+    <message>
+        <source>Numai intrarile</source>
+        <translation>Receipts only</translation>
+    </message>
+    <message>
+        <source>Numai iesirile</source>
+        <translation>Issues only</translation>
+    </message>
+    <message>
+        <source>Numai fel document curent</source>
+        <translation>Current document type only</translation>
+    </message>
+    <message>
+        <source>Pret intrare</source>
+        <translation>Purchase price</translation>
+    </message>
+    <message>
+        <source>Pret vanzare</source>
+        <translation>Sale price</translation>
+    </message>
+    <message>
+        <source>Data operatie</source>
+        <translation>Operation date</translation>
+    </message>
+    <message>
+        <source>&amp;Partener</source>
+        <translation>&amp;Partner</translation>
+    </message>
+    <message>
+        <source>&amp;Document</source>
+        <translation>&amp;Document</translation>
+    </message>
+    <message>
+        <source>Doc.&amp;aux</source>
+        <translation>A&amp;ux. doc.</translation>
+    </message>
+    <message>
+        <source>Numai tip document curent</source>
+        <translation>Current document kind only</translation>
+    </message>
+    <message>
+        <source>Partener</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Numar document</source>
+        <translation>Document number</translation>
+    </message>
+    <message>
+        <source>Numar doc.aux</source>
+        <translation>Aux. document number</translation>
+    </message>
+    <message>
+        <source>&amp;Explicatii</source>
+        <translation>&amp;Explanation</translation>
+    </message>
+    <message>
+        <source>Numai in jurnalul curent</source>
+        <translation>Current journal only</translation>
+    </message>
+    <message>
+        <source>Numai in centralizatorul curent</source>
+        <translation>Current summary only</translation>
+    </message>
+    <message>
+        <source>Explicatii</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>Centralizator</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>&amp;Suma</source>
+        <translation>&amp;Amount</translation>
+    </message>
+    <message>
+        <source>Numai facturile neachitate</source>
+        <translation>Unpaid invoices only</translation>
+    </message>
+    <message>
+        <source>Optiuni2</source>
+        <translation>Options 2</translation>
+    </message>
+    <message>
+        <source>&amp;Nume sau prenume</source>
+        <translation>&amp;Surname or first name</translation>
+    </message>
+    <message>
+        <source>&amp;Tip grupa</source>
+        <translation>Group &amp;type</translation>
+    </message>
+    <message>
+        <source>&amp;Rest de plata</source>
+        <translation>&amp;Left to pay</translation>
+    </message>
+    <message>
+        <source>Nume sau prenume</source>
+        <translation>Surname or first name</translation>
     </message>
 </context>
 <context>
@@ -1429,6 +1773,742 @@ Save and close that window first.</translation>
     <message>
         <source>Eroare h</source>
         <translation>Error h</translation>
+    </message>
+</context>
+<context>
+    <name>QAccountSearchDialog</name>
+    <message>
+        <source>Optiuni</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Tip cont</source>
+        <translation>Account type</translation>
+    </message>
+    <message>
+        <source>Sortat dupa</source>
+        <translation>Sorted by</translation>
+    </message>
+    <message>
+        <source>Filtre</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Examples:
+^FC starts with FC
+FC contains FC
+FC$ ends with FC</translation>
+    </message>
+    <message>
+        <source>Contul incepe cu</source>
+        <translation>Account starts with</translation>
+    </message>
+    <message>
+        <source>45 Incepe cu 45</source>
+        <translation>45 starts with 45</translation>
+    </message>
+    <message>
+        <source>Regexp cont</source>
+        <translation>Account regexp</translation>
+    </message>
+    <message>
+        <source>Exemple:
+^45 incepe cu 45
+45 contine 45
+45$ set termina cu 45</source>
+        <translation>Examples:
+^45 starts with 45
+45 contains 45
+45$ ends with 45</translation>
+    </message>
+    <message>
+        <source>Denumire cont</source>
+        <translation>Account name</translation>
+    </message>
+    <message>
+        <source>Afisare conturi valide</source>
+        <translation>Show valid accounts</translation>
+    </message>
+    <message>
+        <source>Afisare conturi acumulatoare</source>
+        <translation>Show accumulator accounts</translation>
+    </message>
+    <message>
+        <source>Afisare conturi nefolosite</source>
+        <translation>Show accounts not in use</translation>
+    </message>
+    <message>
+        <source>Afisare conturi analitice</source>
+        <translation>Show analytic accounts</translation>
+    </message>
+    <message>
+        <source>Afisare conturi sintetice</source>
+        <translation>Show synthetic accounts</translation>
+    </message>
+    <message>
+        <source>Cont</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Denumire</source>
+        <translation>Name</translation>
+    </message>
+</context>
+<context>
+    <name>QArticoleSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Examples:
+^B starts with B
+B contains B
+B$ ends with B</translation>
+    </message>
+</context>
+<context>
+    <name>QCodBareSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Examples:
+^B starts with B
+B contains B
+B$ ends with B</translation>
+    </message>
+</context>
+<context>
+    <name>QGrupeSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Examples:
+^B starts with B
+B contains B
+B$ ends with B</translation>
+    </message>
+</context>
+<context>
+    <name>QInventorySearchDialog</name>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Examples:
+^FC starts with FC
+FC contains FC
+FC$ ends with FC</translation>
+    </message>
+    <message>
+        <source>Cod Bara - 13 caractere</source>
+        <translation>Barcode - 13 characters</translation>
+    </message>
+</context>
+<context>
+    <name>QMagaziiSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Examples:
+^B starts with B
+B contains B
+B$ ends with B</translation>
+    </message>
+</context>
+<context>
+    <name>QNoVerifyNoEmptyArticolLineEdit</name>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Acest camp nu poate fi gol</source>
+        <translation>This field cannot be empty</translation>
+    </message>
+</context>
+<context>
+    <name>QNumericFilterLineEdit</name>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Filtru numeric nepermis: &quot;%1&quot;.
+Scrieti o comparatie cu un numar, de exemplu:
+=100
+between 100 and 200
+&lt;1000
+&gt;0</source>
+        <translation>Invalid numeric filter: &quot;%1&quot;.
+Type a comparison with a number, for example:
+=100
+between 100 and 200
+&lt;1000
+&gt;0</translation>
+    </message>
+</context>
+<context>
+    <name>QParteneriSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Examples:
+^B starts with B
+B contains B
+B$ ends with B</translation>
+    </message>
+</context>
+<context>
+    <name>QPersoaneSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Examples:
+^B starts with B
+B contains B
+B$ ends with B</translation>
+    </message>
+</context>
+<context>
+    <name>QPersonalSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Examples:
+^B starts with B
+B contains B
+B$ ends with B</translation>
+    </message>
+</context>
+<context>
+    <name>QSalarGrupaSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Examples:
+^B starts with B
+B contains B
+B$ ends with B</translation>
+    </message>
+</context>
+<context>
+    <name>QSapelImportSearchDialog</name>
+    <message>
+        <source>Fisier</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Open File</translation>
+    </message>
+</context>
+<context>
+    <name>QStocArticoleSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Examples:
+^B starts with B
+B contains B
+B$ ends with B</translation>
+    </message>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Examples:
+^FC starts with FC
+FC contains FC
+FC$ ends with FC</translation>
+    </message>
+    <message>
+        <source>Exemple:
+=0, between -10 and 10 &gt;0 &lt;100</source>
+        <translation>Examples:
+=0, between -10 and 10 &gt;0 &lt;100</translation>
+    </message>
+    <message>
+        <source>Salvare query</source>
+        <translation>Save query</translation>
+    </message>
+</context>
+<context>
+    <name>QArhivaDetaliiSearchDialog</name>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Examples:
+^FC begins with FC
+FC contains FC
+FC$ ends with FC</translation>
+    </message>
+    <message>
+        <source>Exemple:
+=100
+between 100 and 200
+&lt;1000</source>
+        <translation>Examples:
+=100
+between 100 and 200
+&lt;1000</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>QArhivaDocumenteSearchDialog</name>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Examples:
+^FC begins with FC
+FC contains FC
+FC$ ends with FC</translation>
+    </message>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Examples:
+^B begins with B
+B contains B
+B$ ends with B</translation>
+    </message>
+    <message>
+        <source>Afisare anulate</source>
+        <translation>Show cancelled</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Examples:
+^B begins with B
+B contains B
+B$ ends with B</translation>
+    </message>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Examples:
+^FC begins with FC
+FC contains FC
+FC$ ends with FC</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>QFacturiSearchDialog</name>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Examples:
+^FC begins with FC
+FC contains FC
+FC$ ends with FC</translation>
+    </message>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Examples:
+^B begins with B
+B contains B
+B$ ends with B</translation>
+    </message>
+    <message>
+        <source>Exemple:
+=100
+between 100 and 200
+&lt;1000</source>
+        <translation>Examples:
+=100
+between 100 and 200
+&lt;1000</translation>
+    </message>
+    <message>
+        <source>Numai in perioada aleasa</source>
+        <translation>Within the chosen period only</translation>
+    </message>
+    <message>
+        <source>Numai partenerul ales</source>
+        <translation>Chosen partner only</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>QHostwareSearchDialog</name>
+    <message>
+        <source>Ziua</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>QOperatiiSearchDialog</name>
+    <message>
+        <source>Perioada</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>De &amp;la</source>
+        <translation>&amp;From</translation>
+    </message>
+    <message>
+        <source>&amp;Pana la</source>
+        <translation>&amp;To</translation>
+    </message>
+    <message>
+        <source>Filtre</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>Exemple:
+=100
+between 100 and 200
+&lt;1000</source>
+        <translation>Examples:
+=100
+between 100 and 200
+&lt;1000</translation>
+    </message>
+    <message>
+        <source>&amp;Cont</source>
+        <translation>&amp;Account</translation>
+    </message>
+    <message>
+        <source>F9 - Cautare</source>
+        <translation>F9 - Search</translation>
+    </message>
+    <message>
+        <source>&amp;Suma</source>
+        <translation>&amp;Amount</translation>
+    </message>
+    <message>
+        <source>&amp;Explicatii</source>
+        <translation>&amp;Explanation</translation>
+    </message>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Examples:
+^B begins with B
+B contains B
+B$ ends with B</translation>
+    </message>
+    <message>
+        <source>&amp;Document</source>
+        <translation>&amp;Document</translation>
+    </message>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Examples:
+^FC begins with FC
+FC contains FC
+FC$ ends with FC</translation>
+    </message>
+    <message>
+        <source>&amp;C.gest</source>
+        <translation>&amp;Stock acc.</translation>
+    </message>
+    <message>
+        <source>Afisare numai conturi si valori</source>
+        <translation>Accounts and amounts only</translation>
+    </message>
+    <message>
+        <source>Optiuni</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Numai in jurnalul curent</source>
+        <translation>Current journal only</translation>
+    </message>
+    <message>
+        <source>Numai in centralizatorul curent</source>
+        <translation>Current summary only</translation>
+    </message>
+    <message>
+        <source>Toate</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>Debit</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Credit</translation>
+    </message>
+    <message>
+        <source>Amandoua</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>Sortare dupa</source>
+        <translation>Sort by</translation>
+    </message>
+    <message>
+        <source>Cont</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>Suma</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Debit/Credit</source>
+        <translation>Debit/Credit</translation>
+    </message>
+    <message>
+        <source>Explicatii</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>Numar document</source>
+        <translation>Document number</translation>
+    </message>
+    <message>
+        <source>Data operatie</source>
+        <translation>Operation date</translation>
+    </message>
+    <message>
+        <source>Nesortat</source>
+        <translation>Unsorted</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Year</translation>
+    </message>
+</context>
+<context>
+    <name>QSalarSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Examples:
+^B begins with B
+B contains B
+B$ ends with B</translation>
+    </message>
+    <message>
+        <source>Cauta valori cu F9</source>
+        <translation>Look values up with F9</translation>
+    </message>
+    <message>
+        <source>Exemple:
+=0, between -10 and 10 &gt;0 &lt;100</source>
+        <translation>Examples:
+=0, between -10 and 10 &gt;0 &lt;100</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>QStocPreturiSearchDialog</name>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Examples:
+^FC begins with FC
+FC contains FC
+FC$ ends with FC</translation>
+    </message>
+    <message>
+        <source>Exemple:
+=100
+between 100 and 200
+&lt;1000</source>
+        <translation>Examples:
+=100
+between 100 and 200
+&lt;1000</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Week</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
     </message>
 </context>
 </TS>

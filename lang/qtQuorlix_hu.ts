@@ -32,14 +32,14 @@
     <name>QuorlixDb</name>
     <message>
         <source>Eroare</source>
-        <translation>Hiba</translation>
+        <translation type="unfinished">Hiba</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>Driverul MySQL (QMYSQL) al Qt nu este instalat. Instalati pachetul libqt6sql6-mysql.</source>
-        <translation>A Qt MySQL (QMYSQL) meghajtója nincs telepítve. Telepítse a libqt6sql6-mysql csomagot.</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>qtQuorlix</source>
@@ -67,6 +67,350 @@
     <message>
         <source>&amp;Numar zecimale</source>
         <translation>&amp;Tizedesjegyek száma</translation>
+    </message>
+    <message>
+        <source>Sortare dupa</source>
+        <translation>Rendezés</translation>
+    </message>
+    <message>
+        <source>&amp;Denumire</source>
+        <translation>&amp;Megnevezés</translation>
+    </message>
+    <message>
+        <source>&amp;Unitate de masura</source>
+        <translation>M&amp;értékegység</translation>
+    </message>
+    <message>
+        <source>Cod</source>
+        <translation>Kód</translation>
+    </message>
+    <message>
+        <source>Denumire</source>
+        <translation>Megnevezés</translation>
+    </message>
+    <message>
+        <source>Unitate de masura</source>
+        <translation>Mértékegység</translation>
+    </message>
+    <message>
+        <source>Nesortat</source>
+        <translation>Rendezetlen</translation>
+    </message>
+    <message>
+        <source>&amp;Cod Bara</source>
+        <translation>&amp;Vonalkód</translation>
+    </message>
+    <message>
+        <source>&amp;Articol</source>
+        <translation>&amp;Cikk</translation>
+    </message>
+    <message>
+        <source>Numai datele introduse de utilizatorul curent</source>
+        <translation>Csak az aktuális felhasználó által bevitt adatok</translation>
+    </message>
+    <message>
+        <source>Toate</source>
+        <translation>Mind</translation>
+    </message>
+    <message>
+        <source>Cod Bara</source>
+        <translation>Vonalkód</translation>
+    </message>
+    <message>
+        <source>Articol</source>
+        <translation>Cikk</translation>
+    </message>
+    <message>
+        <source>Tip evaluare</source>
+        <translation>Értékelés típusa</translation>
+    </message>
+    <message>
+        <source>Cod &amp;fiscal</source>
+        <translation>&amp;Adószám</translation>
+    </message>
+    <message>
+        <source>&amp;Localitate</source>
+        <translation>&amp;Helység</translation>
+    </message>
+    <message>
+        <source>&amp;Judet</source>
+        <translation>M&amp;egye</translation>
+    </message>
+    <message>
+        <source>&amp;Cont bancar</source>
+        <translation>Ban&amp;kszámla</translation>
+    </message>
+    <message>
+        <source>&amp;Banca</source>
+        <translation>&amp;Bank</translation>
+    </message>
+    <message>
+        <source>Cod fiscal</source>
+        <translation>Adószám</translation>
+    </message>
+    <message>
+        <source>Localitate</source>
+        <translation>Helység</translation>
+    </message>
+    <message>
+        <source>Judet</source>
+        <translation>Megye</translation>
+    </message>
+    <message>
+        <source>Cont bancar</source>
+        <translation>Bankszámla</translation>
+    </message>
+    <message>
+        <source>Banca</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
+        <source>&amp;Nume si prenume</source>
+        <translation>&amp;Teljes név</translation>
+    </message>
+    <message>
+        <source>&amp;CNP</source>
+        <translation>&amp;Személyi szám</translation>
+    </message>
+    <message>
+        <source>Numar &amp;buletin</source>
+        <translation>Személy&amp;igazolvány száma</translation>
+    </message>
+    <message>
+        <source>Nume si prenume</source>
+        <translation>Teljes név</translation>
+    </message>
+    <message>
+        <source>CNP</source>
+        <translation>Személyi szám</translation>
+    </message>
+    <message>
+        <source>Numar buletin</source>
+        <translation>Személyi igazolvány száma</translation>
+    </message>
+    <message>
+        <source>&amp;Nume</source>
+        <translation>&amp;Vezetéknév</translation>
+    </message>
+    <message>
+        <source>&amp;Prenume</source>
+        <translation>&amp;Keresztnév</translation>
+    </message>
+    <message>
+        <source>Nume</source>
+        <translation>Vezetéknév</translation>
+    </message>
+    <message>
+        <source>Prenume</source>
+        <translation>Keresztnév</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Nem</translation>
+    </message>
+    <message>
+        <source>Zi nastere</source>
+        <translation>Születésnap</translation>
+    </message>
+    <message>
+        <source>Detaliat</source>
+        <translation>Részletes</translation>
+    </message>
+    <message>
+        <source>Pe case</source>
+        <translation>Pénztárgépenként</translation>
+    </message>
+    <message>
+        <source>Pe coduri</source>
+        <translation>Kódonként</translation>
+    </message>
+    <message>
+        <source>&amp;Magazia</source>
+        <translation>&amp;Raktár</translation>
+    </message>
+    <message>
+        <source>&amp;Grupa</source>
+        <translation>&amp;Csoport</translation>
+    </message>
+    <message>
+        <source>Cod &amp;bara</source>
+        <translation>&amp;Vonalkód</translation>
+    </message>
+    <message>
+        <source>&amp;Cantitate</source>
+        <translation>&amp;Mennyiség</translation>
+    </message>
+    <message>
+        <source>&amp;Cantitate 
+in panoul 
+din dreapta</source>
+        <translation>&amp;Mennyiség 
+a jobb 
+panelen</translation>
+    </message>
+    <message>
+        <source>Magazia</source>
+        <translation>Raktár</translation>
+    </message>
+    <message>
+        <source>Grupa</source>
+        <translation>Csoport</translation>
+    </message>
+    <message>
+        <source>Cod bara</source>
+        <translation>Vonalkód</translation>
+    </message>
+    <message>
+        <source>Cantitate</source>
+        <translation>Mennyiség</translation>
+    </message>
+    <message>
+        <source>&amp;Nume fisier</source>
+        <translation>&amp;Fájlnév</translation>
+    </message>
+    <message>
+        <source>Grupare</source>
+        <translation>Csoportosítás</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Nap</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Hét</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Hónap</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Év</translation>
+    </message>
+    <message>
+        <source>Filtre</source>
+        <translation>Szűrők</translation>
+    </message>
+    <message>
+        <source>Fisier cu vanzari</source>
+        <translation>Eladások fájlja</translation>
+    </message>
+    <message>
+        <source>Nume fisier</source>
+        <translation>Fájlnév</translation>
+    </message>
+    <message>
+        <source>A&amp;rticol</source>
+        <translation>&amp;Cikk</translation>
+    </message>
+    <message>
+        <source>Pret &amp;intrare</source>
+        <translation>&amp;Beszerzési ár</translation>
+    </message>
+    <message>
+        <source>Pret &amp;vanzare</source>
+        <translation>E&amp;ladási ár</translation>
+    </message>
+    <message>
+        <source>Numai intrarile</source>
+        <translation>Csak a bevételezések</translation>
+    </message>
+    <message>
+        <source>Numai iesirile</source>
+        <translation>Csak a kiadások</translation>
+    </message>
+    <message>
+        <source>Numai fel document curent</source>
+        <translation>Csak az aktuális bizonylatfajta</translation>
+    </message>
+    <message>
+        <source>Pret intrare</source>
+        <translation>Beszerzési ár</translation>
+    </message>
+    <message>
+        <source>Pret vanzare</source>
+        <translation>Eladási ár</translation>
+    </message>
+    <message>
+        <source>Data operatie</source>
+        <translation>Művelet dátuma</translation>
+    </message>
+    <message>
+        <source>&amp;Partener</source>
+        <translation>&amp;Partner</translation>
+    </message>
+    <message>
+        <source>&amp;Document</source>
+        <translation>&amp;Bizonylat</translation>
+    </message>
+    <message>
+        <source>Doc.&amp;aux</source>
+        <translation>Seg.&amp;bizonylat</translation>
+    </message>
+    <message>
+        <source>Numai tip document curent</source>
+        <translation>Csak az aktuális bizonylattípus</translation>
+    </message>
+    <message>
+        <source>Partener</source>
+        <translation>Partner</translation>
+    </message>
+    <message>
+        <source>Numar document</source>
+        <translation>Bizonylatszám</translation>
+    </message>
+    <message>
+        <source>Numar doc.aux</source>
+        <translation>Seg. bizonylatszám</translation>
+    </message>
+    <message>
+        <source>&amp;Explicatii</source>
+        <translation>&amp;Magyarázat</translation>
+    </message>
+    <message>
+        <source>Numai in jurnalul curent</source>
+        <translation>Csak az aktuális naplóban</translation>
+    </message>
+    <message>
+        <source>Numai in centralizatorul curent</source>
+        <translation>Csak az aktuális összesítőben</translation>
+    </message>
+    <message>
+        <source>Explicatii</source>
+        <translation>Magyarázat</translation>
+    </message>
+    <message>
+        <source>Centralizator</source>
+        <translation>Összesítő</translation>
+    </message>
+    <message>
+        <source>&amp;Suma</source>
+        <translation>Ö&amp;sszeg</translation>
+    </message>
+    <message>
+        <source>Numai facturile neachitate</source>
+        <translation>Csak a kiegyenlítetlen számlák</translation>
+    </message>
+    <message>
+        <source>Optiuni2</source>
+        <translation>Beállítások 2</translation>
+    </message>
+    <message>
+        <source>&amp;Nume sau prenume</source>
+        <translation>&amp;Vezeték- vagy keresztnév</translation>
+    </message>
+    <message>
+        <source>&amp;Tip grupa</source>
+        <translation>Csoport&amp;típus</translation>
+    </message>
+    <message>
+        <source>&amp;Rest de plata</source>
+        <translation>&amp;Fizetendő maradék</translation>
+    </message>
+    <message>
+        <source>Nume sau prenume</source>
+        <translation>Vezeték- vagy keresztnév</translation>
     </message>
 </context>
 <context>
@@ -1429,6 +1773,742 @@ Előbb mentse és zárja be azt az ablakot.</translation>
     <message>
         <source>Eroare h</source>
         <translation>Hiba h</translation>
+    </message>
+</context>
+<context>
+    <name>QAccountSearchDialog</name>
+    <message>
+        <source>Optiuni</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>Tip cont</source>
+        <translation>Számlatípus</translation>
+    </message>
+    <message>
+        <source>Sortat dupa</source>
+        <translation>Rendezve</translation>
+    </message>
+    <message>
+        <source>Filtre</source>
+        <translation>Szűrők</translation>
+    </message>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Példák:
+^FC FC-vel kezdődik
+FC tartalmazza: FC
+FC$ FC-re végződik</translation>
+    </message>
+    <message>
+        <source>Contul incepe cu</source>
+        <translation>A számla kezdete</translation>
+    </message>
+    <message>
+        <source>45 Incepe cu 45</source>
+        <translation>45 45-tel kezdődik</translation>
+    </message>
+    <message>
+        <source>Regexp cont</source>
+        <translation>Számla (reguláris kifejezés)</translation>
+    </message>
+    <message>
+        <source>Exemple:
+^45 incepe cu 45
+45 contine 45
+45$ set termina cu 45</source>
+        <translation>Példák:
+^45 45-tel kezdődik
+45 tartalmazza: 45
+45$ 45-re végződik</translation>
+    </message>
+    <message>
+        <source>Denumire cont</source>
+        <translation>Számla megnevezése</translation>
+    </message>
+    <message>
+        <source>Afisare conturi valide</source>
+        <translation>Érvényes számlák megjelenítése</translation>
+    </message>
+    <message>
+        <source>Afisare conturi acumulatoare</source>
+        <translation>Gyűjtőszámlák megjelenítése</translation>
+    </message>
+    <message>
+        <source>Afisare conturi nefolosite</source>
+        <translation>Nem használt számlák megjelenítése</translation>
+    </message>
+    <message>
+        <source>Afisare conturi analitice</source>
+        <translation>Analitikus számlák megjelenítése</translation>
+    </message>
+    <message>
+        <source>Afisare conturi sintetice</source>
+        <translation>Szintetikus számlák megjelenítése</translation>
+    </message>
+    <message>
+        <source>Cont</source>
+        <translation>Számla</translation>
+    </message>
+    <message>
+        <source>Denumire</source>
+        <translation>Megnevezés</translation>
+    </message>
+</context>
+<context>
+    <name>QArticoleSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Példák:
+^B B-vel kezdődik
+B tartalmazza: B
+B$ B-re végződik</translation>
+    </message>
+</context>
+<context>
+    <name>QCodBareSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Példák:
+^B B-vel kezdődik
+B tartalmazza: B
+B$ B-re végződik</translation>
+    </message>
+</context>
+<context>
+    <name>QGrupeSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Példák:
+^B B-vel kezdődik
+B tartalmazza: B
+B$ B-re végződik</translation>
+    </message>
+</context>
+<context>
+    <name>QInventorySearchDialog</name>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Példák:
+^FC FC-vel kezdődik
+FC tartalmazza: FC
+FC$ FC-re végződik</translation>
+    </message>
+    <message>
+        <source>Cod Bara - 13 caractere</source>
+        <translation>Vonalkód - 13 karakter</translation>
+    </message>
+</context>
+<context>
+    <name>QMagaziiSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Példák:
+^B B-vel kezdődik
+B tartalmazza: B
+B$ B-re végződik</translation>
+    </message>
+</context>
+<context>
+    <name>QNoVerifyNoEmptyArticolLineEdit</name>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Acest camp nu poate fi gol</source>
+        <translation>Ez a mező nem lehet üres</translation>
+    </message>
+</context>
+<context>
+    <name>QNumericFilterLineEdit</name>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Filtru numeric nepermis: &quot;%1&quot;.
+Scrieti o comparatie cu un numar, de exemplu:
+=100
+between 100 and 200
+&lt;1000
+&gt;0</source>
+        <translation>Érvénytelen számszűrő: &quot;%1&quot;.
+Írjon egy összehasonlítást egy számmal, például:
+=100
+between 100 and 200
+&lt;1000
+&gt;0</translation>
+    </message>
+</context>
+<context>
+    <name>QParteneriSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Példák:
+^B B-vel kezdődik
+B tartalmazza: B
+B$ B-re végződik</translation>
+    </message>
+</context>
+<context>
+    <name>QPersoaneSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Példák:
+^B B-vel kezdődik
+B tartalmazza: B
+B$ B-re végződik</translation>
+    </message>
+</context>
+<context>
+    <name>QPersonalSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Példák:
+^B B-vel kezdődik
+B tartalmazza: B
+B$ B-re végződik</translation>
+    </message>
+</context>
+<context>
+    <name>QSalarGrupaSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Példák:
+^B B-vel kezdődik
+B tartalmazza: B
+B$ B-re végződik</translation>
+    </message>
+</context>
+<context>
+    <name>QSapelImportSearchDialog</name>
+    <message>
+        <source>Fisier</source>
+        <translation>Fájl</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>Fájl megnyitása</translation>
+    </message>
+</context>
+<context>
+    <name>QStocArticoleSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Példák:
+^B B-vel kezdődik
+B tartalmazza: B
+B$ B-re végződik</translation>
+    </message>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Példák:
+^FC FC-vel kezdődik
+FC tartalmazza: FC
+FC$ FC-re végződik</translation>
+    </message>
+    <message>
+        <source>Exemple:
+=0, between -10 and 10 &gt;0 &lt;100</source>
+        <translation>Példák:
+=0, between -10 and 10 &gt;0 &lt;100</translation>
+    </message>
+    <message>
+        <source>Salvare query</source>
+        <translation>Lekérdezés mentése</translation>
+    </message>
+</context>
+<context>
+    <name>QArhivaDetaliiSearchDialog</name>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Példák:
+^FC FC-vel kezdődik
+FC tartalmazza: FC
+FC$ FC-re végződik</translation>
+    </message>
+    <message>
+        <source>Exemple:
+=100
+between 100 and 200
+&lt;1000</source>
+        <translation>Példák:
+=100
+between 100 and 200
+&lt;1000</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Nap</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Hét</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Hónap</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Év</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+</context>
+<context>
+    <name>QArhivaDocumenteSearchDialog</name>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Példák:
+^FC FC-vel kezdődik
+FC tartalmazza: FC
+FC$ FC-re végződik</translation>
+    </message>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Példák:
+^B B-vel kezdődik
+B tartalmazza: B
+B$ B-re végződik</translation>
+    </message>
+    <message>
+        <source>Afisare anulate</source>
+        <translation>Sztornózottak megjelenítése</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Nap</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Hét</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Hónap</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Év</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Példák:
+^B B-vel kezdődik
+B tartalmazza: B
+B$ B-re végződik</translation>
+    </message>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Példák:
+^FC FC-vel kezdődik
+FC tartalmazza: FC
+FC$ FC-re végződik</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Nap</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Hét</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Hónap</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Év</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+</context>
+<context>
+    <name>QFacturiSearchDialog</name>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Példák:
+^FC FC-vel kezdődik
+FC tartalmazza: FC
+FC$ FC-re végződik</translation>
+    </message>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Példák:
+^B B-vel kezdődik
+B tartalmazza: B
+B$ B-re végződik</translation>
+    </message>
+    <message>
+        <source>Exemple:
+=100
+between 100 and 200
+&lt;1000</source>
+        <translation>Példák:
+=100
+between 100 and 200
+&lt;1000</translation>
+    </message>
+    <message>
+        <source>Numai in perioada aleasa</source>
+        <translation>Csak a választott időszakban</translation>
+    </message>
+    <message>
+        <source>Numai partenerul ales</source>
+        <translation>Csak a választott partner</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Nap</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Hét</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Hónap</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Év</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+</context>
+<context>
+    <name>QHostwareSearchDialog</name>
+    <message>
+        <source>Ziua</source>
+        <translation>Nap</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Hét</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Hónap</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Év</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+</context>
+<context>
+    <name>QOperatiiSearchDialog</name>
+    <message>
+        <source>Perioada</source>
+        <translation>Időszak</translation>
+    </message>
+    <message>
+        <source>De &amp;la</source>
+        <translation>&amp;Ettől</translation>
+    </message>
+    <message>
+        <source>&amp;Pana la</source>
+        <translation>&amp;Eddig</translation>
+    </message>
+    <message>
+        <source>Filtre</source>
+        <translation>Szűrők</translation>
+    </message>
+    <message>
+        <source>Exemple:
+=100
+between 100 and 200
+&lt;1000</source>
+        <translation>Példák:
+=100
+between 100 and 200
+&lt;1000</translation>
+    </message>
+    <message>
+        <source>&amp;Cont</source>
+        <translation>&amp;Számla</translation>
+    </message>
+    <message>
+        <source>F9 - Cautare</source>
+        <translation>F9 - Keresés</translation>
+    </message>
+    <message>
+        <source>&amp;Suma</source>
+        <translation>Ö&amp;sszeg</translation>
+    </message>
+    <message>
+        <source>&amp;Explicatii</source>
+        <translation>&amp;Magyarázat</translation>
+    </message>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Példák:
+^B B-vel kezdődik
+B tartalmazza: B
+B$ B-re végződik</translation>
+    </message>
+    <message>
+        <source>&amp;Document</source>
+        <translation>&amp;Bizonylat</translation>
+    </message>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Példák:
+^FC FC-vel kezdődik
+FC tartalmazza: FC
+FC$ FC-re végződik</translation>
+    </message>
+    <message>
+        <source>&amp;C.gest</source>
+        <translation>&amp;Kezelési sz.</translation>
+    </message>
+    <message>
+        <source>Afisare numai conturi si valori</source>
+        <translation>Csak számlák és összegek</translation>
+    </message>
+    <message>
+        <source>Optiuni</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>Numai in jurnalul curent</source>
+        <translation>Csak az aktuális naplóban</translation>
+    </message>
+    <message>
+        <source>Numai in centralizatorul curent</source>
+        <translation>Csak az aktuális összesítőben</translation>
+    </message>
+    <message>
+        <source>Toate</source>
+        <translation>Mind</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation>Tartozik</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation>Követel</translation>
+    </message>
+    <message>
+        <source>Amandoua</source>
+        <translation>Mindkettő</translation>
+    </message>
+    <message>
+        <source>Sortare dupa</source>
+        <translation>Rendezés</translation>
+    </message>
+    <message>
+        <source>Cont</source>
+        <translation>Számla</translation>
+    </message>
+    <message>
+        <source>Suma</source>
+        <translation>Összeg</translation>
+    </message>
+    <message>
+        <source>Debit/Credit</source>
+        <translation>Tartozik/Követel</translation>
+    </message>
+    <message>
+        <source>Explicatii</source>
+        <translation>Magyarázat</translation>
+    </message>
+    <message>
+        <source>Numar document</source>
+        <translation>Bizonylatszám</translation>
+    </message>
+    <message>
+        <source>Data operatie</source>
+        <translation>Művelet dátuma</translation>
+    </message>
+    <message>
+        <source>Nesortat</source>
+        <translation>Rendezetlen</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Nap</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Hét</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Hónap</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Év</translation>
+    </message>
+</context>
+<context>
+    <name>QSalarSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Példák:
+^B B-vel kezdődik
+B tartalmazza: B
+B$ B-re végződik</translation>
+    </message>
+    <message>
+        <source>Cauta valori cu F9</source>
+        <translation>Értékek keresése F9-cel</translation>
+    </message>
+    <message>
+        <source>Exemple:
+=0, between -10 and 10 &gt;0 &lt;100</source>
+        <translation>Példák:
+=0, between -10 and 10 &gt;0 &lt;100</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Nap</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Hét</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Hónap</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Év</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+</context>
+<context>
+    <name>QStocPreturiSearchDialog</name>
+    <message>
+        <source>Exemple:
+^FC incepe cu FC
+FC contine FC
+FC$ set termina cu FC</source>
+        <translation>Példák:
+^FC FC-vel kezdődik
+FC tartalmazza: FC
+FC$ FC-re végződik</translation>
+    </message>
+    <message>
+        <source>Exemple:
+=100
+between 100 and 200
+&lt;1000</source>
+        <translation>Példák:
+=100
+between 100 and 200
+&lt;1000</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation>Nap</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation>Hét</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Hónap</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Év</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
     </message>
 </context>
 </TS>

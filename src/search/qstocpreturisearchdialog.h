@@ -1,0 +1,31 @@
+// The archived rows search under settings keys of its own; it lists rows of
+// receipts ("Intrari") and issues ("Iesiri") only. No editor opens it yet.
+#pragma once
+
+#include "qarhivadetaliisearchdialog.h"
+
+class QStocPreturiSearchDialog : public QQuorlixDialog
+{
+    Q_OBJECT
+public:
+    QStocPreturiSearchDialog(const QString &kindIndex, const QString &documentTypeId,
+                             const QString &currentDocumentId, const QString &currentRowId, const QString &title,
+                               QWidget *parent = nullptr);
+    ~QStocPreturiSearchDialog() override;
+
+    QString buildQuery();
+
+private Q_SLOTS:
+    void setDay();
+    void setWeek();
+    void setMonth();
+    void setYear();
+
+private:
+    const QString m_kindIndex;
+    const QString m_documentTypeId;
+    const QString m_currentDocumentId;
+    const QString m_currentRowId;
+    QuorlixSearch::SearchState m_state;
+    QuorlixSearch::SearchForm m_form;
+};
