@@ -611,7 +611,7 @@ Scrieti o comparatie cu un numar, de exemplu:
 between 100 and 200
 &lt;1000
 &gt;0</source>
-        <translation>Invalid numeric filter: "%1".
+        <translation>Invalid numeric filter: &quot;%1&quot;.
 Type a comparison with a number, for example:
 =100
 between 100 and 200
@@ -994,7 +994,7 @@ between 100 and 200
     <name>QuorlixDb</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1006,33 @@ between 100 and 200
     <message>
         <source>qtQuorlix</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QGestPrelucrari</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nu gasesc fisierul pentru formule</source>
+        <translation>Cannot find the formula file</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Sectiunea %1 lipseste din fisierul %2</source>
+        <translation>Section %1 is missing from the file %2</translation>
+    </message>
+    <message>
+        <source>Dialogul de parametri %1 nu este disponibil. Prelucrarea este anulata.</source>
+        <translation>The parameter dialog %1 is not available. The processing is cancelled.</translation>
+    </message>
+    <message>
+        <source>Eroare uu</source>
+        <translation>Error uu</translation>
     </message>
 </context>
 </TS>

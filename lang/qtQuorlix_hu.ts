@@ -611,7 +611,7 @@ Scrieti o comparatie cu un numar, de exemplu:
 between 100 and 200
 &lt;1000
 &gt;0</source>
-        <translation>Érvénytelen számszűrő: "%1".
+        <translation>Érvénytelen számszűrő: &quot;%1&quot;.
 Írjon egy összehasonlítást egy számmal, például:
 =100
 between 100 and 200
@@ -994,7 +994,7 @@ between 100 and 200
     <name>QuorlixDb</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1006,33 @@ between 100 and 200
     <message>
         <source>qtQuorlix</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QGestPrelucrari</name>
+    <message>
+        <source>Error</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Nu gasesc fisierul pentru formule</source>
+        <translation>Nem találom a képletfájlt</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Sectiunea %1 lipseste din fisierul %2</source>
+        <translation>A(z) %1 szakasz hiányzik a(z) %2 fájlból</translation>
+    </message>
+    <message>
+        <source>Dialogul de parametri %1 nu este disponibil. Prelucrarea este anulata.</source>
+        <translation>A(z) %1 paraméterablak nem érhető el. A feldolgozás megszakadt.</translation>
+    </message>
+    <message>
+        <source>Eroare uu</source>
+        <translation>Hiba uu</translation>
     </message>
 </context>
 </TS>
