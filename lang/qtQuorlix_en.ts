@@ -32,7 +32,7 @@
     <name>QuorlixDb</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
