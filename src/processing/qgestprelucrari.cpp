@@ -1,0 +1,278 @@
+#include "qgestprelucrari.h"
+
+#include "quorlix_data.h"
+#include "quorlix_db.h"
+#include "quorlix_globals.h"
+#include "quorlix_messages.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStatusBar>
+#include <QTextStream>
+
+namespace {
+
+QGestPrelucrari::ParameterDialog &dialogHook()
+{
+    static QGestPrelucrari::ParameterDialog hook;
+    return hook;
+}
+
+const QString kServerConnection = QStringLiteral("quorlix");
+
+void showStatus(const QString &text)
+{
+    if (g_statusBar)
+        g_statusBar->showMessage(text);
+}
+
+void clearStatus()
+{
+    if (g_statusBar)
+        g_statusBar->clearMessage();
+}
+
+void keepPainted() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+} // namespace
+
+struct QGestPrelucrari::Run {
+    QSqlQuery *query = nullptr;
+    bool server = false;
+    bool showProgress = false;
+    QString argumentI;
+    QString argumentJ;
+};
+
+void QGestPrelucrari::setParameterDialog(const ParameterDialog &dialog) { dialogHook() = dialog; }
+
+QGestPrelucrari::ParameterDialog QGestPrelucrari::parameterDialog() { return dialogHook(); }
+
+QGestPrelucrari::QGestPrelucrari()
+    : QObject(nullptr)
+{
+}
+
+QGestPrelucrari::~QGestPrelucrari() = default;
+
+QString QGestPrelucrari::escapeValue(const QString &value)
+{
+    // The apostrophe is doubled rather than backslash-escaped, so that the
+    // statement's quotes still pair up for the driver's placeholder scan.
+    QString out;
+    out.reserve(value.size() + 4);
+    for (const QChar c : value) {
+        switch (c.unicode()) {
+        case '\'': out += QLatin1String("''"); break;
+        case '\\': out += QLatin1String("\\\\"); break;
+        case '"': out += QLatin1String("\\\""); break;
+        case '\0': out += QLatin1String("\\0"); break;
+        case '\n': out += QLatin1String("\\n"); break;
+        case '\r': out += QLatin1String("\\r"); break;
+        case 26: out += QLatin1String("\\Z"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QString QGestPrelucrari::expandEscapes(const QString &line, const QString &year, const QString &month,
+                                       const QString &day, const QString &user, const QString &argumentI,
+                                       const QString &argumentJ, bool withJ)
+{
+    QString out;
+    out.reserve(line.size() + 16);
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c != QLatin1Char('\\')) {
+            out += c;
+            continue;
+        }
+        if (++i >= line.size())
+            break; // a trailing backslash is dropped
+        switch (line.at(i).unicode()) {
+        case 'y': out += year; break;
+        case 'm': out += month; break;
+        case 'd': out += day; break;
+        case 'u': out += escapeValue(user); break;
+        case 'i': out += escapeValue(argumentI); break;
+        case 'j':
+            if (withJ)
+                out += escapeValue(argumentJ);
+            break;
+        default: break; // unknown escapes vanish with their letter
+        }
+    }
+    return out;
+}
+
+QGestPrelucrari::FileState QGestPrelucrari::readSection(const QString &fileName, const QString &section,
+                                                        QStringList *lines)
+{
+    // Only the data folder is searched, under the name given and then in "gest/".
+    const QString path = QuorlixData::find(fileName, {QStringLiteral("gest")});
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        QuorlixMessage::critical(nullptr, tr("Error"), tr("Nu gasesc fisierul pentru formule"));
+        return FileState::Missing;
+    }
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    const QString header = QStringLiteral("$$") + section;
+    bool found = false;
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (!found) {
+            found = line == header;
+            continue;
+        }
+        lines->append(line);
+        if (line.startsWith(QLatin1String("$$")))
+            break; // nothing after the section is read
+    }
+    if (found)
+        return FileState::Found;
+    QuorlixMessage::critical(nullptr, tr("Eroare"),
+                             tr("Sectiunea %1 lipseste din fisierul %2").arg(section, fileName));
+    return FileState::NoSection;
+}
+
+void QGestPrelucrari::runDialog(const QString &code)
+{
+    clearStatus();
+    const ParameterDialog &dialog = dialogHook();
+    if (!dialog) {
+        QuorlixMessage::critical(nullptr, tr("Eroare"),
+                                 tr("Dialogul de parametri %1 nu este disponibil. Prelucrarea este anulata.")
+                                     .arg(code));
+        m_cancelled = true;
+        return;
+    }
+    if (!dialog(code))
+        m_cancelled = true;
+}
+
+QGestPrelucrari::Outcome QGestPrelucrari::runLines(Run &run, const QStringList &lines)
+{
+    m_pending.clear();
+    for (const QString &read : lines) {
+        // The server operation decides a line's kind on its simplified text.
+        const QString line = run.server ? read.simplified() : read;
+        const bool sectionEnd = line.startsWith(QLatin1String("$$"));
+        if (line.startsWith(QLatin1Char('#')) || sectionEnd || line.isEmpty()) {
+            // adds nothing
+        } else if (line.startsWith(QLatin1Char('$'))) {
+            runDialog(line.mid(1));
+        } else {
+            m_pending.append(expandEscapes(line, m_year, m_month, m_day, g_userName, run.argumentI,
+                                           run.argumentJ, run.server));
+        }
+        if (line.trimmed().isEmpty() && !m_pending.isEmpty()) {
+            QString text;
+            for (const QString &part : std::as_const(m_pending))
+                text += QLatin1Char('\n') + part;
+            m_pending.clear();
+            if (!m_cancelled) {
+                keepPainted();
+                if (!run.server || run.showProgress) {
+                    showStatus(text);
+                    keepPainted();
+                }
+                if (!run.query->prepare(text) || !run.query->exec()) {
+                    const QString title = run.server ? tr("Eroare uu") : tr("Eroare");
+                    QuorlixMessage::critical(nullptr, title, run.query->lastError().text() + text);
+                    return Outcome::Failed;
+                }
+            }
+        }
+        if (sectionEnd)
+            break; // pending lines without their closing empty line are dropped
+    }
+    m_pending.clear();
+    return Outcome::Processed;
+}
+
+bool QGestPrelucrari::runScript(const QString &section, const QString &fileName, const QString &argument)
+{
+    QSqlDatabase db = QuorlixDb::company();
+    QSqlQuery query(db);
+    if (!QuorlixDb::exec(query,
+                         QStringLiteral("SELECT YEAR(data_curenta), MONTH(data_curenta), DAY(data_curenta) "
+                                        "FROM quorlix.gest_users WHERE username=?"),
+                         {g_userName})) {
+        QuorlixMessage::critical(nullptr, tr("Eroare"), query.lastError().text());
+    } else {
+        while (query.next()) {
+            m_year = query.value(0).toString();
+            m_month = query.value(1).toString();
+            m_day = query.value(2).toString();
+        }
+    }
+    query.finish();
+
+    // A missing file or section is a failure (nothing has been written yet).
+    QStringList lines;
+    if (readSection(fileName, section, &lines) != FileState::Found)
+        return true;
+
+    // The whole section is one transaction: all of it, or nothing.
+    QuorlixDb::Transaction transaction(db);
+    if (!transaction.isActive()) {
+        QuorlixMessage::critical(nullptr, tr("Eroare"), transaction.lastError().text());
+        return true;
+    }
+    Run run;
+    run.query = &query;
+    run.argumentI = argument;
+    const Outcome outcome = runLines(run, lines);
+    query.finish();
+    if (outcome == Outcome::Failed) {
+        transaction.rollback();
+        return true;
+    }
+    clearStatus();
+    if (m_cancelled) {
+        transaction.rollback();
+        return false;
+    }
+    if (!transaction.commit()) {
+        QuorlixMessage::critical(nullptr, tr("Eroare"), transaction.lastError().text());
+        return true;
+    }
+    return false;
+}
+
+bool QGestPrelucrari::runServerScript(bool showProgress, const QString &section, const QString &fileName,
+                                      const QString &argumentI, const QString &argumentJ)
+{
+    {
+        QString error;
+        QSqlDatabase db = QuorlixDb::openWithLogin(kServerConnection, QStringLiteral("mysql"), &error);
+        if (!db.isOpen()) {
+            QuorlixMessage::critical(nullptr, QStringLiteral("Eroare 1"), error);
+            return false;
+        }
+        QStringList lines;
+        if (readSection(fileName, section, &lines) != FileState::Found)
+            return false;
+        QSqlQuery query(db);
+        Run run;
+        run.query = &query;
+        run.server = true;
+        run.showProgress = showProgress;
+        run.argumentI = argumentI;
+        run.argumentJ = argumentJ;
+        if (runLines(run, lines) == Outcome::Failed) {
+            QSqlQuery rollback(db);
+            rollback.exec(QStringLiteral("ROLLBACK"));
+            return false;
+        }
+        if (showProgress)
+            clearStatus();
+    }
+    QSqlDatabase::removeDatabase(kServerConnection);
+    return true;
+}

@@ -1,0 +1,86 @@
+// Runs one section of a sectioned SQL script file shipped in the data folder.
+//
+// File format: a section starts at the line "$$" + code and ends at the next
+// line beginning with "$$" or at the end of the file. Inside it "#" lines are
+// comments, an empty (or white-space) line executes the pending statement, a
+// "$code" line opens the parameter dialog of that code, and every other line is
+// appended to the pending statement after its escapes are expanded:
+//   \y \m \d  working date (runScript only; no leading zeros)
+//   \u        the user name           \i  the caller's first argument
+//   \j        the second argument (runServerScript; removed by runScript)
+//   any other backslash pair, or a trailing backslash, is removed.
+// Values put in by \u, \i and \j are escaped for a quoted SQL literal; callers
+// that mean a value as an identifier (a database name) check it first.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QSqlDatabase;
+class QSqlQuery;
+
+class QGestPrelucrari : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Shows the parameter dialog of `code` modally; on OK saves its values to
+    // the user's gest_detalii row and returns true, on Cancel returns false.
+    // Filled in by the parameter-dialog module; until then a dialog line is
+    // reported as unsupported and cancels the run.
+    using ParameterDialog = std::function<bool(const QString &code)>;
+    static void setParameterDialog(const ParameterDialog &dialog);
+    static ParameterDialog parameterDialog();
+
+    QGestPrelucrari();
+    ~QGestPrelucrari() override;
+
+    // Runs `section` of `fileName` on the company connection, inside one
+    // transaction: committed at the end, rolled back after a failing statement,
+    // a cancelled dialog or a missing section. "\i" inserts `argument`.
+    // Returns false when the section was processed (also when cancelled),
+    // true when the file or the section is missing or a statement failed.
+    bool runScript(const QString &section, const QString &fileName, const QString &argument);
+
+    // Runs `section` of `fileName` on a connection "quorlix" of its own to the
+    // server's "mysql" database (no transaction: the creation scripts hold DDL).
+    // Lines are simplified first. Returns true when the section was processed
+    // (also when cancelled), false when the connection, the file, the section
+    // or a statement failed. The connection is removed after a processed run.
+    bool runServerScript(bool showProgress, const QString &section, const QString &fileName,
+                         const QString &argumentI, const QString &argumentJ);
+
+    // True once the user has cancelled a parameter dialog; every later
+    // statement of this runner is skipped.
+    bool isCancelled() const { return m_cancelled; }
+
+    // Expands the escapes of one statement line (exposed for the tests).
+    static QString expandEscapes(const QString &line, const QString &year, const QString &month,
+                                 const QString &day, const QString &user, const QString &argumentI,
+                                 const QString &argumentJ, bool withJ);
+    // Text made safe inside a quoted SQL literal ('...').
+    static QString escapeValue(const QString &value);
+
+signals:
+    void beginPrelucrare();
+    void beingPrelucrare(QString &text);
+    void endPrelucrare();
+
+private:
+    enum class FileState { Missing, NoSection, Found };
+    enum class Outcome { Processed, Failed };
+    struct Run;
+    // Reads the lines after the section header up to and including the next
+    // "$$" line; reports a missing file or section in a box.
+    FileState readSection(const QString &fileName, const QString &section, QStringList *lines);
+    Outcome runLines(Run &run, const QStringList &lines);
+    void runDialog(const QString &code);
+
+    QString m_year;
+    QString m_month;
+    QString m_day;
+    QStringList m_pending;
+    bool m_cancelled = false;
+};

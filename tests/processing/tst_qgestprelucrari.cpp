@@ -1,0 +1,317 @@
+// The script runner against the test server, with small script fixtures.
+#include "catalogue_fixture.h"
+#include "qgestprelucrari.h"
+#include "quorlix_db.h"
+#include "quorlix_globals.h"
+#include "quorlix_messages.h"
+#include "quorlix_test.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStatusBar>
+#include <QtTest>
+
+class TestGestPrelucrari : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void escapes_data();
+    void escapes();
+    void runScript_data();
+    void runScript();
+    void dialogLines_data();
+    void dialogLines();
+    void fileOnlyUnderGest();
+    void runServerScript();
+    void serverFailures_data();
+    void serverFailures();
+
+private:
+    QStringList rows(const QString &table = QStringLiteral("t"));
+
+    QString m_company;
+    QString m_user;
+    QStatusBar *m_statusBar = nullptr;
+};
+
+void TestGestPrelucrari::initTestCase()
+{
+    QuorlixTest::useTestLogin();
+    qputenv("QUORLIX_DATA_DIR", QuorlixTest::fixture(QString()).toLocal8Bit());
+    QVERIFY(QuorlixCatalogueFixture::ensureCatalogue());
+    m_company = QuorlixTest::createDatabase(QStringLiteral("scr"));
+    g_currentDatabase = m_company;
+    QSqlDatabase db = QuorlixTest::connect(m_company, m_company);
+    QVERIFY(db.isOpen());
+    QString error;
+    QVERIFY2(QuorlixTest::execAll(db, {QStringLiteral("CREATE TABLE t (id INT AUTO_INCREMENT PRIMARY KEY, "
+                                                      "v VARCHAR(255) NOT NULL) ENGINE=InnoDB")},
+                                  &error),
+             qPrintable(error));
+    // The working date is read for the logged-in user: a name that also
+    // carries an apostrophe and a backslash into the statements.
+    m_user = QStringLiteral("ap'o\\s_") + QuorlixTest::uniqueName(QStringLiteral("u")).right(20);
+    QSqlQuery q(db);
+    QVERIFY(QuorlixDb::exec(q, QStringLiteral("REPLACE INTO quorlix.gest_users (username, data_curenta) VALUES (?, ?)"),
+                            {m_user, QDate(2011, 3, 5)}));
+    m_statusBar = new QStatusBar;
+    g_statusBar = m_statusBar;
+}
+
+void TestGestPrelucrari::cleanupTestCase()
+{
+    QSqlDatabase db = QuorlixDb::company();
+    QSqlQuery q(db);
+    QuorlixDb::exec(q, QStringLiteral("DELETE FROM quorlix.gest_users WHERE username=?"), {m_user});
+    g_statusBar = nullptr;
+    delete m_statusBar;
+    QuorlixTest::dropDatabase(m_company);
+}
+
+void TestGestPrelucrari::init()
+{
+    QuorlixTest::useTestLogin();
+    g_userName = m_user;
+    QSqlQuery q(QuorlixDb::company());
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM t")));
+    QGestPrelucrari::setParameterDialog({});
+}
+
+void TestGestPrelucrari::cleanup() { QGestPrelucrari::setParameterDialog({}); }
+
+QStringList TestGestPrelucrari::rows(const QString &table)
+{
+    QStringList out;
+    QSqlQuery q(QuorlixDb::company());
+    if (!q.exec(QStringLiteral("SELECT v FROM ") + table + QStringLiteral(" ORDER BY id")))
+        return {QStringLiteral("<query failed>")};
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+void TestGestPrelucrari::escapes_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("withJ");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("date parts, no leading zero") << "\\y-\\m-\\d" << false << "2011-3-5";
+    QTest::newRow("j removed by runScript") << "a\\jb" << false << "ab";
+    QTest::newRow("j inserted by the server run") << "a\\jb" << true << "aJ''sb";
+    QTest::newRow("unknown escape removed") << "a\\qb\\Zc" << false << "abc";
+    QTest::newRow("trailing backslash removed") << "abc\\" << false << "abc";
+    QTest::newRow("values escaped, not rescanned") << "'\\u' '\\i'" << false << "'o''k\\\\m' 'x\\\\y'";
+}
+
+void TestGestPrelucrari::escapes()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, withJ);
+    QFETCH(QString, expected);
+    QCOMPARE(QGestPrelucrari::expandEscapes(line, QStringLiteral("2011"), QStringLiteral("3"), QStringLiteral("5"),
+                                            QStringLiteral("o'k\\m"), QStringLiteral("x\\y"), QStringLiteral("J's"),
+                                            withJ),
+             expected);
+}
+
+void TestGestPrelucrari::runScript_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<bool>("failed");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("boxTitle");
+    QTest::addColumn<QString>("boxText");
+
+    const QString hostile = QStringLiteral("'); DELETE FROM t; -- \\");
+    QTest::newRow("statements from lines, escapes, apostrophes")
+        << "01" << hostile << false
+        << QStringList{QStringLiteral("joined"), QStringLiteral("m=3 y=2011 d=5"), QStringLiteral("u=") + m_user,
+                       QStringLiteral("i=") + hostile + QStringLiteral(" j= q= x"), QStringLiteral("a  b")}
+        << QString() << QString();
+    QTest::newRow("last statement at the end of the file not run")
+        << "07" << QString() << false << QStringList() << QString() << QString();
+    QTest::newRow("failing third statement applies nothing")
+        << "03" << QString() << true << QStringList() << "Eroare" << "\nINSERT INTO no_such_table (v) VALUES ('third')";
+    QTest::newRow("header with a trailing blank is no header")
+        << "04" << QString() << true << QStringList() << "Eroare" << "04";
+    QTest::newRow("missing section fails") << "99" << QString() << true << QStringList() << "Eroare"
+                                            << "script.sql";
+    QTest::newRow("missing file fails") << "01" << QString() << true << QStringList() << "Error"
+                                         << "Nu gasesc fisierul pentru formule";
+}
+
+void TestGestPrelucrari::runScript()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, argument);
+    QFETCH(bool, failed);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, boxTitle);
+    QFETCH(QString, boxText);
+    const QString file = QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("missing file fails")
+                             ? QStringLiteral("no_such_script.sql")
+                             : QStringLiteral("script.sql");
+
+    QuorlixMessageRecorder boxes;
+    QGestPrelucrari runner;
+    QCOMPARE(runner.runScript(section, file, argument), failed);
+    QCOMPARE(rows(), expected);
+    if (boxTitle.isEmpty()) {
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+        QVERIFY(m_statusBar->currentMessage().isEmpty());
+    } else {
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.has(boxTitle, boxText), qPrintable(boxes.last().title + QLatin1Char('|') + boxes.last().text));
+    }
+    if (section == QLatin1String("03")) // the failed statement stays on the status bar
+        QCOMPARE(m_statusBar->currentMessage(), QStringLiteral("\nINSERT INTO no_such_table (v) VALUES ('third')"));
+    // The company connection is left usable, outside any transaction.
+    QSqlQuery q(QuorlixDb::company());
+    QVERIFY(q.exec(QStringLiteral("SELECT @@in_transaction")) && q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
+}
+
+void TestGestPrelucrari::dialogLines_data()
+{
+    QTest::addColumn<int>("hook"); // 0 none, 1 accepts, 2 cancels
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<int>("boxCount");
+    QTest::newRow("accepted: the dialog's writes join the section")
+        << 1
+        << QStringList{QStringLiteral("before"), QStringLiteral("saved PARAM1"), QStringLiteral("between"),
+                       QStringLiteral("saved PARAM2"), QStringLiteral("after")}
+        << QStringList{QStringLiteral("PARAM1"), QStringLiteral("PARAM2")} << 0;
+    QTest::newRow("cancelled: nothing posted, later dialogs still shown")
+        << 2 << QStringList() << QStringList{QStringLiteral("PARAM1"), QStringLiteral("PARAM2")} << 0;
+    QTest::newRow("no dialog module: reported, counts as a cancel")
+        << 0 << QStringList() << QStringList() << 2;
+}
+
+void TestGestPrelucrari::dialogLines()
+{
+    QFETCH(int, hook);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, codes);
+    QFETCH(int, boxCount);
+    QStringList shown;
+    if (hook != 0) {
+        QGestPrelucrari::setParameterDialog([&shown, hook](const QString &code) {
+            shown << code;
+            if (hook == 2)
+                return false;
+            QSqlQuery q(QuorlixDb::company());
+            return QuorlixDb::exec(q, QStringLiteral("INSERT INTO t (v) VALUES (?)"), {QStringLiteral("saved ") + code});
+        });
+    }
+    QuorlixMessageRecorder boxes;
+    QGestPrelucrari runner;
+    QCOMPARE(runner.runScript(QStringLiteral("06"), QStringLiteral("script.sql"), QString()), false); // processed
+    QCOMPARE(runner.isCancelled(), hook != 1);
+    QCOMPARE(shown, codes);
+    QCOMPARE(rows(), expected);
+    QCOMPARE(boxes.count(), boxCount);
+    if (boxCount)
+        QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("PARAM1")));
+    // A cancelled runner skips every statement of its later runs.
+    if (hook != 1) {
+        QCOMPARE(runner.runScript(QStringLiteral("02"), QStringLiteral("script.sql"), QString()), false);
+        QCOMPARE(rows(), QStringList());
+    }
+}
+
+void TestGestPrelucrari::fileOnlyUnderGest()
+{
+    QuorlixMessageRecorder boxes;
+    QGestPrelucrari runner;
+    QCOMPARE(runner.runScript(QStringLiteral("01"), QStringLiteral("only_gest.sql"), QString()), false);
+    QCOMPARE(rows(), QStringList{QStringLiteral("found under gest")});
+    QVERIFY(boxes.isEmpty());
+    // Names that climb out of the data folder are never opened.
+    QCOMPARE(runner.runScript(QStringLiteral("01"), QStringLiteral("../fixtures/gest/only_gest.sql"), QString()), true);
+    QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("Nu gasesc fisierul pentru formule")));
+}
+
+void TestGestPrelucrari::runServerScript()
+{
+    QuorlixTest::useTestLogin();
+    const QString db = QuorlixTest::createDatabase(QStringLiteral("srv"));
+    const QString company = QStringLiteral("O'Brien \\ & Co");
+    QuorlixMessageRecorder boxes;
+    QGestPrelucrari runner;
+    QVERIFY(runner.runServerScript(false, QStringLiteral("00.01"), QStringLiteral("server.sql"), db, company));
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QVERIFY(!QSqlDatabase::contains(QStringLiteral("quorlix")));
+    QSqlDatabase check = QuorlixTest::connect(QStringLiteral("srvcheck"), db);
+    QStringList values;
+    QSqlQuery q(check);
+    QVERIFY(q.exec(QStringLiteral("SELECT v FROM t ORDER BY id")));
+    while (q.next())
+        values << q.value(0).toString();
+    QCOMPARE(values, (QStringList{QStringLiteral("a b"), company, QStringLiteral("y= m= d= u=root")}));
+    q.finish();
+    QuorlixTest::dropDatabase(db);
+}
+
+void TestGestPrelucrari::serverFailures_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("badPassword");
+    QTest::addColumn<QString>("boxTitle");
+    QTest::addColumn<QString>("boxText");
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("failing statement") << "00.02" << "server.sql" << false << "Eroare uu"
+                                       << "\nINSERT INTO" << QStringList{QStringLiteral("kept: no transaction on the server")};
+    QTest::newRow("missing section") << "00.09" << "server.sql" << false << "Eroare" << "00.09" << QStringList();
+    QTest::newRow("missing file") << "00.01" << "nothing.sql" << false << "Error"
+                                  << "Nu gasesc fisierul pentru formule" << QStringList();
+    QTest::newRow("no connection") << "00.01" << "server.sql" << true << "Eroare 1" << QString() << QStringList();
+}
+
+void TestGestPrelucrari::serverFailures()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, file);
+    QFETCH(bool, badPassword);
+    QFETCH(QString, boxTitle);
+    QFETCH(QString, boxText);
+    QFETCH(QStringList, kept);
+    QuorlixTest::useTestLogin();
+    const QString db = QuorlixTest::createDatabase(QStringLiteral("srf"));
+    QSqlDatabase check = QuorlixTest::connect(QStringLiteral("srfcheck"), db);
+    QSqlQuery q(check);
+    QVERIFY(q.exec(QStringLiteral("CREATE TABLE t (id INT AUTO_INCREMENT PRIMARY KEY, v VARCHAR(255)) ENGINE=InnoDB")));
+    if (badPassword)
+        g_password += QStringLiteral("-wrong");
+    QuorlixMessageRecorder boxes;
+    {
+        QGestPrelucrari runner;
+        QVERIFY(!runner.runServerScript(false, section, file, db, QStringLiteral("x")));
+    }
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY2(boxes.has(boxTitle, boxText), qPrintable(boxes.last().title + QLatin1Char('|') + boxes.last().text));
+    QVERIFY(QSqlDatabase::contains(QStringLiteral("quorlix"))); // left for the next run to replace
+    QStringList values;
+    QVERIFY(q.exec(QStringLiteral("SELECT v FROM t ORDER BY id")));
+    while (q.next())
+        values << q.value(0).toString();
+    QCOMPARE(values, kept);
+    // The next run replaces the connection left behind and removes it at its end.
+    QuorlixTest::useTestLogin();
+    QVERIFY(q.exec(QStringLiteral("DROP TABLE t")));
+    QGestPrelucrari again;
+    QVERIFY(again.runServerScript(false, QStringLiteral("00.01"), QStringLiteral("server.sql"), db, QString()));
+    QVERIFY(!QSqlDatabase::contains(QStringLiteral("quorlix")));
+    q.finish();
+    QuorlixTest::dropDatabase(db);
+}
+
+QTEST_MAIN(TestGestPrelucrari)
+#include "tst_qgestprelucrari.moc"
