@@ -1,0 +1,102 @@
+// The calculator: a formula of numbers, + - * / and parentheses, re-evaluated
+// at every change and shown with the chosen decimals and grouping.
+#pragma once
+
+#include "qquorlixdialog.h"
+
+#include <QTextEdit>
+#include <QToolButton>
+
+class QCheckBox;
+class QQuorlixLineEdit;
+class QSpinBox;
+
+namespace QuorlixCalc {
+// Evaluates a formula the calculator's way: white space ignored, left to right
+// within a level, no unary minus (an empty factor is 0), the first character
+// that fits nowhere ends the formula. Division by zero gives inf or nan.
+double evaluate(const QString &formula);
+// The plain result text: fixed, `decimals` places, "." and no grouping.
+QString plainText(double value, int decimals);
+// The result as shown: German grouping ("1.200.000,50") or the plain text.
+QString displayText(double value, int decimals, bool grouping);
+} // namespace QuorlixCalc
+
+class QCalculatorFormulaEdit : public QTextEdit
+{
+    Q_OBJECT
+public:
+    QCalculatorFormulaEdit(const QString &text, QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    void okSignal();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+class QCalculatorToolButton : public QToolButton
+{
+    Q_OBJECT
+public:
+    explicit QCalculatorToolButton(QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+
+public Q_SLOTS:
+    void setIconSize1(int n);
+};
+
+class QCalculatorDialog : public QQuorlixDialog
+{
+    Q_OBJECT
+public:
+    QCalculatorDialog(const QString &title, QWidget *parent = nullptr);
+    ~QCalculatorDialog() override;
+
+    QString resultText() const;
+    void setFormulaText(const QString &text);
+    double result() const { return m_result; }
+
+    QCalculatorFormulaEdit *formulaEdit() const { return m_formula; }
+    QQuorlixLineEdit *resultEdit() const { return m_resultEdit; }
+    QSpinBox *decimalsSpinBox() const { return m_decimals; }
+    QCheckBox *groupingCheckBox() const { return m_grouping; }
+
+Q_SIGNALS:
+    void setParentText(const QString &text);
+
+public Q_SLOTS:
+    void refreshResult();
+    // A result that is no number (a division by zero) is never handed out.
+    void accept() override;
+
+private Q_SLOTS:
+    void insertNum1() { insertText(QStringLiteral("1")); }
+    void insertNum2() { insertText(QStringLiteral("2")); }
+    void insertNum3() { insertText(QStringLiteral("3")); }
+    void insertNum4() { insertText(QStringLiteral("4")); }
+    void insertNum5() { insertText(QStringLiteral("5")); }
+    void insertNum6() { insertText(QStringLiteral("6")); }
+    void insertNum7() { insertText(QStringLiteral("7")); }
+    void insertNum8() { insertText(QStringLiteral("8")); }
+    void insertNum9() { insertText(QStringLiteral("9")); }
+    void insertNum0() { insertText(QStringLiteral("0")); }
+    void qtCalcDivide() { insertText(QStringLiteral("/")); }
+    void qtCalcTimes() { insertText(QStringLiteral("*")); }
+    void qtCalcPlus() { insertText(QStringLiteral("+")); }
+    void qtCalcMinus() { insertText(QStringLiteral("-")); }
+    void qtCalcComma() { insertText(QStringLiteral(".")); }
+    void qtCalcBraceOpen() { insertText(QStringLiteral("(")); }
+    void qtCalcBraceClose() { insertText(QStringLiteral(")")); }
+
+private:
+    void insertText(const QString &text);
+
+    QCalculatorFormulaEdit *m_formula = nullptr;
+    QQuorlixLineEdit *m_resultEdit = nullptr;
+    QCheckBox *m_grouping = nullptr;
+    QSpinBox *m_decimals = nullptr;
+    bool m_storedGrouping = true;
+    int m_storedDecimals = 2;
+    double m_result = 0;
+};

@@ -1,0 +1,36 @@
+// The single-line input field every form of the program is built from: verify()
+// for the verifying dialogs, doSearch() for the lookup (F9, double click), the
+// refused apostrophe and backslash, and the shared completion history.
+#pragma once
+
+#include <QLineEdit>
+
+class QMenu;
+
+class QQuorlixLineEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    QQuorlixLineEdit(const QString &text, QWidget *parent = nullptr);
+
+    virtual bool verify();
+    virtual void doSearch();
+
+    // The context menu: the standard entries followed by "Keyboard" (caller owns it).
+    QMenu *createQuorlixContextMenu();
+
+public Q_SLOTS:
+    void search();
+    void appendText(const QString &s);
+    void keyboard();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+    // A refusal as verify() reports it: a critical box (parent the field) or,
+    // silently, the tool tip (and the status tip when asked); then the focus.
+    void refuse(const QString &title, const QString &text, bool showMessage = true, bool statusTipToo = false);
+};

@@ -1,0 +1,44 @@
+// The read-only query model of the editors: per column one of four kinds
+// (character, numeric, date, logical) decides alignment, colour and date text.
+#pragma once
+
+#include <QLabel>
+#include <QList>
+#include <QSqlQueryModel>
+
+class QQuorlixSqlModel : public QSqlQueryModel
+{
+    Q_OBJECT
+public:
+    explicit QQuorlixSqlModel(QObject *parent = nullptr);
+
+    void addCharColumn(int column);
+    void addNumericColumn(int column);
+    void addDateColumn(int column);
+    void addLogicalColumn(int column);
+
+    QVariant data(const QModelIndex &item, int role = Qt::DisplayRole) const override;
+
+    // A colour setting RRGGBB as a colour; missing components count as 0.
+    static QColor colorFromText(const QString &rrggbb);
+
+private:
+    QList<int> m_charColumns;
+    QList<int> m_numericColumns;
+    QList<int> m_dateColumns;
+    QList<int> m_logicalColumns;
+};
+
+// A colour sample that asks for a new colour on a double click.
+class QFieldColorLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit QFieldColorLabel(QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    void changeColor();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+};

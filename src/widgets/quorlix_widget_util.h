@@ -1,0 +1,24 @@
+// Small pieces shared by the widget kit's dialogs.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QDialog;
+class QHBoxLayout;
+class QPushButton;
+class QWidget;
+
+namespace QuorlixWidgets {
+
+// The font of an input field: `font` enlarged by g_editFontPlus points.
+QFont fieldFont(const QFont &font);
+
+// The OK/Cancel row of a dialog: a stretch, "OK" with g_iconOk and "Cancel"
+// with g_iconCancel (texts already translated by the caller). OK is connected
+// to accept() unless connectOk is false; Cancel always to reject().
+QHBoxLayout *okCancelRow(QDialog *dialog, const QString &okText, const QString &cancelText,
+                         QPushButton **okButton = nullptr, QPushButton **cancelButton = nullptr,
+                         bool connectOk = true);
+
+} // namespace QuorlixWidgets

@@ -1,0 +1,595 @@
+// The validating field, its standard kinds and the verifying dialogs: keys,
+// completion history, lookups, and verification against a scratch company.
+#include "qcalculatordialog.h"
+#include "qquorlixdialog.h"
+#include "qquorlixkeyboard.h"
+#include "qquorlixlineedit.h"
+#include "qstandardlineedits.h"
+#include "quorlix_globals.h"
+#include "quorlix_messages.h"
+#include "quorlix_test.h"
+#include "quorlix_ui.h"
+#include "quorlix_widget_hooks.h"
+
+#include <QCalendarWidget>
+#include <QCompleter>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QtTest>
+
+namespace {
+// A field that counts its lookups and answers verify() as told.
+class ProbeEdit : public QQuorlixLineEdit
+{
+public:
+    ProbeEdit(bool pass = true, QList<int> *log = nullptr, int id = 0)
+        : QQuorlixLineEdit(QString(), nullptr), m_pass(pass), m_log(log), m_id(id) {}
+    bool verify() override
+    {
+        if (m_log)
+            m_log->append(m_id);
+        return m_pass;
+    }
+    void doSearch() override { ++searches; }
+    int searches = 0;
+
+private:
+    bool m_pass;
+    QList<int> *m_log;
+    int m_id;
+};
+
+QQuorlixLineEdit *makeField(const QString &kind, bool flag, const QString &text)
+{
+    if (kind == QLatin1String("double"))
+        return new QDoubleLineEdit(text);
+    if (kind == QLatin1String("nozero"))
+        return new QNoZeroDoubleLineEdit(flag, text);
+    if (kind == QLatin1String("date"))
+        return new QDateLineEdit(flag, text);
+    if (kind == QLatin1String("noempty"))
+        return new QNoEmptyLineEdit(flag, text);
+    if (kind == QLatin1String("account"))
+        return new QAccountLineEdit(text);
+    if (kind == QLatin1String("noverifyaccount"))
+        return new QNoVerifyAccountLineEdit(text);
+    if (kind == QLatin1String("journal"))
+        return new QJurnalLineEdit(text);
+    return new QQuorlixLineEdit(text, nullptr);
+}
+} // namespace
+
+class TestLineEdits : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void keys_data();
+    void keys();
+    void doubleClickSearches();
+    void contextMenuEndsWithKeyboard();
+    void completionHistory_data();
+    void completionHistory();
+    void completerIsACopyTakenAtConstruction();
+    void keyboardLookup_data();
+    void keyboardLookup();
+
+    void verification_data();
+    void verification();
+    void databaseVerification_data();
+    void databaseVerification();
+
+    void calendarLookup();
+    void journalChooser();
+    void journalChooserOnEmptyTable();
+    void accountLookupWithoutPicker();
+    void calculatorLookup_data();
+    void calculatorLookup();
+
+    void dialogWalk_data();
+    void dialogWalk();
+    void loginDialogOnlySignals();
+
+private:
+    QString m_db;      // chart and journals with rows
+    QString m_emptyDb; // the same tables, no rows
+    QString m_bareDb;  // no tables at all
+};
+
+void TestLineEdits::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Dorvanek"));
+    QCoreApplication::setApplicationName(QStringLiteral("qtQuorlix-2"));
+    QuorlixTest::useTestLogin();
+    const QStringList tables = {
+        QStringLiteral("CREATE TABLE quorlix_plan_cont (id_account INT AUTO_INCREMENT PRIMARY KEY, "
+                       "value_account VARCHAR(20) NOT NULL UNIQUE, name_account VARCHAR(255) NOT NULL DEFAULT '', "
+                       "type_account TINYINT NOT NULL DEFAULT 1, valid_account TINYINT NOT NULL DEFAULT 0) ENGINE=InnoDB"),
+        QStringLiteral("CREATE TABLE quorlix_jurnale (id_jurnal INT AUTO_INCREMENT PRIMARY KEY, "
+                       "name_jurnal VARCHAR(100) NOT NULL DEFAULT '', code_jurnal VARCHAR(10) NOT NULL DEFAULT '') "
+                       "ENGINE=InnoDB"),
+    };
+    QString error;
+    m_db = QuorlixTest::createDatabase(QStringLiteral("wle"));
+    QVERIFY2(QuorlixTest::execAll(QuorlixTest::connect(m_db, m_db), tables + QStringList{
+        QStringLiteral("INSERT INTO quorlix_plan_cont (value_account, name_account, type_account, valid_account) VALUES "
+                       "('401','Furnizori',0,1), ('401.01','Furnizor A',1,0), ('5311','Casa',1,0), "
+                       "('6xx','Vechi',1,2), ('7xx','Ciudat',1,5)"),
+        QStringLiteral("INSERT INTO quorlix_jurnale (name_jurnal, code_jurnal) VALUES "
+                       "('Jurnal de banca','02'), ('Jurnal de casa','01'), ('Jurnal d''achizitii','03')"),
+    }, &error), qPrintable(error));
+    m_emptyDb = QuorlixTest::createDatabase(QStringLiteral("wlee"));
+    QVERIFY2(QuorlixTest::execAll(QuorlixTest::connect(m_emptyDb, m_emptyDb), tables, &error), qPrintable(error));
+    m_bareDb = QuorlixTest::createDatabase(QStringLiteral("wleb"));
+    QuorlixTest::connect(m_bareDb, m_bareDb);
+}
+
+void TestLineEdits::cleanupTestCase()
+{
+    for (const QString &db : {m_db, m_emptyDb, m_bareDb})
+        QuorlixTest::dropDatabase(db);
+}
+
+void TestLineEdits::init()
+{
+    QuorlixTest::clearSettings();
+    g_completerList.clear();
+    g_currentDatabase = m_db;
+    g_locale = QStringLiteral("ro");
+    QuorlixWidgetHooks::setAccountPicker({});
+}
+
+void TestLineEdits::keys_data()
+{
+    QTest::addColumn<QString>("typed");  // a character typed, or empty to use `key`
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("boxText"); // empty: no box
+    QTest::addColumn<QString>("textAfter");
+    QTest::addColumn<int>("searches");
+    const QString refusedQuote = QStringLiteral("Caracter nepermis folositi `");
+    const QString refusedSlash = QStringLiteral("Caracter nepermis folositi /");
+    QTest::newRow("apostrophe") << "'" << 0 << 0 << refusedQuote << "ab" << 0;
+    QTest::newRow("ctrl+apostrophe") << "'" << 0 << int(Qt::ControlModifier) << refusedQuote << "ab" << 0;
+    QTest::newRow("backslash") << "\\" << 0 << 0 << refusedSlash << "ab" << 0;
+    QTest::newRow("double quote passes") << "\"" << 0 << 0 << "" << "a\"b" << 0;
+    QTest::newRow("letter") << "x" << 0 << 0 << "" << "axb" << 0;
+    QTest::newRow("F9") << "" << int(Qt::Key_F9) << 0 << "" << "ab" << 1;
+    QTest::newRow("shift+F9") << "" << int(Qt::Key_F9) << int(Qt::ShiftModifier) << "" << "ab" << 1;
+    QTest::newRow("ctrl+alt+F9") << "" << int(Qt::Key_F9) << int(Qt::ControlModifier | Qt::AltModifier) << "" << "ab"
+                                 << 1;
+}
+
+void TestLineEdits::keys()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, boxText);
+    QFETCH(QString, textAfter);
+    QFETCH(int, searches);
+    QuorlixMessageRecorder boxes;
+    ProbeEdit edit;
+    edit.setText(QStringLiteral("ab"));
+    edit.setCursorPosition(1);
+    if (!typed.isEmpty())
+        QTest::keyClick(&edit, typed.at(0).toLatin1(), Qt::KeyboardModifiers(modifiers));
+    else
+        QTest::keyClick(&edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(edit.text(), textAfter);
+    QCOMPARE(edit.searches, searches);
+    if (boxText.isEmpty()) {
+        QVERIFY(boxes.isEmpty());
+    } else {
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().kind, QuorlixMessage::Critical);
+        QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
+        QCOMPARE(boxes.last().text, boxText);
+        QCOMPARE(boxes.last().parent, &edit);
+        QCOMPARE(edit.cursorPosition(), 1);
+    }
+}
+
+void TestLineEdits::doubleClickSearches()
+{
+    ProbeEdit edit;
+    edit.setText(QStringLiteral("two words"));
+    QTest::mouseDClick(&edit, Qt::LeftButton);
+    QCOMPARE(edit.searches, 1);
+    QVERIFY(!edit.hasSelectedText());
+}
+
+void TestLineEdits::contextMenuEndsWithKeyboard()
+{
+    // Also on a field whose own lookup is another dialog.
+    QDateLineEdit edit(false, QString());
+    std::unique_ptr<QMenu> menu(edit.createQuorlixContextMenu());
+    QVERIFY(menu->actions().size() > 1);
+    QAction *last = menu->actions().last();
+    QCOMPARE(last->text(), QStringLiteral("Keyboard"));
+    QuorlixUiRecorder ui;
+    bool keyboard = false;
+    ui.answerDialog([&](QDialog *d) {
+        keyboard = qobject_cast<QQuorlixKeyboard *>(d);
+        return int(QDialog::Rejected);
+    });
+    last->trigger();
+    QCOMPARE(ui.requests().size(), 1);
+    QVERIFY(keyboard);
+}
+
+void TestLineEdits::completionHistory_data()
+{
+    QTest::addColumn<int>("echo");
+    QTest::addColumn<QStringList>("texts"); // left in turn, one focus-out each
+    QTest::addColumn<QStringList>("history");
+    QTest::newRow("normal") << int(QLineEdit::Normal) << QStringList{"Alba", "Alba", "alba"}
+                            << QStringList{"Alba", "alba"};
+    QTest::newRow("empty once") << int(QLineEdit::Normal) << QStringList{"", ""} << QStringList{""};
+    QTest::newRow("password") << int(QLineEdit::Password) << QStringList{"secret"} << QStringList{};
+    QTest::newRow("password on edit") << int(QLineEdit::PasswordEchoOnEdit) << QStringList{"secret"}
+                                      << QStringList{};
+    QTest::newRow("no echo") << int(QLineEdit::NoEcho) << QStringList{"secret"} << QStringList{};
+}
+
+void TestLineEdits::completionHistory()
+{
+    QFETCH(int, echo);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, history);
+    QQuorlixLineEdit edit(QString(), nullptr);
+    edit.setEchoMode(QLineEdit::EchoMode(echo));
+    for (const QString &t : texts) {
+        edit.setText(t);
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(&edit, &out);
+    }
+    QCOMPARE(g_completerList, history);
+}
+
+void TestLineEdits::completerIsACopyTakenAtConstruction()
+{
+    g_completerList = QStringList{QStringLiteral("Cluj"), QStringLiteral("cluj")};
+    QQuorlixLineEdit early(QString(), nullptr);
+    g_completerList.append(QStringLiteral("Brasov"));
+    QQuorlixLineEdit late(QString(), nullptr);
+    QCOMPARE(early.completer()->model()->rowCount(), 2);
+    QCOMPARE(late.completer()->model()->rowCount(), 3);
+    QCOMPARE(late.completer()->caseSensitivity(), Qt::CaseInsensitive);
+    late.completer()->setCompletionPrefix(QStringLiteral("CL"));
+    QCOMPARE(late.completer()->completionCount(), 2);
+    // The numeric fields do not complete.
+    QDoubleLineEdit amount{QString()};
+    QVERIFY(!amount.completer());
+}
+
+void TestLineEdits::keyboardLookup_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("accepted") << int(QDialog::Accepted) << "O'Neil\\x" << "O'Neil\\x";
+    QTest::newRow("accepted empty") << int(QDialog::Accepted) << "" << "";
+    QTest::newRow("cancelled") << int(QDialog::Rejected) << "other" << "start";
+}
+
+void TestLineEdits::keyboardLookup()
+{
+    QFETCH(int, result);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    QQuorlixLineEdit edit(QStringLiteral("start"), nullptr);
+    QuorlixUiRecorder ui;
+    QString seen;
+    ui.answerDialog([&](QDialog *d) {
+        auto *keyboard = qobject_cast<QQuorlixKeyboard *>(d);
+        seen = keyboard->text();
+        keyboard->inputLine()->setText(typed);
+        return result;
+    });
+    QTest::mouseDClick(&edit, Qt::LeftButton); // the base lookup is the keyboard
+    QCOMPARE(ui.requests().size(), 1);
+    QCOMPARE(ui.requests().first().title, QStringLiteral("Keyboard"));
+    QCOMPARE(seen, QStringLiteral("start"));
+    QCOMPARE(edit.text(), expected);
+}
+
+void TestLineEdits::verification_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("flag");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("passes");
+    QTest::addColumn<QString>("boxText");  // refusal shown in a box
+    QTest::addColumn<QString>("tipText");  // refusal shown as tool tip
+    const QString nul = QStringLiteral("Acest camp nu poate fi nul.");
+    const QString date = QStringLiteral("Introduceti o data valida");
+    const QString gol = QStringLiteral("Acest camp nu poate fi gol.");
+    QTest::newRow("base passes anything") << "base" << false << "x'y" << true << "" << "";
+    QTest::newRow("double empty") << "double" << false << "" << true << "" << "";
+    QTest::newRow("nozero 12.5") << "nozero" << true << "12.5" << true << "" << "";
+    QTest::newRow("nozero -0.01") << "nozero" << true << "-0.01" << true << "" << "";
+    QTest::newRow("nozero 0") << "nozero" << true << "0" << false << nul << "";
+    QTest::newRow("nozero 0.00") << "nozero" << true << "0.00" << false << nul << "";
+    QTest::newRow("nozero empty") << "nozero" << true << "" << false << nul << "";
+    QTest::newRow("nozero not a number") << "nozero" << true << "abc" << false << nul << "";
+    QTest::newRow("nozero silent") << "nozero" << false << "0" << false << "" << nul;
+    QTest::newRow("date leap day") << "date" << true << "2024-02-29" << true << "" << "";
+    QTest::newRow("date 30 February") << "date" << true << "2024-02-30" << false << date << "";
+    QTest::newRow("date dotted") << "date" << true << "29.02.2024" << false << date << "";
+    QTest::newRow("date empty optional") << "date" << false << "" << true << "" << "";
+    QTest::newRow("date empty required") << "date" << true << "" << false << date << "";
+    QTest::newRow("date bad optional") << "date" << false << "2023-02-29" << false << date << "";
+    QTest::newRow("noempty blanks") << "noempty" << true << "  " << true << "" << "";
+    QTest::newRow("noempty empty") << "noempty" << true << "" << false << gol << "";
+    QTest::newRow("noempty silent") << "noempty" << false << "" << false << "" << gol;
+    QTest::newRow("noverify account") << "noverifyaccount" << false << "no such" << true << "" << "";
+}
+
+void TestLineEdits::verification()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, flag);
+    QFETCH(QString, text);
+    QFETCH(bool, passes);
+    QFETCH(QString, boxText);
+    QFETCH(QString, tipText);
+    QuorlixMessageRecorder boxes;
+    QWidget window;
+    auto *other = new QLineEdit(&window);
+    QQuorlixLineEdit *field = makeField(kind, flag, text);
+    field->setParent(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    QCOMPARE(field->verify(), passes);
+    QCOMPARE(field->text(), text);
+    if (boxText.isEmpty()) {
+        QVERIFY(boxes.isEmpty());
+    } else {
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
+        QCOMPARE(boxes.last().text, boxText);
+        QCOMPARE(boxes.last().kind, QuorlixMessage::Critical);
+    }
+    QCOMPARE(field->toolTip(), tipText);
+    if (kind == QLatin1String("noempty"))
+        QCOMPARE(field->statusTip(), tipText);
+    QCOMPARE(field->hasFocus(), !passes);
+}
+
+void TestLineEdits::databaseVerification_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("database"); // "full" or "bare" (no tables)
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("passes");
+    QTest::addColumn<QString>("boxText"); // empty: no box; "*" : the driver's error
+    QTest::newRow("usable account") << "account" << "full" << "401.01" << true << "";
+    QTest::newRow("accumulating account") << "account" << "full" << "401" << false
+                                          << "Cont sintetic, folositi analiticele.";
+    QTest::newRow("account out of use") << "account" << "full" << "6xx" << false << "Contul este setat nefolosit.";
+    QTest::newRow("unknown account") << "account" << "full" << "999" << false << "Acest cont nu este definit.";
+    QTest::newRow("account prefix only") << "account" << "full" << "401.0" << false << "Acest cont nu este definit.";
+    QTest::newRow("account odd validity") << "account" << "full" << "7xx" << false << "";
+    QTest::newRow("account with quote") << "account" << "full" << "40'1" << false << "Acest cont nu este definit.";
+    QTest::newRow("account, database error") << "account" << "bare" << "401.01" << false << "*";
+    QTest::newRow("no-verify account, no tables") << "noverifyaccount" << "bare" << "x" << true << "";
+    QTest::newRow("journal") << "journal" << "full" << "Jurnal de casa" << true << "";
+    QTest::newRow("journal with quote") << "journal" << "full" << "Jurnal d'achizitii" << true << "";
+    QTest::newRow("unknown journal") << "journal" << "full" << "Jurnal' OR '1'='1" << false
+                                     << "Acest jurnal nu este definit.";
+    QTest::newRow("journal, database error") << "journal" << "bare" << "Jurnal de casa" << false << "*";
+}
+
+void TestLineEdits::databaseVerification()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, database);
+    QFETCH(QString, text);
+    QFETCH(bool, passes);
+    QFETCH(QString, boxText);
+    g_currentDatabase = database == QLatin1String("bare") ? m_bareDb : m_db;
+    QuorlixMessageRecorder boxes;
+    std::unique_ptr<QQuorlixLineEdit> field(makeField(kind, false, text));
+    QCOMPARE(field->verify(), passes);
+    if (boxText.isEmpty()) {
+        QVERIFY(boxes.isEmpty());
+    } else {
+        QCOMPARE(boxes.count(), 1); // a failed statement gives no second message
+        QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
+        if (boxText == QLatin1String("*"))
+            QVERIFY2(boxes.last().text.contains(QLatin1String("doesn't exist")), qPrintable(boxes.last().text));
+        else
+            QCOMPARE(boxes.last().text, boxText);
+    }
+}
+
+void TestLineEdits::calendarLookup()
+{
+    QDateLineEdit edit(true, QStringLiteral("2024-03-15"));
+    QuorlixUiRecorder ui;
+    QDate shown;
+    ui.answerDialog([&](QDialog *d) {
+        auto *calendar = d->findChild<QCalendarWidget *>(QStringLiteral("calendar"));
+        shown = calendar->selectedDate();
+        calendar->setSelectedDate(QDate(2025, 1, 7));
+        return int(QDialog::Accepted);
+    });
+    edit.doSearch();
+    QCOMPARE(ui.requests().first().title, QStringLiteral("Data"));
+    QCOMPARE(shown, QDate(2024, 3, 15));
+    QCOMPARE(edit.text(), QStringLiteral("2025-01-07"));
+
+    // An empty field opens on today; a cancel keeps the text.
+    edit.clear();
+    ui.answerDialog([&](QDialog *d) {
+        auto *calendar = d->findChild<QCalendarWidget *>(QStringLiteral("calendar"));
+        shown = calendar->selectedDate();
+        [&] { QCOMPARE(calendar->firstDayOfWeek(), Qt::Monday); }();
+        return int(QDialog::Rejected);
+    });
+    edit.doSearch();
+    QCOMPARE(shown, QDate::currentDate());
+    QCOMPARE(edit.text(), QString());
+}
+
+void TestLineEdits::journalChooser()
+{
+    QJurnalLineEdit edit(QStringLiteral("Jurnal de banca"));
+    QuorlixUiRecorder ui;
+    // Ordered by code: casa (01), banca (02), achizitii (03); the field's journal preselected.
+    ui.answerDialog([](QDialog *d) {
+        auto *view = d->findChild<QTableView *>(QStringLiteral("journals"));
+        [&] {
+            QCOMPARE(view->model()->rowCount(), 3);
+            QCOMPARE(view->model()->index(0, 1).data().toString(), QStringLiteral("Jurnal de casa"));
+            QCOMPARE(view->currentIndex().row(), 1);
+            QVERIFY(view->isColumnHidden(0));
+            QCOMPARE(view->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Denumire Jurnal"));
+        }();
+        d->resize(510, 333);
+        return int(QDialog::Rejected);
+    });
+    edit.doSearch();
+    QCOMPARE(edit.text(), QStringLiteral("Jurnal de banca"));
+    QCOMPARE(QSettings().value(QStringLiteral("jurnaledit/size")).toSize(), QSize(510, 333));
+
+    // Unknown text: row 0; a double click on a row accepts it.
+    edit.setText(QStringLiteral("nimic"));
+    ui.answerDialog([](QDialog *d) {
+        auto *view = d->findChild<QTableView *>(QStringLiteral("journals"));
+        [&] {
+            QCOMPARE(d->size(), QSize(510, 333));
+            QCOMPARE(view->currentIndex().row(), 0);
+        }();
+        const QModelIndex third = view->model()->index(2, 1);
+        view->setCurrentIndex(third);
+        Q_EMIT view->doubleClicked(third);
+        return d->result();
+    });
+    edit.doSearch();
+    QCOMPARE(edit.text(), QStringLiteral("Jurnal d'achizitii"));
+}
+
+void TestLineEdits::journalChooserOnEmptyTable()
+{
+    g_currentDatabase = m_emptyDb;
+    QJurnalLineEdit edit(QStringLiteral("Jurnal de casa"));
+    QuorlixUiRecorder ui;
+    ui.answerDialog([](QDialog *d) {
+        d->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+        return d->result();
+    });
+    edit.doSearch();
+    QCOMPARE(edit.text(), QString());
+}
+
+void TestLineEdits::accountLookupWithoutPicker()
+{
+    QNoVerifyAccountLineEdit edit(QStringLiteral("401"));
+    QuorlixUiRecorder ui;
+    bool keyboard = false;
+    ui.answerDialog([&](QDialog *d) {
+        keyboard = qobject_cast<QQuorlixKeyboard *>(d);
+        return int(QDialog::Rejected);
+    });
+    QTest::keyClick(&edit, Qt::Key_F9);
+    QCOMPARE(ui.requests().size(), 1);
+    QVERIFY(keyboard);
+    QCOMPARE(edit.text(), QStringLiteral("401"));
+}
+
+void TestLineEdits::calculatorLookup_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("textAfter");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("result taken") << "2 + 3 * 4" << "14.00" << false;
+    QTest::newRow("grouping not in the field") << "1200000.5" << "1200000.50" << false;
+    QTest::newRow("division by zero") << "1 / 0" << "7" << true;
+    QTest::newRow("zero by zero") << "0/0" << "7" << true;
+}
+
+void TestLineEdits::calculatorLookup()
+{
+    QFETCH(QString, formula);
+    QFETCH(QString, textAfter);
+    QFETCH(bool, refused);
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    QNoZeroDoubleLineEdit edit(true, QStringLiteral("7"));
+    bool stillOpen = false;
+    ui.answerDialog([&](QDialog *d) {
+        auto *calculator = qobject_cast<QCalculatorDialog *>(d);
+        calculator->setFormulaText(formula);
+        calculator->show();
+        d->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+        stillOpen = d->isVisible();
+        return d->result();
+    });
+    edit.doSearch();
+    QCOMPARE(ui.requests().first().title, QStringLiteral("Calculator"));
+    QCOMPARE(edit.text(), textAfter);
+    QCOMPARE(stillOpen, refused);
+    QCOMPARE(boxes.count(), refused ? 1 : 0);
+    if (refused)
+        QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
+}
+
+void TestLineEdits::dialogWalk_data()
+{
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<QList<int>>("visited");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("no fields") << QList<bool>{} << QList<int>{} << true;
+    QTest::newRow("all pass") << QList<bool>{true, true, true} << QList<int>{0, 1, 2} << true;
+    QTest::newRow("second refuses") << QList<bool>{true, false, false} << QList<int>{0, 1} << false;
+    QTest::newRow("first refuses") << QList<bool>{false, true} << QList<int>{0} << false;
+}
+
+void TestLineEdits::dialogWalk()
+{
+    QFETCH(QList<bool>, answers);
+    QFETCH(QList<int>, visited);
+    QFETCH(bool, accepted);
+    QList<int> log;
+    QQuorlixDialog dialog(QStringLiteral("Form"));
+    for (int i = 0; i < answers.size(); ++i) {
+        auto *field = new ProbeEdit(answers.at(i), &log, i);
+        field->setParent(&dialog);
+        field->setHidden(i == 0); // hidden fields are verified all the same
+        dialog.addLineEdit(field);
+    }
+    QSignalSpy done(&dialog, &QQuorlixDialog::endVerifyQuorlixInputLines);
+    dialog.show();
+    dialog.verifyQuorlixInputLines();
+    QCOMPARE(log, visited);
+    QCOMPARE(done.count(), accepted ? 1 : 0);
+    QCOMPARE(dialog.result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    QCOMPARE(dialog.isVisible(), !accepted);
+}
+
+void TestLineEdits::loginDialogOnlySignals()
+{
+    QList<int> log;
+    QQuorlixLoginDialog dialog(QStringLiteral("Login"));
+    auto *field = new ProbeEdit(true, &log, 7);
+    field->setParent(&dialog);
+    dialog.addLineEdit(field);
+    dialog.addLineEdit(field); // listed twice: verified twice
+    QSignalSpy done(&dialog, &QQuorlixLoginDialog::endVerifyQuorlixInputLines);
+    dialog.show();
+    dialog.verifyQuorlixInputLines();
+    QCOMPARE(log, (QList<int>{7, 7}));
+    QCOMPARE(done.count(), 1);
+    QVERIFY(dialog.isVisible());
+}
+
+QTEST_MAIN(TestLineEdits)
+#include "tst_lineedits.moc"
