@@ -1,7 +1,7 @@
 #include "quorlix_formula_file.h"
 
+#include "qgestprelucrari.h"
 #include "quorlix_data.h"
-#include "quorlix_db.h"
 
 #include <QIODevice>
 
@@ -23,10 +23,10 @@ QString expandLine(const QString &line, Engine engine, const EscapeValues &value
         case 'y': out += values.year; break;
         case 'm': out += values.month; break;
         case 'd': out += values.day; break;
-        case 'u': out += QuorlixDb::escapeLiteralText(values.user); break;
+        case 'u': out += QGestPrelucrari::escapeValue(values.user); break;
         case 'S':
             if (engine != Engine::Stock)
-                out += QuorlixDb::escapeLiteralText(values.condition);
+                out += QGestPrelucrari::escapeValue(values.condition);
             break;
         case 'a':
             if (engine == Engine::Accounting)

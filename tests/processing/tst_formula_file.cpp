@@ -110,9 +110,9 @@ void TestFormulaFile::escapes_data()
     QTest::newRow("date parts, stock") << "\\y\\m\\d" << Engine::Stock << "201137";
     QTest::newRow("unknown, doubled, trailing") << "a\\xb\\\\c\\" << Engine::Accounting << "abc";
     QTest::newRow("case-sensitive letters") << "\\s\\Y\\M\\i\\j." << Engine::Payroll << ".";
-    QTest::newRow("user escaped") << "username='\\u'" << Engine::Stock << "username='o\\'neil'";
-    QTest::newRow("condition accounting") << "WHERE \\S" << Engine::Accounting << "WHERE 1=1 OR x=\\'a\\\\y\\'";
-    QTest::newRow("condition payroll") << "\\S" << Engine::Payroll << "1=1 OR x=\\'a\\\\y\\'";
+    QTest::newRow("user escaped") << "username='\\u'" << Engine::Stock << "username='o''neil'";
+    QTest::newRow("condition accounting") << "WHERE \\S" << Engine::Accounting << "WHERE 1=1 OR x=''a\\\\y''";
+    QTest::newRow("condition payroll") << "\\S" << Engine::Payroll << "1=1 OR x=''a\\\\y''";
     QTest::newRow("condition stock removed") << "<\\S>" << Engine::Stock << "<>";
     QTest::newRow("archive only accounting") << "\\a|" << Engine::Accounting << "quorlix|";
     QTest::newRow("archive stock removed") << "\\a|" << Engine::Stock << "|";
