@@ -62,21 +62,9 @@ QString QGestPrelucrari::escapeValue(const QString &value)
 {
     // The apostrophe is doubled rather than backslash-escaped, so that the
     // statement's quotes still pair up for the driver's placeholder scan.
-    QString out;
-    out.reserve(value.size() + 4);
-    for (const QChar c : value) {
-        switch (c.unicode()) {
-        case '\'': out += QLatin1String("''"); break;
-        case '\\': out += QLatin1String("\\\\"); break;
-        case '"': out += QLatin1String("\\\""); break;
-        case '\0': out += QLatin1String("\\0"); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        case 26: out += QLatin1String("\\Z"); break;
-        default: out += c;
-        }
-    }
-    return out;
+    // No backslash pair written for a backslash is followed by a bare
+    // apostrophe, so every backslash-apostrophe pair is an escaped apostrophe.
+    return QuorlixDb::escapeLiteralText(value).replace(QLatin1String("\\'"), QLatin1String("''"));
 }
 
 QString QGestPrelucrari::expandEscapes(const QString &line, const QString &year, const QString &month,

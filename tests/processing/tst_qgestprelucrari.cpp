@@ -1,5 +1,5 @@
 // The script runner against the test server, with small script fixtures.
-#include "catalogue_fixture.h"
+#include "quorlix_test_schema.h"
 #include "qgestprelucrari.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
@@ -42,8 +42,8 @@ private:
 void TestGestPrelucrari::initTestCase()
 {
     QuorlixTest::useTestLogin();
+    QVERIFY(QuorlixTestSchema::ensureCatalogue());
     qputenv("QUORLIX_DATA_DIR", QuorlixTest::fixture(QString()).toLocal8Bit());
-    QVERIFY(QuorlixCatalogueFixture::ensureCatalogue());
     m_company = QuorlixTest::createDatabase(QStringLiteral("scr"));
     g_currentDatabase = m_company;
     QSqlDatabase db = QuorlixTest::connect(m_company, m_company);
@@ -102,7 +102,7 @@ void TestGestPrelucrari::escapes_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("date parts, no leading zero") << "\\y-\\m-\\d" << false << "2011-3-5";
     QTest::newRow("j removed by runScript") << "a\\jb" << false << "ab";
-    QTest::newRow("j inserted by the server run") << "a\\jb" << true << "aJ''sb";
+    QTest::newRow("j inserted by the server run") << "a\\jb" << true << "aJ\\\\''sb";
     QTest::newRow("unknown escape removed") << "a\\qb\\Zc" << false << "abc";
     QTest::newRow("trailing backslash removed") << "abc\\" << false << "abc";
     QTest::newRow("values escaped, not rescanned") << "'\\u' '\\i'" << false << "'o''k\\\\m' 'x\\\\y'";
@@ -114,13 +114,14 @@ void TestGestPrelucrari::escapes()
     QFETCH(bool, withJ);
     QFETCH(QString, expected);
     QCOMPARE(QGestPrelucrari::expandEscapes(line, QStringLiteral("2011"), QStringLiteral("3"), QStringLiteral("5"),
-                                            QStringLiteral("o'k\\m"), QStringLiteral("x\\y"), QStringLiteral("J's"),
+                                            QStringLiteral("o'k\\m"), QStringLiteral("x\\y"), QStringLiteral("J\\'s"),
                                             withJ),
              expected);
 }
 
 void TestGestPrelucrari::runScript_data()
 {
+    QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("argument");
     QTest::addColumn<bool>("failed");
@@ -129,34 +130,35 @@ void TestGestPrelucrari::runScript_data()
     QTest::addColumn<QString>("boxText");
 
     const QString hostile = QStringLiteral("'); DELETE FROM t; -- \\");
+    const QString script = QStringLiteral("script.sql");
     QTest::newRow("statements from lines, escapes, apostrophes")
-        << "01" << hostile << false
+        << script << "01" << hostile << false
         << QStringList{QStringLiteral("joined"), QStringLiteral("m=3 y=2011 d=5"), QStringLiteral("u=") + m_user,
                        QStringLiteral("i=") + hostile + QStringLiteral(" j= q= x"), QStringLiteral("a  b")}
         << QString() << QString();
     QTest::newRow("last statement at the end of the file not run")
-        << "07" << QString() << false << QStringList() << QString() << QString();
+        << script << "07" << QString() << false << QStringList() << QString() << QString();
     QTest::newRow("failing third statement applies nothing")
-        << "03" << QString() << true << QStringList() << "Eroare" << "\nINSERT INTO no_such_table (v) VALUES ('third')";
+        << script << "03" << QString() << true << QStringList() << "Eroare" << "\nINSERT INTO no_such_table (v) VALUES ('third')";
     QTest::newRow("header with a trailing blank is no header")
-        << "04" << QString() << true << QStringList() << "Eroare" << "04";
-    QTest::newRow("missing section fails") << "99" << QString() << true << QStringList() << "Eroare"
+        << script << "04" << QString() << true << QStringList() << "Eroare" << "04";
+    QTest::newRow("missing section fails") << script << "99" << QString() << true << QStringList() << "Eroare"
                                             << "script.sql";
-    QTest::newRow("missing file fails") << "01" << QString() << true << QStringList() << "Error"
-                                         << "Nu gasesc fisierul pentru formule";
+    QTest::newRow("missing file fails") << "no_such_script.sql" << "01" << QString() << true << QStringList()
+                                         << "Error" << "Nu gasesc fisierul pentru formule";
+    QTest::newRow("lines ending in CR LF") << "crlf.sql" << "01" << QString() << false
+                                            << QStringList{QStringLiteral("crlf lines")} << QString() << QString();
 }
 
 void TestGestPrelucrari::runScript()
 {
+    QFETCH(QString, file);
     QFETCH(QString, section);
     QFETCH(QString, argument);
     QFETCH(bool, failed);
     QFETCH(QStringList, expected);
     QFETCH(QString, boxTitle);
     QFETCH(QString, boxText);
-    const QString file = QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("missing file fails")
-                             ? QStringLiteral("no_such_script.sql")
-                             : QStringLiteral("script.sql");
 
     QuorlixMessageRecorder boxes;
     QGestPrelucrari runner;
