@@ -70,13 +70,14 @@ void TestDetailsEditor::initTestCase()
                                    "name_account_name_%1 VARCHAR(255) NULL").arg(n);
     QVERIFY2(QuorlixTest::execAll(QuorlixDb::company(), {
         QStringLiteral("CREATE TABLE gest_detalii (username VARCHAR(80) NOT NULL PRIMARY KEY, data_inceput DATE NULL, "
-                       "nota VARCHAR(80) NULL") + accounts + QStringLiteral(") ENGINE=InnoDB"),
+                       "doc_numar VARCHAR(50) NULL") + accounts + QStringLiteral(") ENGINE=InnoDB"),
         QStringLiteral("INSERT INTO gest_detalii (username, data_inceput, name_account_value_1, name_account_account_1, "
                        "name_account_name_1) VALUES (?, '2026-01-01', '401', '401.01', 'Furnizor vechi'), "
                        "('altul', '2025-05-05', '4', '4111', 'Client')").replace(QStringLiteral("?"),
                                                                                   QLatin1Char('\'') + m_company.user + QLatin1Char('\'')),
         QStringLiteral("CREATE TABLE quorlix_detalii (formula_file_name VARCHAR(255) NOT NULL DEFAULT '', "
-                       "nume_firma VARCHAR(255) NOT NULL DEFAULT '', fisa_cont_dela DATE NULL, nota VARCHAR(80) NULL) "
+                       "nume_firma VARCHAR(255) NOT NULL DEFAULT '', fisa_cont_dela DATE NULL, "
+                       "nume_administrator VARCHAR(100) NOT NULL DEFAULT '') "
                        "ENGINE=InnoDB"),
         QStringLiteral("INSERT INTO quorlix_detalii VALUES ('engines.txt', 'Firma', '2026-02-01', 'n')"),
         QStringLiteral("CREATE TABLE t (id INT NOT NULL PRIMARY KEY, s VARCHAR(80) NOT NULL DEFAULT '') ENGINE=InnoDB")},
@@ -85,6 +86,13 @@ void TestDetailsEditor::initTestCase()
 
 void TestDetailsEditor::cleanupTestCase()
 {
+    // The forms of this test leave the shared catalogue.
+    QSqlDatabase admin = QuorlixTest::connect(QStringLiteral("processing_admin"));
+    for (const QString &prefix : {QStringLiteral("quorlix.gest"), QStringLiteral("quorlix.quorlix")})
+        QuorlixTest::execAll(admin, {
+            QStringLiteral("DELETE FROM ") + prefix + QStringLiteral("_detalii_fields WHERE id_dialog IN (SELECT id_dialog FROM ") + prefix
+                + QStringLiteral("_detalii_dialogs WHERE code_dialog LIKE 'TDE\\_%')"),
+            QStringLiteral("DELETE FROM ") + prefix + QStringLiteral("_detalii_dialogs WHERE code_dialog LIKE 'TDE\\_%'")});
     ProcessingFixture::tearDown(m_company);
 }
 
@@ -160,7 +168,7 @@ void TestDetailsEditor::detailsFormSavesTheCompanyRow()
     QVERIFY(defineForm(QStringLiteral("quorlix"), QStringLiteral("TDE_FIRMA"), QStringLiteral("Firma"),
                        {{QStringLiteral("nume_firma"), QStringLiteral(""), QStringLiteral("S")},
                         {QStringLiteral("fisa_cont_dela"), QStringLiteral(""), QStringLiteral("D")},
-                        {QStringLiteral("nota"), QStringLiteral(""), QStringLiteral("x")}}));
+                        {QStringLiteral("nume_administrator"), QStringLiteral(""), QStringLiteral("x")}}));
     QuorlixMessageRecorder boxes;
     auto d = std::make_unique<QDetailsEditor>(QString(), nullptr);
     d->fieldsDialog(QStringLiteral("TDE_FIRMA"));
@@ -175,7 +183,7 @@ void TestDetailsEditor::detailsFormSavesTheCompanyRow()
     QVERIFY(d->saveFields());
     QVERIFY(boxes.isEmpty());
     QSqlQuery q(QuorlixDb::company());
-    QVERIFY(q.exec(QStringLiteral("SELECT nume_firma, fisa_cont_dela, nota, count(*) FROM quorlix_detalii")));
+    QVERIFY(q.exec(QStringLiteral("SELECT nume_firma, fisa_cont_dela, nume_administrator, count(*) FROM quorlix_detalii")));
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toString(), QStringLiteral("Firma \"Nouă\" O'Neil"));
     QCOMPARE(q.value(1).toDate(), QDate(2026, 3, 1));
@@ -211,7 +219,7 @@ void TestDetailsEditor::okVerifiesByLetter()
     QFETCH(int, boxes);
     const QString code = QStringLiteral("TDE_OK");
     QVERIFY(defineForm(gest ? QStringLiteral("gest") : QStringLiteral("quorlix"), code, QStringLiteral("Ok"),
-                       {{QStringLiteral("nota"), QStringLiteral("Nota"), letter}}));
+                       {{gest ? QStringLiteral("doc_numar") : QStringLiteral("nume_administrator"), QStringLiteral("Nota"), letter}}));
     QuorlixMessageRecorder recorder;
     std::unique_ptr<QCatalogueDetailsDialog> d(gest ? static_cast<QCatalogueDetailsDialog *>(new QGestDetailsEditor(QString()))
                                                     : new QDetailsEditor(QString()));
@@ -232,7 +240,7 @@ void TestDetailsEditor::scriptDialogLineOpensTheForm()
 {
     g_locale = QStringLiteral("ro");
     QVERIFY(defineForm(QStringLiteral("gest"), QStringLiteral("TDE_SCRIPT"), QStringLiteral("Script"),
-                       {{QStringLiteral("nota"), QStringLiteral("Nota"), QStringLiteral("x")}}));
+                       {{QStringLiteral("doc_numar"), QStringLiteral("Numar"), QStringLiteral("x")}}));
     QuorlixMessageRecorder boxes;
     QuorlixUiRecorder ui;
     QString dialogClass;
