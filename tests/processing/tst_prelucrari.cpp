@@ -59,6 +59,8 @@ private Q_SLOTS:
     void failingStatementUndoesTheRun();
     void parameterDialog_data();
     void parameterDialog();
+    void failedSaveStopsTheRun_data();
+    void failedSaveStopsTheRun();
     void missingSectionOrFile_data();
     void missingSectionOrFile();
     void conditionIsALiteral_data();
@@ -107,6 +109,21 @@ void TestPrelucrari::initTestCase()
         QStringLiteral("INSERT INTO quorlix.quorlix_formule_fields (id_formula, id_dialog, code_field) "
                        "SELECT last_insert_id(), d, '02' FROM (SELECT 900502 AS d UNION SELECT 900503) x")}, &error),
         qPrintable(error));
+
+    // Forms whose field is a real company column that this test's company
+    // lacks: reading and saving them fails.
+    for (const QString &prefix : {QStringLiteral("quorlix.quorlix"), QStringLiteral("quorlix.gest")}) {
+        const QString column = prefix.endsWith(QLatin1String("gest")) ? QStringLiteral("doc_numar")
+                                                                      : QStringLiteral("nume_administrator");
+        QVERIFY2(QuorlixTest::execAll(admin, {
+            QStringLiteral("DELETE FROM %1_detalii_fields WHERE id_dialog IN (SELECT id_dialog FROM %1_detalii_dialogs "
+                           "WHERE code_dialog='TPR_BAD')").arg(prefix),
+            QStringLiteral("DELETE FROM %1_detalii_dialogs WHERE code_dialog='TPR_BAD'").arg(prefix),
+            QStringLiteral("INSERT INTO %1_detalii_dialogs (code_dialog) VALUES ('TPR_BAD')").arg(prefix),
+            QStringLiteral("INSERT INTO %1_detalii_fields (id_dialog, code_field, name_field, qttype_field) "
+                           "VALUES (last_insert_id(), '01', '%2', 'x')").arg(prefix, column)}, &error),
+            qPrintable(error));
+    }
 }
 
 void TestPrelucrari::cleanupTestCase()
@@ -117,6 +134,11 @@ void TestPrelucrari::cleanupTestCase()
                        "quorlix.quorlix_formule_fields WHERE id_dialog BETWEEN 900501 AND 900509)"),
         QStringLiteral("DELETE FROM quorlix.quorlix_formule_fields WHERE id_dialog BETWEEN 900501 AND 900509"),
         QStringLiteral("DELETE FROM quorlix.quorlix_formule_dialogs WHERE id_dialog BETWEEN 900501 AND 900509")});
+    for (const QString &prefix : {QStringLiteral("quorlix.quorlix"), QStringLiteral("quorlix.gest")})
+        QuorlixTest::execAll(admin, {
+            QStringLiteral("DELETE FROM %1_detalii_fields WHERE id_dialog IN (SELECT id_dialog FROM %1_detalii_dialogs "
+                           "WHERE code_dialog='TPR_BAD')").arg(prefix),
+            QStringLiteral("DELETE FROM %1_detalii_dialogs WHERE code_dialog='TPR_BAD'").arg(prefix)});
     ProcessingFixture::tearDown(m_company);
 }
 
@@ -184,6 +206,26 @@ void TestPrelucrari::parameterDialog()
     QCOMPARE(rows(), expected);
     QCOMPARE(dialogClass, kind == Stock ? QStringLiteral("QGestDetailsEditor") : QStringLiteral("QDetailsEditor"));
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.titles().join(QLatin1Char(','))));
+}
+
+void TestPrelucrari::failedSaveStopsTheRun_data()
+{
+    failingStatementUndoesTheRun_data();
+}
+
+// An accepted dialog whose values cannot be saved stops the run as a cancel:
+// the statements would otherwise run on stale parameters.
+void TestPrelucrari::failedSaveStopsTheRun()
+{
+    QFETCH(int, kind);
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    ui.answerDialog([](QDialog *) { return int(QDialog::Accepted); });
+    const Outcome o = runEngine(kind, 1, QStringLiteral("ASKBAD"));
+    QVERIFY(!o.failed);
+    QVERIFY(o.cancelled);
+    QCOMPARE(rows(), QStringList());
+    QVERIFY(boxes.has(QStringLiteral("Eroare")));
 }
 
 void TestPrelucrari::missingSectionOrFile_data()
