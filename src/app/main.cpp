@@ -1,13 +1,14 @@
+#include "mainwindow.h"
+#include "qlogindialog.h"
 #include "quorlix_data.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QTranslator>
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -21,7 +22,6 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    int exitCode = 0;
     {
         QSettings settings(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2"));
         g_locale = settings.value(QStringLiteral("quorlixlocal"), QStringLiteral("ro")).toString();
@@ -31,12 +31,19 @@ int main(int argc, char *argv[])
         (void)translator.load(QStringLiteral("qtQuorlix_") + g_locale, QuorlixData::folder() + QStringLiteral("/lang"));
     app.installTranslator(&translator);
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("qtQuorlix"));
-    window.setWindowIcon(QIcon(QStringLiteral(":images/quorlix.png")));
-    window.setCentralWidget(new QLabel(QCoreApplication::translate("main", "qtQuorlix"), &window));
-    window.resize(400, 400);
+    registerQuorlixEditors();
+
+    // A login whose company cannot be resolved or opened stays at the login.
+    auto login = std::make_unique<QLoginDialog>(QCoreApplication::translate("QDialog", "Login"), nullptr);
+    bool applied = false;
+    while (!applied) {
+        if (login->exec() == 0 || login->result() != QDialog::Accepted)
+            return 0;
+        applied = login->applyLogin();
+    }
+    login.reset();
+
+    MainWindow window;
     window.show();
-    exitCode = app.exec();
-    return exitCode;
+    return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "qquorlixlineedit.h"
 
 #include "qquorlixkeyboard.h"
+#include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
 #include "quorlix_ui.h"
@@ -34,6 +35,16 @@ void QQuorlixLineEdit::keyboard()
     keyboard.move(mapToGlobal(QPoint(0, height() - 2)));
     if (QuorlixUi::execDialog(&keyboard) == QDialog::Accepted)
         setText(keyboard.text());
+}
+
+bool QQuorlixLineEdit::event(QEvent *event)
+{
+    // F9 is the field's lookup even where the window has an F9 shortcut.
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F9) {
+        event->accept();
+        return true;
+    }
+    return QLineEdit::event(event);
 }
 
 void QQuorlixLineEdit::mouseDoubleClickEvent(QMouseEvent *) { doSearch(); }
@@ -91,4 +102,14 @@ void QQuorlixLineEdit::refuse(const QString &title, const QString &text, bool sh
             setStatusTip(text);
     }
     setFocus(Qt::OtherFocusReason);
+}
+
+bool QQuorlixLineEdit::execCheck(QSqlQuery &query, const QString &sql, const QString &title)
+{
+    query = QSqlQuery(QuorlixDb::company());
+    if (QuorlixDb::exec(query, sql, {text()}))
+        return true;
+    QuorlixDb::reportError(query.lastError(), this, title);
+    setFocus(Qt::OtherFocusReason);
+    return false;
 }

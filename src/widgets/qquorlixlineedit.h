@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 class QMenu;
+class QSqlQuery;
 
 class QQuorlixLineEdit : public QLineEdit
 {
@@ -25,6 +26,7 @@ public Q_SLOTS:
     void keyboard();
 
 protected:
+    bool event(QEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
@@ -33,4 +35,8 @@ protected:
     // A refusal as verify() reports it: a critical box (parent the field) or,
     // silently, the tool tip (and the status tip when asked); then the focus.
     void refuse(const QString &title, const QString &text, bool showMessage = true, bool statusTipToo = false);
+    // Runs a check statement on the company connection with the field's text
+    // bound; a failure shows the driver's text under `title`, takes the focus
+    // and returns false.
+    bool execCheck(QSqlQuery &query, const QString &sql, const QString &title);
 };

@@ -107,13 +107,10 @@ QAccountLineEdit::QAccountLineEdit(const QString &text, QWidget *parent)
 
 bool QAccountLineEdit::verify()
 {
-    QSqlQuery query(QuorlixDb::company());
-    if (!QuorlixDb::exec(query, QStringLiteral("SELECT valid_account FROM quorlix_plan_cont WHERE value_account=?"),
-                         {text()})) {
-        QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
-        setFocus(Qt::OtherFocusReason);
+    QSqlQuery query;
+    if (!execCheck(query, QStringLiteral("SELECT valid_account FROM quorlix_plan_cont WHERE value_account=?"),
+                   tr("Eroare")))
         return false;
-    }
     bool pass = false;
     int rows = 0;
     while (query.next()) {
@@ -174,14 +171,10 @@ QJurnalLineEdit::QJurnalLineEdit(const QString &text, QWidget *parent)
 
 bool QJurnalLineEdit::verify()
 {
-    QSqlQuery query(QuorlixDb::company());
-    if (!QuorlixDb::exec(query, QStringLiteral("SELECT id_jurnal FROM quorlix_jurnale WHERE name_jurnal=?"),
-                         {text()})) {
-        // A database error never verifies a field.
-        QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
-        setFocus(Qt::OtherFocusReason);
+    // A database error never verifies a field.
+    QSqlQuery query;
+    if (!execCheck(query, QStringLiteral("SELECT id_jurnal FROM quorlix_jurnale WHERE name_jurnal=?"), tr("Eroare")))
         return false;
-    }
     if (!query.next()) {
         refuse(tr("Eroare"), tr("Acest jurnal nu este definit."));
         return false;

@@ -71,6 +71,7 @@ private Q_SLOTS:
 
     void keys_data();
     void keys();
+    void f9StaysWithTheField();
     void doubleClickSearches();
     void contextMenuEndsWithKeyboard();
     void completionHistory_data();
@@ -193,6 +194,28 @@ void TestLineEdits::keys()
         QCOMPARE(boxes.last().parent, &edit);
         QCOMPARE(edit.cursorPosition(), 1);
     }
+}
+
+void TestLineEdits::f9StaysWithTheField()
+{
+    // The window's own F9 command does not take the key from a focused field.
+    QDialog window;
+    auto *windowSearch = new QAction(&window);
+    windowSearch->setShortcut(Qt::Key_F9);
+    window.addAction(windowSearch);
+    QSignalSpy windowSearches(windowSearch, &QAction::triggered);
+    auto *plain = new QLineEdit(&window);
+    auto *edit = new ProbeEdit;
+    edit->setParent(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    plain->setFocus();
+    QTest::keyClick(plain, Qt::Key_F9);
+    QCOMPARE(windowSearches.count(), 1);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_F9);
+    QCOMPARE(edit->searches, 1);
+    QCOMPARE(windowSearches.count(), 1);
 }
 
 void TestLineEdits::doubleClickSearches()

@@ -1,0 +1,14 @@
+// The one place where the modules' editors are wired into the main window.
+// Each module adds its lines here when its editor exists, for example:
+//
+//   MainWindow::registerEditor(MainWindow::Jurnale, [](const QString &title, int, MainWindow *parent) {
+//       return new QJurnaleEditor(title, parent);
+//   });
+//   MainWindow::registerLauncher(MainWindow::Listari, [](MainWindow *mw) { ... mw->showListFile(file); });
+//
+// A command whose editor is not registered stays disabled.
+#include "mainwindow.h"
+
+void registerQuorlixEditors()
+{
+}

@@ -1,0 +1,61 @@
+#include "quorlix_keyring.h"
+
+#include <QEventLoop>
+#include <qt6keychain/keychain.h>
+
+namespace QuorlixKeyring {
+
+namespace {
+
+const QString service = QStringLiteral("qtQuorlix-2");
+Backend s_backend;
+
+// The jobs are asynchronous; the login waits for each in a local loop.
+void runJob(QKeychain::Job &job)
+{
+    job.setAutoDelete(false);
+    QEventLoop loop;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    job.start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace
+
+QString accountKey(const QString &user, const QString &host, int port)
+{
+    return user + QLatin1Char('@') + host + QLatin1Char(':') + QString::number(port);
+}
+
+bool readPassword(const QString &account, QString *password)
+{
+    if (s_backend.read)
+        return s_backend.read(account, password);
+    QKeychain::ReadPasswordJob job(service);
+    job.setKey(account);
+    runJob(job);
+    if (job.error() != QKeychain::NoError)
+        return false;
+    *password = job.textData();
+    return true;
+}
+
+bool writePassword(const QString &account, const QString &password, QString *error)
+{
+    if (s_backend.write)
+        return s_backend.write(account, password, error);
+    QKeychain::WritePasswordJob job(service);
+    job.setKey(account);
+    job.setTextData(password);
+    runJob(job);
+    if (job.error() != QKeychain::NoError) {
+        if (error)
+            *error = job.errorString();
+        return false;
+    }
+    return true;
+}
+
+void setBackend(const Backend &backend) { s_backend = backend; }
+
+} // namespace QuorlixKeyring

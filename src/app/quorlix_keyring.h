@@ -1,0 +1,25 @@
+// The saved login password lives in the desktop keyring, never in the settings file.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace QuorlixKeyring {
+
+// The keyring entry of one login: user, host and port.
+QString accountKey(const QString &user, const QString &host, int port);
+
+// True with `password` filled when the keyring holds the entry.
+bool readPassword(const QString &account, QString *password);
+// False when there is no keyring or it refused; `error` then says why.
+bool writePassword(const QString &account, const QString &password, QString *error = nullptr);
+
+// Tests put an in-memory or failing keyring in place of the desktop one;
+// empty functions restore it.
+struct Backend {
+    std::function<bool(const QString &account, QString *password)> read;
+    std::function<bool(const QString &account, const QString &password, QString *error)> write;
+};
+void setBackend(const Backend &backend);
+
+} // namespace QuorlixKeyring

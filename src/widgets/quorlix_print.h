@@ -1,0 +1,43 @@
+// Page setup as the report settings store it, and the raw copy of a report to
+// the dot-matrix port.
+#pragma once
+
+#include <QPageSize>
+#include <QString>
+
+class QPrinter;
+
+namespace QuorlixPrint {
+
+// Margins in millimetres; orientation 0 portrait, 1 landscape; paper size in
+// the printing system's numbering (0 A4, 1 B5, 2 Letter, 3 Legal, 4 Executive,
+// 5 A0, 6 A1, 7 A2, 8 A3, 9 A5, then the further sizes).
+struct PageSetup {
+    double left = 10;
+    double top = 10;
+    double right = 10;
+    double bottom = 10;
+    int orientation = 0;
+    int paperSize = 0;
+};
+
+// Orientation 0/1 and paper sizes 0..9 are applied; any other stored value
+// leaves the printer's own. The margins always are.
+// The stored paper number of a page size and back (30: custom or unknown).
+int storedPaperOf(QPageSize::PageSizeId id);
+QPageSize::PageSizeId pageSizeIdOf(int stored);
+
+void applyPageSetup(const PageSetup &setup, QPrinter *printer);
+PageSetup pageSetupOf(QPrinter *printer);
+
+// The file or device that stands for the parallel port: setting "lpt1",
+// default "/dev/lp0".
+QString portName();
+
+enum RawResult { RawOk, RawSourceFailed, RawPortFailed, RawWriteFailed };
+
+// Copies the report to the port unchanged, a line (or 1023 bytes of a longer
+// one) at a time; every line end goes out as CR LF, as a text-mode port takes it.
+RawResult copyRaw(const QString &reportFile, const QString &port);
+
+} // namespace QuorlixPrint

@@ -1,0 +1,430 @@
+#include "app_fixture.h"
+#include "qlogindialog.h"
+#include "qquorlixlineedit.h"
+#include "quorlix_db.h"
+#include "quorlix_globals.h"
+#include "quorlix_keyring.h"
+#include "quorlix_messages.h"
+#include "quorlix_test.h"
+#include "quorlix_ui.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMap>
+#include <QSettings>
+#include <QSqlQuery>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+class TestLogin : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void firstStart();
+    void createButtonOnlyForRoot_data();
+    void createButtonOnlyForRoot();
+    void wrongPassword();
+    void missingCatalogue();
+    void createCompany_data();
+    void createCompany();
+    void grantedUserSeesGrantedCompanies();
+    void loginRefusedWithoutUserRows();
+    void rowsCreatedOnce();
+    void listRebuiltForAnotherUser();
+    void applyLogin_data();
+    void applyLogin();
+    void savedPasswordGoesToKeyring();
+    void noKeyringToldOnce();
+    void savedLoginFillsList();
+
+private:
+    std::unique_ptr<QLoginDialog> makeDialog(const QString &user, const QString &password);
+    QStringList companies(QLoginDialog *dialog);
+    QSqlDatabase admin() { return AppFixture::admin(); }
+
+    QString m_alfa;
+    QString m_beta;
+    QString m_user;
+    const QString m_userPassword = QStringLiteral("Pw-1'x");
+    std::unique_ptr<QuorlixMessageRecorder> m_boxes;
+};
+
+void TestLogin::initTestCase()
+{
+    QuorlixTest::useTestLogin();
+    QuorlixMessageRecorder boxes;
+    QVERIFY(AppFixture::createCatalogue());
+    m_beta = AppFixture::createCompany(QStringLiteral("lgb"), QStringLiteral("Beta SRL"));
+    m_alfa = AppFixture::createCompany(QStringLiteral("lga"), QStringLiteral("Alfa SRL"));
+    QVERIFY(!m_alfa.isEmpty() && !m_beta.isEmpty());
+    // A user granted one company and what the login needs of the catalogue.
+    m_user = QuorlixTest::uniqueName(QStringLiteral("ana"));
+    QVERIFY(QuorlixTest::execAll(admin(), {
+        QStringLiteral("DROP USER IF EXISTS '%1'@'%'").arg(m_user),
+        QStringLiteral("CREATE USER '%1'@'%' IDENTIFIED BY 'Pw-1''x'").arg(m_user),
+        QStringLiteral("GRANT ALL ON `%1`.* TO '%2'@'%'").arg(m_alfa, m_user),
+        QStringLiteral("GRANT SELECT ON quorlix.* TO '%1'@'%'").arg(m_user),
+        QStringLiteral("GRANT INSERT, UPDATE ON quorlix.users TO '%1'@'%'").arg(m_user),
+        QStringLiteral("GRANT INSERT, UPDATE ON quorlix.quorlix_users TO '%1'@'%'").arg(m_user)}));
+    QCOMPARE(boxes.titles(), QStringList());
+}
+
+void TestLogin::init()
+{
+    QuorlixTest::clearSettings();
+    QuorlixTest::useTestLogin();
+    g_currentDatabase = QStringLiteral("quorlix");
+    QuorlixKeyring::setBackend({});
+    m_boxes = std::make_unique<QuorlixMessageRecorder>();
+}
+
+void TestLogin::cleanup()
+{
+    m_boxes.reset();
+    QuorlixKeyring::setBackend({});
+    // Every connection of the login is temporary.
+    QVERIFY(!QSqlDatabase::contains(QStringLiteral("quorlix")));
+    QVERIFY(!QSqlDatabase::contains(QStringLiteral("companies")));
+}
+
+std::unique_ptr<QLoginDialog> TestLogin::makeDialog(const QString &user, const QString &password)
+{
+    auto dialog = std::make_unique<QLoginDialog>(QStringLiteral("Login"));
+    dialog->userField()->setText(user);
+    dialog->passwordField()->setText(password);
+    dialog->hostField()->setText(QuorlixTest::host());
+    dialog->portField()->setText(QString::number(QuorlixTest::port()));
+    return dialog;
+}
+
+QStringList TestLogin::companies(QLoginDialog *dialog)
+{
+    QStringList names;
+    for (int i = 0; i < dialog->companyList()->count(); ++i)
+        names << dialog->companyList()->itemText(i);
+    return names;
+}
+
+void TestLogin::firstStart()
+{
+    QLoginDialog dialog(QStringLiteral("Login"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("qtQuorlix 2.2.0 - Login"));
+    QCOMPARE(dialog.userField()->text(), QString());
+    QCOMPARE(dialog.passwordField()->text(), QString());
+    QCOMPARE(dialog.hostField()->text(), QString());
+    QCOMPARE(dialog.portField()->text(), QStringLiteral("0"));
+    QVERIFY(dialog.details()->isHidden());
+    QVERIFY(!dialog.createDatabaseTool()->isEnabled());
+    QCOMPARE(dialog.companyList()->count(), 0);
+    QCOMPARE(QSettings(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2")).value(QStringLiteral("newlogin")),
+             QVariant(true));
+    QCOMPARE(m_boxes->titles(), QStringList());
+    // The port field takes every real port and nothing beyond.
+    int pos = 0;
+    QString port = QStringLiteral("65535");
+    QCOMPARE(dialog.portField()->validator()->validate(port, pos), QValidator::Acceptable);
+    port = QStringLiteral("3307");
+    QCOMPARE(dialog.portField()->validator()->validate(port, pos), QValidator::Acceptable);
+    port = QStringLiteral("65536");
+    QVERIFY(dialog.portField()->validator()->validate(port, pos) != QValidator::Acceptable);
+}
+
+void TestLogin::createButtonOnlyForRoot_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("root") << "root" << true;
+    QTest::newRow("Root") << "Root" << false;
+    QTest::newRow("trailing blank") << "root " << false;
+    QTest::newRow("other") << "ana" << false;
+}
+
+void TestLogin::createButtonOnlyForRoot()
+{
+    QFETCH(QString, user);
+    QFETCH(bool, enabled);
+    QLoginDialog dialog(QStringLiteral("Login"));
+    dialog.userField()->setText(user);
+    QCOMPARE(dialog.createDatabaseTool()->isEnabled(), enabled);
+}
+
+void TestLogin::wrongPassword()
+{
+    auto dialog = makeDialog(QStringLiteral("root"), QuorlixTest::password());
+    dialog->login();
+    QCOMPARE(companies(dialog.get()), (QStringList{"Alfa SRL", "Beta SRL"}));
+    dialog->passwordField()->setText(QStringLiteral("wrong"));
+    dialog->login();
+    QCOMPARE(m_boxes->titles(), QStringList{QStringLiteral("Eroare 3")});
+    QVERIFY(m_boxes->last().text.contains(QStringLiteral("Access denied")));
+    QCOMPARE(companies(dialog.get()), (QStringList{"Alfa SRL", "Beta SRL"}));
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+}
+
+void TestLogin::missingCatalogue()
+{
+    QVERIFY(AppFixture::dropCatalogue());
+    auto dialog = makeDialog(QStringLiteral("root"), QuorlixTest::password());
+    m_boxes->queueAnswer(QMessageBox::No);
+    dialog->login();
+    QCOMPARE(m_boxes->titles(), QStringList{QStringLiteral("Quorlix lipseste")});
+    QVERIFY(!QuorlixTest::scalar(admin(), QStringLiteral("SELECT count(*) FROM information_schema.schemata "
+                                                         "WHERE schema_name='quorlix'")).toInt());
+    m_boxes->clear();
+    m_boxes->queueAnswer(QMessageBox::Yes);
+    dialog->login();
+    QCOMPARE(m_boxes->titles(), (QStringList{QStringLiteral("Quorlix lipseste"), QStringLiteral("Information")}));
+    QCOMPARE(m_boxes->last().text, QStringLiteral("Quorlix created"));
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    // The next OK finds the new catalogue; no company is registered in it yet.
+    m_boxes->clear();
+    dialog->login();
+    QCOMPARE(dialog->companyList()->count(), 0);
+    QCOMPARE(m_boxes->titles(), QStringList{QStringLiteral("Firma")});
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    // Back to the catalogue the other tests use.
+    QVERIFY(AppFixture::createCatalogue());
+    QVERIFY(QuorlixTest::execAll(admin(), {
+        QStringLiteral("INSERT INTO quorlix.companies (company_name, company_directory) VALUES ('Alfa SRL', '%1'), "
+                       "('Beta SRL', '%2')").arg(m_alfa, m_beta)}));
+}
+
+void TestLogin::createCompany_data()
+{
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<bool>("created");
+    QTest::newRow("valid name") << QuorlixTest::uniqueName(QStringLiteral("lgnew")) << true;
+    QTest::newRow("not an identifier") << "x`; DROP DATABASE quorlix; --" << false;
+    QTest::newRow("catalogue name") << "quorlix" << false;
+}
+
+void TestLogin::createCompany()
+{
+    QFETCH(QString, database);
+    QFETCH(bool, created);
+    auto dialog = makeDialog(QStringLiteral("root"), QuorlixTest::password());
+    dialog->login();
+    QCOMPARE(dialog->companyList()->currentText(), QStringLiteral("Alfa SRL"));
+    QuorlixUiRecorder ui;
+    ui.answerDialog([&](QDialog *form) {
+        form->findChild<QQuorlixLineEdit *>(QStringLiteral("databaseName"))->setText(database);
+        form->findChild<QQuorlixLineEdit *>(QStringLiteral("companyName"))->setText(QStringLiteral("Gama SRL"));
+        QMetaObject::invokeMethod(form, "verifyQuorlixInputLines");
+        return form->result();
+    });
+    dialog->createDatabaseTool()->defaultAction()->trigger();
+    QCOMPARE(ui.requests().size(), 1);
+    const int registered = QuorlixTest::scalar(admin(), QStringLiteral("SELECT count(*) FROM quorlix.companies "
+                                                                       "WHERE company_name='Gama SRL'")).toInt();
+    if (created) {
+        QCOMPARE(m_boxes->titles(), QStringList());
+        QCOMPARE(registered, 1);
+        QCOMPARE(companies(dialog.get()), (QStringList{"Alfa SRL", "Beta SRL", "Gama SRL"}));
+        QCOMPARE(dialog->companyList()->currentText(), QStringLiteral("Gama SRL"));
+        QSqlQuery q(admin());
+        QuorlixDb::exec(q, QStringLiteral("DELETE FROM quorlix.companies WHERE company_directory=?"), {database});
+        QuorlixTest::dropDatabase(database);
+    } else {
+        QCOMPARE(m_boxes->titles(), QStringList{QStringLiteral("Eroare")});
+        QCOMPARE(registered, 0);
+        QCOMPARE(companies(dialog.get()), (QStringList{"Alfa SRL", "Beta SRL"}));
+        QVERIFY(QuorlixTest::scalar(admin(), QStringLiteral("SELECT count(*) FROM information_schema.schemata "
+                                                            "WHERE schema_name='quorlix'")).toInt());
+    }
+}
+
+void TestLogin::grantedUserSeesGrantedCompanies()
+{
+    QVERIFY(QuorlixTest::execAll(admin(), {
+        QStringLiteral("GRANT INSERT, UPDATE ON quorlix.gest_users TO '%1'@'%'").arg(m_user)}));
+    auto dialog = makeDialog(m_user, m_userPassword);
+    dialog->login();
+    QCOMPARE(companies(dialog.get()), QStringList{QStringLiteral("Alfa SRL")});
+    QCOMPARE(m_boxes->titles(), QStringList());
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    dialog->login();
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QVERIFY(dialog->applyLogin());
+    QCOMPARE(g_currentDatabase, m_alfa);
+}
+
+void TestLogin::loginRefusedWithoutUserRows()
+{
+    QVERIFY(QuorlixTest::execAll(admin(), {
+        QStringLiteral("REVOKE INSERT, UPDATE ON quorlix.gest_users FROM '%1'@'%'").arg(m_user),
+        QStringLiteral("DELETE FROM quorlix.gest_users WHERE username='%1'").arg(m_user)}));
+    auto dialog = makeDialog(m_user, m_userPassword);
+    dialog->login();
+    dialog->login();
+    QCOMPARE(m_boxes->titles(), QStringList{QStringLiteral("Eroare 6")});
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    QVERIFY(QuorlixTest::execAll(admin(), {
+        QStringLiteral("GRANT INSERT, UPDATE ON quorlix.gest_users TO '%1'@'%'").arg(m_user)}));
+    m_boxes->clear();
+    dialog->login();
+    QCOMPARE(m_boxes->titles(), QStringList());
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+}
+
+void TestLogin::rowsCreatedOnce()
+{
+    const QString user = QStringLiteral("root");
+    QVERIFY(QuorlixTest::execAll(admin(), {
+        QStringLiteral("DELETE FROM quorlix.users WHERE username='root'"),
+        QStringLiteral("DELETE FROM quorlix.quorlix_users WHERE username='root'"),
+        QStringLiteral("DELETE FROM quorlix.gest_users WHERE username='root'"),
+        QStringLiteral("DELETE FROM `%1`.gest_detalii WHERE username='root'").arg(m_beta)}));
+    for (int run = 0; run < 2; ++run) {
+        auto dialog = makeDialog(user, QuorlixTest::password());
+        dialog->login();
+        dialog->companyList()->setCurrentIndex(1);
+        dialog->login();
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        if (run == 0)
+            QVERIFY(QuorlixTest::execAll(admin(), {
+                QStringLiteral("UPDATE quorlix.quorlix_users SET data_curenta='2020-01-31' WHERE username='root'"),
+                QStringLiteral("UPDATE quorlix.gest_users SET data_curenta='2020-01-31' WHERE username='root'")}));
+    }
+    QCOMPARE(m_boxes->titles(), QStringList());
+    for (const QString &table : {QStringLiteral("quorlix.users"), QStringLiteral("quorlix.quorlix_users"),
+                                 QStringLiteral("quorlix.gest_users"), QStringLiteral("`%1`.gest_detalii").arg(m_alfa),
+                                 QStringLiteral("`%1`.gest_detalii").arg(m_beta)})
+        QCOMPARE(QuorlixTest::scalar(admin(), QStringLiteral("SELECT count(*) FROM %1 WHERE username='root'").arg(table))
+                     .toInt(),
+                 1);
+    // The second login kept the working date.
+    QCOMPARE(QuorlixTest::scalar(admin(), QStringLiteral("SELECT data_curenta FROM quorlix.gest_users "
+                                                         "WHERE username='root'")).toDate(),
+             QDate(2020, 1, 31));
+}
+
+void TestLogin::listRebuiltForAnotherUser()
+{
+    auto dialog = makeDialog(QStringLiteral("root"), QuorlixTest::password());
+    dialog->login();
+    QCOMPARE(companies(dialog.get()), (QStringList{"Alfa SRL", "Beta SRL"}));
+    dialog->companyList()->setCurrentIndex(1);
+    dialog->userField()->setText(m_user);
+    dialog->passwordField()->setText(m_userPassword);
+    dialog->login();
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(companies(dialog.get()), QStringList{QStringLiteral("Alfa SRL")});
+}
+
+void TestLogin::applyLogin_data()
+{
+    QTest::addColumn<QString>("breakWith");
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("company found") << QString() << true;
+    QTest::newRow("company unregistered") << "DELETE FROM quorlix.companies WHERE company_directory='%1'" << false;
+    QTest::newRow("database gone") << "DROP DATABASE `%1`" << false;
+}
+
+void TestLogin::applyLogin()
+{
+    QFETCH(QString, breakWith);
+    QFETCH(bool, applied);
+    const QString company = AppFixture::createCompany(QStringLiteral("lgapply"), QStringLiteral("Aaa SRL"));
+    QVERIFY(!company.isEmpty());
+    auto dialog = makeDialog(QStringLiteral("root"), QuorlixTest::password());
+    dialog->login();
+    QCOMPARE(dialog->companyList()->currentText(), QStringLiteral("Aaa SRL"));
+    dialog->companyList()->setCurrentIndex(0);
+    dialog->login();
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    if (!breakWith.isEmpty())
+        QVERIFY(QuorlixTest::execAll(admin(), {breakWith.arg(company)}));
+    QCOMPARE(dialog->applyLogin(), applied);
+    QCOMPARE(g_currentDatabase, applied ? company : QStringLiteral("quorlix"));
+    QCOMPARE(m_boxes->count(), applied ? 0 : 1);
+    QSettings s(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2"));
+    QCOMPARE(s.value(QStringLiteral("username")).toString(), QStringLiteral("root"));
+    QCOMPARE(s.value(QStringLiteral("host")).toString(), QuorlixTest::host());
+    QCOMPARE(s.value(QStringLiteral("port")).toString(), QString::number(QuorlixTest::port()));
+    QVERIFY(!s.contains(QStringLiteral("password")));
+    QSqlQuery q(admin());
+    QuorlixDb::exec(q, QStringLiteral("DELETE FROM quorlix.companies WHERE company_directory=?"), {company});
+    QuorlixTest::dropDatabase(company);
+}
+
+void TestLogin::savedPasswordGoesToKeyring()
+{
+    QMap<QString, QString> keyring;
+    QuorlixKeyring::setBackend({[&](const QString &account, QString *password) {
+                                    if (!keyring.contains(account))
+                                        return false;
+                                    *password = keyring.value(account);
+                                    return true;
+                                },
+                                [&](const QString &account, const QString &password, QString *) {
+                                    keyring.insert(account, password);
+                                    return true;
+                                }});
+    {
+        QSettings s(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2"));
+        s.setValue(QStringLiteral("savepassword"), true);
+        s.setValue(QStringLiteral("password"), QStringLiteral("left by an old version"));
+    }
+    {
+        auto dialog = makeDialog(QStringLiteral("root"), QuorlixTest::password());
+        dialog->login();
+        dialog->login();
+        QVERIFY(dialog->applyLogin());
+    }
+    const QString account = QuorlixKeyring::accountKey(QStringLiteral("root"), QuorlixTest::host(), QuorlixTest::port());
+    QCOMPARE(keyring.value(account), QuorlixTest::password());
+    QSettings s(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2"));
+    QVERIFY(!s.contains(QStringLiteral("password")));
+    // The next start reads it back and logs straight in: the list is filled.
+    QLoginDialog next(QStringLiteral("Login"));
+    QCOMPARE(next.passwordField()->text(), QuorlixTest::password());
+    QCOMPARE(companies(&next), (QStringList{"Alfa SRL", "Beta SRL"}));
+    QCOMPARE(m_boxes->titles(), QStringList());
+}
+
+void TestLogin::noKeyringToldOnce()
+{
+    QuorlixKeyring::setBackend({[](const QString &, QString *) { return false; },
+                                [](const QString &, const QString &, QString *error) {
+                                    *error = QStringLiteral("No keyring");
+                                    return false;
+                                }});
+    QSettings(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2")).setValue(QStringLiteral("savepassword"), true);
+    for (int run = 0; run < 2; ++run) {
+        auto dialog = makeDialog(QStringLiteral("root"), QuorlixTest::password());
+        dialog->login();
+        dialog->login();
+        QVERIFY(dialog->applyLogin());
+    }
+    QCOMPARE(m_boxes->titles(), QStringList{QStringLiteral("Parola")});
+    QVERIFY(!QSettings(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2")).contains(QStringLiteral("password")));
+}
+
+void TestLogin::savedLoginFillsList()
+{
+    {
+        QSettings s(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2"));
+        s.setValue(QStringLiteral("username"), m_user);
+        s.setValue(QStringLiteral("host"), QuorlixTest::host());
+        s.setValue(QStringLiteral("port"), QuorlixTest::port());
+        s.setValue(QStringLiteral("newlogin"), false); // the list by probing each company database
+    }
+    QuorlixKeyring::setBackend({[this](const QString &, QString *password) {
+                                    *password = m_userPassword;
+                                    return true;
+                                },
+                                {}});
+    QSettings(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2")).setValue(QStringLiteral("savepassword"), true);
+    QLoginDialog dialog(QStringLiteral("Login"));
+    QCOMPARE(dialog.userField()->text(), m_user);
+    QCOMPARE(companies(&dialog), QStringList{QStringLiteral("Alfa SRL")});
+    QCOMPARE(m_boxes->titles(), QStringList());
+}
+
+QTEST_MAIN(TestLogin)
+#include "tst_login.moc"

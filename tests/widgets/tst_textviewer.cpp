@@ -1,0 +1,538 @@
+// The report viewer and its output: view by ending, settings per base name,
+// page setup mapping, real PDF files from text and HTML reports, print and
+// preview through the dialog seam, and the raw copy to the port stand-in.
+#include "qquorlixtextviewer.h"
+#include "qquorlixtoolbutton.h"
+#include "quorlix_messages.h"
+#include "quorlix_print.h"
+#include "quorlix_test.h"
+#include "quorlix_ui.h"
+
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <QtTest>
+
+class TestTextViewer : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void viewKind_data();
+    void viewKind();
+    void baseName_data();
+    void baseName();
+    void pdfName_data();
+    void pdfName();
+    void textViews_data();
+    void textViews();
+    void readOnlySetting();
+    void fontKey_data();
+    void fontKey();
+    void relativeImage();
+    void settingsSharedByBaseName();
+    void unreadableReport();
+    void pageSetupMapping_data();
+    void pageSetupMapping();
+    void pdfFromReports_data();
+    void pdfFromReports();
+    void pdfFailureIsReported();
+    void printAndPreviewKeepPageSetup();
+    void webReportRunsNoScript();
+    void rawCopy_data();
+    void rawCopy();
+    void rawCopyFailures();
+    void iconSizeAndEsc();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+namespace {
+QAction *actionNamed(QQuorlixTextViewer &viewer, const QString &text)
+{
+    for (QAction *a : viewer.viewerActions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+// A copy of a fixture under `dir` named `name`.
+QString copyFixture(const QTemporaryDir &dir, const QString &fixture, const QString &name)
+{
+    const QString target = dir.filePath(name);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    QFile::remove(target);
+    QFile::copy(QuorlixTest::fixture(fixture), target);
+    return target;
+}
+
+// True for a PDF file with at least one page.
+bool isPdfWithPages(const QString &fileName, QString *why)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *why = QStringLiteral("missing ") + fileName;
+        return false;
+    }
+    const QByteArray bytes = f.readAll();
+    if (!bytes.startsWith("%PDF-")) {
+        *why = QStringLiteral("no PDF header");
+        return false;
+    }
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page[^s]"));
+    if (!page.match(QString::fromLatin1(bytes)).hasMatch()) {
+        *why = QStringLiteral("no page");
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+void TestTextViewer::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Dorvanek"));
+    QCoreApplication::setApplicationName(QStringLiteral("qtQuorlix-2"));
+    QVERIFY(m_dir.isValid());
+}
+
+void TestTextViewer::init() { QuorlixTest::clearSettings(); }
+
+void TestTextViewer::viewKind_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("kind");
+    using V = QQuorlixTextViewer;
+    QTest::newRow("html") << "/r/a.html" << int(V::WebView);
+    QTest::newRow("HTML") << "/r/a.HTML" << int(V::UnknownKind);
+    QTest::newRow("htm") << "/r/a.htm" << int(V::HtmlText);
+    QTest::newRow("lsh") << "a.lsh" << int(V::TextWithListFont);
+    QTest::newRow("txt") << "a.txt" << int(V::TextWithListFont);
+    QTest::newRow("TXT") << "a.TXT" << int(V::UnknownKind);
+    QTest::newRow("lst") << "a.b.lst" << int(V::ListingText);
+    QTest::newRow("html.bak") << "a.html.bak" << int(V::UnknownKind);
+}
+
+void TestTextViewer::viewKind()
+{
+    QFETCH(QString, name);
+    QFETCH(int, kind);
+    QCOMPARE(int(QQuorlixTextViewer::viewKind(name)), kind);
+}
+
+void TestTextViewer::baseName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("base");
+    QTest::newRow("two points") << "/x/y/a.b.lst" << "a";
+    QTest::newRow("other folder") << "/z/a.txt" << "a";
+    QTest::newRow("listing") << "fisa.cont.lst" << "fisa";
+    QTest::newRow("no ending") << "/x/balanta" << "balanta";
+}
+
+void TestTextViewer::baseName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, base);
+    QCOMPARE(QQuorlixTextViewer::settingsBaseName(name), base);
+}
+
+void TestTextViewer::pdfName_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("used");
+    QTest::newRow("bare") << "/o/report" << "/o/report.pdf";
+    QTest::newRow("upper case kept") << "/o/report.PDF" << "/o/report.PDF";
+    QTest::newRow("other suffix kept") << "/o/report.txt" << "/o/report.txt";
+    QTest::newRow("point in the folder only") << "/o.d/report" << "/o.d/report.pdf";
+}
+
+void TestTextViewer::pdfName()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, used);
+    QCOMPARE(QQuorlixTextViewer::pdfFileName(chosen), used);
+}
+
+void TestTextViewer::textViews_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("wraps");
+    QTest::addColumn<bool>("listFont");
+    QTest::addColumn<bool>("html");
+    QTest::newRow("txt") << "report.txt" << "fisa.txt" << true << true << false;
+    QTest::newRow("lst") << "report.txt" << "fisa.x.lst" << false << true << false;
+    QTest::newRow("lsh") << "report.htm" << "fisa.lsh" << true << true << true;
+    QTest::newRow("htm keeps its fonts") << "report.htm" << "fisa.htm" << true << false << true;
+    QTest::newRow("TXT shown as text") << "report.txt" << "fisa.TXT" << true << true << false;
+}
+
+void TestTextViewer::textViews()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, name);
+    QFETCH(bool, wraps);
+    QFETCH(bool, listFont);
+    QFETCH(bool, html);
+    QSettings().setValue(QStringLiteral("fisa/family"), QStringLiteral("DejaVu Sans Mono"));
+    QSettings().setValue(QStringLiteral("fisa/pointsize"), 13);
+    QuorlixMessageRecorder boxes;
+    QQuorlixTextViewer viewer(name, nullptr, copyFixture(m_dir, fixture, QStringLiteral("views/") + name));
+    QVERIFY(boxes.isEmpty());
+    QVERIFY(!viewer.isWebMode());
+    QQuorlixTextEdit *edit = viewer.textView();
+    QVERIFY(edit);
+    QCOMPARE(edit->lineWrapMode() != QTextEdit::NoWrap, wraps);
+    QVERIFY(edit->toPlainText().contains(html ? QStringLiteral("Jurnal de casa") : QStringLiteral("FISA CONT")));
+    QCOMPARE(edit->toPlainText().contains(QLatin1String("<p")), false);
+    QTextCursor cursor(edit->document());
+    cursor.movePosition(QTextCursor::NextCharacter);
+    const QFont font = cursor.charFormat().font();
+    QCOMPARE(font.family() == QLatin1String("DejaVu Sans Mono") && font.pointSize() == 13, listFont);
+    // Buttons: print, preview, PDF, font, dot matrix, close.
+    QCOMPARE(viewer.toolButtons().size(), 6);
+    QVERIFY(!edit->textCursor().hasSelection());
+}
+
+void TestTextViewer::readOnlySetting()
+{
+    const QString file = copyFixture(m_dir, QStringLiteral("report.txt"), QStringLiteral("ro/r.txt"));
+    {
+        QQuorlixTextViewer viewer(file, nullptr, file);
+        QVERIFY(viewer.textView()->isReadOnly());
+    }
+    QCOMPARE(QSettings().value(QStringLiteral("texteditreadonly")), QVariant(true));
+    QSettings().setValue(QStringLiteral("texteditreadonly"), false);
+    QQuorlixTextViewer editable(file, nullptr, file);
+    QVERIFY(!editable.textView()->isReadOnly());
+}
+
+void TestTextViewer::fontKey_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<int>("fontRequests");
+    QTest::newRow("read-only view: F chooses the font") << true << 1;
+    QTest::newRow("editable view: F is typed") << false << 0;
+}
+
+void TestTextViewer::fontKey()
+{
+    QFETCH(bool, readOnly);
+    QFETCH(int, fontRequests);
+    QSettings().setValue(QStringLiteral("texteditreadonly"), readOnly);
+    const QString file = copyFixture(m_dir, QStringLiteral("report.txt"), QStringLiteral("key/r.txt"));
+    QQuorlixTextViewer viewer(file, nullptr, file);
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowActive(&viewer));
+    viewer.textView()->setFocus();
+    QuorlixUiRecorder ui;
+    const QString before = viewer.textView()->toPlainText();
+    QTest::keyClick(viewer.textView(), Qt::Key_F, Qt::NoModifier);
+    QCOMPARE(int(ui.requests().size()), fontRequests);
+    QCOMPARE(viewer.textView()->toPlainText() != before, !readOnly);
+}
+
+void TestTextViewer::relativeImage()
+{
+    const QString file = copyFixture(m_dir, QStringLiteral("report.htm"), QStringLiteral("img/jurnal.htm"));
+    copyFixture(m_dir, QStringLiteral("sigla.png"), QStringLiteral("img/sigla.png"));
+    QQuorlixTextViewer viewer(file, nullptr, file);
+    QFile png(QuorlixTest::fixture(QStringLiteral("sigla.png")));
+    QVERIFY(png.open(QIODevice::ReadOnly));
+    QCOMPARE(viewer.textView()->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("sigla.png"))),
+             QVariant(png.readAll()));
+}
+
+void TestTextViewer::settingsSharedByBaseName()
+{
+    const QString first = copyFixture(m_dir, QStringLiteral("report.txt"), QStringLiteral("one/a.b.lst"));
+    const QString second = copyFixture(m_dir, QStringLiteral("report.txt"), QStringLiteral("two/a.txt"));
+    {
+        QQuorlixTextViewer viewer(first, nullptr, first);
+        QCOMPARE(viewer.listFont().family(), QStringLiteral("Lucida console"));
+        QCOMPARE(viewer.listFont().pointSize(), 10);
+        QFont chosen(QStringLiteral("DejaVu Serif"), 14);
+        chosen.setWeight(QFont::Bold);
+        QuorlixUiRecorder ui;
+        ui.answer(QStringLiteral("font"), chosen);
+        actionNamed(viewer, QStringLiteral("Schimbare font pentru document"))->trigger();
+        QCOMPARE(viewer.listFont().family(), QStringLiteral("DejaVu Serif"));
+        viewer.close();
+    }
+    QSettings settings;
+    QCOMPARE(settings.value(QStringLiteral("a/family")).toString(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(settings.value(QStringLiteral("a/pointsize")).toInt(), 14);
+    QCOMPARE(settings.value(QStringLiteral("a/weight")).toInt(), 75);
+    QCOMPARE(settings.value(QStringLiteral("a/papersize")).toInt(), 0);
+    QCOMPARE(settings.value(QStringLiteral("a/left")).toDouble(), 10.0);
+    QQuorlixTextViewer other(second, nullptr, second);
+    QCOMPARE(other.listFont().family(), QStringLiteral("DejaVu Serif"));
+    QCOMPARE(other.listFont().weight(), QFont::Bold);
+}
+
+void TestTextViewer::unreadableReport()
+{
+    for (const QString &name : {QStringLiteral("missing.txt"), QStringLiteral("missing.html")}) {
+        QuorlixMessageRecorder boxes;
+        QQuorlixTextViewer viewer(name, nullptr, m_dir.filePath(name));
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("Nu pot deschide fisierul")));
+        viewer.close(); // still usable and closable
+    }
+}
+
+void TestTextViewer::pageSetupMapping_data()
+{
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("expectedPaper"); // -1: the printer's own
+    QTest::addColumn<int>("expectedOrientation"); // -1: the printer's own
+    QTest::newRow("A4 portrait") << 0 << 0 << 0 << 0;
+    QTest::newRow("B5 landscape") << 1 << 1 << 1 << 1;
+    QTest::newRow("Letter") << 2 << 0 << 2 << 0;
+    QTest::newRow("Legal") << 3 << 0 << 3 << 0;
+    QTest::newRow("Executive") << 4 << 0 << 4 << 0;
+    QTest::newRow("A0") << 5 << 0 << 5 << 0;
+    QTest::newRow("A1") << 6 << 0 << 6 << 0;
+    QTest::newRow("A2") << 7 << 0 << 7 << 0;
+    QTest::newRow("A3") << 8 << 1 << 8 << 1;
+    QTest::newRow("A5") << 9 << 0 << 9 << 0;
+    QTest::newRow("A6 not applied") << 10 << 0 << -1 << 0;
+    QTest::newRow("negative not applied") << -1 << 0 << -1 << 0;
+    QTest::newRow("odd orientation not applied") << 0 << 7 << 0 << -1;
+}
+
+void TestTextViewer::pageSetupMapping()
+{
+    QFETCH(int, paper);
+    QFETCH(int, orientation);
+    QFETCH(int, expectedPaper);
+    QFETCH(int, expectedOrientation);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::Tabloid));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    const QuorlixPrint::PageSetup own = QuorlixPrint::pageSetupOf(&printer);
+    QCOMPARE(own.paperSize, 29); // the printer's size is taken back in the stored numbering
+    QuorlixPrint::PageSetup setup;
+    setup.paperSize = paper;
+    setup.orientation = orientation;
+    setup.left = 12.5;
+    setup.top = 7;
+    setup.right = 15;
+    setup.bottom = 20;
+    QuorlixPrint::applyPageSetup(setup, &printer);
+    const QuorlixPrint::PageSetup back = QuorlixPrint::pageSetupOf(&printer);
+    QCOMPARE(back.paperSize, expectedPaper < 0 ? own.paperSize : expectedPaper);
+    QCOMPARE(back.orientation, expectedOrientation < 0 ? own.orientation : expectedOrientation);
+    QCOMPARE(qRound(back.left * 10), 125);
+    QCOMPARE(qRound(back.top), 7);
+    QCOMPARE(qRound(back.right), 15);
+    QCOMPARE(qRound(back.bottom), 20);
+}
+
+void TestTextViewer::pdfFromReports_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("text report") << "report.txt" << "text-out" << "text-out.pdf";
+    QTest::newRow("html report") << "report.html" << "html-out.PDF" << "html-out.PDF";
+}
+
+void TestTextViewer::pdfFromReports()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QSettings().setValue(QFileInfo(fixture).baseName() + QStringLiteral("/orientation"), 1);
+    const QString report = copyFixture(m_dir, fixture, QStringLiteral("pdf/") + fixture);
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    ui.answer(QStringLiteral("saveFile"), m_dir.filePath(QStringLiteral("pdf/") + chosen));
+    QQuorlixTextViewer viewer(report, nullptr, report);
+    actionNamed(viewer, QStringLiteral("Export in fisier PDF - F11"))->trigger();
+    QCOMPARE(ui.requests().first().title, QStringLiteral("Export PDF"));
+    QCOMPARE(ui.requests().first().args.value(QStringLiteral("filter")).toString(), QStringLiteral("*.pdf"));
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QString why;
+    QVERIFY2(isPdfWithPages(m_dir.filePath(QStringLiteral("pdf/") + written), &why), qPrintable(why));
+    QCOMPARE(viewer.pageSetup().orientation, 1); // the export does not take the setup back
+}
+
+void TestTextViewer::pdfFailureIsReported()
+{
+    const QString report = copyFixture(m_dir, QStringLiteral("report.txt"), QStringLiteral("fail/r.txt"));
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    ui.answer(QStringLiteral("saveFile"), m_dir.filePath(QStringLiteral("no/such/folder/out")));
+    QQuorlixTextViewer viewer(report, nullptr, report);
+    actionNamed(viewer, QStringLiteral("Export in fisier PDF - F11"))->trigger();
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("Nu pot scrie fisierul PDF")));
+
+    // A cancelled save dialog does nothing.
+    boxes.clear();
+    actionNamed(viewer, QStringLiteral("Export in fisier PDF - F11"))->trigger();
+    QVERIFY(boxes.isEmpty());
+}
+
+void TestTextViewer::printAndPreviewKeepPageSetup()
+{
+    const QString report = copyFixture(m_dir, QStringLiteral("report.txt"), QStringLiteral("print/r.txt"));
+    const QString printed = m_dir.filePath(QStringLiteral("print/printed.pdf"));
+    QQuorlixTextViewer viewer(report, nullptr, report);
+    QuorlixUiRecorder ui;
+    QAction *print = actionNamed(viewer, QStringLiteral("Print - F9"));
+
+    // Cancelled: nothing printed, the setup stays.
+    ui.answerDialog([](QDialog *d) {
+        d->findChild<QObject *>(); // the print dialog exists
+        return int(QDialog::Rejected);
+    });
+    print->trigger();
+    QCOMPARE(ui.requests().last().title, QStringLiteral("Print Document"));
+    QCOMPARE(viewer.pageSetup().orientation, 0);
+
+    // Accepted on a landscape A5 page: printed, and the setup taken back.
+    ui.answerDialog([&printed](QDialog *d) {
+        QPrinter *printer = qobject_cast<QPrintDialog *>(d)->printer();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printed);
+        printer->setPageSize(QPageSize(QPageSize::A5));
+        printer->setPageOrientation(QPageLayout::Landscape);
+        return int(QDialog::Accepted);
+    });
+    print->trigger();
+    QString why;
+    QVERIFY2(isPdfWithPages(printed, &why), qPrintable(why));
+    QCOMPARE(viewer.pageSetup().orientation, 1);
+    QCOMPARE(viewer.pageSetup().paperSize, 9);
+
+    // The preview takes the setup back however it is closed.
+    ui.answerDialog([](QDialog *d) {
+        auto *preview = qobject_cast<QPrintPreviewDialog *>(d);
+        preview->printer()->setPageOrientation(QPageLayout::Portrait);
+        preview->printer()->setPageSize(QPageSize(QPageSize::Letter));
+        return int(QDialog::Rejected);
+    });
+    actionNamed(viewer, QStringLiteral("Print Preview"))->trigger();
+    QCOMPARE(viewer.pageSetup().orientation, 0);
+    QCOMPARE(viewer.pageSetup().paperSize, 2);
+    viewer.close();
+    QCOMPARE(QSettings().value(QStringLiteral("r/papersize")).toInt(), 2);
+}
+
+void TestTextViewer::webReportRunsNoScript()
+{
+    const QString report = copyFixture(m_dir, QStringLiteral("report.html"), QStringLiteral("web/balanta.html"));
+    QQuorlixTextViewer viewer(report, nullptr, report);
+    QVERIFY(viewer.isWebMode());
+    QSignalSpy loaded(viewer.webPage(), &QWebEnginePage::loadFinished);
+    QVERIFY(loaded.wait(60000));
+    QCOMPARE(loaded.first().first().toBool(), true);
+    QCOMPARE(viewer.webPage()->title(), QStringLiteral("Balanta"));
+    QWebEngineSettings *web = viewer.webPage()->settings();
+    QVERIFY(!web->testAttribute(QWebEngineSettings::JavascriptEnabled));
+    QVERIFY(!web->testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls));
+    // Buttons: print, preview, PDF, web address, close; font and dot matrix by shortcut only.
+    QCOMPARE(viewer.toolButtons().size(), 5);
+    QVERIFY(viewer.webView()->actions().contains(actionNamed(viewer, QStringLiteral("Print to dot matrix printer - F12"))));
+    // The font shortcut does nothing in web mode.
+    QuorlixUiRecorder ui;
+    actionNamed(viewer, QStringLiteral("Schimbare font pentru document"))->trigger();
+    QVERIFY(ui.requests().isEmpty());
+    // A cancelled address leaves the report.
+    actionNamed(viewer, QStringLiteral("Navigate the web"))->trigger();
+    QCOMPARE(ui.requests().size(), 1);
+    QCOMPARE(ui.requests().first().title, QStringLiteral("URL"));
+    QCOMPARE(viewer.webPage()->url(), QUrl::fromLocalFile(report));
+}
+
+void TestTextViewer::rawCopy_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QByteArray>("atPort");
+    const QByteArray longLine(3000, 'x');
+    QTest::newRow("3000-byte line, last line unbroken") << QByteArray(longLine + "\nTotal 1.200,50")
+                                                        << QByteArray(longLine + "\r\nTotal 1.200,50");
+    QTest::newRow("line ends become CR LF") << QByteArray("a\nb\n") << QByteArray("a\r\nb\r\n");
+    QTest::newRow("CR LF stays") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\n");
+    QTest::newRow("bytes unchanged") << QByteArray("\xc8\x9b\x0c\x1b@x\n") << QByteArray("\xc8\x9b\x0c\x1b@x\r\n");
+    QTest::newRow("empty file") << QByteArray() << QByteArray();
+}
+
+void TestTextViewer::rawCopy()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, atPort);
+    const QString report = m_dir.filePath(QStringLiteral("raw/listing.txt"));
+    QDir().mkpath(QFileInfo(report).absolutePath());
+    {
+        QFile f(report);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    }
+    const QString port = m_dir.filePath(QStringLiteral("raw/lpt1"));
+    QFile::remove(port);
+    QSettings().setValue(QStringLiteral("lpt1"), port);
+    QuorlixMessageRecorder boxes;
+    QQuorlixTextViewer viewer(report, nullptr, report);
+    actionNamed(viewer, QStringLiteral("Print to dot matrix printer - F12"))->trigger();
+    QVERIFY(boxes.isEmpty());
+    QFile out(port);
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    QCOMPARE(out.readAll(), atPort);
+}
+
+void TestTextViewer::rawCopyFailures()
+{
+    QCOMPARE(QuorlixPrint::portName(), QStringLiteral("/dev/lp0"));
+    const QString report = copyFixture(m_dir, QStringLiteral("report.txt"), QStringLiteral("rawf/r.txt"));
+    QSettings().setValue(QStringLiteral("lpt1"), m_dir.filePath(QStringLiteral("no/such/port")));
+    QuorlixMessageRecorder boxes;
+    {
+        QQuorlixTextViewer viewer(report, nullptr, report);
+        actionNamed(viewer, QStringLiteral("Print to dot matrix printer - F12"))->trigger();
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().text, QStringLiteral("Nu pot deschide imprimanta pentru listare"));
+        QFile::remove(report); // the stored file is what goes out
+        actionNamed(viewer, QStringLiteral("Print to dot matrix printer - F12"))->trigger();
+        QCOMPARE(boxes.count(), 2);
+        QCOMPARE(boxes.last().text, QStringLiteral("Nu pot deschide fisierul pentru listare"));
+        QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
+    }
+}
+
+void TestTextViewer::iconSizeAndEsc()
+{
+    const QString report = copyFixture(m_dir, QStringLiteral("report.txt"), QStringLiteral("esc/r.txt"));
+    QQuorlixTextViewer viewer(report, nullptr, report);
+    QCOMPARE(viewer.size(), QSize(1240, 780));
+    viewer.setToolButtonIconSize(40);
+    for (QQuorlixToolButton *b : viewer.toolButtons())
+        QCOMPARE(b->iconSize(), QSize(40, 40));
+    viewer.show();
+    viewer.resize(900, 500);
+    QTest::keyClick(&viewer, Qt::Key_Escape);
+    QVERIFY(!viewer.isVisible());
+    QCOMPARE(QSettings().value(QStringLiteral("textv/Size")).toSize(), QSize(900, 500));
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestTextViewer test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_textviewer.moc"
