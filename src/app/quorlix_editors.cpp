@@ -8,7 +8,17 @@
 //
 // A command whose editor is not registered stays disabled.
 #include "mainwindow.h"
+#include "qdetailseditor.h"
+#include "qprelucrari.h"
 
 void registerQuorlixEditors()
 {
+    // Dialog lines of the scripts open the stock parameter form.
+    QuorlixDetails::installScriptDialog();
+    // "&Prelucrari...": the accounting processing chosen from the catalogue.
+    MainWindow::registerLauncher(MainWindow::Prelucrari, [](MainWindow *) {
+        QPrelucrari *engine = new QPrelucrari;
+        engine->runProcessing(0, QString(), QString());
+        delete engine;
+    });
 }
