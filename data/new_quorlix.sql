@@ -1074,3 +1074,16 @@ INSERT INTO \i.quorlix_detalii_fields (id_dialog, code_field, name_field, label_
 (1, '02', 'fisa_cont_dela', '~De la data', '~De la data', '~Kezdő dátum', '~From', 'D'),
 (1, '03', 'fisa_cont_panala', '~Pana la data', '~Pana la data', '~Záró dátum', '~Until', 'D')
 
+
+# Accounting processings (menu "Prelucrari"): the closing of the revenue and
+# expense accounts, formula "90.01" of the company's formula file.
+
+INSERT INTO \i.quorlix_formule_dialogs (id_dialog, code_dialog, name_dialog, name_dialog_ro, name_dialog_hu, name_dialog_en, user, confirm_dialog, archive_no) VALUES
+(1, '10', 'Inchiderea conturilor de venituri si cheltuieli', 'Inchiderea conturilor de venituri si cheltuieli', 'Bevétel- és költségszámlák zárása', 'Closing of revenue and expense accounts', 'all', 1, 1)
+
+INSERT INTO \i.quorlix_formule (id_formula, code_formula, name_formula) VALUES
+(1, '90.01', 'Inchiderea conturilor 6 si 7 in contul 121')
+
+INSERT INTO \i.quorlix_formule_fields (id_formula, id_dialog, code_field) VALUES
+(1, 1, '01')
+

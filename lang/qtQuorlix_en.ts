@@ -2507,4 +2507,66 @@ between 100 and 200
         <translation>Qt's MySQL driver (QMYSQL) is not installed. Install the package libqt6sql6-mysql.</translation>
     </message>
 </context>
+<context>
+    <name>QCatalogueDetailsDialog</name>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Campuri cu nume nepermis: %1</source>
+        <translation>Fields with names not allowed: %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>QFormulaEngine</name>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Prelucrari</source>
+        <translation>Processing</translation>
+    </message>
+    <message>
+        <source>Sunteti siguri?</source>
+        <translation>Are you sure?</translation>
+    </message>
+    <message>
+        <source>Nu exista date in luna curenta sau datele au fost arhivate</source>
+        <translation>There is no data in the current month or the data has been archived</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Numele fisierului de formule nu este permis: %1</source>
+        <translation>The formula file name is not allowed: %1</translation>
+    </message>
+    <message>
+        <source>Nu gasesc fisierul pentru formule</source>
+        <translation>Cannot find the formula file</translation>
+    </message>
+    <message>
+        <source>Formula %1 nu se afla in fisierul de formule %2</source>
+        <translation>Formula %1 is not in the formula file %2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
 </TS>

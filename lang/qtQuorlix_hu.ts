@@ -2507,4 +2507,66 @@ between 100 and 200
         <translation>A Qt MySQL-meghajtója (QMYSQL) nincs telepítve. Telepítse a libqt6sql6-mysql csomagot.</translation>
     </message>
 </context>
+<context>
+    <name>QCatalogueDetailsDialog</name>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Campuri cu nume nepermis: %1</source>
+        <translation>Nem engedélyezett mezőnevek: %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>QFormulaEngine</name>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Prelucrari</source>
+        <translation>Feldolgozások</translation>
+    </message>
+    <message>
+        <source>Sunteti siguri?</source>
+        <translation>Biztos benne?</translation>
+    </message>
+    <message>
+        <source>Nu exista date in luna curenta sau datele au fost arhivate</source>
+        <translation>A tárgyhónapban nincsenek adatok, vagy az adatokat archiválták</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Numele fisierului de formule nu este permis: %1</source>
+        <translation>A képletfájl neve nem engedélyezett: %1</translation>
+    </message>
+    <message>
+        <source>Nu gasesc fisierul pentru formule</source>
+        <translation>Nem találom a képletfájlt</translation>
+    </message>
+    <message>
+        <source>Formula %1 nu se afla in fisierul de formule %2</source>
+        <translation>A(z) %1 képlet nem található a(z) %2 képletfájlban</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+</context>
 </TS>

@@ -9,11 +9,15 @@
 // A command whose editor is not registered stays disabled.
 #include "mainwindow.h"
 #include "qdbfeditor.h"
+#include "qdetailseditor.h"
 #include "qplanconteditor.h"
+#include "qprelucrari.h"
 
 void registerQuorlixEditors()
 {
     QPlanContEditor::registerAccountPicker();
+    // Dialog lines of the scripts open the stock parameter form.
+    QuorlixDetails::installScriptDialog();
 
     // One window per base name: an open window on the same table is raised
     // by openFile() and nothing new is added to the workspace.
@@ -24,5 +28,10 @@ void registerQuorlixEditors()
             return nullptr;
         editor->setWindowTitle(title);
         return editor;
+    });
+    // "&Prelucrari...": the accounting processing chosen from the catalogue.
+    MainWindow::registerLauncher(MainWindow::Prelucrari, [](MainWindow *) {
+        QPrelucrari engine;
+        engine.runProcessing(0, QString(), QString());
     });
 }

@@ -1,0 +1,348 @@
+#include "qdetailseditor.h"
+
+#include "qgestprelucrari.h"
+#include "qstandardlineedits.h"
+#include "quorlix_db.h"
+#include "quorlix_globals.h"
+#include "quorlix_messages.h"
+#include "quorlix_ui.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHash>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+namespace QuorlixDetails {
+
+Caption splitCaption(const QString &text)
+{
+    Caption caption;
+    bool after = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QChar c = text.at(i);
+        if (c == QLatin1Char('~')) {
+            after = true;
+            continue;
+        }
+        if (c == QLatin1Char(' ') && i >= 11)
+            c = QLatin1Char('\n');
+        (after ? caption.after : caption.before) += c;
+    }
+    return caption;
+}
+
+namespace {
+QHash<QChar, FieldFactory> &factories()
+{
+    static QHash<QChar, FieldFactory> map;
+    return map;
+}
+AccountAccess &accountAccess()
+{
+    static AccountAccess access;
+    return access;
+}
+} // namespace
+
+void setGestFieldFactory(QChar letter, const FieldFactory &factory)
+{
+    factories().insert(letter, factory);
+}
+
+FieldFactory gestFieldFactory(QChar letter)
+{
+    if (letter >= QLatin1Char('1') && letter <= QLatin1Char('9'))
+        letter = QLatin1Char('1');
+    return factories().value(letter);
+}
+
+void setAccountAccess(const AccountAccess &access)
+{
+    accountAccess() = access;
+}
+
+void installScriptDialog()
+{
+    QGestPrelucrari::setParameterDialog([](const QString &code) {
+        return QCatalogueDetailsDialog::ask(new QGestDetailsEditor(QString(), nullptr), code);
+    });
+}
+
+} // namespace QuorlixDetails
+
+namespace {
+// The script runner's dialog lines open QGestDetailsEditor in every program
+// that links this module.
+const bool s_scriptDialogInstalled = (QuorlixDetails::installScriptDialog(), true);
+
+QSettings settingsStore()
+{
+    return QSettings(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2"));
+}
+
+QString localeSuffix()
+{
+    if (g_locale.isEmpty() || !QuorlixDb::isSafeIdentifier(g_locale, 10))
+        return QString();
+    return QLatin1Char('_') + g_locale;
+}
+
+QString valueText(const QVariant &v)
+{
+    if (v.isNull())
+        return QString();
+    if (v.metaType().id() == QMetaType::QDate)
+        return v.toDate().toString(Qt::ISODate);
+    return v.toString();
+}
+} // namespace
+
+QDetailsAccountLineEdit::QDetailsAccountLineEdit(const QString &prefix, const QString &account, const QString &text,
+                                                 QWidget *parent)
+    : QQuorlixLineEdit(account.isEmpty() ? QString() : text, parent), m_prefix(prefix), m_account(account)
+{
+}
+
+QCatalogueDetailsDialog::QCatalogueDetailsDialog(const QString &title, QWidget *parent, const Tables &tables)
+    : QQuorlixDialog(title, parent), m_tables(tables)
+{
+    (void)s_scriptDialogInstalled;
+    resize(settingsStore().value(m_tables.sizeKey, m_tables.defaultSize).toSize());
+}
+
+QCatalogueDetailsDialog::~QCatalogueDetailsDialog()
+{
+    settingsStore().setValue(m_tables.sizeKey, size());
+}
+
+bool QCatalogueDetailsDialog::ask(QCatalogueDetailsDialog *dialog, const QString &code)
+{
+    if (g_statusBar)
+        g_statusBar->clearMessage();
+    dialog->fieldsDialog(code);
+    bool saved = false;
+    if (QuorlixUi::execDialog(dialog) == QDialog::Accepted)
+        saved = dialog->saveFields();
+    delete dialog;
+    return saved;
+}
+
+QStringList QCatalogueDetailsDialog::columns() const
+{
+    QStringList list;
+    for (const Field &f : m_fields)
+        list << f.column;
+    return list;
+}
+
+QString QCatalogueDetailsDialog::valueWhere() const
+{
+    return m_tables.perUser ? QStringLiteral(" WHERE username=?") : QString();
+}
+
+void QCatalogueDetailsDialog::fieldsDialog(const QString &code)
+{
+    QSqlQuery q(QuorlixDb::company());
+    const QString suffix = localeSuffix();
+
+    QVariant dialogId;
+    if (QuorlixDb::execReport(q, QStringLiteral("SELECT id_dialog, name_dialog") + suffix + QStringLiteral(" FROM ")
+                                     + m_tables.dialogs + QStringLiteral(" WHERE code_dialog=?"),
+                              {code}, this))
+        while (q.next()) {
+            dialogId = q.value(0);
+            setWindowTitle(q.value(1).toString());
+        }
+
+    QStringList refused;
+    if (dialogId.isValid()
+        && QuorlixDb::execReport(q, QStringLiteral("SELECT id_field, name_field, label_field") + suffix
+                                        + QStringLiteral(", qttype_field FROM ") + m_tables.fields
+                                        + QStringLiteral(" WHERE id_dialog=? ORDER BY code_field"),
+                                 {dialogId}, this))
+        while (q.next()) {
+            Field f;
+            f.column = q.value(1).toString();
+            f.caption = QuorlixDetails::splitCaption(q.value(2).toString());
+            const QString type = q.value(3).toString();
+            f.type = type.isEmpty() ? QChar() : type.at(0);
+            // Column names come from the catalogue: only plain identifiers are used.
+            if (QuorlixDb::isSafeIdentifier(f.column))
+                m_fields << f;
+            else
+                refused << f.column;
+        }
+    if (!refused.isEmpty())
+        QuorlixMessage::critical(this, tr("Eroare"), tr("Campuri cu nume nepermis: %1").arg(refused.join(QStringLiteral(", "))));
+
+    QStringList values;
+    for (int i = 0; i < m_fields.size(); ++i)
+        values << QString();
+    if (!m_fields.isEmpty()) {
+        QStringList quoted;
+        for (const Field &f : std::as_const(m_fields))
+            quoted << QuorlixDb::quoteIdentifier(f.column);
+        QVariantList bound;
+        if (m_tables.perUser)
+            bound << g_userName;
+        if (QuorlixDb::execReport(q, QStringLiteral("SELECT ") + quoted.join(QLatin1Char(',')) + QStringLiteral(" FROM ")
+                                         + m_tables.values + valueWhere(),
+                                  bound, this)
+            && q.next())
+            for (int i = 0; i < m_fields.size(); ++i)
+                values[i] = valueText(q.value(i));
+    }
+
+    auto *group = new QGroupBox(this);
+    auto *grid = new QGridLayout(group);
+    for (int i = 0; i < m_fields.size(); ++i) {
+        const Field &f = m_fields.at(i);
+        auto *label = new QLabel(f.caption.label(), group);
+        bool verified = false;
+        QQuorlixLineEdit *edit = createField(f.type, f.column, values.at(i), group, &verified);
+        if (verified)
+            addLineEdit(edit);
+        label->setBuddy(edit);
+        m_edits << edit;
+        grid->addWidget(label, i, 0);
+        grid->addWidget(edit, i, 1);
+    }
+
+    auto *ok = new QPushButton(QIcon(g_iconOk), tr("OK"), this);
+    auto *cancel = new QPushButton(QIcon(g_iconCancel), tr("Cancel"), this);
+    ok->setObjectName(QStringLiteral("okButton"));
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    connect(ok, &QPushButton::clicked, this, &QQuorlixDialog::verifyQuorlixInputLines);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool QCatalogueDetailsDialog::saveFields()
+{
+    if (m_fields.isEmpty())
+        return true;
+    QStringList assignments;
+    QVariantList bound;
+    for (int i = 0; i < m_fields.size(); ++i) {
+        const Field &f = m_fields.at(i);
+        QQuorlixLineEdit *edit = m_edits.at(i);
+        if (m_tables.perUser && isAccountLetter(f.type)) {
+            // An account field writes the chosen account, its name and the prefix.
+            QString account;
+            QString prefix;
+            if (auto *own = qobject_cast<QDetailsAccountLineEdit *>(edit)) {
+                account = own->getAccount();
+                prefix = own->getValue();
+            } else {
+                const QuorlixDetails::AccountAccess &access = QuorlixDetails::accountAccess();
+                account = access.account ? access.account(edit) : QString();
+                prefix = access.prefix ? access.prefix(edit) : QString();
+            }
+            const QString n = f.type;
+            assignments << QStringLiteral("name_account_account_") + n + QStringLiteral("=?")
+                        << QStringLiteral("name_account_name_") + n + QStringLiteral("=?")
+                        << QStringLiteral("name_account_value_") + n + QStringLiteral("=?");
+            bound << account << edit->text() << prefix;
+        } else {
+            assignments << QuorlixDb::quoteIdentifier(f.column) + QStringLiteral("=?");
+            bound << edit->text();
+        }
+    }
+    QString sql = QStringLiteral("UPDATE ") + m_tables.values + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "));
+    if (m_tables.perUser) {
+        sql += valueWhere();
+        bound << g_userName;
+    } else {
+        // The table holds the company's one row: the row the form was read from.
+        sql += QStringLiteral(" LIMIT 1");
+    }
+    QSqlQuery q(QuorlixDb::company());
+    return QuorlixDb::execReport(q, sql, bound, this, tr("Eroare"));
+}
+
+QDetailsEditor::QDetailsEditor(const QString &title, QWidget *parent)
+    : QCatalogueDetailsDialog(title, parent,
+                              {QStringLiteral("quorlix.quorlix_detalii_dialogs"),
+                               QStringLiteral("quorlix.quorlix_detalii_fields"), QStringLiteral("quorlix_detalii"), false,
+                               QStringLiteral("detail/Size"), QSize(400, 400)})
+{
+}
+
+QQuorlixLineEdit *QDetailsEditor::createField(QChar letter, const QString &, const QString &value, QWidget *parent,
+                                              bool *verified)
+{
+    *verified = true;
+    switch (letter.unicode()) {
+    case 'C': return new QAccountLineEdit(value, parent);
+    case 'D': return new QDateLineEdit(true, value, parent);
+    case 'J': return new QJurnalLineEdit(value, parent);
+    case 'S': return new QNoEmptyLineEdit(true, value, parent);
+    case 'd': return new QDoubleLineEdit(value, parent);
+    default: break;
+    }
+    // "i", "s", "x" and letters this dialog does not know: free text.
+    *verified = false;
+    return new QQuorlixLineEdit(value, parent);
+}
+
+QGestDetailsEditor::QGestDetailsEditor(const QString &title, QWidget *parent)
+    : QCatalogueDetailsDialog(title, parent,
+                              {QStringLiteral("quorlix.gest_detalii_dialogs"), QStringLiteral("quorlix.gest_detalii_fields"),
+                               QStringLiteral("gest_detalii"), true, QStringLiteral("gestdetail/Size"), QSize(800, 600)})
+{
+}
+
+QQuorlixLineEdit *QGestDetailsEditor::createField(QChar letter, const QString &, const QString &value, QWidget *parent,
+                                                  bool *verified)
+{
+    m_letters << QString(letter);
+    *verified = true;
+    QuorlixDetails::FieldRequest request;
+    request.letter = letter;
+    request.text = value;
+    request.parent = parent;
+    if (isAccountLetter(letter)) {
+        QSqlQuery q(QuorlixDb::company());
+        const QString n = letter;
+        if (QuorlixDb::execReport(q, QStringLiteral("SELECT name_account_value_") + n + QStringLiteral(", name_account_account_")
+                                         + n + QStringLiteral(" FROM gest_detalii WHERE username=?"),
+                                  {g_userName}, this)
+            && q.next()) {
+            request.accountPrefix = q.value(0).toString();
+            request.account = q.value(1).toString();
+        }
+        if (const QuorlixDetails::FieldFactory factory = QuorlixDetails::gestFieldFactory(letter))
+            return factory(request);
+        return new QDetailsAccountLineEdit(request.accountPrefix, request.account, value, parent);
+    }
+    switch (letter.unicode()) {
+    case 'A': case 'G': case 'M': case 'P': case 'Q': case 'R': case 'n':
+        if (const QuorlixDetails::FieldFactory factory = QuorlixDetails::gestFieldFactory(letter))
+            return factory(request);
+        return new QQuorlixLineEdit(value, parent);
+    case 'C': return new QAccountLineEdit(value, parent);
+    case 'D': return new QDateLineEdit(true, value, parent);
+    case 'S': return new QNoEmptyLineEdit(false, value, parent);
+    case 'd': return new QDoubleLineEdit(value, parent);
+    case 'w': return new QNoZeroDoubleLineEdit(true, value, parent);
+    default: break;
+    }
+    *verified = false;
+    return new QQuorlixLineEdit(value, parent);
+}

@@ -1,0 +1,150 @@
+// Parameter dialogs defined in the catalogue: a dialogs row names the form, its
+// fields rows give one labelled line edit each, chosen by a type letter. The
+// values live in a company table where the statements after a dialog line read
+// them: QDetailsEditor edits the single row of quorlix_detalii (accounting and
+// payroll formulas), QGestDetailsEditor the user's row of gest_detalii
+// (scripts and stock formulas).
+#pragma once
+
+#include "qquorlixdialog.h"
+#include "qquorlixlineedit.h"
+
+#include <QChar>
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QQuorlixLineEdit;
+
+namespace QuorlixDetails {
+
+// A field caption: "~" marks the accelerator (the text is split there and every
+// "~" dropped); a blank at index 11 or later becomes a line feed.
+struct Caption {
+    QString before;
+    QString after;
+    QString label() const { return before + QLatin1Char('&') + after; }
+};
+Caption splitCaption(const QString &text);
+
+// Line edits of letters that later modules own (the stock lookups "A", "G",
+// "M", "P", "Q", "R", "n" and the account-with-name fields "1" to "9") are
+// registered here by those modules; until then a plain field stands in.
+struct FieldRequest {
+    QChar letter;
+    QString text;
+    QString accountPrefix; // account fields: name_account_value_N
+    QString account;       // account fields: name_account_account_N
+    QWidget *parent = nullptr;
+};
+using FieldFactory = std::function<QQuorlixLineEdit *(const FieldRequest &)>;
+// For "1" to "9" register under '1'; it serves all nine digits.
+void setGestFieldFactory(QChar letter, const FieldFactory &factory);
+FieldFactory gestFieldFactory(QChar letter);
+
+// How an account field created by a registered factory gives back the chosen
+// account number and the account prefix.
+struct AccountAccess {
+    std::function<QString(QQuorlixLineEdit *)> account;
+    std::function<QString(QQuorlixLineEdit *)> prefix;
+};
+void setAccountAccess(const AccountAccess &access);
+
+// Connects the script runner's dialog lines to QGestDetailsEditor.
+void installScriptDialog();
+
+} // namespace QuorlixDetails
+
+// The account-with-name field used until the stock module registers its own:
+// shows the account's name and keeps the account number and prefix unchanged.
+class QDetailsAccountLineEdit : public QQuorlixLineEdit
+{
+    Q_OBJECT
+public:
+    QDetailsAccountLineEdit(const QString &prefix, const QString &account, const QString &text, QWidget *parent = nullptr);
+    QString getAccount() const { return m_account; }
+    QString getValue() const { return m_prefix; }
+
+private:
+    QString m_prefix;
+    QString m_account;
+};
+
+class QCatalogueDetailsDialog : public QQuorlixDialog
+{
+    Q_OBJECT
+public:
+    ~QCatalogueDetailsDialog() override;
+
+    // Builds the form of dialog `code` and loads the current values.
+    void fieldsDialog(const QString &code);
+    // Writes every field back with one UPDATE of the row it was read from;
+    // false (after the "Eroare" box) when the statement failed.
+    bool saveFields();
+
+    // The callers' protocol for one dialog line: build the form for `code`, run
+    // it modally, save when accepted, delete it. True when the values were saved.
+    static bool ask(QCatalogueDetailsDialog *dialog, const QString &code);
+
+    const QList<QQuorlixLineEdit *> &lineEdits() const { return m_edits; }
+    QStringList columns() const;
+
+protected:
+    struct Tables {
+        QString dialogs;    // quorlix.*_detalii_dialogs
+        QString fields;     // quorlix.*_detalii_fields
+        QString values;     // company table of the values
+        bool perUser = false;
+        QString sizeKey;
+        QSize defaultSize;
+    };
+    QCatalogueDetailsDialog(const QString &title, QWidget *parent, const Tables &tables);
+
+    // The line edit of `letter`; *verified tells whether OK verifies it.
+    virtual QQuorlixLineEdit *createField(QChar letter, const QString &column, const QString &value, QWidget *parent,
+                                          bool *verified) = 0;
+    static bool isAccountLetter(QChar letter) { return letter >= QLatin1Char('1') && letter <= QLatin1Char('9'); }
+
+private:
+    struct Field {
+        QString column;
+        QuorlixDetails::Caption caption;
+        QChar type;
+    };
+    QString valueWhere() const;
+
+    Tables m_tables;
+    QList<Field> m_fields;
+    QList<QQuorlixLineEdit *> m_edits;
+};
+
+// Company-wide parameters of the accounting and payroll processings.
+class QDetailsEditor : public QCatalogueDetailsDialog
+{
+    Q_OBJECT
+public:
+    QDetailsEditor(const QString &title, QWidget *parent = nullptr);
+
+protected:
+    QQuorlixLineEdit *createField(QChar letter, const QString &column, const QString &value, QWidget *parent,
+                                  bool *verified) override;
+};
+
+// The user's stock parameters, asked for by scripts and stock formulas.
+class QGestDetailsEditor : public QCatalogueDetailsDialog
+{
+    Q_OBJECT
+public:
+    QGestDetailsEditor(const QString &title, QWidget *parent = nullptr);
+
+    const QStringList &letters() const { return m_letters; }
+
+protected:
+    QQuorlixLineEdit *createField(QChar letter, const QString &column, const QString &value, QWidget *parent,
+                                  bool *verified) override;
+
+private:
+    QStringList m_letters;
+};

@@ -1,0 +1,139 @@
+#include "quorlix_formula_file.h"
+
+#include "qgestprelucrari.h"
+#include "quorlix_data.h"
+
+#include <QIODevice>
+
+namespace QuorlixFormula {
+
+QString expandLine(const QString &line, Engine engine, const EscapeValues &values)
+{
+    QString out;
+    out.reserve(line.size());
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c != QLatin1Char('\\')) {
+            out += c;
+            continue;
+        }
+        if (++i >= line.size())
+            break;
+        switch (line.at(i).unicode()) {
+        case 'y': out += values.year; break;
+        case 'm': out += values.month; break;
+        case 'd': out += values.day; break;
+        case 'u': out += QGestPrelucrari::escapeValue(values.user); break;
+        case 'S':
+            if (engine != Engine::Stock)
+                out += QGestPrelucrari::escapeValue(values.condition);
+            break;
+        case 'a':
+            if (engine == Engine::Accounting)
+                out += values.archive;
+            break;
+        default: break; // unknown escapes vanish with their letter
+        }
+    }
+    return out;
+}
+
+bool isStatementEnd(const QString &line, Engine engine)
+{
+    if (engine == Engine::Stock)
+        return line.isEmpty();
+    return line.trimmed().isEmpty();
+}
+
+QString engineFolder(Engine engine)
+{
+    switch (engine) {
+    case Engine::Accounting: return QStringLiteral("quorlix/");
+    case Engine::Stock: return QStringLiteral("gest/");
+    case Engine::Payroll: return QStringLiteral("salar/");
+    }
+    return QString();
+}
+
+bool isAcceptableFileName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+        && name != QLatin1String(".") && name != QLatin1String("..") && QuorlixData::isSafeRelativeName(name);
+}
+
+QString resolveFile(const QString &storedName, Engine engine)
+{
+    if (!isAcceptableFileName(storedName))
+        return QString();
+    return QuorlixData::find(storedName, {engineFolder(engine)});
+}
+
+Reader::Reader(QIODevice *device, Engine engine, const EscapeValues &values)
+    : m_device(device), m_engine(engine), m_values(values)
+{
+}
+
+bool Reader::readLine(QString *line)
+{
+    if (!m_device || m_device->atEnd())
+        return false;
+    QByteArray bytes = m_device->readLine();
+    if (bytes.endsWith('\n'))
+        bytes.chop(1);
+    if (bytes.endsWith('\r'))
+        bytes.chop(1);
+    *line = QString::fromLocal8Bit(bytes);
+    return true;
+}
+
+ReadResult Reader::run(const QStringList &codes)
+{
+    ReadResult result;
+    QStringList pending;
+    QString line;
+    for (const QString &code : codes) {
+        const QString header = QStringLiteral("$$") + code;
+        bool found = false;
+        while (readLine(&line)) {
+            if (line == header) {
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            result.status = ReadResult::SectionMissing;
+            result.code = code;
+            return result;
+        }
+        pending.clear();
+        while (readLine(&line)) {
+            const bool sectionEnd = line.startsWith(QLatin1String("$$"));
+            if (line.startsWith(QLatin1Char('#')) || sectionEnd || line.isEmpty()) {
+                // adds nothing
+            } else if (line.startsWith(QLatin1Char('$'))) {
+                if (onDialog && !onDialog(line.mid(1))) {
+                    result.status = ReadResult::Stopped;
+                    return result;
+                }
+            } else {
+                pending.append(expandLine(line, m_engine, m_values));
+            }
+            if (isStatementEnd(line, m_engine)) {
+                QString text;
+                for (const QString &part : std::as_const(pending))
+                    text += QLatin1Char('\n') + part;
+                pending.clear();
+                // A statement of blanks only would reach the server as an empty query.
+                if (!text.trimmed().isEmpty() && onStatement && !onStatement(text)) {
+                    result.status = ReadResult::Stopped;
+                    return result;
+                }
+            }
+            if (sectionEnd)
+                break;
+        }
+    }
+    return result;
+}
+
+} // namespace QuorlixFormula

@@ -1,0 +1,80 @@
+// The company's formula file: sections "$$" + formula code, comment, dialog
+// and statement lines, read once front to back for a whole processing run.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QIODevice;
+
+namespace QuorlixFormula {
+
+// The three processing engines read the same format with small differences
+// (statement end, known escapes, folder of the file).
+enum class Engine { Accounting, Stock, Payroll };
+
+// Values the escapes insert. "\u" and "\S" are inserted escaped for a quoted
+// SQL literal, so a user name or a caller's condition cannot end a literal.
+struct EscapeValues {
+    QString year;      // "\y"
+    QString month;     // "\m"
+    QString day;       // "\d"
+    QString user;      // "\u"
+    QString condition; // "\S" (accounting and payroll)
+    QString archive;   // "\a" (accounting): "quorlix" or "arhiva"
+};
+
+// A statement line with its escapes expanded for `engine`. Unknown escapes
+// and a trailing backslash are removed.
+QString expandLine(const QString &line, Engine engine, const EscapeValues &values);
+
+// Whether `line` (as read) closes the pending statement: the stock engine
+// only at an exactly empty line, the others also at a line of blanks.
+bool isStatementEnd(const QString &line, Engine engine);
+
+// The folder beside the program where the engine's formula file lies.
+QString engineFolder(Engine engine);
+
+// The stored name must be a bare file name: no separator, no "." or "..".
+bool isAcceptableFileName(const QString &name);
+
+// Absolute path of the formula file `storedName`: looked up in the data
+// folder, then in the engine's folder there. Empty when it is not found or
+// the name is refused.
+QString resolveFile(const QString &storedName, Engine engine);
+
+// Outcome of reading one run's sections.
+struct ReadResult {
+    enum Status {
+        Completed,      // every section was read to its end
+        SectionMissing, // the file ended before the header of `code`
+        Stopped         // a callback asked to stop
+    };
+    Status status = Completed;
+    QString code; // the missing formula code
+};
+
+class Reader
+{
+public:
+    Reader(QIODevice *device, Engine engine, const EscapeValues &values);
+
+    // Called for each dialog line with its code; return false to stop the run.
+    std::function<bool(const QString &code)> onDialog;
+    // Called for each closed statement that holds more than blanks; return
+    // false to stop the run.
+    std::function<bool(const QString &statement)> onStatement;
+
+    // Reads the sections of `codes` in list order, in one forward pass.
+    ReadResult run(const QStringList &codes);
+
+private:
+    bool readLine(QString *line);
+
+    QIODevice *m_device;
+    Engine m_engine;
+    EscapeValues m_values;
+};
+
+} // namespace QuorlixFormula

@@ -1,0 +1,67 @@
+// A company of its own for the processing tests: a server account made for
+// this test process (so its rows in the shared catalogue are its own), the
+// catalogue made from the shipped script, and an empty company database
+// opened as the one company connection.
+#pragma once
+
+#include "quorlix_db.h"
+#include "quorlix_globals.h"
+#include "quorlix_test.h"
+#include "quorlix_test_schema.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace ProcessingFixture {
+
+struct Company {
+    QString database;
+    QString user;
+    QString password;
+};
+
+// Makes the account, the catalogue tables, the user's catalogue rows (working
+// date `date`) and an empty company database, and opens it as g_currentDatabase.
+inline bool setUp(Company *c, const QString &prefix, const QString &date, QString *error)
+{
+    QuorlixTest::useTestLogin();
+    QSqlDatabase admin = QuorlixTest::connect(QStringLiteral("processing_admin"));
+    c->database = QuorlixTest::createDatabase(prefix);
+    c->user = QuorlixTest::uniqueName(QStringLiteral("u")).left(60);
+    c->password = QStringLiteral("pw_") + c->user;
+    if (!QuorlixTestSchema::ensureCatalogue()) {
+        *error = QStringLiteral("the catalogue could not be made");
+        return false;
+    }
+    QStringList statements;
+    statements << QStringLiteral("DROP USER IF EXISTS '%1'@'%'").arg(c->user)
+               << QStringLiteral("CREATE USER '%1'@'%' IDENTIFIED BY '%2'").arg(c->user, c->password)
+               << QStringLiteral("GRANT ALL PRIVILEGES ON *.* TO '%1'@'%'").arg(c->user)
+               << QStringLiteral("REPLACE INTO quorlix.quorlix_users (username, data_curenta) VALUES ('%1', '%2')")
+                      .arg(c->user, date)
+               << QStringLiteral("REPLACE INTO quorlix.gest_users (username, data_curenta) VALUES ('%1', '%2')")
+                      .arg(c->user, date);
+    if (!QuorlixTest::execAll(admin, statements, error))
+        return false;
+    g_userName = c->user;
+    g_password = c->password;
+    g_currentDatabase = c->database;
+    QSqlDatabase db = QuorlixDb::open(c->database, c->database, QuorlixTest::host(), QuorlixTest::port(), c->user,
+                                      c->password, error);
+    return db.isOpen();
+}
+
+inline void tearDown(const Company &c)
+{
+    if (c.database.isEmpty())
+        return;
+    QuorlixDb::company().close();
+    QuorlixTest::dropDatabase(c.database);
+    QSqlDatabase admin = QuorlixTest::connect(QStringLiteral("processing_admin"));
+    QuorlixTest::execAll(admin, {QStringLiteral("DELETE FROM quorlix.quorlix_users WHERE username='%1'").arg(c.user),
+                                 QStringLiteral("DELETE FROM quorlix.gest_users WHERE username='%1'").arg(c.user),
+                                 QStringLiteral("DROP USER IF EXISTS '%1'@'%'").arg(c.user)});
+}
+
+} // namespace ProcessingFixture

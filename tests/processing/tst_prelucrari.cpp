@@ -1,0 +1,366 @@
+#include "processing_fixture.h"
+#include "qdetailseditor.h"
+#include "qprelucrari.h"
+#include "quorlix_messages.h"
+#include "quorlix_ui.h"
+
+#include <QListWidget>
+#include <QtTest>
+
+namespace {
+
+enum Kind { Accounting, Stock, Payroll };
+
+struct Outcome {
+    bool failed = false;
+    bool cancelled = false;
+};
+
+Outcome runEngine(int kind, int mode, const QString &code, const QString &condition = QString())
+{
+    Outcome o;
+    if (kind == Accounting) {
+        QPrelucrari e;
+        o.failed = e.runProcessing(mode, code, condition);
+        o.cancelled = e.wasCancelled();
+    } else if (kind == Stock) {
+        QGestPrelucrariListari e;
+        o.failed = e.runProcessing(mode, code);
+        o.cancelled = e.wasCancelled();
+    } else {
+        QPrelucrariSalarii e;
+        o.failed = e.runProcessing(mode, code, condition);
+        o.cancelled = e.wasCancelled();
+    }
+    return o;
+}
+
+// The rows of t as "id:s", in id order.
+QStringList rows()
+{
+    QStringList out;
+    QSqlQuery q(QuorlixDb::company());
+    q.exec(QStringLiteral("SELECT id, s FROM t ORDER BY id"));
+    while (q.next())
+        out << q.value(0).toString() + QLatin1Char(':') + q.value(1).toString();
+    return out;
+}
+
+} // namespace
+
+class TestPrelucrari : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void failingStatementUndoesTheRun_data();
+    void failingStatementUndoesTheRun();
+    void parameterDialog_data();
+    void parameterDialog();
+    void failedSaveStopsTheRun_data();
+    void failedSaveStopsTheRun();
+    void missingSectionOrFile_data();
+    void missingSectionOrFile();
+    void conditionIsALiteral_data();
+    void conditionIsALiteral();
+    void monthCheckAndArchive();
+    void chooserFiltersAndRuns();
+    void confirmation();
+
+private:
+    ProcessingFixture::Company m_company;
+};
+
+void TestPrelucrari::initTestCase()
+{
+    qputenv("QUORLIX_DATA_DIR", QuorlixTest::fixture(QStringLiteral("engines")).toLocal8Bit());
+    g_locale = QStringLiteral("ro");
+    QString error;
+    QVERIFY2(ProcessingFixture::setUp(&m_company, QStringLiteral("prel"), QStringLiteral("2026-03-15"), &error),
+             qPrintable(error));
+    QVERIFY2(QuorlixTest::execAll(QuorlixDb::company(), {
+        QStringLiteral("CREATE TABLE t (id INT NOT NULL PRIMARY KEY, s VARCHAR(80) NOT NULL DEFAULT '') ENGINE=InnoDB"),
+        QStringLiteral("CREATE TABLE quorlix_detalii (formula_file_name VARCHAR(255) NOT NULL DEFAULT '') ENGINE=InnoDB"),
+        QStringLiteral("INSERT INTO quorlix_detalii VALUES ('engines.txt')"),
+        QStringLiteral("CREATE TABLE quorlix_centr_row (id_centr_row INT NOT NULL AUTO_INCREMENT PRIMARY KEY, "
+                       "id_centr_doc INT NOT NULL DEFAULT 0, date_operation DATE NOT NULL) ENGINE=InnoDB"),
+        QStringLiteral("CREATE TABLE gest_detalii (username VARCHAR(80) NOT NULL PRIMARY KEY) ENGINE=InnoDB")}, &error),
+        qPrintable(error));
+
+    // Processings: 900501 checks the month (run in mode 1 by its id), 900502 and
+    // 900503 run P1 then P2 (900503 asks first); the chooser must hide 900504
+    // (another user) and 900505 (code beginning with "0").
+    QSqlDatabase admin = QuorlixTest::connect(QStringLiteral("processing_admin"));
+    const QString me = m_company.user;
+    QVERIFY2(QuorlixTest::execAll(admin, {
+        QStringLiteral("DELETE FROM quorlix.quorlix_formule_dialogs WHERE id_dialog BETWEEN 900501 AND 900509"),
+        QStringLiteral("DELETE FROM quorlix.quorlix_formule_fields WHERE id_dialog BETWEEN 900501 AND 900509"),
+        QStringLiteral("INSERT INTO quorlix.quorlix_formule_dialogs (id_dialog, code_dialog, name_dialog_ro, user, "
+                       "confirm_dialog, archive_no) VALUES "
+                       "(900501, '0zz', 'Luna', 'all', 0, 1), (900502, 'zz10', 'Prelucrare A', '%1', 0, 0), "
+                       "(900503, 'zz11', 'Prelucrare B', 'all', 1, 0), (900504, 'zz05', 'Alt utilizator', 'altul', 0, 0), "
+                       "(900505, '0zz05', 'Ascunsa', 'all', 0, 0)").arg(me),
+        QStringLiteral("INSERT INTO quorlix.quorlix_formule (code_formula, name_formula) VALUES ('P1', 'unu')"),
+        QStringLiteral("INSERT INTO quorlix.quorlix_formule_fields (id_formula, id_dialog, code_field) "
+                       "SELECT last_insert_id(), d, '01' FROM (SELECT 900502 AS d UNION SELECT 900503) x"),
+        QStringLiteral("INSERT INTO quorlix.quorlix_formule (code_formula, name_formula) VALUES ('P2', 'doi')"),
+        QStringLiteral("INSERT INTO quorlix.quorlix_formule_fields (id_formula, id_dialog, code_field) "
+                       "SELECT last_insert_id(), d, '02' FROM (SELECT 900502 AS d UNION SELECT 900503) x")}, &error),
+        qPrintable(error));
+
+    // Forms whose field is a real company column that this test's company
+    // lacks: reading and saving them fails.
+    for (const QString &prefix : {QStringLiteral("quorlix.quorlix"), QStringLiteral("quorlix.gest")}) {
+        const QString column = prefix.endsWith(QLatin1String("gest")) ? QStringLiteral("doc_numar")
+                                                                      : QStringLiteral("nume_administrator");
+        QVERIFY2(QuorlixTest::execAll(admin, {
+            QStringLiteral("DELETE FROM %1_detalii_fields WHERE id_dialog IN (SELECT id_dialog FROM %1_detalii_dialogs "
+                           "WHERE code_dialog='TPR_BAD')").arg(prefix),
+            QStringLiteral("DELETE FROM %1_detalii_dialogs WHERE code_dialog='TPR_BAD'").arg(prefix),
+            QStringLiteral("INSERT INTO %1_detalii_dialogs (code_dialog) VALUES ('TPR_BAD')").arg(prefix),
+            QStringLiteral("INSERT INTO %1_detalii_fields (id_dialog, code_field, name_field, qttype_field) "
+                           "VALUES (last_insert_id(), '01', '%2', 'x')").arg(prefix, column)}, &error),
+            qPrintable(error));
+    }
+}
+
+void TestPrelucrari::cleanupTestCase()
+{
+    QSqlDatabase admin = QuorlixTest::connect(QStringLiteral("processing_admin"));
+    QuorlixTest::execAll(admin, {
+        QStringLiteral("DELETE FROM quorlix.quorlix_formule WHERE id_formula IN (SELECT id_formula FROM "
+                       "quorlix.quorlix_formule_fields WHERE id_dialog BETWEEN 900501 AND 900509)"),
+        QStringLiteral("DELETE FROM quorlix.quorlix_formule_fields WHERE id_dialog BETWEEN 900501 AND 900509"),
+        QStringLiteral("DELETE FROM quorlix.quorlix_formule_dialogs WHERE id_dialog BETWEEN 900501 AND 900509")});
+    for (const QString &prefix : {QStringLiteral("quorlix.quorlix"), QStringLiteral("quorlix.gest")})
+        QuorlixTest::execAll(admin, {
+            QStringLiteral("DELETE FROM %1_detalii_fields WHERE id_dialog IN (SELECT id_dialog FROM %1_detalii_dialogs "
+                           "WHERE code_dialog='TPR_BAD')").arg(prefix),
+            QStringLiteral("DELETE FROM %1_detalii_dialogs WHERE code_dialog='TPR_BAD'").arg(prefix)});
+    ProcessingFixture::tearDown(m_company);
+}
+
+void TestPrelucrari::init()
+{
+    QString error;
+    QVERIFY2(QuorlixTest::execAll(QuorlixDb::company(), {QStringLiteral("DELETE FROM t"),
+                                                         QStringLiteral("DELETE FROM quorlix_centr_row")}, &error),
+             qPrintable(error));
+}
+
+void TestPrelucrari::failingStatementUndoesTheRun_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("accounting") << int(Accounting);
+    QTest::newRow("stock") << int(Stock);
+    QTest::newRow("payroll") << int(Payroll);
+}
+
+// Three statements, the second failing: the first is undone, the third never
+// runs, the failure is reported once and the run says it failed.
+void TestPrelucrari::failingStatementUndoesTheRun()
+{
+    QFETCH(int, kind);
+    QuorlixMessageRecorder boxes;
+    const Outcome o = runEngine(kind, 1, QStringLiteral("FAIL"));
+    QVERIFY(o.failed);
+    QCOMPARE(rows(), QStringList());
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("no_such_table")));
+}
+
+void TestPrelucrari::parameterDialog_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList both = {QStringLiteral("10:"), QStringLiteral("11:")};
+    QTest::newRow("accounting, cancelled") << int(Accounting) << false << QStringList();
+    QTest::newRow("stock, cancelled") << int(Stock) << false << QStringList();
+    QTest::newRow("payroll, cancelled") << int(Payroll) << false << QStringList();
+    QTest::newRow("accounting, accepted") << int(Accounting) << true << both;
+    QTest::newRow("stock, accepted") << int(Stock) << true << both;
+    QTest::newRow("payroll, accepted") << int(Payroll) << true << both;
+}
+
+// A dialog line between two statements: Cancel undoes the statement before it
+// and runs nothing after; OK lets the run finish. The stock engine asks through
+// the user's stock parameters, the others through the company's.
+void TestPrelucrari::parameterDialog()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, accept);
+    QFETCH(QStringList, expected);
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    QString dialogClass;
+    ui.answerDialog([&](QDialog *d) {
+        dialogClass = QString::fromLatin1(d->metaObject()->className());
+        return accept ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    const Outcome o = runEngine(kind, 1, QStringLiteral("ASK"));
+    QVERIFY(!o.failed);
+    QCOMPARE(o.cancelled, !accept);
+    QCOMPARE(rows(), expected);
+    QCOMPARE(dialogClass, kind == Stock ? QStringLiteral("QGestDetailsEditor") : QStringLiteral("QDetailsEditor"));
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.titles().join(QLatin1Char(','))));
+}
+
+void TestPrelucrari::failedSaveStopsTheRun_data()
+{
+    failingStatementUndoesTheRun_data();
+}
+
+// An accepted dialog whose values cannot be saved stops the run as a cancel:
+// the statements would otherwise run on stale parameters.
+void TestPrelucrari::failedSaveStopsTheRun()
+{
+    QFETCH(int, kind);
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    ui.answerDialog([](QDialog *) { return int(QDialog::Accepted); });
+    const Outcome o = runEngine(kind, 1, QStringLiteral("ASKBAD"));
+    QVERIFY(!o.failed);
+    QVERIFY(o.cancelled);
+    QCOMPARE(rows(), QStringList());
+    QVERIFY(boxes.has(QStringLiteral("Eroare")));
+}
+
+void TestPrelucrari::missingSectionOrFile_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("section missing, accounting") << int(Accounting) << "engines.txt" << "NOPE" << "Eroare" << "NOPE";
+    QTest::newRow("section missing, stock") << int(Stock) << "engines.txt" << "NOPE" << "Eroare" << "NOPE";
+    QTest::newRow("file missing") << int(Payroll) << "absent.txt" << "P1" << "Error"
+                                  << "Nu gasesc fisierul pentru formule";
+    QTest::newRow("path refused") << int(Accounting) << "../engines/engines.txt" << "P1" << "Error"
+                                  << "../engines/engines.txt";
+}
+
+// A formula that cannot be read is a failure, never a silent success.
+void TestPrelucrari::missingSectionOrFile()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, fileName);
+    QFETCH(QString, code);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QSqlQuery q(QuorlixDb::company());
+    QVERIFY(QuorlixDb::exec(q, QStringLiteral("UPDATE quorlix_detalii SET formula_file_name=?"), {fileName}));
+    QuorlixMessageRecorder boxes;
+    const Outcome o = runEngine(kind, 1, code);
+    QVERIFY(QuorlixDb::exec(q, QStringLiteral("UPDATE quorlix_detalii SET formula_file_name='engines.txt'")));
+    QVERIFY(o.failed);
+    QCOMPARE(rows(), QStringList());
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY2(boxes.has(title, text), qPrintable(boxes.last().title + QLatin1Char('/') + boxes.last().text));
+}
+
+void TestPrelucrari::conditionIsALiteral_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("accounting") << int(Accounting) << "40:x'y\\z";
+    QTest::newRow("payroll") << int(Payroll) << "40:x'y\\z";
+    QTest::newRow("stock has no condition") << int(Stock) << "40:";
+}
+
+// "\S" and "\u" put their values inside quoted literals as they are.
+void TestPrelucrari::conditionIsALiteral()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, expected);
+    QuorlixMessageRecorder boxes;
+    QVERIFY(!runEngine(kind, 1, QStringLiteral("S1"), QStringLiteral("x'y\\z")).failed);
+    QVERIFY(!runEngine(kind, 1, QStringLiteral("P2")).failed);
+    QCOMPARE(rows(), (QStringList{QStringLiteral("22:") + m_company.user, expected}));
+}
+
+// A processing marked archive_no refuses a working month without journal rows;
+// with one row it runs and "\a" names the current tables.
+void TestPrelucrari::monthCheckAndArchive()
+{
+    QuorlixMessageRecorder boxes;
+    QVERIFY(!runEngine(Accounting, 1, QStringLiteral("900501")).failed);
+    QCOMPARE(rows(), QStringList());
+    QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("Nu exista date in luna curenta sau datele au fost arhivate")));
+    QVERIFY(!runEngine(Accounting, 1, QStringLiteral("P1")).failed);
+    QCOMPARE(rows(), QStringList{QStringLiteral("21:arhiva")});
+
+    QSqlQuery q(QuorlixDb::company());
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM t")));
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO quorlix_centr_row (date_operation) VALUES ('2025-03-02'), ('2026-04-01')")));
+    boxes.clear();
+    QVERIFY(!runEngine(Accounting, 1, QStringLiteral("900501")).failed); // rows of other months only
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(rows(), QStringList());
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO quorlix_centr_row (date_operation) VALUES ('2026-03-31')")));
+    QVERIFY(!runEngine(Accounting, 1, QStringLiteral("900501")).failed);
+    QVERIFY(!runEngine(Accounting, 1, QStringLiteral("P1")).failed);
+    QCOMPARE(rows(), (QStringList{QStringLiteral("21:quorlix"), QStringLiteral("30:quorlix")}));
+}
+
+// The chooser lists the processings of every user and of this user, not those
+// whose code begins with "0", in code order; the chosen one runs its formulas
+// in order and its row is remembered.
+void TestPrelucrari::chooserFiltersAndRuns()
+{
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    QStringList listed;
+    ui.answerDialog([&](QDialog *d) {
+        auto *list = d->findChild<QListWidget *>();
+        for (int i = 0; list && i < list->count(); ++i)
+            listed << list->item(i)->text();
+        if (list)
+            list->setCurrentRow(int(listed.indexOf(QStringLiteral("Prelucrare A"))));
+        return int(QDialog::Accepted);
+    });
+    const Outcome o = runEngine(Accounting, 0, QString());
+    QVERIFY(!o.failed);
+    QVERIFY(listed.contains(QStringLiteral("Prelucrare A")));
+    QVERIFY(listed.indexOf(QStringLiteral("Prelucrare A")) < listed.indexOf(QStringLiteral("Prelucrare B")));
+    QVERIFY(!listed.contains(QStringLiteral("Alt utilizator")));
+    QVERIFY(!listed.contains(QStringLiteral("Ascunsa")));
+    QVERIFY(!listed.contains(QStringLiteral("Luna")));
+    QCOMPARE(rows(), (QStringList{QStringLiteral("21:arhiva"), QStringLiteral("22:") + m_company.user}));
+    QCOMPARE(QuorlixTest::scalar(QuorlixDb::company(),
+                                 QStringLiteral("SELECT calc_dialog_position FROM quorlix.quorlix_users WHERE username=?"),
+                                 {m_company.user}).toInt(),
+             int(listed.indexOf(QStringLiteral("Prelucrare A"))));
+
+    // Declined: nothing runs, nothing is asked.
+    QuorlixUiRecorder declined;
+    declined.answerDialog([](QDialog *) { return int(QDialog::Rejected); });
+    QVERIFY(!runEngine(Accounting, 0, QString()).failed);
+    QCOMPARE(rows().size(), 2);
+    QVERIFY(boxes.isEmpty());
+}
+
+// A processing that asks first: No runs nothing, Yes runs it.
+void TestPrelucrari::confirmation()
+{
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        QuorlixMessageRecorder boxes;
+        boxes.queueAnswer(answer);
+        QuorlixUiRecorder ui;
+        ui.answerDialog([](QDialog *d) {
+            auto *list = d->findChild<QListWidget *>();
+            const auto found = list->findItems(QStringLiteral("Prelucrare B"), Qt::MatchExactly);
+            list->setCurrentItem(found.value(0));
+            return int(QDialog::Accepted);
+        });
+        QVERIFY(!runEngine(Accounting, 0, QString()).failed);
+        QVERIFY(boxes.has(QStringLiteral("Prelucrari"), QStringLiteral("Sunteti siguri?")));
+        QCOMPARE(rows().size(), answer == QMessageBox::Yes ? 2 : 0);
+    }
+}
+
+QTEST_MAIN(TestPrelucrari)
+#include "tst_prelucrari.moc"
