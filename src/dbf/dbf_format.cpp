@@ -32,8 +32,9 @@ bool parseHeader(const QByteArray &bytes, Header *header)
     for (int i = 0; i < count; ++i) {
         const char *d = area.constData() + i * DescriptorSize;
         DbfField f;
-        const int nameLength = int(qstrnlen(d, DescriptorSize));
-        f.name = QString::fromLatin1(d, qMin(nameLength, DescriptorSize));
+        // The name has 11 bytes of its own: one that fills them has no zero
+        // byte, and must not take in the type letter after it.
+        f.name = QString::fromLatin1(d, int(qstrnlen(d, MaxFieldNameLength)));
         f.type = QChar::fromLatin1(d[11]);
         f.length = quint8(d[16]);
         f.decimals = quint8(d[17]);

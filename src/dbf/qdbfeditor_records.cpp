@@ -14,6 +14,7 @@
 
 #include <QDateEdit>
 #include <QDateTimeEdit>
+#include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -42,6 +43,21 @@ QHBoxLayout *okCancelRow(QDialog *dialog, QPushButton **ok)
     row->addWidget(*ok);
     row->addWidget(cancel);
     return row;
+}
+
+// Typed numbers are read in the C locale ("." as decimal point, no grouping)
+// whatever the user's locale, so the field must accept exactly those texts: a
+// "3,5" typed under a Romanian locale would otherwise be stored as zero.
+QDoubleLineEdit *numberEdit(const QString &text, QDialog *form, int decimals = 1000)
+{
+    auto *line = new QDoubleLineEdit(text, form);
+    auto *validator = new QDoubleValidator(line);
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    validator->setLocale(c);
+    validator->setDecimals(decimals);
+    line->setValidator(validator);
+    return line;
 }
 
 bool byteValued(QChar type)
@@ -128,7 +144,7 @@ void QDbfEditor::editRecord()
         break;
     case 'N':
     case 'F':
-        line = new QDoubleLineEdit(simplified, &form);
+        line = numberEdit(simplified, &form);
         line->setMaxLength(field.length);
         line->selectAll();
         break;
@@ -156,21 +172,21 @@ void QDbfEditor::editRecord()
     case 'Y': {
         qint64 v = 0;
         DbfFormat::hexToCurrency(cellText, &v);
-        line = new QDoubleLineEdit(DbfFormat::currencyText(v, false), &form);
+        line = numberEdit(DbfFormat::currencyText(v, false), &form);
         line->selectAll();
         break;
     }
     case 'I': {
         qint32 v = 0;
         DbfFormat::hexToInt(cellText, &v);
-        line = new QDoubleLineEdit(QString::number(v), &form);
+        line = numberEdit(QString::number(v), &form, 0);
         line->selectAll();
         break;
     }
     case 'B': {
         double v = 0;
         DbfFormat::hexToDouble(cellText, &v);
-        line = new QDoubleLineEdit(QString::number(v, 'g', 6), &form);
+        line = numberEdit(QString::number(v, 'g', 6), &form);
         line->selectAll();
         break;
     }

@@ -163,7 +163,9 @@ QGestPrelucrari::Outcome QGestPrelucrari::runLines(Run &run, const QStringList &
             for (const QString &part : std::as_const(m_pending))
                 text += QLatin1Char('\n') + part;
             m_pending.clear();
-            if (!m_cancelled) {
+            // A line of blanks after an empty line closes a "statement" of
+            // blanks only; the server would refuse it as an empty query.
+            if (!m_cancelled && !text.trimmed().isEmpty()) {
                 keepPainted();
                 if (!run.server || run.showProgress) {
                     showStatus(text);

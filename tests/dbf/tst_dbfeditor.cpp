@@ -16,9 +16,11 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QDateTimeEdit>
+#include <QDoubleValidator>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -188,10 +190,15 @@ void TestDbfEditor::editCell()
     QFETCH(QString, typed);
     QFETCH(QString, stored);
     QFETCH(bool, modified);
+    // A user locale with a decimal comma must not change what a number field takes.
+    const QLocale userLocale;
+    QLocale::setDefault(QLocale(QLocale::Romanian, QLocale::Romania));
+    auto restoreLocale = qScopeGuard([&] { QLocale::setDefault(userLocale); });
     Editor e(open(QStringLiteral("edit.dbf"), sampleFile()));
     QuorlixMessageRecorder boxes;
     QuorlixUiRecorder ui;
     QString shown;
+    bool typedAccepted = true;
     ui.answerDialog([&](QDialog *form) {
         if (auto *dt = form->findChild<QDateTimeEdit *>()) {
             if (dt->displayFormat().contains(QLatin1String("hh")))
@@ -201,12 +208,15 @@ void TestDbfEditor::editCell()
         } else if (auto *line = form->findChild<QLineEdit *>()) {
             shown = line->text();
             line->setText(typed);
+            if (qobject_cast<const QDoubleValidator *>(line->validator()))
+                typedAccepted = line->hasAcceptableInput();
         }
         return int(QDialog::Accepted);
     });
     select(e.get(), {{0, column}});
     QMetaObject::invokeMethod(e.get(), "editRecord");
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.titles().join(',')));
+    QVERIFY(typedAccepted);
     const QString name = e->dbfFields().at(column - 1).name;
     QCOMPARE(value(QStringLiteral("SELECT %1 FROM d_edit WHERE id_d_edit=1").arg(name)), stored);
     QCOMPARE(e->isModified(), modified);

@@ -167,6 +167,11 @@ void TestDbfFormat::headerAndNames()
     QCOMPARE(h.fields.at(0).offset, 1);
     QCOMPARE(h.fields.at(1).offset, 6);
     QCOMPARE(h.fields.at(2).offset, 18);
+    // A name filling its 11 bytes ends there, before the type letter.
+    QVERIFY(DbfFormat::parseHeader(dbf(0x03, {{"ABCDEFGHIJK", 'C', 2, 0}, {"B", 'N', 3, 0}}, {}), &h));
+    QCOMPARE(h.fields.size(), 2);
+    QCOMPARE(h.fields.at(0).name, QStringLiteral("ABCDEFGHIJK"));
+    QCOMPARE(h.fields.at(1).name, QStringLiteral("B"));
     // No terminator in the descriptor area: no fields.
     QVERIFY(DbfFormat::parseHeader(dbf(0x03, {{"A", 'C', 1, 0}}, {}, 0, false), &h));
     QCOMPARE(h.fields.size(), 0);

@@ -142,6 +142,9 @@ void TestGestPrelucrari::runScript_data()
         << script << "03" << QString() << true << QStringList() << "Eroare" << "\nINSERT INTO no_such_table (v) VALUES ('third')";
     QTest::newRow("header with a trailing blank is no header")
         << script << "04" << QString() << true << QStringList() << "Eroare" << "04";
+    QTest::newRow("lines of blanks after an empty line run nothing")
+        << script << "05" << QString() << false
+        << QStringList{QStringLiteral("five"), QStringLiteral("after blank lines")} << QString() << QString();
     QTest::newRow("missing section fails") << script << "99" << QString() << true << QStringList() << "Eroare"
                                             << "script.sql";
     QTest::newRow("missing file fails") << "no_such_script.sql" << "01" << QString() << true << QStringList()
