@@ -367,6 +367,22 @@ pane</translation>
         <source>Nume sau prenume</source>
         <translation>Surname or first name</translation>
     </message>
+    <message>
+        <source>Afisare date actuale</source>
+        <translation>Show current data</translation>
+    </message>
+    <message>
+        <source>Perioada</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>De &amp;la</source>
+        <translation>&amp;From</translation>
+    </message>
+    <message>
+        <source>&amp;Pana la</source>
+        <translation>&amp;To</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -2504,7 +2520,7 @@ between 100 and 200
     <name>main</name>
     <message>
         <source>Driverul MySQL (QMYSQL) al Qt nu este instalat. Instalati pachetul libqt6sql6-mysql.</source>
-        <translation>Qt's MySQL driver (QMYSQL) is not installed. Install the package libqt6sql6-mysql.</translation>
+        <translation>Qt&apos;s MySQL driver (QMYSQL) is not installed. Install the package libqt6sql6-mysql.</translation>
     </message>
 </context>
 <context>

@@ -367,6 +367,22 @@ panelen</translation>
         <source>Nume sau prenume</source>
         <translation>Vezeték- vagy keresztnév</translation>
     </message>
+    <message>
+        <source>Afisare date actuale</source>
+        <translation>Aktuális adatok megjelenítése</translation>
+    </message>
+    <message>
+        <source>Perioada</source>
+        <translation>Időszak</translation>
+    </message>
+    <message>
+        <source>De &amp;la</source>
+        <translation>&amp;Ettől</translation>
+    </message>
+    <message>
+        <source>&amp;Pana la</source>
+        <translation>&amp;Eddig</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

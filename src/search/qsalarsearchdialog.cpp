@@ -9,6 +9,11 @@
 
 using namespace QuorlixSearch;
 
+namespace {
+// Marked outside the translate() call so that lupdate collects it.
+const char *const kCurrentData = QT_TRANSLATE_NOOP("Dialog", "Afisare date actuale");
+} // namespace
+
 QSalarSearchDialog::QSalarSearchDialog(const QString &title, QWidget *parent)
     : QQuorlixDialog(title, parent), m_state(salarState(g_currentDatabase)), m_form(this, &m_state)
 {
@@ -26,7 +31,7 @@ QSalarSearchDialog::QSalarSearchDialog(const QString &title, QWidget *parent)
                  QStringLiteral("plata"), tr("Exemple:\n=0, between -10 and 10 >0 <100"));
 
     QGroupBox *options = m_form.group(m_form.optionsColumn(), QT_TRANSLATE_NOOP("Dialog", "Optiuni"));
-    m_form.check(options, m_form.translate(QT_TRANSLATE_NOOP("Dialog", "Afisare date actuale")),
+    m_form.check(options, m_form.translate(kCurrentData),
                  QStringLiteral("actuale"));
     m_form.endGroup(options);
     m_form.radioGroup(m_form.bottomRow(), QT_TRANSLATE_NOOP("Dialog", "Sortare dupa"),

@@ -31,6 +31,18 @@ bool QNumericFilterLineEdit::verify()
     return false;
 }
 
+namespace {
+// The form's own texts, marked for the search dialogs' common context. They
+// stay outside the translate() calls so that lupdate collects them; a dialog
+// that keeps its own context marks them there as well.
+const char *const kPeriodTitle = QT_TRANSLATE_NOOP("Dialog", "Perioada");
+const char *const kFromCaption = QT_TRANSLATE_NOOP("Dialog", "De &la");
+const char *const kToCaption = QT_TRANSLATE_NOOP("Dialog", "&Pana la");
+const char *const kFilterTitle = QT_TRANSLATE_NOOP("Dialog", "Filtre");
+const char *const kPeriodButtons[4] = {QT_TRANSLATE_NOOP("Dialog", "Ziua"), QT_TRANSLATE_NOOP("Dialog", "Saptamana"),
+                                       QT_TRANSLATE_NOOP("Dialog", "Luna"), QT_TRANSLATE_NOOP("Dialog", "Anul")};
+} // namespace
+
 namespace QuorlixSearch {
 
 void fillPeriod(QWidget *dialog, PeriodKind kind, QLineEdit *from, QLineEdit *to, const QString &errorTitle)
@@ -68,12 +80,12 @@ QString SearchForm::translate(const char *text) const { return QCoreApplication:
 
 void SearchForm::addPeriodGroup(bool captions)
 {
-    auto *box = new QGroupBox(translate(QT_TRANSLATE_NOOP("Dialog", "Perioada")), m_dialog);
+    auto *box = new QGroupBox(translate(kPeriodTitle), m_dialog);
     auto *grid = new QGridLayout(box);
     m_from = new QDateLineEdit(true, m_state->text(QStringLiteral("dela")), box);
     m_to = new QDateLineEdit(true, m_state->text(QStringLiteral("panala")), box);
-    auto *fromLabel = new QLabel(translate(QT_TRANSLATE_NOOP("Dialog", "De &la")), box);
-    auto *toLabel = new QLabel(translate(QT_TRANSLATE_NOOP("Dialog", "&Pana la")), box);
+    auto *fromLabel = new QLabel(translate(kFromCaption), box);
+    auto *toLabel = new QLabel(translate(kToCaption), box);
     fromLabel->setBuddy(m_from);
     toLabel->setBuddy(m_to);
     grid->addWidget(fromLabel, 0, 0);
@@ -84,8 +96,6 @@ void SearchForm::addPeriodGroup(bool captions)
     m_dialog->addLineEdit(m_to);
     m_state->bind(QStringLiteral("dela"), m_from);
     m_state->bind(QStringLiteral("panala"), m_to);
-    static const char *const texts[4] = {QT_TRANSLATE_NOOP("Dialog", "Ziua"), QT_TRANSLATE_NOOP("Dialog", "Saptamana"),
-                                         QT_TRANSLATE_NOOP("Dialog", "Luna"), QT_TRANSLATE_NOOP("Dialog", "Anul")};
     const QString icons[4] = {g_iconDay, g_iconWeek, g_iconMonth, g_iconYear};
     for (int i = 0; i < 4; ++i) {
         auto *button = new QQuorlixToolButton(box);
@@ -94,7 +104,7 @@ void SearchForm::addPeriodGroup(bool captions)
         if (g_toolIconSize.isValid())
             button->setIconSize(g_toolIconSize);
         if (captions) {
-            button->setText(translate(texts[i]));
+            button->setText(translate(kPeriodButtons[i]));
             button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         }
         grid->addWidget(button, 0, 4 + i);
@@ -114,7 +124,7 @@ void SearchForm::setPeriodTips(const QString &day, const QString &week, const QS
 QGridLayout *SearchForm::filterGrid()
 {
     if (!m_filterGrid) {
-        auto *box = new QGroupBox(translate(QT_TRANSLATE_NOOP("Dialog", "Filtre")), m_dialog);
+        auto *box = new QGroupBox(translate(kFilterTitle), m_dialog);
         m_filterGrid = new QGridLayout(box);
         m_layout->addWidget(box);
     }

@@ -6,16 +6,19 @@
 #include "qoperatiisearchdialog.h"
 #include "qsalarsearchdialog.h"
 #include "qstocpreturisearchdialog.h"
+#include "quorlix_data.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
 #include "quorlix_search_common.h"
 #include "quorlix_test.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSettings>
 #include <QSqlQuery>
+#include <QTranslator>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -43,6 +46,8 @@ private Q_SLOTS:
     void variantKinds();
     void hostwarePeriod();
     void rejectedStoresNothing();
+    void periodGroupTranslated_data();
+    void periodGroupTranslated();
 
 private:
     void setWorkingDate(const QDate &date);
@@ -455,6 +460,32 @@ void TestPeriodDialogs::rejectedStoresNothing()
         d->reject();
     }
     QVERIFY(storedKeys().isEmpty());
+}
+
+void TestPeriodDialogs::periodGroupTranslated_data()
+{
+    QTest::addColumn<QString>("name");
+    // The shared form texts in the family's context and in a dialog that keeps its own.
+    QTest::newRow("archived documents") << QStringLiteral("archived documents");
+    QTest::newRow("salaries") << QStringLiteral("salaries");
+    QTest::newRow("entry lines") << QStringLiteral("entry lines");
+}
+
+void TestPeriodDialogs::periodGroupTranslated()
+{
+    QFETCH(QString, name);
+    QTranslator hu;
+    QVERIFY(hu.load(QuorlixData::path(QStringLiteral("lang/qtQuorlix_hu.qm"))));
+    QVERIFY(QCoreApplication::installTranslator(&hu));
+    std::unique_ptr<QQuorlixDialog> d(cases()[name].make());
+    QCoreApplication::removeTranslator(&hu);
+    QStringList titles;
+    for (QGroupBox *box : d->findChildren<QGroupBox *>())
+        titles << box->title();
+    QVERIFY2(titles.contains(QStringLiteral("Időszak")), qPrintable(titles.join(QLatin1Char('|'))));
+    QVERIFY2(titles.contains(QStringLiteral("Szűrők")), qPrintable(titles.join(QLatin1Char('|'))));
+    QVERIFY(field(d.get(), QStringLiteral("&Ettől")));
+    QVERIFY(field(d.get(), QStringLiteral("&Eddig")));
 }
 
 QTEST_MAIN(TestPeriodDialogs)
