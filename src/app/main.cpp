@@ -16,14 +16,6 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
 
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL"))) {
-        QuorlixMessage::critical(nullptr, QStringLiteral("Eroare"),
-                                 QCoreApplication::translate("main",
-                                     "Driverul MySQL (QMYSQL) al Qt nu este instalat. "
-                                     "Instalati pachetul libqt6sql6-mysql."));
-        return 1;
-    }
-
     {
         QSettings settings(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2"));
         g_locale = settings.value(QStringLiteral("quorlixlocal"), QStringLiteral("ro")).toString();
@@ -32,6 +24,15 @@ int main(int argc, char *argv[])
     if (QuorlixData::isSafeRelativeName(QStringLiteral("lang/qtQuorlix_") + g_locale))
         (void)translator.load(QStringLiteral("qtQuorlix_") + g_locale, QuorlixData::folder() + QStringLiteral("/lang"));
     app.installTranslator(&translator);
+
+    // After the translator, so that the box speaks the user's language.
+    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL"))) {
+        QuorlixMessage::critical(nullptr, QStringLiteral("Eroare"),
+                                 QCoreApplication::translate("main",
+                                     "Driverul MySQL (QMYSQL) al Qt nu este instalat. "
+                                     "Instalati pachetul libqt6sql6-mysql."));
+        return 1;
+    }
 
     registerQuorlixEditors();
 
