@@ -13,6 +13,7 @@
 #include <QDoubleValidator>
 #include <QHeaderView>
 #include <QIcon>
+#include <QLocale>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -25,7 +26,13 @@ QDoubleLineEdit::QDoubleLineEdit(const QString &text, QWidget *parent)
     : QQuorlixLineEdit(text, parent)
 {
     setCompleter(nullptr);
-    setValidator(new QDoubleValidator(this));
+    // Amounts are read with QString::toDouble(): accept only that form ("." before
+    // the decimals, no grouping), whatever the desktop's locale writes.
+    auto *validator = new QDoubleValidator(this);
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
+    validator->setLocale(c);
+    setValidator(validator);
 }
 
 void QDoubleLineEdit::doSearch()

@@ -84,6 +84,11 @@ RawResult copyRaw(const QString &reportFile, const QString &port)
         if (piece.endsWith('\n')) {
             piece.chop(piece.endsWith("\r\n") ? 2 : 1);
             piece.append("\r\n");
+        } else if (piece.endsWith('\r')) {
+            // A CR LF split between two pieces goes out once, with the LF's piece.
+            char next = 0;
+            if (in.peek(&next, 1) == 1 && next == '\n')
+                piece.chop(1);
         }
         if (out.write(piece) != piece.size()) {
             ok = false;

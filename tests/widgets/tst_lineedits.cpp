@@ -82,6 +82,8 @@ private Q_SLOTS:
 
     void verification_data();
     void verification();
+    void amountTyping_data();
+    void amountTyping();
     void databaseVerification_data();
     void databaseVerification();
 
@@ -384,6 +386,39 @@ void TestLineEdits::verification()
     if (kind == QLatin1String("noempty"))
         QCOMPARE(field->statusTip(), tipText);
     QCOMPARE(field->hasFocus(), !passes);
+}
+
+void TestLineEdits::amountTyping_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("passes");
+    // The field takes what toDouble() reads, whatever the desktop's locale.
+    QTest::newRow("hu: point") << "hu_HU" << "12.50" << "12.50" << true;
+    QTest::newRow("hu: comma refused") << "hu_HU" << "12,50" << "1250" << true;
+    QTest::newRow("ro: point") << "ro_RO" << "1234.5" << "1234.5" << true;
+    QTest::newRow("ro: grouping refused") << "ro_RO" << "1.234,5" << "1.2345" << true;
+    QTest::newRow("en: grouping refused") << "en_US" << "1,234.50" << "1234.50" << true;
+    QTest::newRow("en: negative") << "en_US" << "-0.01" << "-0.01" << true;
+    QTest::newRow("hu: comma alone is no amount") << "hu_HU" << "0,0" << "00" << false;
+}
+
+void TestLineEdits::amountTyping()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    QFETCH(bool, passes);
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    QuorlixMessageRecorder boxes;
+    QNoZeroDoubleLineEdit field(false, QString());
+    QLocale::setDefault(before);
+    QTest::keyClicks(&field, typed);
+    QCOMPARE(field.text(), text);
+    QCOMPARE(field.verify(), passes);
+    QVERIFY(boxes.isEmpty());
 }
 
 void TestLineEdits::databaseVerification_data()

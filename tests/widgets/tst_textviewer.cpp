@@ -466,6 +466,9 @@ void TestTextViewer::rawCopy_data()
                                                         << QByteArray(longLine + "\r\nTotal 1.200,50");
     QTest::newRow("line ends become CR LF") << QByteArray("a\nb\n") << QByteArray("a\r\nb\r\n");
     QTest::newRow("CR LF stays") << QByteArray("a\r\nb\r\n") << QByteArray("a\r\nb\r\n");
+    const QByteArray edge(1022, 'y'); // its CR fills the first piece, the LF starts the next
+    QTest::newRow("CR LF across two pieces") << QByteArray(edge + "\r\nz\r\n") << QByteArray(edge + "\r\nz\r\n");
+    QTest::newRow("lone CR kept") << QByteArray("a\rb\n") << QByteArray("a\rb\r\n");
     QTest::newRow("bytes unchanged") << QByteArray("\xc8\x9b\x0c\x1b@x\n") << QByteArray("\xc8\x9b\x0c\x1b@x\r\n");
     QTest::newRow("empty file") << QByteArray() << QByteArray();
 }
