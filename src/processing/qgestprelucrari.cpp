@@ -67,9 +67,7 @@ QString QGestPrelucrari::escapeValue(const QString &value)
     return QuorlixDb::escapeLiteralText(value).replace(QLatin1String("\\'"), QLatin1String("''"));
 }
 
-QString QGestPrelucrari::expandEscapes(const QString &line, const QString &year, const QString &month,
-                                       const QString &day, const QString &user, const QString &argumentI,
-                                       const QString &argumentJ, bool withJ)
+QString QGestPrelucrari::replaceEscapes(const QString &line, const std::function<QString(QChar)> &valueOf)
 {
     QString out;
     out.reserve(line.size() + 16);
@@ -80,21 +78,27 @@ QString QGestPrelucrari::expandEscapes(const QString &line, const QString &year,
             continue;
         }
         if (++i >= line.size())
-            break; // a trailing backslash is dropped
-        switch (line.at(i).unicode()) {
-        case 'y': out += year; break;
-        case 'm': out += month; break;
-        case 'd': out += day; break;
-        case 'u': out += escapeValue(user); break;
-        case 'i': out += escapeValue(argumentI); break;
-        case 'j':
-            if (withJ)
-                out += escapeValue(argumentJ);
             break;
-        default: break; // unknown escapes vanish with their letter
-        }
+        out += valueOf(line.at(i));
     }
     return out;
+}
+
+QString QGestPrelucrari::expandEscapes(const QString &line, const QString &year, const QString &month,
+                                       const QString &day, const QString &user, const QString &argumentI,
+                                       const QString &argumentJ, bool withJ)
+{
+    return replaceEscapes(line, [&](QChar letter) -> QString {
+        switch (letter.unicode()) {
+        case 'y': return year;
+        case 'm': return month;
+        case 'd': return day;
+        case 'u': return escapeValue(user);
+        case 'i': return escapeValue(argumentI);
+        case 'j': return withJ ? escapeValue(argumentJ) : QString();
+        default: return QString();
+        }
+    });
 }
 
 QGestPrelucrari::FileState QGestPrelucrari::readSection(const QString &fileName, const QString &section,

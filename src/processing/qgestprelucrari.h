@@ -62,6 +62,10 @@ public:
                                  const QString &argumentJ, bool withJ);
     // Text made safe inside a quoted SQL literal ('...').
     static QString escapeValue(const QString &value);
+    // The backslash walk shared by scripts and formula files: each "\x" is
+    // replaced by valueOf('x') (empty: the escape vanishes with its letter);
+    // a trailing backslash is dropped.
+    static QString replaceEscapes(const QString &line, const std::function<QString(QChar)> &valueOf);
 
 signals:
     void beginPrelucrare();

@@ -9,33 +9,17 @@ namespace QuorlixFormula {
 
 QString expandLine(const QString &line, Engine engine, const EscapeValues &values)
 {
-    QString out;
-    out.reserve(line.size());
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (c != QLatin1Char('\\')) {
-            out += c;
-            continue;
+    return QGestPrelucrari::replaceEscapes(line, [&](QChar letter) -> QString {
+        switch (letter.unicode()) {
+        case 'y': return values.year;
+        case 'm': return values.month;
+        case 'd': return values.day;
+        case 'u': return QGestPrelucrari::escapeValue(values.user);
+        case 'S': return engine != Engine::Stock ? QGestPrelucrari::escapeValue(values.condition) : QString();
+        case 'a': return engine == Engine::Accounting ? values.archive : QString();
+        default: return QString();
         }
-        if (++i >= line.size())
-            break;
-        switch (line.at(i).unicode()) {
-        case 'y': out += values.year; break;
-        case 'm': out += values.month; break;
-        case 'd': out += values.day; break;
-        case 'u': out += QGestPrelucrari::escapeValue(values.user); break;
-        case 'S':
-            if (engine != Engine::Stock)
-                out += QGestPrelucrari::escapeValue(values.condition);
-            break;
-        case 'a':
-            if (engine == Engine::Accounting)
-                out += values.archive;
-            break;
-        default: break; // unknown escapes vanish with their letter
-        }
-    }
-    return out;
+    });
 }
 
 bool isStatementEnd(const QString &line, Engine engine)
