@@ -18,6 +18,10 @@ if [ ${#sock} -gt 100 ]; then
   sock="/tmp/quorlix-$(printf '%s' "$datadir" | md5sum | cut -c1-12).sock"
 fi
 pidfile="$datadir/mysqld.pid"
+# Each server keeps its temporary tables to itself: a server starting up
+# removes every "#sql" file it finds in its tmpdir, which would break another
+# server's bootstrap running at the same moment in a shared /tmp.
+tmpdir="$datadir/tmp"
 
 running() { [ -f "$pidfile" ] && kill -0 "$(cat "$pidfile")" 2>/dev/null; }
 
@@ -36,13 +40,15 @@ start)
   fi
   fresh=0
   if [ ! -d "$datadir/db/mysql" ]; then
-    mkdir -p "$datadir/db"
+    mkdir -p "$datadir/db" "$tmpdir"
     mariadb-install-db --no-defaults --datadir="$datadir/db" --user="$(id -un)" \
+      --tmpdir="$tmpdir" \
       --auth-root-authentication-method=normal --skip-test-db --skip-name-resolve \
       > "$datadir/install.log" 2>&1 || { cat "$datadir/install.log" >&2; exit 1; }
     fresh=1
   fi
-  mariadbd --no-defaults --datadir="$datadir/db" --socket="$sock" --port="$port" \
+  mkdir -p "$tmpdir"
+  mariadbd --no-defaults --datadir="$datadir/db" --tmpdir="$tmpdir" --socket="$sock" --port="$port" \
     --bind-address=127.0.0.1 --skip-name-resolve --pid-file="$pidfile" \
     --log-error="$datadir/error.log" --user="$(id -un)" --local-infile=1 \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_unicode_ci \
