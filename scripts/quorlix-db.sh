@@ -44,7 +44,7 @@ start)
     mariadb-install-db --no-defaults --datadir="$datadir/db" --user="$(id -un)" \
       --tmpdir="$tmpdir" \
       --auth-root-authentication-method=normal --skip-test-db --skip-name-resolve \
-      > "$datadir/install.log" 2>&1 || { cat "$datadir/install.log" >&2; exit 1; }
+      > "$datadir/install.log" 2>&1 || { cat "$datadir/install.log" >&2; rm -rf "$datadir/db"; exit 1; }
     fresh=1
   fi
   mkdir -p "$tmpdir"
