@@ -233,7 +233,7 @@ bool QFormulaEngine::run(int mode, const QString &code, const QString &condition
 bool QFormulaEngine::chooseProcessing()
 {
     QDialog dialog(nullptr);
-    if (m_config.picture)
+    if (m_config.windowIcon)
         dialog.setWindowIcon(QIcon(g_iconProceed));
     QSettings settings;
     dialog.resize(settings.value(m_config.sizeKey, m_config.defaultSize).toSize());

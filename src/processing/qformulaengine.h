@@ -32,6 +32,7 @@ public:
         bool monthCheck = false;     // archive_no and "\a"
         bool filterByUser = false;   // chooser lists user 'all' or the user's own
         bool picture = false;        // chooser shows the processing picture
+        bool windowIcon = false;     // chooser carries the processing icon (accounting only)
         bool keepsCode = true;       // mode 1 takes the caller's code as dialog code
     };
 

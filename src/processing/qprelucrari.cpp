@@ -18,6 +18,7 @@ QFormulaEngine::Config accountingConfig()
     c.monthCheck = true;
     c.filterByUser = true;
     c.picture = true;
+    c.windowIcon = true;
     return c;
 }
 
@@ -32,6 +33,7 @@ QFormulaEngine::Config stockConfig()
     c.monthCheck = false;
     c.filterByUser = false;
     c.picture = false;
+    c.windowIcon = false;
     c.keepsCode = false;
     return c;
 }
@@ -47,6 +49,8 @@ QFormulaEngine::Config payrollConfig()
     c.sizeKey = QStringLiteral("salcalc/sized");
     c.monthCheck = false;
     c.filterByUser = false;
+    // The payroll chooser shows the picture but its window has no icon.
+    c.windowIcon = false;
     return c;
 }
 

@@ -67,6 +67,8 @@ private Q_SLOTS:
     void conditionIsALiteral();
     void monthCheckAndArchive();
     void chooserFiltersAndRuns();
+    void chooserShape_data();
+    void chooserShape();
     void confirmation();
 
 private:
@@ -341,6 +343,43 @@ void TestPrelucrari::chooserFiltersAndRuns()
     QVERIFY(!runEngine(Accounting, 0, QString()).failed);
     QCOMPARE(rows().size(), 2);
     QVERIFY(boxes.isEmpty());
+}
+
+// Only the accounting chooser's window carries the processing icon; the
+// stock chooser has no picture column.
+void TestPrelucrari::chooserShape_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("windowIcon");
+    QTest::addColumn<bool>("picture");
+    QTest::newRow("accounting") << int(Accounting) << true << true;
+    QTest::newRow("stock") << int(Stock) << false << false;
+    QTest::newRow("payroll") << int(Payroll) << false << true;
+}
+
+void TestPrelucrari::chooserShape()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, windowIcon);
+    QFETCH(bool, picture);
+    const QString savedIcon = g_iconProceed;
+    g_iconProceed = QStringLiteral(":images/gear.svg");
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    bool hasIcon = false;
+    bool hasPicture = false;
+    ui.answerDialog([&](QDialog *d) {
+        hasIcon = !d->windowIcon().isNull();
+        for (const QWidget *w : d->findChildren<QWidget *>())
+            hasPicture = hasPicture || w->inherits("QSvgWidget");
+        return int(QDialog::Rejected);
+    });
+    const Outcome o = runEngine(kind, 0, QString());
+    g_iconProceed = savedIcon;
+    QVERIFY(!o.failed);
+    QCOMPARE(hasIcon, windowIcon);
+    QCOMPARE(hasPicture, picture);
+    QVERIFY(rows().isEmpty());
 }
 
 // A processing that asks first: No runs nothing, Yes runs it.
