@@ -30,6 +30,11 @@ private Q_SLOTS:
     void uiRecorder();
     void everyIconLoads();
     void translationsCompiled();
+    void literalRoundTrip_data();
+    void literalRoundTrip();
+    void reopenedCompanyConnectionGetsSession();
+    void reusedConnectionForgetsPort();
+    void uniqueNamesStayUniqueWhenCut();
 };
 
 void TestFoundation::globalsStartValues_data()
@@ -250,6 +255,73 @@ void TestFoundation::translationsCompiled()
         QTranslator t;
         QVERIFY(t.load(qm));
     }
+}
+
+void TestFoundation::literalRoundTrip_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<QString>("text");
+    const QStringList texts = {QStringLiteral("O'Brien"), QStringLiteral("a\\' OR 1=1 -- "),
+                               QStringLiteral("line\nnext \"q\" ă ş"), QStringLiteral("\\")};
+    for (const bool connected : {true, false})
+        for (int i = 0; i < texts.size(); ++i)
+            QTest::addRow("%s %d", connected ? "driver" : "no connection", i) << connected << texts.at(i);
+}
+
+// A statement text built with literal() reads back the value unchanged, also
+// when the connection it is given is not (yet) there.
+void TestFoundation::literalRoundTrip()
+{
+    QFETCH(bool, connected);
+    QFETCH(QString, text);
+    QSqlDatabase db = QuorlixTest::connect(QStringLiteral("literal"));
+    QVERIFY(db.isOpen());
+    const QString lit = QuorlixDb::literal(connected ? db : QSqlDatabase(), text);
+    QVERIFY(!lit.isEmpty());
+    QSqlQuery q(db);
+    QVERIFY2(q.exec(QStringLiteral("SELECT ") + lit) && q.next(), qPrintable(q.lastError().text()));
+    QCOMPARE(q.value(0).toString(), text);
+}
+
+// Qt would open a closed connection again by itself, without the session settings.
+void TestFoundation::reopenedCompanyConnectionGetsSession()
+{
+    const QString before = g_currentDatabase;
+    g_currentDatabase = QuorlixTest::uniqueName(QStringLiteral("company"));
+    QSqlDatabase db = QuorlixTest::connect(g_currentDatabase);
+    QVERIFY(db.isOpen());
+    db.close();
+    QSqlDatabase again = QuorlixDb::company();
+    QVERIFY(again.isOpen());
+    QCOMPARE(QuorlixTest::scalar(again, QStringLiteral("SELECT @@SESSION.sql_mode")).toString(),
+             QStringLiteral("NO_ENGINE_SUBSTITUTION"));
+    again.close();
+    QSqlDatabase::removeDatabase(g_currentDatabase);
+    g_currentDatabase = before;
+}
+
+// A login without a port means the default port, not the port of the last login.
+void TestFoundation::reusedConnectionForgetsPort()
+{
+    QString error;
+    QSqlDatabase db = QuorlixDb::open(QStringLiteral("reuse"), QString(), QuorlixTest::host(), QuorlixTest::port(),
+                                      QuorlixTest::user(), QuorlixTest::password(), &error);
+    QVERIFY2(db.isOpen(), qPrintable(error));
+    QCOMPARE(db.port(), QuorlixTest::port());
+    db = QuorlixDb::open(QStringLiteral("reuse"), QString(), QuorlixTest::host(), 0, QuorlixTest::user(),
+                         QuorlixTest::password(), &error);
+    QCOMPARE(db.port(), -1);
+    db.close();
+}
+
+void TestFoundation::uniqueNamesStayUniqueWhenCut()
+{
+    const QString prefix(70, QLatin1Char('p'));
+    const QString a = QuorlixTest::uniqueName(prefix);
+    const QString b = QuorlixTest::uniqueName(prefix);
+    QVERIFY(a != b);
+    QVERIFY(a.size() <= 64 && b.size() <= 64);
+    QVERIFY(QuorlixDb::isSafeIdentifier(a));
 }
 
 QTEST_MAIN(TestFoundation)

@@ -33,8 +33,8 @@ QSqlDatabase open(const QString &connectionName, const QString &databaseName, co
                           : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionName);
     db.setDatabaseName(databaseName);
     db.setHostName(host);
-    if (port > 0)
-        db.setPort(port);
+    // A reused connection must not keep the port of its last login.
+    db.setPort(port > 0 ? port : -1);
     db.setUserName(user);
     db.setPassword(password);
     if (!db.open()) {
@@ -56,7 +56,15 @@ QSqlDatabase openWithLogin(const QString &connectionName, const QString &databas
     return open(connectionName, databaseName, g_host, g_port, g_userName, g_password, error);
 }
 
-QSqlDatabase company() { return QSqlDatabase::database(g_currentDatabase); }
+QSqlDatabase company()
+{
+    // A closed connection is opened again here rather than by Qt, so that it
+    // gets the session settings like every other open.
+    QSqlDatabase db = QSqlDatabase::database(g_currentDatabase, false);
+    if (db.isValid() && !db.isOpen() && db.open() && !setupSession(db))
+        db.close();
+    return db;
+}
 
 bool exec(QSqlQuery &query, const QString &sql, const QVariantList &values)
 {
@@ -116,8 +124,12 @@ QString literal(const QSqlDatabase &db, const QVariant &value)
 {
     QSqlField field(QStringLiteral("v"), value.metaType());
     field.setValue(value);
-    if (db.driver())
+    // An invalid connection's stand-in driver only doubles quotes and leaves
+    // backslashes as they are, which MySQL reads as escapes.
+    if (db.isValid() && db.driver())
         return db.driver()->formatValue(field);
+    if (value.isNull())
+        return QStringLiteral("NULL");
     return QLatin1Char('\'') + escapeLiteralText(value.toString()) + QLatin1Char('\'');
 }
 
