@@ -21,6 +21,8 @@ private Q_SLOTS:
     void databaseSmoke();
     void sessionSettings();
     void transactionRollsBackUnlessCommitted();
+    void nestedTransactionStaysInsideOuter_data();
+    void nestedTransactionStaysInsideOuter();
     void identifiers_data();
     void identifiers();
     void decimalText_data();
@@ -114,6 +116,53 @@ void TestFoundation::transactionRollsBackUnlessCommitted()
         QVERIFY(tx.commit());
     }
     QCOMPARE(QuorlixTest::scalar(db, QStringLiteral("SELECT COUNT(*) FROM t")).toInt(), 1);
+    db.close();
+    QuorlixTest::dropDatabase(name);
+}
+
+void TestFoundation::nestedTransactionStaysInsideOuter_data()
+{
+    QTest::addColumn<bool>("innerCommits");
+    QTest::addColumn<bool>("outerCommits");
+    QTest::addColumn<QString>("rows");
+    QTest::newRow("inner undone, outer kept") << false << true << "1,3";
+    QTest::newRow("inner kept, outer undone") << true << false << "";
+    QTest::newRow("both undone") << false << false << "";
+    QTest::newRow("both kept") << true << true << "1,2,3";
+}
+
+// A processing that runs a script section inside its own transaction: the
+// inner start must not commit the outer work, nor the inner end undo it.
+void TestFoundation::nestedTransactionStaysInsideOuter()
+{
+    QFETCH(bool, innerCommits);
+    QFETCH(bool, outerCommits);
+    QFETCH(QString, rows);
+    const QString name = QuorlixTest::createDatabase(QStringLiteral("nest"));
+    QSqlDatabase db = QuorlixTest::connect(QStringLiteral("nest"), name);
+    QVERIFY(QuorlixTest::execAll(db, {QStringLiteral("CREATE TABLE t (id INT) ENGINE=InnoDB")}));
+    {
+        QuorlixDb::Transaction outer(db);
+        QVERIFY(outer.isActive());
+        QVERIFY(QuorlixTest::execAll(db, {QStringLiteral("INSERT INTO t VALUES (1)")}));
+        {
+            QuorlixDb::Transaction inner(db);
+            QVERIFY(inner.isActive());
+            QVERIFY(QuorlixTest::execAll(db, {QStringLiteral("INSERT INTO t VALUES (2)")}));
+            if (innerCommits)
+                QVERIFY(inner.commit());
+        }
+        QVERIFY(QuorlixTest::execAll(db, {QStringLiteral("INSERT INTO t VALUES (3)")}));
+        if (outerCommits)
+            QVERIFY(outer.commit());
+    }
+    // A transaction after both is a real one again.
+    {
+        QuorlixDb::Transaction after(db);
+        QVERIFY(QuorlixTest::execAll(db, {QStringLiteral("INSERT INTO t VALUES (9)")}));
+    }
+    QCOMPARE(QuorlixTest::scalar(db, QStringLiteral("SELECT IFNULL(GROUP_CONCAT(id ORDER BY id), '') FROM t")).toString(),
+             rows);
     db.close();
     QuorlixTest::dropDatabase(name);
 }

@@ -4,6 +4,7 @@
 #include "quorlix_messages.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlField>
@@ -160,12 +161,34 @@ QString decimalText(double value, int places)
     return s;
 }
 
+namespace {
+// Open transactions per connection name (the GUI thread only).
+QHash<QString, int> &openTransactions()
+{
+    static QHash<QString, int> open;
+    return open;
+}
+
+QString savepointName(int depth) { return QStringLiteral("quorlix_sp%1").arg(depth); }
+} // namespace
+
 Transaction::Transaction(QSqlDatabase db)
     : m_db(db)
 {
-    m_active = m_db.transaction();
-    if (!m_active)
-        m_error = m_db.lastError();
+    int &open = openTransactions()[m_db.connectionName()];
+    m_depth = open;
+    if (m_depth == 0) {
+        m_active = m_db.transaction();
+        if (!m_active)
+            m_error = m_db.lastError();
+    } else {
+        QSqlQuery q(m_db);
+        m_active = q.exec(QStringLiteral("SAVEPOINT ") + savepointName(m_depth));
+        if (!m_active)
+            m_error = q.lastError();
+    }
+    if (m_active)
+        ++open;
 }
 
 Transaction::~Transaction()
@@ -174,11 +197,23 @@ Transaction::~Transaction()
         rollback();
 }
 
-bool Transaction::commit()
+bool Transaction::finish(bool commit)
 {
     if (!m_active)
         return false;
     m_active = false;
+    int &open = openTransactions()[m_db.connectionName()];
+    open = qMax(0, open - 1);
+    if (m_depth > 0) {
+        QSqlQuery q(m_db);
+        const QString sp = savepointName(m_depth);
+        if (q.exec((commit ? QStringLiteral("RELEASE SAVEPOINT ") : QStringLiteral("ROLLBACK TO SAVEPOINT ")) + sp))
+            return true;
+        m_error = q.lastError();
+        return false;
+    }
+    if (!commit)
+        return m_db.rollback();
     if (!m_db.commit()) {
         m_error = m_db.lastError();
         m_db.rollback();
@@ -187,12 +222,8 @@ bool Transaction::commit()
     return true;
 }
 
-void Transaction::rollback()
-{
-    if (!m_active)
-        return;
-    m_active = false;
-    m_db.rollback();
-}
+bool Transaction::commit() { return finish(true); }
+
+void Transaction::rollback() { finish(false); }
 
 } // namespace QuorlixDb
