@@ -202,8 +202,9 @@ bool Transaction::finish(bool commit)
     if (!m_active)
         return false;
     m_active = false;
+    // The end of the real transaction ends every savepoint inside it as well.
     int &open = openTransactions()[m_db.connectionName()];
-    open = qMax(0, open - 1);
+    open = m_depth == 0 ? 0 : qMax(0, open - 1);
     if (m_depth > 0) {
         QSqlQuery q(m_db);
         const QString sp = savepointName(m_depth);
