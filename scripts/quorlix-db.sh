@@ -10,6 +10,8 @@
 # QUORLIX_DB_PORT_TRIES=n (default 1) a port already taken by something else
 # makes the server try the next ones, up to n ports in all.
 set -euo pipefail
+# mariadbd lives in /usr/sbin, which an ordinary user's PATH lacks on Debian.
+PATH=$PATH:/usr/sbin:/sbin
 
 cmd=${1:-}
 datadir=${2:-}
