@@ -23,6 +23,7 @@ private Q_SLOTS:
     void transactionRollsBackUnlessCommitted();
     void nestedTransactionStaysInsideOuter_data();
     void nestedTransactionStaysInsideOuter();
+    void nestedTransactionAfterImplicitCommit();
     void identifiers_data();
     void identifiers();
     void decimalText_data();
@@ -163,6 +164,28 @@ void TestFoundation::nestedTransactionStaysInsideOuter()
     }
     QCOMPARE(QuorlixTest::scalar(db, QStringLiteral("SELECT IFNULL(GROUP_CONCAT(id ORDER BY id), '') FROM t")).toString(),
              rows);
+    db.close();
+    QuorlixTest::dropDatabase(name);
+}
+
+// DDL ends the outer transaction; the inner one must still undo its own work.
+void TestFoundation::nestedTransactionAfterImplicitCommit()
+{
+    const QString name = QuorlixTest::createDatabase(QStringLiteral("nestddl"));
+    QSqlDatabase db = QuorlixTest::connect(QStringLiteral("nestddl"), name);
+    QVERIFY(QuorlixTest::execAll(db, {QStringLiteral("CREATE TABLE t (id INT) ENGINE=InnoDB")}));
+    {
+        QuorlixDb::Transaction outer(db);
+        QVERIFY(QuorlixTest::execAll(db, {QStringLiteral("INSERT INTO t VALUES (1)"),
+                                          QStringLiteral("CREATE TABLE u (id INT) ENGINE=InnoDB")}));
+        QuorlixDb::Transaction inner(db);
+        QVERIFY(inner.isActive());
+        QVERIFY(QuorlixTest::execAll(db, {QStringLiteral("INSERT INTO t VALUES (2)")}));
+        inner.rollback();
+        QVERIFY(inner.lastError().text().trimmed().isEmpty());
+    }
+    QCOMPARE(QuorlixTest::scalar(db, QStringLiteral("SELECT GROUP_CONCAT(id ORDER BY id) FROM t")).toString(),
+             QStringLiteral("1"));
     db.close();
     QuorlixTest::dropDatabase(name);
 }

@@ -177,6 +177,13 @@ Transaction::Transaction(QSqlDatabase db)
 {
     int &open = openTransactions()[m_db.connectionName()];
     m_depth = open;
+    if (m_depth > 0) {
+        // A statement that commits implicitly (DDL) has ended the outer
+        // transaction: this one is then a real transaction of its own.
+        QSqlQuery q(m_db);
+        if (!q.exec(QStringLiteral("SELECT @@in_transaction")) || !q.next() || q.value(0).toInt() != 1)
+            m_depth = 0;
+    }
     if (m_depth == 0) {
         m_active = m_db.transaction();
         if (!m_active)
@@ -188,7 +195,7 @@ Transaction::Transaction(QSqlDatabase db)
             m_error = q.lastError();
     }
     if (m_active)
-        ++open;
+        open = m_depth + 1;
 }
 
 Transaction::~Transaction()
