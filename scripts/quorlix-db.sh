@@ -47,6 +47,8 @@ start)
   chmod 600 "$pwfile"
   pw=$(cat "$pwfile")
   if running; then
+    # A server started before port files existed listens on the port asked for.
+    [ -s "$datadir/port" ] || echo "$port" > "$datadir/port"
     echo "MariaDB already running (pid $(cat "$pidfile"))"
     exit 0
   fi
