@@ -6,7 +6,12 @@
 #   quorlix-db.sh stop  <datadir>
 #
 # The password file is created (mode 0600, random password) when missing.
+# The port the server listens on is written to <datadir>/port. With
+# QUORLIX_DB_PORT_TRIES=n (default 1) a port already taken by something else
+# makes the server try the next ones, up to n ports in all.
 set -euo pipefail
+# mariadbd lives in /usr/sbin, which an ordinary user's PATH lacks on Debian.
+PATH=$PATH:/usr/sbin:/sbin
 
 cmd=${1:-}
 datadir=${2:-}
@@ -23,7 +28,14 @@ pidfile="$datadir/mysqld.pid"
 # server's bootstrap running at the same moment in a shared /tmp.
 tmpdir="$datadir/tmp"
 
-running() { [ -f "$pidfile" ] && kill -0 "$(cat "$pidfile")" 2>/dev/null; }
+# A pid file left by a server that did not stop cleanly (a reboot, a kill) may
+# name another process by now: only a live mariadbd counts.
+running() {
+  [ -f "$pidfile" ] || return 1
+  local p
+  p=$(cat "$pidfile")
+  [ -n "$p" ] && [ "$(cat "/proc/$p/comm" 2>/dev/null)" = mariadbd ]
+}
 
 case "$cmd" in
 start)
@@ -35,6 +47,8 @@ start)
   chmod 600 "$pwfile"
   pw=$(cat "$pwfile")
   if running; then
+    # A server started before port files existed listens on the port asked for.
+    [ -s "$datadir/port" ] || echo "$port" > "$datadir/port"
     echo "MariaDB already running (pid $(cat "$pidfile"))"
     exit 0
   fi
@@ -47,21 +61,50 @@ start)
       > "$datadir/install.log" 2>&1 || { cat "$datadir/install.log" >&2; rm -rf "$datadir/db"; exit 1; }
     fresh=1
   fi
+  # A fresh data folder whose root password could not be set is removed, so
+  # that the next start bootstraps it again instead of running without it.
+  fail() {
+    echo "$1" >&2
+    [ -f "$datadir/error.log" ] && tail -c "+$((logsize + 1))" "$datadir/error.log" | tail -20 >&2
+    if [ -n "${pid:-}" ] && kill -0 "$pid" 2>/dev/null; then
+      kill "$pid" 2>/dev/null || true
+      for _ in $(seq 1 120); do kill -0 "$pid" 2>/dev/null || break; sleep 0.5; done
+      kill -9 "$pid" 2>/dev/null || true
+    fi
+    [ "$fresh" = 1 ] && rm -rf "$datadir/db"
+    exit 1
+  }
   mkdir -p "$tmpdir"
-  mariadbd --no-defaults --datadir="$datadir/db" --tmpdir="$tmpdir" --socket="$sock" --port="$port" \
-    --bind-address=127.0.0.1 --skip-name-resolve --pid-file="$pidfile" \
-    --log-error="$datadir/error.log" --user="$(id -un)" --local-infile=1 \
-    --character-set-server=utf8mb4 --collation-server=utf8mb4_unicode_ci \
-    --innodb-buffer-pool-size=256M --innodb-flush-log-at-trx-commit=2 \
-    --max-connections=500 --skip-log-bin >/dev/null 2>&1 &
-  for _ in $(seq 1 120); do
-    if mariadb-admin --no-defaults --socket="$sock" ping >/dev/null 2>&1; then break; fi
-    sleep 0.5
+  rm -f "$datadir/port"
+  tries=${QUORLIX_DB_PORT_TRIES:-1}
+  up=0
+  for try in $(seq 1 "$tries"); do
+    logsize=$(stat -c %s "$datadir/error.log" 2>/dev/null || echo 0)
+    mariadbd --no-defaults --datadir="$datadir/db" --tmpdir="$tmpdir" --socket="$sock" --port="$port" \
+      --bind-address=127.0.0.1 --skip-name-resolve --pid-file="$pidfile" \
+      --log-error="$datadir/error.log" --user="$(id -un)" --local-infile=1 \
+      --character-set-server=utf8mb4 --collation-server=utf8mb4_unicode_ci \
+      --innodb-buffer-pool-size=256M --innodb-flush-log-at-trx-commit=2 \
+      --max-connections=500 --skip-log-bin >/dev/null 2>&1 &
+    pid=$!
+    for _ in $(seq 1 240); do
+      if mariadb-admin --no-defaults --socket="$sock" ping >/dev/null 2>&1; then up=1; break; fi
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.5
+    done
+    [ "$up" = 1 ] && break
+    # Only a port in use is worth another try; any other fault is reported.
+    kill -0 "$pid" 2>/dev/null && fail "MariaDB did not answer:"
+    tail -c "+$((logsize + 1))" "$datadir/error.log" 2>/dev/null | grep -q "Bind on TCP/IP port" \
+      || fail "MariaDB did not start:"
+    [ "$try" -lt "$tries" ] || fail "MariaDB did not start: port $port is taken"
+    echo "Port $port is taken; trying $((port + 1))"
+    port=$((port + 1))
   done
-  mariadb-admin --no-defaults --socket="$sock" ping >/dev/null 2>&1 || { echo "MariaDB did not start:" >&2; tail -20 "$datadir/error.log" >&2; exit 1; }
+  [ "$up" = 1 ] || fail "MariaDB did not start"
   if [ "$fresh" = 1 ]; then
     esc=${pw//\'/\'\'}
-    mariadb --no-defaults --socket="$sock" -uroot <<SQL
+    mariadb --no-defaults --socket="$sock" -uroot <<SQL || fail "Could not set the root password of the new server"
 ALTER USER 'root'@'localhost' IDENTIFIED BY '$esc';
 CREATE USER IF NOT EXISTS 'root'@'127.0.0.1' IDENTIFIED BY '$esc';
 ALTER USER 'root'@'127.0.0.1' IDENTIFIED BY '$esc';
@@ -74,12 +117,13 @@ DROP USER IF EXISTS ''@'$(hostname)';
 FLUSH PRIVILEGES;
 SQL
   fi
+  echo "$port" > "$datadir/port"
   echo "MariaDB running on 127.0.0.1:$port (socket $sock)"
   ;;
 stop)
   if running; then
     pid=$(cat "$pidfile")
-    kill "$pid"
+    kill "$pid" 2>/dev/null || true
     for _ in $(seq 1 120); do kill -0 "$pid" 2>/dev/null || break; sleep 0.5; done
     kill -9 "$pid" 2>/dev/null || true
   fi

@@ -9,9 +9,14 @@
 #include <QSqlDatabase>
 #include <QTranslator>
 #include <memory>
+#include <unistd.h>
 
 int main(int argc, char *argv[])
 {
+    // As root, Chromium refuses its sandbox and ends the whole program at the
+    // first HTML report; the report viewer then runs without it.
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // The report viewer's web engine needs this before the application exists.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);

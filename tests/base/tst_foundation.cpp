@@ -21,6 +21,9 @@ private Q_SLOTS:
     void databaseSmoke();
     void sessionSettings();
     void transactionRollsBackUnlessCommitted();
+    void nestedTransactionStaysInsideOuter_data();
+    void nestedTransactionStaysInsideOuter();
+    void nestedTransactionAfterImplicitCommit();
     void identifiers_data();
     void identifiers();
     void decimalText_data();
@@ -30,6 +33,11 @@ private Q_SLOTS:
     void uiRecorder();
     void everyIconLoads();
     void translationsCompiled();
+    void literalRoundTrip_data();
+    void literalRoundTrip();
+    void reopenedCompanyConnectionGetsSession();
+    void reusedConnectionForgetsPort();
+    void uniqueNamesStayUniqueWhenCut();
 };
 
 void TestFoundation::globalsStartValues_data()
@@ -109,6 +117,75 @@ void TestFoundation::transactionRollsBackUnlessCommitted()
         QVERIFY(tx.commit());
     }
     QCOMPARE(QuorlixTest::scalar(db, QStringLiteral("SELECT COUNT(*) FROM t")).toInt(), 1);
+    db.close();
+    QuorlixTest::dropDatabase(name);
+}
+
+void TestFoundation::nestedTransactionStaysInsideOuter_data()
+{
+    QTest::addColumn<bool>("innerCommits");
+    QTest::addColumn<bool>("outerCommits");
+    QTest::addColumn<QString>("rows");
+    QTest::newRow("inner undone, outer kept") << false << true << "1,3";
+    QTest::newRow("inner kept, outer undone") << true << false << "";
+    QTest::newRow("both undone") << false << false << "";
+    QTest::newRow("both kept") << true << true << "1,2,3";
+}
+
+// A processing that runs a script section inside its own transaction: the
+// inner start must not commit the outer work, nor the inner end undo it.
+void TestFoundation::nestedTransactionStaysInsideOuter()
+{
+    QFETCH(bool, innerCommits);
+    QFETCH(bool, outerCommits);
+    QFETCH(QString, rows);
+    const QString name = QuorlixTest::createDatabase(QStringLiteral("nest"));
+    QSqlDatabase db = QuorlixTest::connect(QStringLiteral("nest"), name);
+    QVERIFY(QuorlixTest::execAll(db, {QStringLiteral("CREATE TABLE t (id INT) ENGINE=InnoDB")}));
+    {
+        QuorlixDb::Transaction outer(db);
+        QVERIFY(outer.isActive());
+        QVERIFY(QuorlixTest::execAll(db, {QStringLiteral("INSERT INTO t VALUES (1)")}));
+        {
+            QuorlixDb::Transaction inner(db);
+            QVERIFY(inner.isActive());
+            QVERIFY(QuorlixTest::execAll(db, {QStringLiteral("INSERT INTO t VALUES (2)")}));
+            if (innerCommits)
+                QVERIFY(inner.commit());
+        }
+        QVERIFY(QuorlixTest::execAll(db, {QStringLiteral("INSERT INTO t VALUES (3)")}));
+        if (outerCommits)
+            QVERIFY(outer.commit());
+    }
+    // A transaction after both is a real one again.
+    {
+        QuorlixDb::Transaction after(db);
+        QVERIFY(QuorlixTest::execAll(db, {QStringLiteral("INSERT INTO t VALUES (9)")}));
+    }
+    QCOMPARE(QuorlixTest::scalar(db, QStringLiteral("SELECT IFNULL(GROUP_CONCAT(id ORDER BY id), '') FROM t")).toString(),
+             rows);
+    db.close();
+    QuorlixTest::dropDatabase(name);
+}
+
+// DDL ends the outer transaction; the inner one must still undo its own work.
+void TestFoundation::nestedTransactionAfterImplicitCommit()
+{
+    const QString name = QuorlixTest::createDatabase(QStringLiteral("nestddl"));
+    QSqlDatabase db = QuorlixTest::connect(QStringLiteral("nestddl"), name);
+    QVERIFY(QuorlixTest::execAll(db, {QStringLiteral("CREATE TABLE t (id INT) ENGINE=InnoDB")}));
+    {
+        QuorlixDb::Transaction outer(db);
+        QVERIFY(QuorlixTest::execAll(db, {QStringLiteral("INSERT INTO t VALUES (1)"),
+                                          QStringLiteral("CREATE TABLE u (id INT) ENGINE=InnoDB")}));
+        QuorlixDb::Transaction inner(db);
+        QVERIFY(inner.isActive());
+        QVERIFY(QuorlixTest::execAll(db, {QStringLiteral("INSERT INTO t VALUES (2)")}));
+        inner.rollback();
+        QVERIFY(inner.lastError().text().trimmed().isEmpty());
+    }
+    QCOMPARE(QuorlixTest::scalar(db, QStringLiteral("SELECT GROUP_CONCAT(id ORDER BY id) FROM t")).toString(),
+             QStringLiteral("1"));
     db.close();
     QuorlixTest::dropDatabase(name);
 }
@@ -250,6 +327,73 @@ void TestFoundation::translationsCompiled()
         QTranslator t;
         QVERIFY(t.load(qm));
     }
+}
+
+void TestFoundation::literalRoundTrip_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<QString>("text");
+    const QStringList texts = {QStringLiteral("O'Brien"), QStringLiteral("a\\' OR 1=1 -- "),
+                               QStringLiteral("line\nnext \"q\" ă ş"), QStringLiteral("\\")};
+    for (const bool connected : {true, false})
+        for (int i = 0; i < texts.size(); ++i)
+            QTest::addRow("%s %d", connected ? "driver" : "no connection", i) << connected << texts.at(i);
+}
+
+// A statement text built with literal() reads back the value unchanged, also
+// when the connection it is given is not (yet) there.
+void TestFoundation::literalRoundTrip()
+{
+    QFETCH(bool, connected);
+    QFETCH(QString, text);
+    QSqlDatabase db = QuorlixTest::connect(QStringLiteral("literal"));
+    QVERIFY(db.isOpen());
+    const QString lit = QuorlixDb::literal(connected ? db : QSqlDatabase(), text);
+    QVERIFY(!lit.isEmpty());
+    QSqlQuery q(db);
+    QVERIFY2(q.exec(QStringLiteral("SELECT ") + lit) && q.next(), qPrintable(q.lastError().text()));
+    QCOMPARE(q.value(0).toString(), text);
+}
+
+// Qt would open a closed connection again by itself, without the session settings.
+void TestFoundation::reopenedCompanyConnectionGetsSession()
+{
+    const QString before = g_currentDatabase;
+    g_currentDatabase = QuorlixTest::uniqueName(QStringLiteral("company"));
+    QSqlDatabase db = QuorlixTest::connect(g_currentDatabase);
+    QVERIFY(db.isOpen());
+    db.close();
+    QSqlDatabase again = QuorlixDb::company();
+    QVERIFY(again.isOpen());
+    QCOMPARE(QuorlixTest::scalar(again, QStringLiteral("SELECT @@SESSION.sql_mode")).toString(),
+             QStringLiteral("NO_ENGINE_SUBSTITUTION"));
+    again.close();
+    QSqlDatabase::removeDatabase(g_currentDatabase);
+    g_currentDatabase = before;
+}
+
+// A login without a port means the default port, not the port of the last login.
+void TestFoundation::reusedConnectionForgetsPort()
+{
+    QString error;
+    QSqlDatabase db = QuorlixDb::open(QStringLiteral("reuse"), QString(), QuorlixTest::host(), QuorlixTest::port(),
+                                      QuorlixTest::user(), QuorlixTest::password(), &error);
+    QVERIFY2(db.isOpen(), qPrintable(error));
+    QCOMPARE(db.port(), QuorlixTest::port());
+    db = QuorlixDb::open(QStringLiteral("reuse"), QString(), QuorlixTest::host(), 0, QuorlixTest::user(),
+                         QuorlixTest::password(), &error);
+    QCOMPARE(db.port(), -1);
+    db.close();
+}
+
+void TestFoundation::uniqueNamesStayUniqueWhenCut()
+{
+    const QString prefix(70, QLatin1Char('p'));
+    const QString a = QuorlixTest::uniqueName(prefix);
+    const QString b = QuorlixTest::uniqueName(prefix);
+    QVERIFY(a != b);
+    QVERIFY(a.size() <= 64 && b.size() <= 64);
+    QVERIFY(QuorlixDb::isSafeIdentifier(a));
 }
 
 QTEST_MAIN(TestFoundation)

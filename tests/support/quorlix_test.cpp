@@ -4,6 +4,7 @@
 #include "quorlix_globals.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -12,7 +13,19 @@
 namespace QuorlixTest {
 
 QString host() { return qEnvironmentVariable("QUORLIX_TEST_DB_HOST", QStringLiteral("127.0.0.1")); }
-int port() { return qEnvironmentVariableIntValue("QUORLIX_TEST_DB_PORT"); }
+int port()
+{
+    // The server writes the port it took (it moves on when its preferred one
+    // is in use); the configured port stands when there is no such file.
+    QFile file(qEnvironmentVariable("QUORLIX_TEST_DB_PORT_FILE"));
+    if (!file.fileName().isEmpty() && file.open(QIODevice::ReadOnly)) {
+        bool ok = false;
+        const int p = QString::fromLatin1(file.readAll()).trimmed().toInt(&ok);
+        if (ok && p > 0)
+            return p;
+    }
+    return qEnvironmentVariableIntValue("QUORLIX_TEST_DB_PORT");
+}
 QString user() { return qEnvironmentVariable("QUORLIX_TEST_DB_USER", QStringLiteral("root")); }
 QString password() { return qEnvironmentVariable("QUORLIX_TEST_DB_PASSWORD"); }
 
@@ -42,8 +55,9 @@ QString uniqueName(const QString &prefix)
     static int counter = 0;
     QString test = qEnvironmentVariable("QUORLIX_TEST_NAME", QCoreApplication::applicationName());
     test.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QStringLiteral("_"));
-    QString name = prefix + QLatin1Char('_') + test + QLatin1Char('_') + QString::number(++counter);
-    return name.left(64);
+    // The counter survives the cut to 64 characters, or two names would be one.
+    const QString suffix = QLatin1Char('_') + QString::number(++counter);
+    return (prefix + QLatin1Char('_') + test).left(64 - suffix.size()) + suffix;
 }
 
 QString createDatabase(const QString &prefix)

@@ -61,6 +61,9 @@ bool ensureCatalogue()
         && QuorlixTest::scalar(admin, QStringLiteral("SELECT COUNT(*) FROM information_schema.schemata "
                                                      "WHERE schema_name='quorlix'")).toInt() == 1;
     if (ok && !current) {
+        // Forget the old mark first: a run stopped half-way through must not
+        // leave a half-made catalogue that looks current.
+        q.exec(QStringLiteral("DELETE FROM quorlix_test_meta.made_from WHERE schema_name='quorlix'"));
         q.exec(QStringLiteral("DROP DATABASE IF EXISTS quorlix"));
         ok = runSection(QStringLiteral("new_quorlix.sql"), QStringLiteral("00.01"), QStringLiteral("quorlix"),
                         QStringLiteral("quorlix"))

@@ -4,6 +4,7 @@
 #include "quorlix_messages.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlField>
@@ -33,8 +34,8 @@ QSqlDatabase open(const QString &connectionName, const QString &databaseName, co
                           : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), connectionName);
     db.setDatabaseName(databaseName);
     db.setHostName(host);
-    if (port > 0)
-        db.setPort(port);
+    // A reused connection must not keep the port of its last login.
+    db.setPort(port > 0 ? port : -1);
     db.setUserName(user);
     db.setPassword(password);
     if (!db.open()) {
@@ -56,7 +57,15 @@ QSqlDatabase openWithLogin(const QString &connectionName, const QString &databas
     return open(connectionName, databaseName, g_host, g_port, g_userName, g_password, error);
 }
 
-QSqlDatabase company() { return QSqlDatabase::database(g_currentDatabase); }
+QSqlDatabase company()
+{
+    // A closed connection is opened again here rather than by Qt, so that it
+    // gets the session settings like every other open.
+    QSqlDatabase db = QSqlDatabase::database(g_currentDatabase, false);
+    if (db.isValid() && !db.isOpen() && db.open() && !setupSession(db))
+        db.close();
+    return db;
+}
 
 bool exec(QSqlQuery &query, const QString &sql, const QVariantList &values)
 {
@@ -116,8 +125,12 @@ QString literal(const QSqlDatabase &db, const QVariant &value)
 {
     QSqlField field(QStringLiteral("v"), value.metaType());
     field.setValue(value);
-    if (db.driver())
+    // An invalid connection's stand-in driver only doubles quotes and leaves
+    // backslashes as they are, which MySQL reads as escapes.
+    if (db.isValid() && db.driver())
         return db.driver()->formatValue(field);
+    if (value.isNull())
+        return QStringLiteral("NULL");
     return QLatin1Char('\'') + escapeLiteralText(value.toString()) + QLatin1Char('\'');
 }
 
@@ -148,12 +161,41 @@ QString decimalText(double value, int places)
     return s;
 }
 
+namespace {
+// Open transactions per connection name (the GUI thread only).
+QHash<QString, int> &openTransactions()
+{
+    static QHash<QString, int> open;
+    return open;
+}
+
+QString savepointName(int depth) { return QStringLiteral("quorlix_sp%1").arg(depth); }
+} // namespace
+
 Transaction::Transaction(QSqlDatabase db)
     : m_db(db)
 {
-    m_active = m_db.transaction();
-    if (!m_active)
-        m_error = m_db.lastError();
+    int &open = openTransactions()[m_db.connectionName()];
+    m_depth = open;
+    if (m_depth > 0) {
+        // A statement that commits implicitly (DDL) has ended the outer
+        // transaction: this one is then a real transaction of its own.
+        QSqlQuery q(m_db);
+        if (!q.exec(QStringLiteral("SELECT @@in_transaction")) || !q.next() || q.value(0).toInt() != 1)
+            m_depth = 0;
+    }
+    if (m_depth == 0) {
+        m_active = m_db.transaction();
+        if (!m_active)
+            m_error = m_db.lastError();
+    } else {
+        QSqlQuery q(m_db);
+        m_active = q.exec(QStringLiteral("SAVEPOINT ") + savepointName(m_depth));
+        if (!m_active)
+            m_error = q.lastError();
+    }
+    if (m_active)
+        open = m_depth + 1;
 }
 
 Transaction::~Transaction()
@@ -162,11 +204,24 @@ Transaction::~Transaction()
         rollback();
 }
 
-bool Transaction::commit()
+bool Transaction::finish(bool commit)
 {
     if (!m_active)
         return false;
     m_active = false;
+    // The end of the real transaction ends every savepoint inside it as well.
+    int &open = openTransactions()[m_db.connectionName()];
+    open = m_depth == 0 ? 0 : qMax(0, open - 1);
+    if (m_depth > 0) {
+        QSqlQuery q(m_db);
+        const QString sp = savepointName(m_depth);
+        if (q.exec((commit ? QStringLiteral("RELEASE SAVEPOINT ") : QStringLiteral("ROLLBACK TO SAVEPOINT ")) + sp))
+            return true;
+        m_error = q.lastError();
+        return false;
+    }
+    if (!commit)
+        return m_db.rollback();
     if (!m_db.commit()) {
         m_error = m_db.lastError();
         m_db.rollback();
@@ -175,12 +230,8 @@ bool Transaction::commit()
     return true;
 }
 
-void Transaction::rollback()
-{
-    if (!m_active)
-        return;
-    m_active = false;
-    m_db.rollback();
-}
+bool Transaction::commit() { return finish(true); }
+
+void Transaction::rollback() { finish(false); }
 
 } // namespace QuorlixDb

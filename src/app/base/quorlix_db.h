@@ -55,6 +55,8 @@ QString escapeLiteralText(const QString &text);
 QString decimalText(double value, int places);
 
 // A transaction on one connection: rolled back on destruction unless committed.
+// Opened while another is open on the same connection, it is a savepoint inside
+// that one (MySQL would otherwise commit the outer work at the inner start).
 class Transaction
 {
 public:
@@ -68,8 +70,11 @@ public:
     QSqlError lastError() const { return m_error; }
 
 private:
+    bool finish(bool commit);
+
     QSqlDatabase m_db;
     bool m_active = false;
+    int m_depth = 0; // 0: the real transaction; n > 0: savepoint n inside it
     QSqlError m_error;
 };
 

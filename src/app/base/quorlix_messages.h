@@ -53,8 +53,9 @@ Handler handler();
 
 } // namespace QuorlixMessage
 
-// Test helper: while alive, boxes are recorded instead of shown. Questions take
-// the queued answers in order, then defaultAnswer (or the box's default button).
+// Test helper: while alive, boxes are recorded instead of shown. Every box, not
+// only questions, takes the next queued answer; with none queued it gets
+// defaultAnswer when it offers that button, else its default button, else Ok/Yes.
 class QuorlixMessageRecorder
 {
 public:
