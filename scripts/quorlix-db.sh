@@ -37,6 +37,13 @@ running() {
   [ -n "$p" ] && [ "$(cat "/proc/$p/comm" 2>/dev/null)" = mariadbd ]
 }
 
+# Asks a server process to end, waits up to a minute, then kills it.
+stop_pid() {
+  kill "$1" 2>/dev/null || true
+  for _ in $(seq 1 120); do kill -0 "$1" 2>/dev/null || break; sleep 0.5; done
+  kill -9 "$1" 2>/dev/null || true
+}
+
 case "$cmd" in
 start)
   port=${3:?port}
@@ -66,11 +73,7 @@ start)
   fail() {
     echo "$1" >&2
     [ -f "$datadir/error.log" ] && tail -c "+$((logsize + 1))" "$datadir/error.log" | tail -20 >&2
-    if [ -n "${pid:-}" ] && kill -0 "$pid" 2>/dev/null; then
-      kill "$pid" 2>/dev/null || true
-      for _ in $(seq 1 120); do kill -0 "$pid" 2>/dev/null || break; sleep 0.5; done
-      kill -9 "$pid" 2>/dev/null || true
-    fi
+    if [ -n "${pid:-}" ] && kill -0 "$pid" 2>/dev/null; then stop_pid "$pid"; fi
     [ "$fresh" = 1 ] && rm -rf "$datadir/db"
     exit 1
   }
@@ -121,12 +124,7 @@ SQL
   echo "MariaDB running on 127.0.0.1:$port (socket $sock)"
   ;;
 stop)
-  if running; then
-    pid=$(cat "$pidfile")
-    kill "$pid" 2>/dev/null || true
-    for _ in $(seq 1 120); do kill -0 "$pid" 2>/dev/null || break; sleep 0.5; done
-    kill -9 "$pid" 2>/dev/null || true
-  fi
+  if running; then stop_pid "$(cat "$pidfile")"; fi
   echo "MariaDB stopped"
   ;;
 *)
