@@ -320,33 +320,42 @@ static QString fixedText(bool negative, QByteArray intDigits, QByteArray fracDig
     return QString::fromLatin1(out);
 }
 
-QString numberText(const char *bytes, int length, int decimals)
+NumberParts splitNumber(const char *bytes, int length)
 {
+    NumberParts n;
     int b = 0, e = length;
     while (b < e && (bytes[b] == ' ' || bytes[b] == '\0'))
         ++b;
     while (e > b && (bytes[e - 1] == ' ' || bytes[e - 1] == '\0'))
         --e;
+    n.begin = b;
+    n.end = e;
     int i = b;
-    bool negative = false;
     if (i < e && (bytes[i] == '-' || bytes[i] == '+'))
-        negative = bytes[i++] == '-';
-    const int intStart = i;
+        n.negative = bytes[i++] == '-';
+    n.intStart = i;
     while (i < e && bytes[i] >= '0' && bytes[i] <= '9')
         ++i;
-    QByteArray intDigits(bytes + intStart, i - intStart);
-    QByteArray fracDigits;
+    n.intEnd = n.fracStart = n.fracEnd = i;
     if (i < e && bytes[i] == '.') {
-        const int fracStart = ++i;
+        n.fracStart = ++i;
         while (i < e && bytes[i] >= '0' && bytes[i] <= '9')
             ++i;
-        fracDigits = QByteArray(bytes + fracStart, i - fracStart);
+        n.fracEnd = i;
     }
-    if (i == e && !(intDigits.isEmpty() && fracDigits.isEmpty()))
-        return fixedText(negative, intDigits, fracDigits, decimals);
+    n.plain = i == e && (n.intEnd > n.intStart || n.fracEnd > n.fracStart);
+    return n;
+}
+
+QString numberText(const char *bytes, int length, int decimals)
+{
+    const NumberParts n = splitNumber(bytes, length);
+    if (n.plain)
+        return fixedText(n.negative, QByteArray(bytes + n.intStart, n.intEnd - n.intStart),
+                         QByteArray(bytes + n.fracStart, n.fracEnd - n.fracStart), decimals);
     // Anything else: the floating-point reading (exponent forms), else zero.
     bool ok = false;
-    const double v = QByteArray(bytes + b, e - b).toDouble(&ok);
+    const double v = QByteArray(bytes + n.begin, n.end - n.begin).toDouble(&ok);
     if (ok && qIsFinite(v)) {
         QString s = QString::number(v, 'f', decimals);
         if (s.startsWith(QLatin1Char('-')) && s.count(QLatin1Char('0')) == s.size() - (decimals > 0 ? 2 : 1))

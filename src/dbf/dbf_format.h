@@ -91,6 +91,16 @@ bool isHexType(const DbfField &field);
 // The text the loader stores for one field; `bytes` points at the field's
 // `available` bytes in the record (fewer than its length at a short record).
 QString loadText(const DbfField &field, const char *bytes, int available, const CodePage &codePage = CodePage());
+// A number field's bytes split into sign, integer and fraction digits (blanks
+// and zero bytes around it left out); `plain` when that is all there is.
+struct NumberParts {
+    bool negative = false;
+    int intStart = 0, intEnd = 0;   // digits before the point
+    int fracStart = 0, fracEnd = 0; // digits after it
+    int begin = 0, end = 0;         // the text without the blanks around it
+    bool plain = false;             // [+-]digits[.digits] with at least one digit
+};
+NumberParts splitNumber(const char *bytes, int length);
 // Exact fixed-point text of a number field's bytes with `decimals` places
 // (blanks or anything that is not a number: zero).
 QString numberText(const char *bytes, int length, int decimals);

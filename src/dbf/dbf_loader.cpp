@@ -270,30 +270,11 @@ private:
     // field's) written directly; every other form through numberText.
     char16_t *putNumber(char16_t *p, const Column &c, const char *bytes)
     {
-        const int n = c.available;
         const int decimals = c.field->decimals;
-        int b = 0, e = n;
-        while (b < e && (bytes[b] == ' ' || bytes[b] == '\0'))
-            ++b;
-        while (e > b && (bytes[e - 1] == ' ' || bytes[e - 1] == '\0'))
-            --e;
-        int i = b;
-        bool negative = false;
-        if (i < e && (bytes[i] == '-' || bytes[i] == '+'))
-            negative = bytes[i++] == '-';
-        const int intStart = i;
-        while (i < e && bytes[i] >= '0' && bytes[i] <= '9')
-            ++i;
-        const int intEnd = i;
-        int fracStart = i, fracEnd = i;
-        if (i < e && bytes[i] == '.') {
-            fracStart = ++i;
-            while (i < e && bytes[i] >= '0' && bytes[i] <= '9')
-                ++i;
-            fracEnd = i;
-        }
-        if (i != e || (intEnd == intStart && fracEnd == fracStart) || fracEnd - fracStart > decimals)
-            return putSlow(p, DbfFormat::numberText(bytes, n, decimals));
+        const DbfFormat::NumberParts n = DbfFormat::splitNumber(bytes, c.available);
+        if (!n.plain || n.fracEnd - n.fracStart > decimals)
+            return putSlow(p, DbfFormat::numberText(bytes, c.available, decimals));
+        const int intStart = n.intStart, intEnd = n.intEnd, fracStart = n.fracStart, fracEnd = n.fracEnd;
         int lead = intStart;
         while (lead < intEnd - 1 && bytes[lead] == '0')
             ++lead;
@@ -302,7 +283,7 @@ private:
             zero = bytes[k] == '0';
         for (int k = fracStart; k < fracEnd && zero; ++k)
             zero = bytes[k] == '0';
-        if (negative && !zero)
+        if (n.negative && !zero)
             *p++ = u'-';
         if (lead == intEnd)
             *p++ = u'0';
@@ -448,12 +429,12 @@ bool runStatements(const QString &fileName, const DbfFormat::Header &header, con
     return ok && !state->unreadable;
 }
 
-// Characters per INSERT: about a megabyte was measured best here; never more
-// than a sixth of the server's packet limit (three UTF-8 bytes a character,
-// twice over for safety).
+// Characters per INSERT: a quarter of a million was measured best here (from
+// 256 thousand to 4 million tried); never more than a sixth of the server's
+// packet limit (three UTF-8 bytes a character, twice over for safety).
 qsizetype statementSize(const QSqlDatabase &db)
 {
-    qsizetype size = 1 << 20;
+    qsizetype size = 1 << 18;
     QSqlQuery query(db);
     if (query.exec(QStringLiteral("SELECT @@max_allowed_packet")) && query.next())
         size = qMin<qsizetype>(size, query.value(0).toLongLong() / 6);
