@@ -441,25 +441,39 @@ qsizetype statementSize(const QSqlDatabase &db)
     return qMax<qsizetype>(size, 4096);
 }
 
-// Unique and foreign key checks off on the session, as they were afterwards.
-struct BulkChecksOff {
+// The session as the load needs it, and as it was again afterwards: unique
+// and foreign key checks off (see below) and backslash escapes on, the rule
+// the literals are escaped by (a session with NO_BACKSLASH_ESCAPES would read
+// them otherwise).
+struct LoadSession {
     QSqlDatabase db;
-    QString saved;
-    explicit BulkChecksOff(const QSqlDatabase &database) : db(database)
+    bool ok = false;
+    QString error;
+    QVariantList saved;
+    explicit LoadSession(const QSqlDatabase &database) : db(database)
     {
         QSqlQuery query(db);
-        if (!query.exec(QStringLiteral("SELECT @@unique_checks, @@foreign_key_checks")) || !query.next())
+        if (!query.exec(QStringLiteral("SELECT @@unique_checks, @@foreign_key_checks, @@sql_mode")) || !query.next()) {
+            error = query.lastError().text();
             return;
-        const QString restore = QStringLiteral("SET unique_checks=%1, foreign_key_checks=%2")
-                                    .arg(query.value(0).toInt())
-                                    .arg(query.value(1).toInt());
-        if (query.exec(QStringLiteral("SET unique_checks=0, foreign_key_checks=0")))
-            saved = restore;
+        }
+        saved = {query.value(0), query.value(1), query.value(2).toString()};
+        QStringList mode = query.value(2).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+        mode.removeAll(QStringLiteral("NO_BACKSLASH_ESCAPES"));
+        if (!QuorlixDb::exec(query, QStringLiteral("SET unique_checks=?, foreign_key_checks=?, sql_mode=?"),
+                             {0, 0, mode.join(QLatin1Char(','))})) {
+            error = query.lastError().text();
+            saved.clear();
+            return;
+        }
+        ok = true;
     }
-    ~BulkChecksOff()
+    ~LoadSession()
     {
-        if (!saved.isEmpty())
-            QSqlQuery(db).exec(saved);
+        if (saved.isEmpty())
+            return;
+        QSqlQuery query(db);
+        QuorlixDb::exec(query, QStringLiteral("SET unique_checks=?, foreign_key_checks=?, sql_mode=?"), saved);
     }
 };
 
@@ -543,7 +557,9 @@ DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &pro
         // The work table is new and empty, has no key but the server's own
         // numbering and no foreign key: with these checks off for the load,
         // InnoDB fills it as a bulk load (sorted pages, one undo record).
-        BulkChecksOff bulk(db);
+        LoadSession session(db);
+        if (!session.ok)
+            return fail(session.error);
         QuorlixDb::Transaction transaction(db);
         if (!transaction.isActive())
             return fail(transaction.lastError().text());

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void loadFixtures_data();
     void loadFixtures();
     void failedLoadKeepsEarlierTables();
+    void sessionAsItWas();
     void writeRoundTrip_data();
     void writeRoundTrip();
     void codePages_data();
@@ -202,6 +203,24 @@ void TestDbfLoad::failedLoadKeepsEarlierTables()
     QVERIFY(save(path(QStringLiteral("plan cont.dbf")), dbf(0x03, {{"A", 'C', 1, 0}}, {" x"})));
     r = DbfLoader::load(path(QStringLiteral("plan cont.dbf")), m_db);
     QVERIFY(!r.ok);
+}
+
+// The loader's literals are escaped with backslashes: a session that reads
+// them otherwise is switched for the load, and every setting the load changes
+// is as it was afterwards.
+void TestDbfLoad::sessionAsItWas()
+{
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("SET sql_mode='NO_BACKSLASH_ESCAPES,NO_ENGINE_SUBSTITUTION', unique_checks=1, "
+                                  "foreign_key_checks=1")));
+    QVERIFY(save(path(QStringLiteral("escapes.dbf")), dbf(0x83, Dbase3Fields, dbase3Records(true))));
+    const DbfLoadResult r = DbfLoader::load(path(QStringLiteral("escapes.dbf")), m_db);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(rows(QStringLiteral("SELECT DEN FROM d_escapes ORDER BY 1")),
+             QStringList({QStringLiteral("  lead  in"), QStringLiteral("O'Brien \\ \u00E9t\u00E9")}));
+    QCOMPARE(rows(QStringLiteral("SELECT @@sql_mode, @@unique_checks, @@foreign_key_checks, @@in_transaction")),
+             QStringList{"NO_BACKSLASH_ESCAPES,NO_ENGINE_SUBSTITUTION|1|1|0"});
+    QVERIFY(q.exec(QStringLiteral("SET sql_mode='NO_ENGINE_SUBSTITUTION'")));
 }
 
 void TestDbfLoad::writeRoundTrip_data()
