@@ -12,6 +12,10 @@
 #include "qdetailseditor.h"
 #include "qplanconteditor.h"
 #include "qprelucrari.h"
+#include "qsettingstabdialog.h"
+#include "quorlix_ui.h"
+
+#include <QPointer>
 
 void registerQuorlixEditors()
 {
@@ -33,5 +37,22 @@ void registerQuorlixEditors()
     MainWindow::registerLauncher(MainWindow::Prelucrari, [](MainWindow *) {
         QPrelucrari engine;
         engine.runProcessing(0, QString(), QString());
+    });
+
+    // Company and application settings: modal dialogs for one use each. The
+    // pages reach the main window only through the hooks handed over here.
+    MainWindow::registerLauncher(MainWindow::Detalii, [](MainWindow *) {
+        QConfigTabDialog dialog(nullptr);
+        QuorlixUi::execDialog(&dialog);
+    });
+    MainWindow::registerLauncher(MainWindow::Config, [](MainWindow *mw) {
+        QuorlixSettingsHooks hooks;
+        QPointer<MainWindow> window(mw);
+        hooks.apparenceConfig = [window](int n) { if (window) window->apparenceConfig(n); };
+        hooks.toolButtonIconSize = [window](int n) { if (window) emit window->setToolButtonIconSize(n); };
+        hooks.setDeskColor = [window] { if (window) window->setDeskColor(); };
+        hooks.readSettings = [window] { if (window) window->readSettings(); };
+        QDetaliiTabDialog dialog(hooks, nullptr);
+        QuorlixUi::execDialog(&dialog);
     });
 }
