@@ -22,6 +22,11 @@ inline bool setUp(Company *c, const QString &prefix, const QString &date, QStrin
 {
     g_locale = QStringLiteral("ro");
     QuorlixTest::useTestLogin();
+    // A run that was stopped leaves its registration behind; the prefix is this test's own.
+    if (QuorlixTestSchema::ensureCatalogue())
+        QuorlixTest::execAll(QuorlixTest::connect(QStringLiteral("journal_admin")),
+                             {QStringLiteral("DELETE FROM quorlix.companies WHERE company_directory LIKE '%1\\_%'")
+                                  .arg(prefix)});
     c->database = QuorlixTestSchema::createCompany(prefix);
     if (c->database.isEmpty()) {
         *error = QStringLiteral("the company could not be made");

@@ -154,7 +154,8 @@ void TestJournalImport::tarvomTwiceLeavesOneSet()
                                              {"20260306", "F2", "Incasare", "5311", "D", "50.00"},
                                              {"20260306", "F2", "Incasare", "4111", "C", "50.00"}}));
     QuorlixMessageRecorder boxes;
-    QVERIFY(import(nullptr, FromTarvom, m_dir.path(), true, true, m_date));
+    QVERIFY2(import(nullptr, FromTarvom, m_dir.path(), true, true, m_date),
+             qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
     QCOMPARE(importedDocuments(40), 2);
     QVERIFY(import(nullptr, FromTarvom, m_dir.path(), true, true, m_date));
     QCOMPARE(importedDocuments(40), 2);
@@ -199,7 +200,11 @@ void TestJournalImport::unreadableFileStopsBeforeProcessing()
     // A good earlier load stays in the tables; the bad file must not reuse it.
     write("EXPMARFA.DBF", dbf(exportFields, {{"20260307", "F9", "Vanzare", "4111", "D", "1.00"},
                                              {"20260307", "F9", "Vanzare", "707.01", "C", "1.00"}}));
-    QVERIFY(import(nullptr, FromTarvom, m_dir.path(), true, true, m_date));
+    {
+        QuorlixMessageRecorder boxes;
+        QVERIFY(import(nullptr, FromTarvom, m_dir.path(), true, true, m_date));
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    }
     QCOMPARE(importedDocuments(40), 1);
     QVERIFY(exec("DELETE c FROM quorlix_centr_cont c, quorlix_centr_row r WHERE c.id_centr_row=r.id_centr_row "
                  "AND r.generated_class=40"));
