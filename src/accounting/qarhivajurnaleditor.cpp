@@ -58,14 +58,9 @@ void QArhivaJurnalEditor::saveSettings()
 void QArhivaJurnalEditor::buildActions()
 {
     auto act = [this](const QString &icon, const QString &caption, const QKeySequence &key, auto slot) {
-        QAction *a = addFrameAction(icon, caption, key);
-        connect(a, &QAction::triggered, this, slot);
-        return a;
+        return addSlotAction(icon, caption, key, slot);
     };
-    act(QString(), QString(), QKeySequence(Qt::Key_J), &QJournalFrame::jurnaleFocus);
-    act(QString(), QString(), QKeySequence(Qt::Key_C), &QJournalFrame::centralizatoareFocus);
-    act(QString(), QString(), QKeySequence(Qt::Key_D), &QJournalFrame::documenteFocus);
-    act(QString(), QString(), QKeySequence(Qt::Key_O), &QJournalFrame::operatiiFocus);
+    addFocusActions();
     QAction *cList =
         act(g_iconPrint, tr("Listare centralizatoare - L"), QKeySequence(Qt::Key_L), &QJournalFrame::centralizatoareList);
     QAction *cRefresh = act(g_iconRefresh, tr("Reluare centralizatoare - ^C"), QKeySequence(Qt::CTRL | Qt::Key_C),

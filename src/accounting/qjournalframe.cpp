@@ -225,6 +225,14 @@ QAction *QJournalFrame::addFrameAction(const QString &iconFile, const QString &c
     return action;
 }
 
+void QJournalFrame::addFocusActions()
+{
+    addSlotAction(QString(), QString(), QKeySequence(Qt::Key_J), &QJournalFrame::jurnaleFocus);
+    addSlotAction(QString(), QString(), QKeySequence(Qt::Key_C), &QJournalFrame::centralizatoareFocus);
+    addSlotAction(QString(), QString(), QKeySequence(Qt::Key_D), &QJournalFrame::documenteFocus);
+    addSlotAction(QString(), QString(), QKeySequence(Qt::Key_O), &QJournalFrame::operatiiFocus);
+}
+
 QQuorlixToolButton *QJournalFrame::addButton(QAction *action)
 {
     auto *button = new QQuorlixToolButton(this);
@@ -588,29 +596,37 @@ void QJournalFrame::documenteFocusFromOperatii()
     documenteFocus();
 }
 
+void QJournalFrame::runSearch(QQuorlixSqlModel *model, const QString &sql, Statement *statement)
+{
+    QQuorlixWaitDialog wait;
+    wait.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    wait.show();
+    wait.raise();
+    wait.activateWindow();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    *statement = {sql, {}};
+    QSqlQuery query(QuorlixDb::company());
+    if (!QuorlixDb::exec(query, sql)) {
+        model->clear();
+        QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
+    } else {
+        model->setQuery(std::move(query));
+    }
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (model == m_docModel) {
+        documenteRefresh(0);
+    } else {
+        operatiiRefresh(0);
+        emit refreshTotalViewSignal();
+    }
+}
+
 void QJournalFrame::documenteSearch()
 {
     auto *dialog = new QDocumentSearchDialog(isArchive(), m_jurnalId, m_centrId, m_docId, m_opId,
                                              tr("Cautare document"), this);
-    if (QuorlixUi::execDialog(dialog) == QDialog::Accepted) {
-        const QString sql = dialog->buildQuery();
-        QQuorlixWaitDialog wait;
-        wait.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-        wait.show();
-        wait.activateWindow();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        m_docStatement = {sql, {}};
-        QSqlQuery query(QuorlixDb::company());
-        if (!QuorlixDb::exec(query, sql)) {
-            m_docModel->clear();
-            QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
-        } else {
-            m_docModel->setQuery(std::move(query));
-        }
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        documenteRefresh(0);
-        wait.close();
-    }
+    if (QuorlixUi::execDialog(dialog) == QDialog::Accepted)
+        runSearch(m_docModel, dialog->buildQuery(), &m_docStatement);
     delete dialog;
     documenteFocus();
     setDocumentHeaders();
@@ -621,27 +637,8 @@ void QJournalFrame::operatiiSearch()
 {
     auto *dialog = new QOperatiiSearchDialog(isArchive(), m_jurnalId, m_centrId, m_docId, m_opId,
                                              tr("Cautare operatii"), this);
-    if (QuorlixUi::execDialog(dialog) == QDialog::Accepted) {
-        const QString sql = dialog->buildQuery();
-        QQuorlixWaitDialog wait;
-        wait.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-        wait.show();
-        wait.raise();
-        wait.activateWindow();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        m_opStatement = {sql, {}};
-        QSqlQuery query(QuorlixDb::company());
-        if (!QuorlixDb::exec(query, sql)) {
-            m_opModel->clear();
-            QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
-        } else {
-            m_opModel->setQuery(std::move(query));
-        }
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        operatiiRefresh(0);
-        emit refreshTotalViewSignal();
-        wait.close();
-    }
+    if (QuorlixUi::execDialog(dialog) == QDialog::Accepted)
+        runSearch(m_opModel, dialog->buildQuery(), &m_opStatement);
     delete dialog;
     setOperationHeaders();
     operatiiFocus();

@@ -7,6 +7,7 @@
 
 #include "quorlix_document_rules.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QList>
 #include <QSize>
@@ -111,6 +112,19 @@ protected:
     // so that the key works anywhere in it.
     QAction *addFrameAction(const QString &iconFile, const QString &caption, const QKeySequence &key);
     QQuorlixToolButton *addButton(QAction *action);
+    // An action that runs `slot` of the window.
+    template <class Slot>
+    QAction *addSlotAction(const QString &iconFile, const QString &caption, const QKeySequence &key, Slot slot)
+    {
+        QAction *action = addFrameAction(iconFile, caption, key);
+        connect(action, &QAction::triggered,
+                static_cast<typename QtPrivate::FunctionPointer<Slot>::Object *>(this), slot);
+        return action;
+    }
+    // The plain letters J, C, D and O that move the focus.
+    void addFocusActions();
+    // Runs a search's statement on `model` behind the wait window.
+    void runSearch(QQuorlixSqlModel *model, const QString &sql, Statement *statement);
 
     // Runs a statement on a model; false after the "Eroare" box (with the statement when asked).
     bool setModelStatement(QQuorlixSqlModel *model, const Statement &statement, bool reportWithStatement = false,

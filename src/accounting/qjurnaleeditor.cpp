@@ -1,6 +1,6 @@
 #include "qjurnaleeditor.h"
 
-#include "qjournalrecordform.h"
+#include "qcatalogueform.h"
 #include "qquorlixcombobox.h"
 #include "qquorlixsqlmodel.h"
 #include "qquorlixtableview.h"
@@ -33,7 +33,35 @@ using QuorlixDocumentRules::idValue;
 
 namespace {
 const QSize formSize(400, 170);
+
+// The letters of the journal forms: C account, D required date, S non-empty
+// text, d amount; i, s, x and any other letter a plain field OK does not verify.
+QQuorlixLineEdit *journalField(const QCatalogueForm::Field &field, const QString &value, QWidget *parent,
+                               bool *verified)
+{
+    *verified = true;
+    switch (field.letter().unicode()) {
+    case 'C':
+        return new QAccountLineEdit(value, parent);
+    case 'D':
+        return new QDateLineEdit(true, value, parent);
+    case 'S':
+        return new QNoEmptyLineEdit(true, value, parent);
+    case 'd':
+        return new QDoubleLineEdit(value, parent);
+    default:
+        *verified = false;
+        return new QQuorlixLineEdit(value, parent);
+    }
 }
+
+QCatalogueForm::Tables journalTables(const char *prefix, const char *idColumn)
+{
+    const QString p = QString::fromLatin1(prefix);
+    return {p + QStringLiteral("_dialogs"), p + QStringLiteral("_fields"), QStringLiteral("qttype_field"), p,
+            QString::fromLatin1(idColumn)};
+}
+} // namespace
 
 QJurnaleEditor::QJurnaleEditor(const QString &title, QWidget *parent)
     : QJournalFrame(QStringLiteral("quorlix"), parent)
@@ -66,14 +94,9 @@ QJurnaleEditor::~QJurnaleEditor() = default;
 void QJurnaleEditor::buildActions()
 {
     auto act = [this](const QString &icon, const QString &caption, const QKeySequence &key, auto slot) {
-        QAction *a = addFrameAction(icon, caption, key);
-        connect(a, &QAction::triggered, this, slot);
-        return a;
+        return addSlotAction(icon, caption, key, slot);
     };
-    act(QString(), QString(), QKeySequence(Qt::Key_J), &QJournalFrame::jurnaleFocus);
-    act(QString(), QString(), QKeySequence(Qt::Key_C), &QJournalFrame::centralizatoareFocus);
-    act(QString(), QString(), QKeySequence(Qt::Key_D), &QJournalFrame::documenteFocus);
-    act(QString(), QString(), QKeySequence(Qt::Key_O), &QJournalFrame::operatiiFocus);
+    addFocusActions();
 
     QAction *jEdit = act(g_iconEdit, tr("Editare jurnale - F3"), {}, &QJurnaleEditor::jurnaleEdit);
     QAction *jInsert = act(g_iconInsert, tr("Adaugare jurnale - Insert"), {}, &QJurnaleEditor::jurnaleInsert);
@@ -245,24 +268,14 @@ void QJurnaleEditor::jurnaleEdit()
 
 void QJurnaleEditor::jurnaleFieldsDialog(bool insert)
 {
-    QJournalRecordForm form(insert ? tr("Adaugare Jurnal") : tr("Editare Jurnal"),
-                            {QStringLiteral("quorlix_jurnale_dialogs"), QStringLiteral("quorlix_jurnale_fields"),
-                             QStringLiteral("quorlix_jurnale"), QStringLiteral("id_jurnal")},
-                            this);
+    QCatalogueForm form(journalTables("quorlix_jurnale", "id_jurnal"), journalField, this);
+    if (!form.build(insert, insert ? tr("Adaugare Jurnal") : tr("Editare Jurnal"), m_jurnalId))
+        return;
     form.resize(m_jurnSize);
-    if (!form.prepare(insert ? QString() : m_jurnalId))
+    if (!form.execAndWrite(&m_jurnSize) || !form.written())
         return;
-    if (QuorlixUi::execDialog(&form) != QDialog::Accepted)
-        return;
-    m_jurnSize = form.size();
-    if (insert) {
-        QString id;
-        if (!form.insertRecord({}, {}, &id))
-            return;
-        m_jurnalId = id;
-    } else if (!form.updateRecord(m_jurnalId)) {
-        return;
-    }
+    if (insert)
+        m_jurnalId = form.recordId().toString();
     QSqlQuery query(QuorlixDb::company());
     if (!QuorlixDb::exec(query, QStringLiteral("SELECT name_jurnal, id_jurnal FROM quorlix_jurnale WHERE id_jurnal=?"),
                          {idValue(m_jurnalId)})) {
@@ -298,29 +311,20 @@ void QJurnaleEditor::centralizatoareEdit()
 
 void QJurnaleEditor::centralizatoareFieldsDialog(bool insert)
 {
-    QJournalRecordForm form(insert ? tr("Adaugare Centralizator") : tr("Editare Centralizator"),
-                            {QStringLiteral("quorlix_centr_doc_dialogs"), QStringLiteral("quorlix_centr_doc_fields"),
-                             QStringLiteral("quorlix_centr_doc"), QStringLiteral("id_centr_doc")},
-                            this);
-    form.resize(m_centSize);
-    if (!form.prepare(insert ? QString() : m_centrId))
-        return;
-    if (QuorlixUi::execDialog(&form) != QDialog::Accepted)
-        return;
-    m_centSize = form.size();
-    if (insert) {
-        // A centraliser belongs to a journal: none is made without one.
-        if (idValue(m_jurnalId) == 0) {
-            QuorlixMessage::critical(this, tr("Eroare"), tr("Adaugati intai un jurnal"));
-            return;
-        }
-        QString id;
-        if (!form.insertRecord({QStringLiteral("id_jurnal")}, {idValue(m_jurnalId)}, &id))
-            return;
-        m_centrId = id;
-    } else if (!form.updateRecord(m_centrId)) {
+    // A centraliser belongs to a journal: none is made without one.
+    if (insert && idValue(m_jurnalId) == 0) {
+        QuorlixMessage::critical(this, tr("Eroare"), tr("Adaugati intai un jurnal"));
         return;
     }
+    QCatalogueForm form(journalTables("quorlix_centr_doc", "id_centr_doc"), journalField, this);
+    form.setInsertValues({{QStringLiteral("id_jurnal"), idValue(m_jurnalId)}});
+    if (!form.build(insert, insert ? tr("Adaugare Centralizator") : tr("Editare Centralizator"), m_centrId))
+        return;
+    form.resize(m_centSize);
+    if (!form.execAndWrite(&m_centSize) || !form.written())
+        return;
+    if (insert)
+        m_centrId = form.recordId().toString();
     refreshCentralizatoare();
 }
 
@@ -475,14 +479,11 @@ void QJurnaleEditor::documenteFieldsDialog(bool insert)
     const QString remembered = settings.value(QStringLiteral("jurnalt/explicatii")).toString();
     const Statement noted = m_docStatement;
 
-    QJournalRecordForm form(insert ? tr("Adaugare Document") : tr("Editare Document"),
-                            {QStringLiteral("quorlix_centr_row_dialogs"), QStringLiteral("quorlix_centr_row_fields"),
-                             QStringLiteral("quorlix_centr_row"), QStringLiteral("id_centr_row")},
-                            this);
-    form.resize(m_docSize);
-    if (!form.prepare(insert ? QString() : id))
+    QCatalogueForm form(journalTables("quorlix_centr_row", "id_centr_row"), journalField, this);
+    if (!form.build(insert, insert ? tr("Adaugare Document") : tr("Editare Document"), id))
         return;
-    const QList<QQuorlixLineEdit *> &fields = form.fields();
+    form.resize(m_docSize);
+    const QList<QQuorlixLineEdit *> &fields = form.lineEdits();
     if (insert && !fields.isEmpty() && qobject_cast<QNoEmptyLineEdit *>(fields.first()))
         fields.first()->setText(remembered);
     if (fields.size() > 1 && !fields.first()->text().isEmpty())
@@ -498,13 +499,13 @@ void QJurnaleEditor::documenteFieldsDialog(bool insert)
         }
         if (!fields.isEmpty())
             settings.setValue(QStringLiteral("jurnalt/explicatii"), fields.first()->text());
-        QString newId;
-        if (form.insertRecord({QStringLiteral("id_centr_doc"), QStringLiteral("date_operation"),
-                               QStringLiteral("username")},
-                              {idValue(m_centrId), m_date, g_userName}, &newId))
-            m_docId = newId;
+        form.setInsertValues({{QStringLiteral("id_centr_doc"), idValue(m_centrId)},
+                              {QStringLiteral("date_operation"), m_date},
+                              {QStringLiteral("username"), g_userName}});
+        if (form.write())
+            m_docId = form.recordId().toString();
     } else {
-        form.updateRecord(id);
+        form.write();
         m_docId = id;
     }
     setModelStatement(m_docModel, noted);
@@ -677,17 +678,27 @@ void QJurnaleEditor::operatiiFieldsDialog(bool insert)
         while (query.next())
             account = query.value(0).toString();
     }
-    QJournalRecordForm form(insert ? tr("Adaugare Operatie") : tr("Editare Operatie"),
-                            {QStringLiteral("quorlix_centr_cont_dialogs"), QStringLiteral("quorlix_centr_cont_fields"),
-                             QStringLiteral("quorlix_centr_cont"), QStringLiteral("id_centr_cont")},
-                            this);
+    QCatalogueForm form(journalTables("quorlix_centr_cont", "id_centr_cont"), journalField, this);
+    // The account comes first on the form and is verified first.
     auto *accountEdit = new QAccountLineEdit(account, &form);
-    form.addFixedField(tr("C&ontul"), accountEdit);
-    form.resize(m_opSize);
-    if (!form.prepare(insert ? QString() : m_opId))
+    form.addLineEdit(accountEdit);
+    if (!form.build(insert, insert ? tr("Adaugare Operatie") : tr("Editare Operatie"), m_opId))
         return;
-    if (!insert && !form.fields().isEmpty())
-        form.fields().first()->setFocus();
+    auto *accountRow = new QHBoxLayout;
+    auto *accountLabel = new QLabel(tr("C&ontul"), &form);
+    accountLabel->setBuddy(accountEdit);
+    accountRow->addWidget(accountLabel);
+    accountRow->addWidget(accountEdit, 1);
+    if (auto *box = qobject_cast<QVBoxLayout *>(form.layout()))
+        box->insertLayout(0, accountRow);
+    form.resize(m_opSize);
+    QStringList columns;
+    for (const QCatalogueForm::Field &f : form.fields())
+        columns << f.column;
+    if (!insert && !form.lineEdits().isEmpty())
+        form.lineEdits().first()->setFocus();
+    else
+        accountEdit->setFocus();
     if (QuorlixUi::execDialog(&form) != QDialog::Accepted)
         return;
     m_opSize = form.size();
@@ -698,8 +709,8 @@ void QJurnaleEditor::operatiiFieldsDialog(bool insert)
     write.account = accountEdit->text();
     write.side = insert ? m_newSide : 0;
     write.date = m_date;
-    write.columns = form.columns();
-    write.values = form.values();
+    write.columns = columns;
+    write.values = form.texts();
     write.monolithic = m_marks.kind == 0;
     write.centraliserSide = m_marks.side;
     QString newId;

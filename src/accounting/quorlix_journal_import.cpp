@@ -3,7 +3,7 @@
 #include "qdbfeditor.h"
 #include "qprelucrari.h"
 #include "qquorlixdialog.h"
-#include "qsavepathlineedit.h"
+#include "qchooserlineedits.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
 #include "quorlix_ui.h"

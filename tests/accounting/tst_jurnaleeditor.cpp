@@ -3,7 +3,8 @@
 // receipt through its dialog and the read-only archive.
 #include "journal_fixture.h"
 #include "qarhivajurnaleditor.h"
-#include "qjournalrecordform.h"
+#include "qcatalogueform.h"
+#include "qstandardlineedits.h"
 #include "qjurnaleeditor.h"
 #include "qquorlixcombobox.h"
 #include "qquorlixlineedit.h"
@@ -278,12 +279,11 @@ void TestJurnaleEditor::operationFormBalancesMonolithic()
     QuorlixUiRecorder ui;
     for (const QString &amount : {QStringLiteral("100"), QStringLiteral("19")})
         ui.answerDialog([amount](QDialog *d) {
-            auto *form = qobject_cast<QJournalRecordForm *>(d);
-            if (!form)
+            auto *form = qobject_cast<QCatalogueForm *>(d);
+            if (!form || !form->findChild<QAccountLineEdit *>() || form->lineEdits().size() != 1)
                 return int(QDialog::Rejected);
-            const auto edits = form->findChildren<QQuorlixLineEdit *>();
-            edits.first()->setText(QStringLiteral("4111")); // the account comes first
-            form->fields().first()->setText(amount);
+            form->findChild<QAccountLineEdit *>()->setText(QStringLiteral("4111"));
+            form->lineEdits().first()->setText(amount);
             return int(QDialog::Accepted);
         });
     editor.operatiiInsert();
