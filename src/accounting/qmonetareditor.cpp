@@ -76,10 +76,7 @@ QMonetarEditor::QMonetarEditor(const QString &title, QWidget *parent)
     // The printout lives above this module: without its hook there is nothing to run.
     listAct->setEnabled(bool(QuorlixAccountingHooks::monetarPrinter()));
 
-    auto *layout = new QHBoxLayout(this);
-    layout->addWidget(m_splitter);
-    if (QBoxLayout *column = buttonColumn(this, m_actions, 5, &m_buttons))
-        layout->addLayout(column);
+    editorLayout(this, m_splitter, m_actions, 5, &m_buttons);
     setWindowTitle(title);
 
     connect(m_view, &QQuorlixTableView::noemptyEnterSignal, this, &QMonetarEditor::editMonetar);
@@ -177,28 +174,10 @@ void QMonetarEditor::monetarDialog(bool insert)
 
     QQuorlixDialog form(insert ? tr("Adaugare moneda") : tr("Editare monetar"), this);
     form.resize(m_formSize);
-    auto *layout = new QVBoxLayout(&form);
-    auto *box = new QGroupBox(tr("&Valori"), &form);
-    auto *grid = new QGridLayout(box);
-    auto *denominationEdit = new QDoubleLineEdit(denomination, box);
-    denominationEdit->setObjectName(QStringLiteral("denomination"));
-    auto *countEdit = new QDoubleLineEdit(count, box);
-    countEdit->setObjectName(QStringLiteral("count"));
-    auto *denominationLabel = new QLabel(tr("&Moneda"), box);
-    denominationLabel->setBuddy(denominationEdit);
-    auto *countLabel = new QLabel(tr("&Cantitate"), box);
-    countLabel->setBuddy(countEdit);
-    grid->addWidget(denominationLabel, 0, 0);
-    grid->addWidget(denominationEdit, 0, 1);
-    grid->addWidget(countLabel, 1, 0);
-    grid->addWidget(countEdit, 1, 1);
-    form.addLineEdit(denominationEdit);
-    form.addLineEdit(countEdit);
-    layout->addWidget(box);
-    layout->addStretch(1);
-    QPushButton *ok = nullptr;
-    layout->addLayout(QuorlixWidgets::okCancelRow(&form, tr("OK"), tr("Cancel"), &ok, nullptr, false));
-    connect(ok, &QPushButton::clicked, &form, &QQuorlixDialog::verifyQuorlixInputLines);
+    auto *denominationEdit = new QDoubleLineEdit(denomination, &form);
+    auto *countEdit = new QDoubleLineEdit(count, &form);
+    valuesForm(&form, {tr("&Moneda"), tr("&Cantitate")}, {denominationEdit, countEdit},
+               {QStringLiteral("denomination"), QStringLiteral("count")});
     (insert ? denominationEdit : countEdit)->setFocus();
 
     if (QuorlixUi::execDialog(&form) != QDialog::Accepted)

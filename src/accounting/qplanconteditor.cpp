@@ -100,16 +100,11 @@ QPlanContEditor::QPlanContEditor(bool pickMode, const QString &accountPrefix, co
     connect(typeAct, &QAction::triggered, this, &QPlanContEditor::changeType);
     connect(validAct, &QAction::triggered, this, &QPlanContEditor::changeValid);
 
-    auto *layout = new QHBoxLayout(this);
-    auto *viewColumn = new QVBoxLayout;
-    viewColumn->addWidget(m_view);
-    layout->addLayout(viewColumn);
     const QList<QAction *> shown = m_pickMode
                                        ? QList<QAction *>{searchAct, editAct, insertAct, deleteAct, closeAct}
                                        : QList<QAction *>{searchAct, editAct, insertAct, deleteAct, m_listAct, importAct,
                                                           closeAct};
-    if (QBoxLayout *column = buttonColumn(this, shown, int(shown.size()) - 1, &m_buttons, g_iconPlancont))
-        layout->addLayout(column);
+    editorLayout(this, m_view, shown, int(shown.size()) - 1, &m_buttons, g_iconPlancont);
 
     if (m_pickMode) {
         connect(m_view, &QQuorlixTableView::noemptyEnterSignal, this, &QDialog::accept);

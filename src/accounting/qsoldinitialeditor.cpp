@@ -92,10 +92,7 @@ QSoldInitialEditor::QSoldInitialEditor(const QString &title, QWidget *parent)
     connect(importAct, &QAction::triggered, this, &QSoldInitialEditor::importSoldInitial);
     connect(closeAct, &QAction::triggered, this, &QDialog::close);
 
-    auto *layout = new QHBoxLayout(this);
-    layout->addWidget(m_splitter);
-    if (QBoxLayout *column = buttonColumn(this, m_actions, 4, &m_buttons))
-        layout->addLayout(column);
+    editorLayout(this, m_splitter, m_actions, 4, &m_buttons);
     setWindowTitle(title);
 
     connect(this, &QSoldInitialEditor::modelIsEmpty, editAct, &QAction::setDisabled);
@@ -239,29 +236,11 @@ void QSoldInitialEditor::soldInitialDialog(bool insert)
     }
 
     QQuorlixDialog form(insert ? tr("Adaugare sold initial") : tr("Editare sold initial"), this);
-    auto *layout = new QVBoxLayout(&form);
-    auto *box = new QGroupBox(tr("&Valori"), &form);
-    auto *grid = new QGridLayout(box);
-    auto *accountEdit = new QAccountLineEdit(account, box);
-    accountEdit->setObjectName(QStringLiteral("account"));
-    auto *debitEdit = new QDoubleLineEdit(debit, box);
-    debitEdit->setObjectName(QStringLiteral("debit"));
-    auto *creditEdit = new QDoubleLineEdit(credit, box);
-    creditEdit->setObjectName(QStringLiteral("credit"));
-    const QStringList labels = {tr("&Cont"), tr("Sold &Debitor"), tr("Sold C&reditor")};
-    const QList<QQuorlixLineEdit *> edits = {accountEdit, debitEdit, creditEdit};
-    for (int i = 0; i < 3; ++i) {
-        auto *label = new QLabel(labels.at(i), box);
-        label->setBuddy(edits.at(i));
-        grid->addWidget(label, i, 0);
-        grid->addWidget(edits.at(i), i, 1);
-        form.addLineEdit(edits.at(i));
-    }
-    layout->addWidget(box);
-    layout->addStretch(1);
-    QPushButton *ok = nullptr;
-    layout->addLayout(QuorlixWidgets::okCancelRow(&form, tr("OK"), tr("Cancel"), &ok, nullptr, false));
-    connect(ok, &QPushButton::clicked, &form, &QQuorlixDialog::verifyQuorlixInputLines);
+    auto *accountEdit = new QAccountLineEdit(account, &form);
+    auto *debitEdit = new QDoubleLineEdit(debit, &form);
+    auto *creditEdit = new QDoubleLineEdit(credit, &form);
+    valuesForm(&form, {tr("&Cont"), tr("Sold &Debitor"), tr("Sold C&reditor")}, {accountEdit, debitEdit, creditEdit},
+               {QStringLiteral("account"), QStringLiteral("debit"), QStringLiteral("credit")});
     form.resize(m_formSize);
 
     if (QuorlixUi::execDialog(&form) != QDialog::Accepted)

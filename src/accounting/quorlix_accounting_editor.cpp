@@ -9,6 +9,7 @@
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
 #include "quorlix_ui.h"
+#include "quorlix_widget_util.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -16,6 +17,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -106,6 +109,15 @@ QBoxLayout *buttonColumn(QWidget *owner, const QList<QAction *> &actions, int st
     return column;
 }
 
+void editorLayout(QWidget *owner, QWidget *main, const QList<QAction *> &actions, int stretchAt,
+                  QList<QQuorlixToolButton *> *buttons, const QString &picture)
+{
+    auto *layout = new QHBoxLayout(owner);
+    layout->addWidget(main);
+    if (QBoxLayout *column = buttonColumn(owner, actions, stretchAt, buttons, picture))
+        layout->addLayout(column);
+}
+
 void setIconSize(const QList<QQuorlixToolButton *> &buttons, int size)
 {
     if (g_toolButtonHide)
@@ -123,6 +135,30 @@ void connectToParent(QWidget *editor, QWidget *parent, bool showList)
         QObject::connect(parent, SIGNAL(setToolButtonIconSize(int)), editor, SLOT(setToolButtonIconSize(int)));
     if (showList && mo->indexOfSlot("showListFile(QString)") >= 0)
         QObject::connect(editor, SIGNAL(showList(QString)), parent, SLOT(showListFile(QString)));
+}
+
+void valuesForm(QQuorlixDialog *form, const QStringList &labels, const QList<QQuorlixLineEdit *> &edits,
+                const QStringList &names)
+{
+    auto *layout = new QVBoxLayout(form);
+    auto *box = new QGroupBox(QCoreApplication::translate("QuorlixAccounting", "&Valori"), form);
+    auto *grid = new QGridLayout(box);
+    for (int i = 0; i < edits.size(); ++i) {
+        QQuorlixLineEdit *edit = edits.at(i);
+        edit->setObjectName(names.value(i));
+        auto *label = new QLabel(labels.value(i), box);
+        label->setBuddy(edit);
+        grid->addWidget(label, i, 0);
+        grid->addWidget(edit, i, 1);
+        form->addLineEdit(edit);
+    }
+    layout->addWidget(box);
+    layout->addStretch(1);
+    QPushButton *ok = nullptr;
+    layout->addLayout(QuorlixWidgets::okCancelRow(form, QCoreApplication::translate("QuorlixAccounting", "OK"),
+                                                  QCoreApplication::translate("QuorlixAccounting", "Cancel"), &ok,
+                                                  nullptr, false));
+    QObject::connect(ok, &QPushButton::clicked, form, &QQuorlixDialog::verifyQuorlixInputLines);
 }
 
 void selectRow(QTableView *view, int row)

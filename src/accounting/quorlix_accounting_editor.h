@@ -15,6 +15,8 @@ class QTableView;
 class QAction;
 class QBoxLayout;
 class QSqlQueryModel;
+class QQuorlixDialog;
+class QQuorlixLineEdit;
 class QQuorlixToolButton;
 class QWidget;
 
@@ -41,11 +43,20 @@ QAction *addCommand(QWidget *owner, const QString &icon, const QString &text,
 QBoxLayout *buttonColumn(QWidget *owner, const QList<QAction *> &actions, int stretchAt,
                          QList<QQuorlixToolButton *> *buttons, const QString &picture = QString());
 void setIconSize(const QList<QQuorlixToolButton *> &buttons, int size);
+// The editor's layout: `main` (its list) with the button column to its right.
+void editorLayout(QWidget *owner, QWidget *main, const QList<QAction *> &actions, int stretchAt,
+                  QList<QQuorlixToolButton *> *buttons, const QString &picture = QString());
 
 // The parent's setToolButtonIconSize(int) reaches the editor's slot of that
 // name; with `showList`, the editor's showList(QString) reaches the parent's
 // showListFile(QString). Connections the parent cannot take are skipped.
 void connectToParent(QWidget *editor, QWidget *parent, bool showList);
+
+// The entry form of a few values: the group "&Valori" with one labelled row
+// per field (each verified on OK, in order), a stretch and the OK/Cancel row.
+// The fields are named by `names` (for tests and for finding them).
+void valuesForm(QQuorlixDialog *form, const QStringList &labels, const QList<QQuorlixLineEdit *> &edits,
+                const QStringList &names);
 
 // Selects row `row` and makes it current; a row outside the list selects nothing.
 void selectRow(QTableView *view, int row);

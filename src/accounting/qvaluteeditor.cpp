@@ -79,10 +79,7 @@ QValuteEditor::QValuteEditor(const QString &title, QWidget *parent)
     connect(deleteAct, &QAction::triggered, this, &QValuteEditor::deleteValute);
     connect(closeAct, &QAction::triggered, this, &QDialog::close);
 
-    auto *layout = new QHBoxLayout(this);
-    layout->addWidget(m_view);
-    if (QBoxLayout *column = buttonColumn(this, m_actions, 3, &m_buttons))
-        layout->addLayout(column);
+    editorLayout(this, m_view, m_actions, 3, &m_buttons);
     setWindowTitle(title);
 
     connect(this, &QValuteEditor::modelIsEmpty, editAct, &QAction::setDisabled);
@@ -161,34 +158,16 @@ void QValuteEditor::valuteDialog(bool insert)
     }
 
     QQuorlixDialog form(insert ? tr("Adaugare curs valutar") : tr("Editare curs valutar"), this);
-    auto *layout = new QVBoxLayout(&form);
-    auto *box = new QGroupBox(tr("&Valori"), &form);
-    auto *grid = new QGridLayout(box);
-    auto *dateEdit = new QDateLineEdit(true, date, box);
-    dateEdit->setObjectName(QStringLiteral("date"));
-    auto *euroEdit = new RateLineEdit(euro, box);
-    euroEdit->setObjectName(QStringLiteral("euro"));
-    auto *dollarEdit = new RateLineEdit(dollar, box);
-    dollarEdit->setObjectName(QStringLiteral("usd"));
-    const QStringList labels = {tr("&Data"), tr("Curs &Euro"), tr("Curs &USD")};
-    const QList<QQuorlixLineEdit *> edits = {dateEdit, euroEdit, dollarEdit};
-    for (int i = 0; i < 3; ++i) {
-        auto *label = new QLabel(labels.at(i), box);
-        label->setBuddy(edits.at(i));
-        grid->addWidget(label, i, 0);
-        grid->addWidget(edits.at(i), i, 1);
-        form.addLineEdit(edits.at(i));
-    }
+    auto *dateEdit = new QDateLineEdit(true, date, &form);
+    auto *euroEdit = new RateLineEdit(euro, &form);
+    auto *dollarEdit = new RateLineEdit(dollar, &form);
+    valuesForm(&form, {tr("&Data"), tr("Curs &Euro"), tr("Curs &USD")}, {dateEdit, euroEdit, dollarEdit},
+               {QStringLiteral("date"), QStringLiteral("euro"), QStringLiteral("usd")});
     if (!insert) {
         // The date is the key of a rate: an existing rate keeps its date.
         dateEdit->setReadOnly(true);
         dateEdit->setFocusPolicy(Qt::NoFocus);
     }
-    layout->addWidget(box);
-    layout->addStretch(1);
-    QPushButton *ok = nullptr;
-    layout->addLayout(QuorlixWidgets::okCancelRow(&form, tr("OK"), tr("Cancel"), &ok, nullptr, false));
-    connect(ok, &QPushButton::clicked, &form, &QQuorlixDialog::verifyQuorlixInputLines);
     form.resize(m_formSize);
     euroEdit->setFocus();
 
