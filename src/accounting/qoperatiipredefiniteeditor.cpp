@@ -1,6 +1,6 @@
 #include "qoperatiipredefiniteeditor.h"
 
-#include "qdetailseditor.h"
+#include "qcatalogueform.h"
 #include "qquorlixdialog.h"
 #include "qquorlixlineedit.h"
 #include "qquorlixtableview.h"
@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSet>
 #include <QSettings>
 #include <QSplitter>
 #include <QSqlQuery>
@@ -36,12 +35,6 @@ namespace {
 
 const char *const operatiiSql = "SELECT code_predef_row, name_predef_row, id_predef_row FROM quorlix_predef_row "
                                 "ORDER BY code_predef_row";
-
-struct FormField {
-    QString column;
-    QString caption;
-    QChar type;
-};
 
 } // namespace
 
@@ -232,150 +225,43 @@ void QOperatiiPredefiniteEditor::fieldsDialog(bool insert)
     const QString id = row >= 0 ? m_operatiiModel->index(row, 2).data().toString() : QString();
     if (!insert && id.isEmpty())
         return;
-    QSqlDatabase db = QuorlixDb::company();
-
-    QString dialogId;
-    QSqlQuery q(db);
-    if (QuorlixDb::execReport(q, QStringLiteral("SELECT id_dialog FROM quorlix.quorlix_predef_row_dialogs"), {}, this,
-                              tr("Eroare")))
-        while (q.next())
-            dialogId = q.value(0).toString();
-
-    // The columns the form may name: those of the edited table.
-    QSet<QString> columns;
-    if (QuorlixDb::execReport(q, QStringLiteral("SELECT COLUMN_NAME FROM information_schema.COLUMNS "
-                                                "WHERE TABLE_SCHEMA=DATABASE() AND TABLE_NAME='quorlix_predef_row'"),
-                              {}, this, tr("Eroare")))
-        while (q.next())
-            columns.insert(q.value(0).toString().toLower());
-
-    const QString labelColumn = QuorlixDb::isSafeIdentifier(g_locale, 16)
-                                    ? QStringLiteral("label_field_") + g_locale
-                                    : QStringLiteral("label_field");
-    QList<FormField> fields;
-    QStringList refused;
-    if (!QuorlixDb::execReport(q, QStringLiteral("SELECT id_field, name_field, ") + QuorlixDb::quoteIdentifier(labelColumn)
-                                      + QStringLiteral(", qttype_fields FROM quorlix.quorlix_predef_row_fields "
-                                                       "WHERE id_dialog=? ORDER BY code_field"),
-                               {dialogId}, this, tr("Eroare")))
-        return;
-    while (q.next()) {
-        FormField f;
-        f.column = q.value(1).toString();
-        const QuorlixDetails::Caption caption = QuorlixDetails::splitCaption(q.value(2).toString());
-        f.caption = caption.label();
-        const QString type = q.value(3).toString();
-        f.type = type.isEmpty() ? QChar() : type.at(0);
-        if (QuorlixDb::isSafeIdentifier(f.column) && columns.contains(f.column.toLower()) && f.column.toLower() != QLatin1String("id_predef_row"))
-            fields << f;
-        else
-            refused << f.column;
-    }
-    // A form that names columns the table lacks cannot be written.
-    if (!refused.isEmpty()) {
-        QuorlixMessage::critical(this, tr("Eroare"),
-                                 tr("Campuri care nu exista in quorlix_predef_row: %1").arg(refused.join(QStringLiteral(", "))));
-        return;
-    }
-    if (fields.isEmpty()) {
-        QuorlixMessage::critical(this, tr("Eroare"), tr("Formularul operatiilor predefinite nu are campuri."));
-        return;
-    }
-
-    QStringList quoted;
-    for (const FormField &f : std::as_const(fields))
-        quoted << QuorlixDb::quoteIdentifier(f.column);
-    QStringList values;
-    for (int i = 0; i < fields.size(); ++i)
-        values << QString();
-    if (!insert) {
-        bool found = false;
-        if (QuorlixDb::execReport(q, QStringLiteral("SELECT ") + quoted.join(QLatin1Char(','))
-                                         + QStringLiteral(", id_predef_row FROM quorlix_predef_row where id_predef_row=?"),
-                                  {id}, this, tr("Eroare"))
-            && q.next()) {
-            found = true;
-            for (int i = 0; i < fields.size(); ++i)
-                values[i] = q.value(i).toString();
-        }
-        if (!found) {
-            // Deleted meanwhile by another user: show what is stored now.
-            refreshOperatii();
-            return;
-        }
-    }
-
-    QQuorlixDialog form(insert ? tr("Adaugare operatie") : tr("Editare operatie"), this);
-    auto *layout = new QVBoxLayout(&form);
-    auto *box = new QGroupBox(QString(), &form);
-    auto *grid = new QGridLayout(box);
-    QList<QQuorlixLineEdit *> edits;
-    for (int i = 0; i < fields.size(); ++i) {
-        const FormField &f = fields.at(i);
-        QQuorlixLineEdit *edit = nullptr;
-        bool verified = true;
-        switch (f.type.toLatin1()) {
+    // This form's own tables, type column and letters: C account, D required
+    // date, S non-empty text, d amount; i, s, x and any other letter plain text.
+    const QCatalogueForm::Tables tables{QStringLiteral("quorlix_predef_row_dialogs"),
+                                        QStringLiteral("quorlix_predef_row_fields"), QStringLiteral("qttype_fields"),
+                                        QStringLiteral("quorlix_predef_row"), QStringLiteral("id_predef_row")};
+    auto letters = [](const QCatalogueForm::Field &field, const QString &value, QWidget *parent,
+                      bool *verified) -> QQuorlixLineEdit * {
+        *verified = true;
+        switch (field.letter().unicode()) {
         case 'C':
-            edit = new QAccountLineEdit(values.at(i), box);
-            break;
+            return new QAccountLineEdit(value, parent);
         case 'D':
-            edit = new QDateLineEdit(true, values.at(i), box);
-            break;
+            return new QDateLineEdit(true, value, parent);
         case 'S':
-            edit = new QNoEmptyLineEdit(true, values.at(i), box);
-            break;
+            return new QNoEmptyLineEdit(true, value, parent);
         case 'd':
-            edit = new QDoubleLineEdit(values.at(i), box);
-            break;
-        default: // i, s, x and letters the form does not know: a plain field
-            edit = new QQuorlixLineEdit(values.at(i), box);
-            verified = false;
+            return new QDoubleLineEdit(value, parent);
+        default:
             break;
         }
-        edit->setObjectName(f.column);
-        auto *label = new QLabel(f.caption, box);
-        label->setBuddy(edit);
-        grid->addWidget(label, i, 0);
-        grid->addWidget(edit, i, 1);
-        if (verified)
-            form.addLineEdit(edit);
-        edits << edit;
-    }
-    layout->addWidget(box);
-    layout->addStretch(1);
-    QPushButton *ok = nullptr;
-    layout->addLayout(QuorlixWidgets::okCancelRow(&form, tr("OK"), tr("Cancel"), &ok, nullptr, false));
-    connect(ok, &QPushButton::clicked, &form, &QQuorlixDialog::verifyQuorlixInputLines);
-    form.resize(m_operationFormSize);
-
-    if (QuorlixUi::execDialog(&form) != QDialog::Accepted)
+        *verified = false;
+        return new QQuorlixLineEdit(value, parent);
+    };
+    QCatalogueForm form(tables, letters, this);
+    if (!form.build(insert, insert ? tr("Adaugare operatie") : tr("Editare operatie"), id)) {
+        // Nothing to edit (deleted meanwhile): show what is stored now.
+        if (!insert)
+            refreshOperatii();
         return;
-    m_operationFormSize = form.size();
-    QVariantList bound;
-    for (QQuorlixLineEdit *e : std::as_const(edits))
-        bound << e->text();
-    QSqlQuery write(db);
-    if (insert) {
-        QStringList marks;
-        for (int i = 0; i < edits.size(); ++i)
-            marks << QStringLiteral("?");
-        if (!QuorlixDb::exec(write, QStringLiteral("INSERT INTO quorlix_predef_row (") + quoted.join(QLatin1Char(','))
-                                        + QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
-                             bound))
-            QuorlixDb::reportError(write.lastError(), this, tr("Eroare"));
-        else if (write.numRowsAffected() > 0)
-            m_operationId = write.lastInsertId().toString();
-    } else {
-        QStringList sets;
-        for (const QString &c : std::as_const(quoted))
-            sets << c + QStringLiteral("=?");
-        bound << id;
-        if (!QuorlixDb::exec(write, QStringLiteral("UPDATE quorlix_predef_row SET ") + sets.join(QStringLiteral(", "))
-                                        + QStringLiteral(" WHERE id_predef_row=?"),
-                             bound))
-            QuorlixDb::reportError(write.lastError(), this, tr("Eroare"));
-        m_operationId = id;
     }
+    form.resize(m_operationFormSize);
+    if (!form.execAndWrite(&m_operationFormSize))
+        return;
+    if (insert && form.written())
+        m_operationId = form.recordId().toString();
+    else if (!insert)
+        m_operationId = id;
     setModelQuery(m_operatiiModel, ListQuery{QString::fromLatin1(operatiiSql), {}}, this);
     operatiiRefresh(insert ? m_operatiiModel->rowCount() - 1 : row);
 }

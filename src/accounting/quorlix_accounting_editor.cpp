@@ -1,5 +1,6 @@
 #include "quorlix_accounting_editor.h"
 
+#include "qchooserlineedits.h"
 #include "qdbfeditor.h"
 #include "qprelucrari.h"
 #include "qquorlixdialog.h"
@@ -33,30 +34,6 @@
 
 namespace QuorlixAccounting {
 
-namespace {
-
-// The folder of the other program's files; chosen only through the
-// directory chooser (F9, double click).
-class ImportFolderLineEdit : public QQuorlixLineEdit
-{
-public:
-    ImportFolderLineEdit(const QString &caption, const QString &text, QWidget *parent)
-        : QQuorlixLineEdit(text, parent)
-        , m_caption(caption)
-    {
-    }
-    void doSearch() override
-    {
-        const QString dir = QuorlixUi::getExistingDirectory(this, m_caption, text());
-        if (!dir.isEmpty())
-            setText(dir);
-    }
-
-private:
-    QString m_caption;
-};
-
-} // namespace
 
 bool setModelQuery(QSqlQueryModel *model, const ListQuery &query, QWidget *parent)
 {
@@ -239,7 +216,8 @@ bool runDbfImport(QWidget *parent, const DbfImport &import)
     auto *layout = new QVBoxLayout(&dialog);
     const QString caption = QCoreApplication::translate("QuorlixAccounting", "Calea catre Tarvel");
     auto *label = new QLabel(caption, &dialog);
-    auto *folder = new ImportFolderLineEdit(caption, settings.value(pathKey).toString(), &dialog);
+    // The folder is chosen only through the directory chooser (F9, double click).
+    auto *folder = new QSavePathLineEdit(caption, settings.value(pathKey).toString(), &dialog);
     folder->setObjectName(QStringLiteral("loadpath"));
     folder->setReadOnly(true);
     folder->setToolTip(caption);

@@ -44,7 +44,7 @@ private Q_SLOTS:
     void operationLinesAndSides();
     void operationWithLinesIsNotDeleted();
     void lineNeedsAnOperation();
-    void formRefusesAnUnknownColumn();
+    void formLeavesOutAnUnknownColumn();
 
 private:
     AccountingFixture::Company m_company;
@@ -465,7 +465,7 @@ void TestMasterData::lineNeedsAnOperation()
     QCOMPARE(m_company.scalar(QStringLiteral("SELECT count(*) FROM quorlix_predef_cont")).toInt(), 0);
 }
 
-void TestMasterData::formRefusesAnUnknownColumn()
+void TestMasterData::formLeavesOutAnUnknownColumn()
 {
     // The catalogue's form names a column the table lacks.
     QVERIFY(m_company.exec(QStringLiteral("INSERT INTO quorlix.quorlix_predef_row_fields (id_dialog, code_field, "
@@ -473,13 +473,20 @@ void TestMasterData::formRefusesAnUnknownColumn()
                                           "qttype_fields) VALUES (1, '99', 'nu_exista', 'X', 'X', 'X', 'X', 's')")));
     QOperatiiPredefiniteEditor editor(QStringLiteral("Operatii predefinite"));
     QuorlixUiRecorder ui;
+    QStringList shown;
+    ui.answerDialog([&](QDialog *d) {
+        for (QLineEdit *e : d->findChildren<QLineEdit *>())
+            shown << e->objectName();
+        return int(QDialog::Rejected);
+    });
     QuorlixMessageRecorder boxes;
     editor.commandActions().at(1)->trigger();
     QVERIFY(m_company.exec(QStringLiteral("DELETE FROM quorlix.quorlix_predef_row_fields WHERE name_field='nu_exista'")));
-    QVERIFY(ui.requests().isEmpty());
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
     QVERIFY(boxes.last().text.contains(QStringLiteral("nu_exista")));
+    shown.sort();
+    QCOMPARE(shown, (QStringList{"code_predef_row", "name_predef_row"}));
     QCOMPARE(m_company.scalar(QStringLiteral("SELECT count(*) FROM quorlix_predef_row")).toInt(), 0);
 }
 
