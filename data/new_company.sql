@@ -701,7 +701,7 @@ $$00.03
 
 # Seeds of the tables an update copies back; creation only. The ids that
 # postings name in the program (stores 1 and 2, group 10, persons 1 and 5,
-# centralisers 16, 18 and 22) are given explicitly; later rows get higher ids.
+# centralisers 16, 18, 22, and 40 and 41 of the journal imports) are given explicitly; later rows get higher ids.
 
 INSERT INTO \i.quorlix_detalii (id_detalii, nume_firma, formula_file_name, default_extension,
 pictures_extension, cont_casa, numar_fila_casa, cont_fisa) VALUES
@@ -893,7 +893,9 @@ debit, credit, cont, id_predef_row) VALUES
 (18, 5, '18', 'Amortizare', '', '', '', '', '', 0),
 (20, 1, '20', 'Receptii cantina', '', '', '', '', '', 0),
 (21, 2, '21', 'Vanzari cantina', '', '', '', '', '', 0),
-(22, 2, '22', 'Vanzari magazin (19%TVA)', '', '', '', '', '', 0)
+(22, 2, '22', 'Vanzari magazin (19%TVA)', '', '', '', '', '', 0),
+(40, 5, '40', 'Import Tarvom', '', 'X', '', '', '', 0),
+(41, 5, '41', 'Import Tarvis', '', 'X', '', '', '', 0)
 
 INSERT INTO \i.gest_magazii (id_store, code_store, name_store, type_store, cheltuieli) VALUES
 (1, '001', 'Depozit', 'FIFO', '0'),

@@ -8,6 +8,8 @@
 //
 // A command whose editor is not registered stays disabled.
 #include "mainwindow.h"
+#include "qarhivajurnaleditor.h"
+#include "qjurnaleeditor.h"
 #include "qdbfeditor.h"
 #include "qdetailseditor.h"
 #include "qmonetareditor.h"
@@ -22,6 +24,15 @@ void registerQuorlixEditors()
     QPlanContEditor::registerAccountPicker();
     // Dialog lines of the scripts open the stock parameter form.
     QuorlixDetails::installScriptDialog();
+
+    // Accounting journals: the journals editor and the journal archive.
+    MainWindow::registerEditor(MainWindow::Jurnale, [](const QString &title, int, MainWindow *parent) -> QWidget * {
+        return new QJurnaleEditor(title, parent);
+    });
+    MainWindow::registerEditor(MainWindow::ArhivaJurnal,
+                               [](const QString &title, int, MainWindow *parent) -> QWidget * {
+                                   return new QArhivaJurnalEditor(title, parent);
+                               });
 
     // One window per base name: an open window on the same table is raised
     // by openFile() and nothing new is added to the workspace.
