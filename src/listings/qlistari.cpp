@@ -15,51 +15,10 @@ void startRun()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-QListingEngine::Dialect stockDialect()
-{
-    QListingEngine::Dialect d;
-    d.module = QStringLiteral("gest");
-    d.pageLines = 3;
-    d.fieldEscapes = QStringLiteral("ymduMi");
-    d.conditionEscapes = QStringLiteral("ymduMSi");
-    d.tableEscapes = QStringLiteral("u");
-    d.zWidth = 4;
-    d.runningBalance = true;
-    d.printouts = QuorlixPrintouts::Engine::Stock;
-    return d;
-}
-
-QListingEngine::Dialect accountingDialect()
-{
-    QListingEngine::Dialect d;
-    d.module = QStringLiteral("quorlix");
-    d.pageLines = 2;
-    d.fieldEscapes = QStringLiteral("ymduMha");
-    d.conditionEscapes = QStringLiteral("ymduMhSa");
-    d.tableEscapes = QStringLiteral("ymduMhSa");
-    d.zWidth = 5;
-    d.printouts = QuorlixPrintouts::Engine::Accounting;
-    return d;
-}
-
-QListingEngine::Dialect payrollDialect()
-{
-    QListingEngine::Dialect d;
-    d.module = QStringLiteral("salar");
-    d.utf8 = true;
-    d.pageLines = 2;
-    d.fieldEscapes = QStringLiteral("ymduMhEeS");
-    d.conditionEscapes = QStringLiteral("ymduMhEeS");
-    d.expandTables = false;
-    d.zWidth = 5;
-    d.printouts = QuorlixPrintouts::Engine::Payroll;
-    return d;
-}
-
 } // namespace
 
 QGestListari::QGestListari()
-    : QListingEngine(stockDialect())
+    : QListingEngine(dialect(QuorlixPrintouts::Engine::Stock))
 {
 }
 
@@ -92,7 +51,7 @@ bool QGestListari::runProcessing(const QString &line)
 }
 
 QQuorlixListari::QQuorlixListari()
-    : QListingEngine(accountingDialect())
+    : QListingEngine(dialect(QuorlixPrintouts::Engine::Accounting))
 {
 }
 
@@ -126,7 +85,7 @@ bool QQuorlixListari::runProcessing(const QString &line)
 }
 
 QSalarListari::QSalarListari()
-    : QListingEngine(payrollDialect())
+    : QListingEngine(dialect(QuorlixPrintouts::Engine::Payroll))
 {
 }
 

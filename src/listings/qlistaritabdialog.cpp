@@ -94,19 +94,7 @@ QListariTabDialog::QListariTabDialog(QWidget *parent)
     auto *ok = new QPushButton(QIcon(g_iconOk), tr("OK"), this);
     ok->setDefault(true);
     auto *cancel = new QPushButton(QIcon(g_iconCancel), tr("Cancel"), this);
-    auto *left = new QVBoxLayout;
-    left->addWidget(m_picture);
-    left->addStretch();
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    auto *right = new QVBoxLayout;
-    right->addWidget(m_tabs);
-    right->addLayout(buttons);
-    auto *layout = new QHBoxLayout(this);
-    layout->addLayout(left);
-    layout->addLayout(right);
+    QListingEngine::layOut(this, m_picture, m_tabs, {ok, cancel});
 
     const struct {
         const char *prefix;

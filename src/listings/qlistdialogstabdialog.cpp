@@ -1,5 +1,7 @@
 #include "qlistdialogstabdialog.h"
 
+#include "qlistingengine.h"
+
 #include "qquorlixdialog.h"
 #include "qquorlixlineedit.h"
 #include "qquorlixsqlmodel.h"
@@ -215,18 +217,7 @@ QListDialogsTabDialog::QListDialogsTabDialog(QWidget *parent)
     auto *close = new QPushButton(QIcon(g_iconOk), tr("Close"), this);
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
-    auto *left = new QVBoxLayout;
-    left->addWidget(m_picture);
-    left->addStretch();
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(close);
-    auto *right = new QVBoxLayout;
-    right->addWidget(m_tabs);
-    right->addLayout(buttons);
-    auto *layout = new QHBoxLayout(this);
-    layout->addLayout(left);
-    layout->addLayout(right);
+    QListingEngine::layOut(this, m_picture, m_tabs, {close});
     const struct {
         const char *prefix;
         const char *caption;

@@ -80,6 +80,58 @@ QString numberText(double value, const QString &precision)
 
 } // namespace
 
+QListingEngine::Dialect QListingEngine::dialect(QuorlixPrintouts::Engine engine)
+{
+    Dialect d;
+    d.printouts = engine;
+    switch (engine) {
+    case QuorlixPrintouts::Engine::Stock:
+        d.module = QStringLiteral("gest");
+        d.pageLines = 3;
+        d.fieldEscapes = QStringLiteral("ymduMi");
+        d.conditionEscapes = QStringLiteral("ymduMSi");
+        d.tableEscapes = QStringLiteral("u");
+        d.zWidth = 4;
+        d.runningBalance = true;
+        break;
+    case QuorlixPrintouts::Engine::Accounting:
+        d.module = QStringLiteral("quorlix");
+        d.pageLines = 2;
+        d.fieldEscapes = QStringLiteral("ymduMha");
+        d.conditionEscapes = QStringLiteral("ymduMhSa");
+        d.tableEscapes = QStringLiteral("ymduMhSa");
+        d.zWidth = 5;
+        break;
+    case QuorlixPrintouts::Engine::Payroll:
+        d.module = QStringLiteral("salar");
+        d.utf8 = true;
+        d.pageLines = 2;
+        d.fieldEscapes = QStringLiteral("ymduMhEeS");
+        d.conditionEscapes = QStringLiteral("ymduMhEeS");
+        d.expandTables = false;
+        d.zWidth = 5;
+        break;
+    }
+    return d;
+}
+
+void QListingEngine::layOut(QDialog *dialog, QWidget *picture, QWidget *main, const QList<QPushButton *> &buttons)
+{
+    auto *left = new QVBoxLayout;
+    left->addWidget(picture);
+    left->addStretch();
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton *b : buttons)
+        row->addWidget(b);
+    auto *right = new QVBoxLayout;
+    right->addWidget(main);
+    right->addLayout(row);
+    auto *layout = new QHBoxLayout(dialog);
+    layout->addLayout(left);
+    layout->addLayout(right);
+}
+
 QListingEngine::QListingEngine(const Dialect &dialect)
     : m_dialect(dialect)
 {
@@ -718,19 +770,7 @@ bool QListingEngine::chooseListing(const QString &codePrefix, const QString &pos
     auto *list = new QListWidget(&dialog);
     auto *ok = new QPushButton(QIcon(g_iconOk), tr("OK"), &dialog);
     auto *cancel = new QPushButton(QIcon(g_iconCancel), tr("Cancel"), &dialog);
-    auto *left = new QVBoxLayout;
-    left->addWidget(picture);
-    left->addStretch();
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    auto *right = new QVBoxLayout;
-    right->addWidget(list);
-    right->addLayout(buttons);
-    auto *layout = new QHBoxLayout(&dialog);
-    layout->addLayout(left);
-    layout->addLayout(right);
+    layOut(&dialog, picture, list, {ok, cancel});
     connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);

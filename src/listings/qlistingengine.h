@@ -16,6 +16,8 @@
 #include <QTextStream>
 #include <memory>
 
+class QDialog;
+class QPushButton;
 class QQuorlixWaitDialog;
 
 namespace QuorlixListing {
@@ -68,6 +70,12 @@ public:
     };
 
     ~QListingEngine() override;
+
+    // The dialect of each engine's templates.
+    static Dialect dialect(QuorlixPrintouts::Engine engine);
+    // The chooser's layout: the picture on the left, `main` above a row of
+    // `buttons` on the right.
+    static void layOut(QDialog *dialog, QWidget *picture, QWidget *main, const QList<QPushButton *> &buttons);
 
     // Template operations, public so that the renderer can be driven directly.
     void setFormatFile(const QString &name) { m_formatFile = name; }

@@ -17,41 +17,9 @@ public:
     bool runProcessing(const QString &) override { return false; }
 };
 
-static QListingEngine::Dialect stock()
-{
-    QListingEngine::Dialect d;
-    d.module = QStringLiteral("gest");
-    d.pageLines = 3;
-    d.fieldEscapes = QStringLiteral("ymduMi");
-    d.conditionEscapes = QStringLiteral("ymduMSi");
-    d.tableEscapes = QStringLiteral("u");
-    d.zWidth = 4;
-    d.runningBalance = true;
-    return d;
-}
-
-static QListingEngine::Dialect accounting()
-{
-    QListingEngine::Dialect d;
-    d.module = QStringLiteral("quorlix");
-    d.pageLines = 2;
-    d.fieldEscapes = QStringLiteral("ymduMha");
-    d.conditionEscapes = QStringLiteral("ymduMhSa");
-    d.tableEscapes = QStringLiteral("ymduMhSa");
-    d.zWidth = 5;
-    return d;
-}
-
-static QListingEngine::Dialect payroll()
-{
-    QListingEngine::Dialect d = accounting();
-    d.module = QStringLiteral("salar");
-    d.utf8 = true;
-    d.fieldEscapes = QStringLiteral("ymduMhEeS");
-    d.conditionEscapes = QStringLiteral("ymduMhEeS");
-    d.expandTables = false;
-    return d;
-}
+static QListingEngine::Dialect stock() { return QListingEngine::dialect(QuorlixPrintouts::Engine::Stock); }
+static QListingEngine::Dialect accounting() { return QListingEngine::dialect(QuorlixPrintouts::Engine::Accounting); }
+static QListingEngine::Dialect payroll() { return QListingEngine::dialect(QuorlixPrintouts::Engine::Payroll); }
 
 class TestListingRenderer : public QObject
 {
