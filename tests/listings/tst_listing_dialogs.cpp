@@ -54,6 +54,7 @@ void TestListingDialogs::cleanupTestCase()
 
 void TestListingDialogs::chooserTabs()
 {
+    QuorlixMessageRecorder boxes;
     const int stockCodes = QuorlixTest::scalar(QuorlixDb::company(),
                                                QStringLiteral("SELECT count(*) FROM quorlix.gest_listare_dialogs "
                                                               "WHERE code_dialog REGEXP '^00'")).toInt();
@@ -88,6 +89,7 @@ void TestListingDialogs::chooserTabs()
 
 void TestListingDialogs::editorTogglesAndEdits()
 {
+    QuorlixMessageRecorder boxes;
     QListDialogsTabDialog dialog;
     QCOMPARE(dialog.tabWidget()->count(), 3);
     QListDialogsTab *tab = dialog.tab(0);
@@ -132,8 +134,8 @@ void TestListingDialogs::editorTogglesAndEdits()
     // The name column is not edited; no selection is refused.
     tab->table()->setCurrentIndex(model->index(rowOf(), 2));
     tab->editRecord();
+    QVERIFY(boxes.isEmpty());
     tab->table()->clearSelection();
-    QuorlixMessageRecorder boxes;
     tab->editRecord();
     QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("Select at least a cell")));
 }

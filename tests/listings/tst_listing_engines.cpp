@@ -142,6 +142,7 @@ void TestListingEngines::chooserRemembersRowAndLocale()
     const int second = addDefinition(QStringLiteral("quorlix"), QStringLiteral("C2"), QStringLiteral("A doua"),
                                      QStringLiteral("tj.txt"), QStringLiteral("c2.html"));
     QVERIFY(first && second);
+    QuorlixMessageRecorder boxes;
     g_locale = QStringLiteral("ro");
     QStringList items;
     {
@@ -167,6 +168,7 @@ void TestListingEngines::chooserCancelAndEmptyChoice()
                                  QStringLiteral("tj.txt"), QStringLiteral("cancel.html"));
     QVERIFY(id);
     const QString path = QuorlixData::reportPath(QStringLiteral("cancel.html"));
+    QuorlixMessageRecorder boxes;
     QVERIFY(ListingsFixture::writeFile(QFileInfo(path).absolutePath(), QStringLiteral("cancel.html"), "old"));
     for (const bool accept : {false, true}) {
         QuorlixUiRecorder ui;
