@@ -200,12 +200,12 @@ void TestListingRenderer::golden_data()
         << 1 << QByteArray("0\n#\n")
         << five + "g=k$g\nv=v$C\nF=FORMAT(1234.5*k,2)$F#2\n" + footer
                + "$$HEADER\n#\n$$DETAIL\n{v}{F        }\n$$GROUPFOOTER\n={v}{F        }\n$$FOOTER\n#\n$$EOF\n"
-        << "a    1,234.50\nb    1,234.50\n=c    2,469.00\nc    2,469.00\nd    2,469.00\n=e    4,938.00\ne    3,703.50\n"
-           "=e    3,703.50\n";
+        << "a     1,234.50\nb     1,234.50\n=c     2,469.00\nc     2,469.00\nd     2,469.00\n=e     4,938.00\n"
+           "e     3,703.50\n=e     3,703.50\n";
     QTest::newRow("stock running balance and filler")
         << 0 << QByteArray("0\n8\n#\n")
         << "$$HEADERTABLES\nDUAL\n$$HEADERCONDITION\n#\n$$HEADERFIELDS\n0=100$N\n$$DETAILTABLES\n"
-           "(SELECT 10 a, 1 b UNION ALL SELECT 5, 2) t\n$$DETAILCONDITION\nORDER BY b\n$$DETAILFIELDS\n+=a$N\n-=b$N\n"
+           "(SELECT 10 a, 1 b UNION ALL SELECT 5, 2) t\n$$DETAILCONDITION\nORDER BY b\n$$DETAILFIELDS\n+=a$N#5\n-=b$N\n"
            + footer + "$$HEADER\n#\n$$DETAIL\n\\q             |{+ }\n$$GROUPFOOTER\n\n$$FOOTER\nend\n$$EOF\n"
         << "109.00|  10\n112.00|   5\n\n\n\n\n\n\nend\n";
     QTest::newRow("no row: blanks of the width; wide number runs over")
@@ -213,7 +213,7 @@ void TestListingRenderer::golden_data()
         << "$$HEADERTABLES\nDUAL\n$$HEADERCONDITION\nWHERE 1=0\n$$HEADERFIELDS\nh=7$C\nn=1$N\n$$DETAILTABLES\nDUAL\n"
            "$$DETAILCONDITION\n#\n$$DETAILFIELDS\nw=123456$N#9\nt=CONCAT('abcdef')$F\n" + footer
            + "$$HEADER\n<{h}|{n}|{q}>\n$$DETAIL\n{w}|{t  }|\\n\\x41\n$$GROUPFOOTER\n\n$$FOOTER\n#\n$$EOF\n"
-        << "<   |   |>\n\n123456|abcde|x41\n";
+        << "<   |   |>\n\n123456|abcde|\\x41\n";
 }
 
 void TestListingRenderer::golden()

@@ -202,7 +202,7 @@ void TestShippedListings::vatJournals()
             ListingsFixture::readFile(QListingEngine::outputPath(QStringLiteral("quorlix"), QString::number(id)));
         QCOMPARE(amounts(html, QStringLiteral(">TOTAL<")), c.total);
         QVERIFY(!html.contains(QStringLiteral("BC-1")) && !html.contains(QStringLiteral("F-2")));
-        QVERIFY(html.contains(QStringLiteral(c.code == QByteArray("2001") ? "RO777" : "RO888")));
+        QVERIFY(html.contains(QString::fromLatin1(c.code == QByteArray("2001") ? "RO777" : "RO888")));
     }
 }
 
