@@ -1110,3 +1110,4 @@ INSERT INTO \i.salar_export_dialogs (code_dialog, name_dialog, name_dialog_ro, n
 
 INSERT INTO \i.salar_export_files (code_files, format_filename, structure_filename, output_filename) VALUES
 ('0101', 'virament.txt', 'virament.dbf', 'VIR~cm~cy.DBF')
+

@@ -55,6 +55,7 @@ void TestListingDialogs::cleanupTestCase()
 void TestListingDialogs::chooserTabs()
 {
     QuorlixMessageRecorder boxes;
+    QSettings().remove(QStringLiteral("listari"));
     const int stockCodes = QuorlixTest::scalar(QuorlixDb::company(),
                                                QStringLiteral("SELECT count(*) FROM quorlix.gest_listare_dialogs "
                                                               "WHERE code_dialog REGEXP '^00'")).toInt();

@@ -83,12 +83,12 @@ void TestShippedListings::initTestCase()
                                    "pret_intrare, pret_vanzare, procent_tva, valoare_tva) VALUES (?, 1, 1, ?, ?, ?, ?, ?)"),
                     {docId, qty, in, out, rate, vat});
     };
-    m_receipt = doc(1, 50, QStringLiteral("NIR-1"), QString());
+    m_receipt = doc(1, 50, QStringLiteral("NIR-1"), QStringLiteral(""));
     QVERIFY(line(m_receipt, QStringLiteral("2"), QStringLiteral("50"), QStringLiteral("0"), 21, QStringLiteral("21")));
     QVERIFY(line(m_receipt, QStringLiteral("1"), QStringLiteral("200"), QStringLiteral("0"), 9, QStringLiteral("18")));
-    m_sale = doc(2, 51, QStringLiteral("F-1"), QString());
+    m_sale = doc(2, 51, QStringLiteral("F-1"), QStringLiteral(""));
     QVERIFY(line(m_sale, QStringLiteral("3"), QStringLiteral("50"), QStringLiteral("100"), 21, QStringLiteral("63")));
-    QVERIFY(line(doc(3, 51, QStringLiteral("BC-1"), QString()), QStringLiteral("1"), QStringLiteral("50"),
+    QVERIFY(line(doc(3, 51, QStringLiteral("BC-1"), QStringLiteral("")), QStringLiteral("1"), QStringLiteral("50"),
                  QStringLiteral("80"), 21, QStringLiteral("16.80")));
     QVERIFY(line(doc(2, 51, QStringLiteral("F-2"), QStringLiteral("A")), QStringLiteral("1"), QStringLiteral("50"),
                  QStringLiteral("1000"), 21, QStringLiteral("210")));
