@@ -237,6 +237,8 @@ CREATE TABLE \i.quorlix_centr_row (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 # An entry line needs its account: a missing one is refused, never stored as NULL.
+# The key on the document covers what the trial balance sums, so its turnover
+# is read from the key alone.
 
 CREATE TABLE \i.quorlix_centr_cont (
   id_centr_cont INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
@@ -248,7 +250,7 @@ CREATE TABLE \i.quorlix_centr_cont (
   date_centr_cont DATE NULL DEFAULT NULL,
   cont_gest TINYINT NOT NULL DEFAULT 0,
   anulat TINYINT NOT NULL DEFAULT 0,
-  KEY id_centr_row (id_centr_row),
+  KEY id_centr_row (id_centr_row, anulat, id_account, debit_credit, suma),
   KEY id_account (id_account)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 

@@ -1087,3 +1087,27 @@ INSERT INTO \i.quorlix_formule (id_formula, code_formula, name_formula) VALUES
 INSERT INTO \i.quorlix_formule_fields (id_formula, id_dialog, code_field) VALUES
 (1, 1, '01')
 
+
+# Listing definitions of the listing engines (templates under quorlix/, gest/
+# and salar/, output files in the reports folder) and the payroll export.
+
+INSERT INTO \i.quorlix_listare_dialogs (code_dialog, name_dialog, name_dialog_ro, name_dialog_hu, name_dialog_en, format_filename, output_filename, default_format) VALUES
+('1001', 'Balanta de verificare', 'Balanta de verificare', 'Főkönyvi kivonat', 'Trial balance', 'balanta.txt', 'balanta.html', 'D'),
+('1002', 'Fisa de cont / cartea mare', 'Fisa de cont / cartea mare', 'Főkönyvi karton', 'General ledger', 'cartea_mare.txt', 'cartea_mare.html', 'D'),
+('2001', 'Jurnal de cumparari', 'Jurnal de cumparari', 'Vásárlási napló', 'Purchase journal', 'jurnal_cumparari.txt', 'jurnal_cumparari.html', 'D'),
+('2002', 'Jurnal de vanzari', 'Jurnal de vanzari', 'Értékesítési napló', 'Sales journal', 'jurnal_vanzari.txt', 'jurnal_vanzari.html', 'D')
+
+INSERT INTO \i.gest_listare_dialogs (code_dialog, name_dialog, name_dialog_ro, name_dialog_hu, name_dialog_en, format_filename, output_filename, default_format) VALUES
+('0001', 'Stoc', 'Stoc', 'Készlet', 'Stock', 'stoc.txt', 'stoc.html', 'D'),
+('1101', 'Nota de receptie (NIR)', 'Nota de receptie (NIR)', 'Bevételezési jegy', 'Goods received note', 'nir.txt', 'nir.html', 'D'),
+('2101', 'Factura', 'Factura', 'Számla', 'Invoice', 'factura.txt', 'factura.html', 'D')
+
+INSERT INTO \i.salar_listare_dialogs (code_dialog, name_dialog, name_dialog_ro, name_dialog_hu, name_dialog_en, format_filename, output_filename, default_format) VALUES
+('1001', 'Stat de plata', 'Stat de plata', 'Bérjegyzék', 'Payroll statement', 'stat_plata.txt', 'stat_plata.html', 'D')
+
+INSERT INTO \i.salar_export_dialogs (code_dialog, name_dialog, name_dialog_ro, name_dialog_hu, name_dialog_en) VALUES
+('01', 'Virament salarii', 'Virament salarii', 'Bérátutalás', 'Salary transfer')
+
+INSERT INTO \i.salar_export_files (code_files, format_filename, structure_filename, output_filename) VALUES
+('0101', 'virament.txt', 'virament.dbf', 'VIR~cm~cy.DBF')
+

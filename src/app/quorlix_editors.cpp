@@ -9,14 +9,21 @@
 // A command whose editor is not registered stays disabled.
 #include "mainwindow.h"
 #include "qarhivajurnaleditor.h"
-#include "qjurnaleeditor.h"
 #include "qdbfeditor.h"
 #include "qdetailseditor.h"
+#include "qjurnaleeditor.h"
+#include "qlistari.h"
+#include "qlistaritabdialog.h"
+#include "qlistdialogstabdialog.h"
 #include "qmonetareditor.h"
 #include "qoperatiipredefiniteeditor.h"
 #include "qplanconteditor.h"
 #include "qprelucrari.h"
 #include "qsoldinitialeditor.h"
+#include "quorlix_accounting_hooks.h"
+#include "quorlix_globals.h"
+#include "quorlix_stock_hooks.h"
+#include "quorlix_ui.h"
 #include "qvaluteeditor.h"
 
 void registerQuorlixEditors()
@@ -66,5 +73,33 @@ void registerQuorlixEditors()
     });
     MainWindow::registerEditor(MainWindow::Monetar, [](const QString &title, int, MainWindow *parent) {
         return new QMonetarEditor(title, parent);
+    });
+
+    // Listings: the chooser and the definition editor of the main window, and
+    // the engines the accounting and stock editors reach through their hooks.
+    MainWindow::registerLauncher(MainWindow::Listari, [](MainWindow *mw) {
+        const QString file = QuorlixListari::runChosenListing();
+        if (!file.isEmpty())
+            mw->showListFile(file);
+    });
+    MainWindow::registerLauncher(MainWindow::ListDialogs, [](MainWindow *mw) {
+        QListDialogsTabDialog dialog(mw);
+        dialog.setWindowIcon(QIcon(g_iconPrint));
+        QuorlixUi::execDialog(&dialog);
+    });
+    QuorlixAccountingHooks::setAccountingListing(
+        [](const QString &paramS, const QString &codePrefix, int idGiven, int idDialog) -> QString {
+            QQuorlixListari engine;
+            const int result = engine.runListing(paramS, codePrefix, idGiven != 0, QString::number(idDialog));
+            return result > 0 ? QListingEngine::outputPath(QStringLiteral("quorlix"), QString::number(result))
+                              : QString();
+        });
+    QuorlixStockHooks::setStockListing(
+        [](const QString &paramS, const QString &codePrefix, int paramI, int mode, int idDialog) {
+            QGestListari engine;
+            return engine.runListing(paramS, codePrefix, paramI, mode, idDialog);
+        });
+    QuorlixStockHooks::setStockListingOutput([](int idDialog) {
+        return QListingEngine::outputPath(QStringLiteral("gest"), QString::number(idDialog));
     });
 }
