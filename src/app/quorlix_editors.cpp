@@ -12,6 +12,8 @@
 #include "qdetailseditor.h"
 #include "qplanconteditor.h"
 #include "qprelucrari.h"
+#include "qquorlixprinting.h"
+#include "quorlix_accounting_hooks.h"
 
 void registerQuorlixEditors()
 {
@@ -29,6 +31,17 @@ void registerQuorlixEditors()
         editor->setWindowTitle(title);
         return editor;
     });
+    // Built-in printouts that the cash count and journal editors start. A
+    // bare file name is written in the reports folder; true once written.
+    QuorlixAccountingHooks::setMonetarPrinter([](const QString &file) {
+        QQuorlixPrinting printing;
+        return !printing.printMonetar(file);
+    });
+    QuorlixAccountingHooks::setCentralizatorPrinter([](bool archive, const QString &file, int idCentrDoc) {
+        QQuorlixPrinting printing;
+        return !printing.printCentralizator(archive, file, idCentrDoc);
+    });
+
     // "&Prelucrari...": the accounting processing chosen from the catalogue.
     MainWindow::registerLauncher(MainWindow::Prelucrari, [](MainWindow *) {
         QPrelucrari engine;
