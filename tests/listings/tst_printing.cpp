@@ -174,9 +174,11 @@ void TestPrinting::accountStatement()
 
     const QStringList w = PrintingFixture::lines(wide);
     QCOMPARE(w.at(1), QStringLiteral("  FISA CONTULUI 462 de la:2026-03-01 pana la:2026-03-31"));
-    QCOMPARE(w.at(6).mid(74), QStringLiteral("        1,000.00              400.00              600.00 D"));
+    // Debit total ending under "Debit", credit total under "Credit", balance.
+    QCOMPARE(w.at(6).mid(74), QStringLiteral("1,000.00").rightJustified(16) + ' ' + QStringLiteral("400.00").rightJustified(17)
+                                  + QStringLiteral("600.00").rightJustified(20) + QStringLiteral(" D"));
     QCOMPARE(w.size(), 13);
-    QCOMPARE(w.at(8).left(74), QStringLiteral("2026-03-01 Plata creditor divers pentru servicii de  NC-2026-0000000000000 "));
+    QCOMPARE(w.at(8).left(74), QStringLiteral("2026-03-01 Plata creditor divers pentru servicii de NC-2026-0000000000000 "));
     QCOMPARE(w.at(8).mid(74), QString(28, ' ') + QStringLiteral("700.00") + QString(14, ' ') + QStringLiteral("100.00 C"));
     QCOMPARE(w.at(9).mid(74), QString(4, ' ') + QStringLiteral("1,234,667.89") + QString(18, ' ') + QString(8, ' ')
                                   + QStringLiteral("1,234,567.89 D"));
@@ -268,7 +270,8 @@ void TestPrinting::timesheet()
     QVERIFY(text.contains(QStringLiteral("<td nowrap align='left'>Ionescu Maria</td>\n<td align='center'>34</td>\n")));
     QVERIFY(text.contains(QStringLiteral("<td nowrap align='left'>Pop Ana</td>\n<td align='center'>10</td>\n")));
     QVERIFY(!text.contains(QStringLiteral("Nealeasa")));
-    QVERIFY(text.contains(QStringLiteral("<td align='center'>&nbsp;8</td> \n<td align='center'>&nbsp;4</td> \n")));
+    // Cells of days 1 to 10 carry the blank, from 11 on not.
+    QVERIFY(text.contains(QStringLiteral("<td align='center'>&nbsp;8</td> \n<td align='center'>4</td> \n")));
     QVERIFY(text.contains(QStringLiteral("<td nowrap align='center'>Popescu Ion<br>Administrator</td>")));
 }
 
@@ -449,7 +452,7 @@ void TestPrinting::dispatchTable()
         QVERIFY2(QuorlixPrintouts::run(c.engine, QString::fromLatin1(c.code), path, QStringLiteral("(11)")), c.code);
         QVERIFY2(PrintingFixture::read(path).startsWith(QString::fromLatin1(c.begins)), c.code);
     }
-    QVERIFY(PrintingFixture::read(path).contains(QStringLiteral("Fisa client")));
+    QVERIFY(PrintingFixture::read(path).contains(QStringLiteral("Incasari       Valoare factura")));
     // Only the exact codes, and the stock engine knows two of them.
     for (const char *line : {"**03", "**04", "**05", "**06", "**1", "*01", "**01 "}) {
         QFile::remove(path);

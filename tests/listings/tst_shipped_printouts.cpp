@@ -303,7 +303,7 @@ void TestShippedPrintouts::supplierStatement()
                                      QStringLiteral("fisa_furnizor.txt"), QString(), &boxes);
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.titles().join(',') + (boxes.isEmpty() ? QString() : boxes.last().text)));
     QCOMPARE(l.at(2), QStringLiteral("pentru firma: Furnizor Test"));
-    QCOMPARE(l.at(6).trimmed(), QStringLiteral("Sold initital  521.00"));
+    QCOMPARE(l.at(6), QStringLiteral(" Sold initital  ") + QStringLiteral("521.00").rightJustified(80));
     QCOMPARE(l.size(), 12);
     QCOMPARE(l.at(8), QStringLiteral("2026-03-05 ") + QStringLiteral("F-77").leftJustified(17) + QString(16, ' ')
                           + QStringLiteral("121.00").rightJustified(16)
@@ -332,7 +332,7 @@ void TestShippedPrintouts::customerStatement()
     const QStringList l = runListing(QuorlixPrintouts::Engine::Stock, QStringLiteral("gest"),
                                      QStringLiteral("fisa_client.txt"), QString(), &boxes);
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.titles().join(',') + (boxes.isEmpty() ? QString() : boxes.last().text)));
-    QCOMPARE(l.at(6).trimmed(), QStringLiteral("Sold initital  210.00"));
+    QCOMPARE(l.at(6), QStringLiteral(" Sold initital  ") + QStringLiteral("210.00").rightJustified(80));
     QCOMPARE(l.size(), 12);
     QCOMPARE(l.at(8).mid(44), QString(16, ' ') + QStringLiteral("121.00").rightJustified(16)
                                   + QStringLiteral("331.00").rightJustified(20) + QStringLiteral(" D"));
