@@ -9,7 +9,7 @@ namespace QuorlixPrintouts {
 
 bool isCode(Engine engine, const QString &line)
 {
-    static const QRegularExpression code(QStringLiteral("^\\*\\*0[1-5]$"));
+    static const QRegularExpression code(QRegularExpression::anchoredPattern(QStringLiteral("\\*\\*0[1-5]")));
     if (!code.match(line).hasMatch())
         return false;
     return engine != Engine::Stock || line == QLatin1String("**01") || line == QLatin1String("**02");

@@ -18,7 +18,7 @@ QString fromIds(const QList<qlonglong> &ids)
 
 QString fromValues(const QVariantList &values, bool *ok)
 {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+")));
     QList<qlonglong> ids;
     for (const QVariant &v : values) {
         const QString text = v.toString().trimmed();
@@ -38,8 +38,9 @@ QString fromValues(const QVariantList &values, bool *ok)
 
 bool isIdList(const QString &text)
 {
-    // ASCII digits only: \d would also take other scripts' digits.
-    static const QRegularExpression list(QStringLiteral("^\\([0-9]+(,[0-9]+)*\\)$"));
+    // ASCII digits only (\d would also take other scripts' digits), and
+    // anchored for real: "$" alone would let a final line end through.
+    static const QRegularExpression list(QRegularExpression::anchoredPattern(QStringLiteral("\\([0-9]+(,[0-9]+)*\\)")));
     return list.match(text).hasMatch();
 }
 

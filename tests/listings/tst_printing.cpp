@@ -454,7 +454,7 @@ void TestPrinting::dispatchTable()
     }
     QVERIFY(PrintingFixture::read(path).contains(QStringLiteral("Incasari       Valoare factura")));
     // Only the exact codes, and the stock engine knows two of them.
-    for (const char *line : {"**03", "**04", "**05", "**06", "**1", "*01", "**01 "}) {
+    for (const char *line : {"**03", "**04", "**05", "**06", "**1", "*01", "**01 ", "**01\n"}) {
         QFile::remove(path);
         QVERIFY(!QuorlixPrintouts::run(Engine::Stock, QString::fromLatin1(line), path, QString()));
         QVERIFY(!QFile::exists(path));
