@@ -44,11 +44,10 @@ bool QGestPrinting::printFisaFurnizor(const QString &file)
 
 bool QGestPrinting::printFisa(const QString &file, bool supplier)
 {
-    QFile out;
-    if (!openReport(&out, file, false, kContext))
+    Report report;
+    if (!report.open(file, false, QStringConverter::System, kContext))
         return true;
-    QTextStream s(&out);
-    s.setEncoding(QStringConverter::System);
+    QTextStream &s = report.stream;
     QSqlQuery q(QuorlixDb::company());
 
     const QString company = companyName(q, kContext);

@@ -48,11 +48,10 @@ QQuorlixPrinting::~QQuorlixPrinting()
 
 bool QQuorlixPrinting::printBalantaGestiune(const QString &file)
 {
-    QFile out;
-    if (!openReport(&out, file, false, kContext))
+    Report report;
+    if (!report.open(file, false, QStringConverter::System, kContext))
         return true;
-    QTextStream s(&out);
-    s.setEncoding(QStringConverter::System);
+    QTextStream &s = report.stream;
     QSqlQuery q(QuorlixDb::company());
 
     const QString company = companyName(q, kContext);
@@ -141,11 +140,10 @@ bool QQuorlixPrinting::printBalantaGestiune(const QString &file)
 
 bool QQuorlixPrinting::printMonetar(const QString &file)
 {
-    QFile out;
-    if (!openReport(&out, file, false, kContext))
+    Report report;
+    if (!report.open(file, false, QStringConverter::System, kContext))
         return true;
-    QTextStream s(&out);
-    s.setEncoding(QStringConverter::System);
+    QTextStream &s = report.stream;
     QSqlQuery q(QuorlixDb::company());
 
     const QString company = companyName(q, kContext);
@@ -185,11 +183,10 @@ bool QQuorlixPrinting::printPontaj(const QString &file, const QString &idSalarLi
     months[11] = tr("Noiembrie");
     months[12] = tr("Decembrie");
 
-    QFile out;
-    if (!openReport(&out, file, false, kContext))
+    Report report;
+    if (!report.open(file, false, QStringConverter::Utf8, kContext))
         return true;
-    QTextStream s(&out);
-    s.setEncoding(QStringConverter::Utf8);
+    QTextStream &s = report.stream;
     QSqlQuery q(QuorlixDb::company());
 
     QDate working;

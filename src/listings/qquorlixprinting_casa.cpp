@@ -24,11 +24,10 @@ const char *const kCashLines = "FROM quorlix_centr_cont, quorlix_centr_row, quor
 
 bool QQuorlixPrinting::printRegistruCasa(const QString &file, const QString &date, bool append, int sheet)
 {
-    QFile out;
-    if (!openReport(&out, file, append, kContext))
+    Report report;
+    if (!report.open(file, append, QStringConverter::System, kContext))
         return true;
-    QTextStream s(&out);
-    s.setEncoding(QStringConverter::System);
+    QTextStream &s = report.stream;
     QSqlQuery q(QuorlixDb::company());
 
     openingDebit = openingCredit = cumulatedDebit = cumulatedCredit = 0;

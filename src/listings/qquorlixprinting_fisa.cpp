@@ -38,11 +38,10 @@ bool QQuorlixPrinting::printFisaContNarrow(const QString &file)
 
 bool QQuorlixPrinting::printFisa(const QString &file, bool narrow)
 {
-    QFile out;
-    if (!openReport(&out, file, false, kContext))
+    Report report;
+    if (!report.open(file, false, QStringConverter::System, kContext))
         return true;
-    QTextStream s(&out);
-    s.setEncoding(QStringConverter::System);
+    QTextStream &s = report.stream;
     QSqlQuery q(QuorlixDb::company());
     if (!narrow)
         totalDebit = totalCredit = 0;

@@ -35,6 +35,15 @@ bool openReport(QFile *file, const QString &name, bool append, const char *conte
     return false;
 }
 
+bool Report::open(const QString &name, bool append, QStringConverter::Encoding encoding, const char *context)
+{
+    if (!openReport(&file, name, append, context))
+        return false;
+    stream.setDevice(&file);
+    stream.setEncoding(encoding);
+    return true;
+}
+
 bool exec(QSqlQuery &query, const QString &sql, const QVariantList &values, const char *context)
 {
     if (QuorlixDb::exec(query, sql, values))

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QSqlQuery>
+#include <QTextStream>
 #include <QString>
 #include <QVariantList>
 
@@ -16,6 +17,14 @@ QString reportFile(const QString &name);
 // Opens `file` on reportFile(name) for writing (append or replace). When it
 // cannot be opened, the "Error" box of `context` names the path; false then.
 bool openReport(QFile *file, const QString &name, bool append, const char *context);
+
+// A report being written: its file and the stream on it.
+struct Report {
+    QFile file;
+    QTextStream stream;
+    // openReport() and the stream with its encoding; false when not opened.
+    bool open(const QString &name, bool append, QStringConverter::Encoding encoding, const char *context);
+};
 
 // prepare + bind + exec; a failure shows the "Eroare" box of `context` with
 // the driver's text. The query then simply has no rows.
