@@ -874,6 +874,21 @@ INSERT INTO \i.quorlix_plan_cont (value_account, name_account, type_account, val
 ('766', 'Venituri din dobanzi', 0, 0),
 ('767', 'Venituri din sconturi obtinute', 0, 0)
 
+# Management balance: every class 6 and 7 account that takes postings, with
+# its activity (1 base, 2 auxiliary, 3 selling, 4 administrative); formula
+# 52.01 fills suma for the working month.
+
+INSERT INTO \i.quorlix_cont_gest (id_account, value_account, name_account, suma, cont_gest)
+SELECT id_account, value_account, name_account, 0,
+CASE
+WHEN value_account IN ('623', '624') THEN 3
+WHEN value_account IN ('612', '613', '622', '625', '626', '627', '628', '635', '658', '691', '698') THEN 4
+WHEN value_account IN ('665', '666', '706', '708', '758', '765', '766', '767') THEN 2
+ELSE 1 END
+FROM \i.quorlix_plan_cont
+WHERE valid_account=0 AND (value_account LIKE '6%' OR value_account LIKE '7%')
+ORDER BY value_account
+
 INSERT INTO \i.quorlix_jurnale (id_jurnal, code_jurnal, name_jurnal) VALUES
 (1, '01', 'Jurnal de cumparari'),
 (2, '02', 'Jurnal de vanzari'),

@@ -1111,3 +1111,21 @@ INSERT INTO \i.salar_export_dialogs (code_dialog, name_dialog, name_dialog_ro, n
 INSERT INTO \i.salar_export_files (code_files, format_filename, structure_filename, output_filename) VALUES
 ('0101', 'virament.txt', 'virament.dbf', 'VIR~cm~cy.DBF')
 
+# Listings whose template hands the output file to a built-in printout after
+# the formula that prepares its data (codes "3..." accounting, "00..." stock,
+# "10..." payroll). The output file is named like the template.
+
+INSERT INTO \i.quorlix_listare_dialogs (code_dialog, name_dialog, name_dialog_ro, name_dialog_hu, name_dialog_en, format_filename, output_filename, default_format) VALUES
+('3001', 'Balanta de gestiune', 'Balanta de gestiune', 'Vezetői mérleg', 'Management balance', 'balanta_gestiune.txt', 'balanta_gestiune.html', 'N'),
+('3002', 'Fisa cont', 'Fisa cont', 'Számlakarton', 'Account statement', 'fisa_cont.txt', 'fisa_cont.lst', 'N'),
+('3003', 'Registru de casa', 'Registru de casa', 'Pénztárnapló', 'Cash register', 'registru_casa.txt', 'registru_casa.lst', 'N'),
+('3004', 'Registru de casa lunar', 'Registru de casa lunar', 'Havi pénztárnapló', 'Monthly cash register', 'registru_casa_lunar.txt', 'registru_casa_lunar.lst', 'N'),
+('3005', 'Fisa cont (ingusta)', 'Fisa cont (ingusta)', 'Számlakarton (keskeny)', 'Account statement (narrow)', 'fisa_cont_ingusta.txt', 'fisa_cont_ingusta.lst', 'N')
+
+INSERT INTO \i.gest_listare_dialogs (code_dialog, name_dialog, name_dialog_ro, name_dialog_hu, name_dialog_en, format_filename, output_filename, default_format) VALUES
+('0002', 'Fisa furnizor', 'Fisa furnizor', 'Szállítói karton', 'Supplier statement', 'fisa_furnizor.txt', 'fisa_furnizor.lst', 'N'),
+('0003', 'Fisa client', 'Fisa client', 'Vevői karton', 'Customer statement', 'fisa_client.txt', 'fisa_client.lst', 'N')
+
+INSERT INTO \i.salar_listare_dialogs (code_dialog, name_dialog, name_dialog_ro, name_dialog_hu, name_dialog_en, format_filename, output_filename, default_format) VALUES
+('1002', 'Pontaj', 'Pontaj', 'Jelenléti ív', 'Timesheet', 'pontaj.txt', 'pontaj.html', 'N')
+

@@ -19,12 +19,14 @@
 #include "qoperatiipredefiniteeditor.h"
 #include "qplanconteditor.h"
 #include "qprelucrari.h"
+#include "qquorlixprinting.h"
 #include "qsoldinitialeditor.h"
 #include "quorlix_accounting_hooks.h"
 #include "quorlix_globals.h"
 #include "quorlix_stock_hooks.h"
 #include "quorlix_ui.h"
 #include "qvaluteeditor.h"
+#include "quorlix_accounting_hooks.h"
 
 void registerQuorlixEditors()
 {
@@ -51,6 +53,17 @@ void registerQuorlixEditors()
         editor->setWindowTitle(title);
         return editor;
     });
+    // Built-in printouts that the cash count and journal editors start. A
+    // bare file name is written in the reports folder; true once written.
+    QuorlixAccountingHooks::setMonetarPrinter([](const QString &file) {
+        QQuorlixPrinting printing;
+        return !printing.printMonetar(file);
+    });
+    QuorlixAccountingHooks::setCentralizatorPrinter([](bool archive, const QString &file, int idCentrDoc) {
+        QQuorlixPrinting printing;
+        return !printing.printCentralizator(archive, file, idCentrDoc);
+    });
+
     // "&Prelucrari...": the accounting processing chosen from the catalogue.
     MainWindow::registerLauncher(MainWindow::Prelucrari, [](MainWindow *) {
         QPrelucrari engine;
