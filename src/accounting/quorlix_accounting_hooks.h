@@ -14,7 +14,8 @@ namespace QuorlixAccountingHooks {
 // when the run failed or was cancelled (nothing is shown then).
 using AccountingListing = std::function<QString(const QString &paramS, const QString &codePrefix,
                                                 int idGiven, int idDialog)>;
-// The cash count printout into file; true when the file was written. A bare
+// The cash count printout into file; true when the file was written (on a
+// failure the printout has told the user). A bare
 // name ("monetar.html") is written at QuorlixData::reportPath(file), the file
 // to show.
 using MonetarPrinter = std::function<bool(const QString &file)>;

@@ -26,7 +26,6 @@
 #include "quorlix_stock_hooks.h"
 #include "quorlix_ui.h"
 #include "qvaluteeditor.h"
-#include "quorlix_accounting_hooks.h"
 
 void registerQuorlixEditors()
 {
