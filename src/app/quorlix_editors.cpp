@@ -10,6 +10,8 @@
 #include "mainwindow.h"
 #include "qdbfeditor.h"
 #include "qdetailseditor.h"
+#include "qdiverseeditor.h"
+#include "qgestdocumenteeditor.h"
 #include "qplanconteditor.h"
 #include "qprelucrari.h"
 
@@ -33,5 +35,17 @@ void registerQuorlixEditors()
     MainWindow::registerLauncher(MainWindow::Prelucrari, [](MainWindow *) {
         QPrelucrari engine;
         engine.runProcessing(0, QString(), QString());
+    });
+
+    // Stock nomenclatures: the lookup fields' pick lists, one editor per kind
+    // (the factory's mode is the kind), and the document types.
+    QDiverseEditor::registerPicker();
+    for (MainWindow::Editor editor : {MainWindow::Magazii, MainWindow::Grupe, MainWindow::Articole, MainWindow::Parteneri,
+                                      MainWindow::Persoane, MainWindow::GrupeSalar})
+        MainWindow::registerEditor(editor, [](const QString &title, int kind, MainWindow *parent) -> QWidget * {
+            return new QDiverseEditor(QStringLiteral("."), false, kind, title, parent);
+        });
+    MainWindow::registerEditor(MainWindow::Documente, [](const QString &title, int, MainWindow *parent) -> QWidget * {
+        return new QGestDocumenteEditor(title, parent);
     });
 }
