@@ -12,8 +12,12 @@
 #include "qdetailseditor.h"
 #include "qdiverseeditor.h"
 #include "qgestdocumenteeditor.h"
+#include "qmonetareditor.h"
+#include "qoperatiipredefiniteeditor.h"
 #include "qplanconteditor.h"
 #include "qprelucrari.h"
+#include "qsoldinitialeditor.h"
+#include "qvaluteeditor.h"
 
 void registerQuorlixEditors()
 {
@@ -47,5 +51,23 @@ void registerQuorlixEditors()
         });
     MainWindow::registerEditor(MainWindow::Documente, [](const QString &title, int, MainWindow *parent) -> QWidget * {
         return new QGestDocumenteEditor(title, parent);
+    });
+
+    // Accounting master data: chart of accounts, exchange rates, predefined
+    // operations, opening balances and the cash count.
+    MainWindow::registerEditor(MainWindow::PlanCont, [](const QString &title, int, MainWindow *parent) {
+        return new QPlanContEditor(false, QString(), title, parent);
+    });
+    MainWindow::registerEditor(MainWindow::Valute, [](const QString &title, int, MainWindow *parent) {
+        return new QValuteEditor(title, parent);
+    });
+    MainWindow::registerEditor(MainWindow::OperatiiPredefinite, [](const QString &title, int, MainWindow *parent) {
+        return new QOperatiiPredefiniteEditor(title, parent);
+    });
+    MainWindow::registerEditor(MainWindow::SoldInitial, [](const QString &title, int, MainWindow *parent) {
+        return new QSoldInitialEditor(title, parent);
+    });
+    MainWindow::registerEditor(MainWindow::Monetar, [](const QString &title, int, MainWindow *parent) {
+        return new QMonetarEditor(title, parent);
     });
 }
