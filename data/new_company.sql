@@ -296,7 +296,8 @@ CREATE TABLE \i.gest_articole (
   id_group INT NOT NULL DEFAULT 0,
   code_articol VARCHAR(20) NOT NULL DEFAULT '',
   cheltuieli CHAR(1) NOT NULL DEFAULT '0',
-  KEY id_group (id_group)
+  KEY id_group (id_group),
+  KEY name_articol (name_articol)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 CREATE TABLE \i.gest_codbara (

@@ -11,6 +11,8 @@
 #include "qarhivajurnaleditor.h"
 #include "qdbfeditor.h"
 #include "qdetailseditor.h"
+#include "qdiverseeditor.h"
+#include "qgestdocumenteeditor.h"
 #include "qjurnaleeditor.h"
 #include "qlistari.h"
 #include "qlistaritabdialog.h"
@@ -67,6 +69,18 @@ void registerQuorlixEditors()
     MainWindow::registerLauncher(MainWindow::Prelucrari, [](MainWindow *) {
         QPrelucrari engine;
         engine.runProcessing(0, QString(), QString());
+    });
+
+    // Stock nomenclatures: the lookup fields' pick lists, one editor per kind
+    // (the factory's mode is the kind), and the document types.
+    QDiverseEditor::registerPicker();
+    for (MainWindow::Editor editor : {MainWindow::Magazii, MainWindow::Grupe, MainWindow::Articole, MainWindow::Parteneri,
+                                      MainWindow::Persoane, MainWindow::GrupeSalar})
+        MainWindow::registerEditor(editor, [](const QString &title, int kind, MainWindow *parent) -> QWidget * {
+            return new QDiverseEditor(QStringLiteral("."), false, kind, title, parent);
+        });
+    MainWindow::registerEditor(MainWindow::Documente, [](const QString &title, int, MainWindow *parent) -> QWidget * {
+        return new QGestDocumenteEditor(title, parent);
     });
 
     // Accounting master data: chart of accounts, exchange rates, predefined
