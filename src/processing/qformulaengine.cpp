@@ -4,6 +4,7 @@
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
+#include "quorlix_statement_check.h"
 #include "quorlix_ui.h"
 
 #include <QCoreApplication>
@@ -179,12 +180,6 @@ bool QFormulaEngine::run(int mode, const QString &code, const QString &condition
         return true;
     }
 
-    QuorlixDb::Transaction transaction(db);
-    if (!transaction.isActive()) {
-        QuorlixDb::reportError(transaction.lastError(), nullptr, tr("Eroare"));
-        return true;
-    }
-
     QuorlixFormula::EscapeValues values;
     values.year = m_year;
     values.month = m_month;
@@ -192,6 +187,50 @@ bool QFormulaEngine::run(int mode, const QString &code, const QString &condition
     values.user = g_userName;
     values.condition = m_condition;
     values.archive = monthRows > 0 ? QStringLiteral("quorlix") : QStringLiteral("arhiva");
+
+    auto reportMissing = [&](const QString &code) {
+        QuorlixMessage::critical(nullptr, tr("Eroare"),
+                                 tr("Formula %1 nu se afla in fisierul de formule %2").arg(code, storedName));
+    };
+
+    // Every statement of the run is looked at before the first one runs: after
+    // one that commits implicitly, a failure later on could undo nothing.
+    {
+        QuorlixFormula::Reader check(&file, m_config.engine, values);
+        check.onDialog = [](const QString &) { return true; };
+        QuorlixStatementCheck::Finding refused;
+        int line = 0;
+        QString section;
+        check.onStatement = [&](const QString &text) {
+            refused = QuorlixStatementCheck::findTransactionEnd(text);
+            if (!refused.found())
+                return true;
+            line = QuorlixStatementCheck::lineAt(text, refused.offset, check.statementLines());
+            section = check.sectionCode();
+            return false;
+        };
+        const QuorlixFormula::ReadResult checked = check.run(codes);
+        if (checked.status == QuorlixFormula::ReadResult::SectionMissing || refused.found()) {
+            wait.reset();
+            showStatus(QString());
+            if (refused.found())
+                QuorlixStatementCheck::reportRefusal(storedName, section, line, refused.statement);
+            else
+                reportMissing(checked.code);
+            return true;
+        }
+        if (!file.seek(0)) {
+            QuorlixMessage::critical(nullptr, tr("Error"), tr("Nu gasesc fisierul pentru formule"));
+            return true;
+        }
+    }
+
+    QuorlixDb::Transaction transaction(db);
+    if (!transaction.isActive()) {
+        QuorlixDb::reportError(transaction.lastError(), nullptr, tr("Eroare"));
+        return true;
+    }
+
     QuorlixFormula::Reader reader(&file, m_config.engine, values);
     bool failed = false;
     reader.onDialog = [&](const QString &dialogCode) {
@@ -213,10 +252,19 @@ bool QFormulaEngine::run(int mode, const QString &code, const QString &condition
 
     wait.reset();
     showStatus(QString());
+    // Something the check cannot see (a procedure that commits) may still have
+    // ended the transaction: what ran before it stays written, so the run is a
+    // failure that says so, never a success or a rollback.
+    const int state = QuorlixStatementCheck::transactionState(db);
+    if (state != 1) {
+        transaction.rollback();
+        if (state == 0)
+            QuorlixStatementCheck::reportNotUndone();
+        return true;
+    }
     if (result.status == QuorlixFormula::ReadResult::SectionMissing) {
         transaction.rollback();
-        QuorlixMessage::critical(nullptr, tr("Eroare"),
-                                 tr("Formula %1 nu se afla in fisierul de formule %2").arg(result.code, storedName));
+        reportMissing(result.code);
         return true;
     }
     if (failed || m_cancelled) {
