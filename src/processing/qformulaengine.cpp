@@ -99,14 +99,15 @@ QString QFormulaEngine::formulaFileName(QSqlDatabase &db)
     return name;
 }
 
-bool QFormulaEngine::executeStatement(QSqlDatabase &db, const QString &text)
+bool QFormulaEngine::executeStatement(QSqlDatabase &db, const QString &text, QSqlError *error)
 {
     showStatus(text);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QSqlQuery q(db);
     if (q.prepare(text) && q.exec())
         return true;
-    QuorlixDb::reportError(q.lastError(), nullptr, tr("Eroare"));
+    *error = q.lastError();
+    QuorlixDb::reportError(*error, nullptr, tr("Eroare"));
     return false;
 }
 
@@ -233,6 +234,7 @@ bool QFormulaEngine::run(int mode, const QString &code, const QString &condition
 
     QuorlixFormula::Reader reader(&file, m_config.engine, values);
     bool failed = false;
+    QSqlError failure;
     reader.onDialog = [&](const QString &dialogCode) {
         showStatus(QString());
         if (askParameters(dialogCode))
@@ -243,7 +245,7 @@ bool QFormulaEngine::run(int mode, const QString &code, const QString &condition
         return false;
     };
     reader.onStatement = [&](const QString &text) {
-        if (executeStatement(db, text))
+        if (executeStatement(db, text, &failure))
             return true;
         failed = true;
         return false;
@@ -252,16 +254,9 @@ bool QFormulaEngine::run(int mode, const QString &code, const QString &condition
 
     wait.reset();
     showStatus(QString());
-    // Something the check cannot see (a procedure that commits) may still have
-    // ended the transaction: what ran before it stays written, so the run is a
-    // failure that says so, never a success or a rollback.
-    const int state = QuorlixStatementCheck::transactionState(db);
-    if (state != 1) {
-        transaction.rollback();
-        if (state == 0)
-            QuorlixStatementCheck::reportNotUndone();
+    // A procedure that commits, for one, ends the transaction unseen by the check.
+    if (QuorlixStatementCheck::endedEarly(db, transaction, failure))
         return true;
-    }
     if (result.status == QuorlixFormula::ReadResult::SectionMissing) {
         transaction.rollback();
         reportMissing(result.code);

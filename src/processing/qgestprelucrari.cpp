@@ -257,17 +257,11 @@ bool QGestPrelucrari::runScript(const QString &section, const QString &fileName,
     run.query = &query;
     run.argumentI = argument;
     const Outcome outcome = runLines(run, lines);
+    const QSqlError failure = outcome == Outcome::Failed ? query.lastError() : QSqlError();
     query.finish();
-    // Something the check cannot see (a procedure that commits) may still have
-    // ended the transaction: what ran before it stays written, so the run is a
-    // failure that says so, never a success or a rollback.
-    const int state = QuorlixStatementCheck::transactionState(db);
-    if (state != 1) {
-        transaction.rollback();
-        if (state == 0)
-            QuorlixStatementCheck::reportNotUndone();
+    // A procedure that commits, for one, ends the transaction unseen by the check.
+    if (QuorlixStatementCheck::endedEarly(db, transaction, failure))
         return true;
-    }
     if (outcome == Outcome::Failed) {
         transaction.rollback();
         return true;

@@ -284,24 +284,27 @@ void reportRefusal(const QString &fileName, const QString &section, int line, co
             .arg(section, fileName, QString::number(line), statement.trimmed()));
 }
 
-int transactionState(const QSqlDatabase &db)
+bool endedEarly(const QSqlDatabase &db, QuorlixDb::Transaction &transaction, const QSqlError &failure)
 {
+    if (failure.nativeErrorCode() == QLatin1String("1213"))
+        return false; // deadlock: undone by the server, as the caller reports it
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT @@in_transaction")) || !q.next()) {
-        QuorlixDb::reportError(q.lastError());
-        return -1;
-    }
-    return q.value(0).toInt() == 0 ? 0 : 1;
-}
-
-void reportNotUndone()
-{
-    QuorlixMessage::critical(
-        nullptr, QCoreApplication::translate("QuorlixStatementCheck", "Eroare"),
-        QCoreApplication::translate("QuorlixStatementCheck",
-                                    "Tranzactia prelucrarii s-a incheiat inainte de sfarsitul ei. Ce s-a scris "
-                                    "pana atunci a ramas in baza de date si nu a putut fi anulat; verificati "
-                                    "datele."));
+    const bool asked = q.exec(QStringLiteral("SELECT @@in_transaction")) && q.next();
+    if (asked && q.value(0).toInt() != 0)
+        return false;
+    const QSqlError error = q.lastError();
+    q.finish();
+    transaction.rollback();
+    if (!asked)
+        QuorlixDb::reportError(error);
+    else
+        QuorlixMessage::critical(
+            nullptr, QCoreApplication::translate("QuorlixStatementCheck", "Eroare"),
+            QCoreApplication::translate("QuorlixStatementCheck",
+                                        "Tranzactia prelucrarii s-a incheiat inainte de sfarsitul ei. Ce s-a scris "
+                                        "pana atunci a ramas in baza de date si nu a putut fi anulat; verificati "
+                                        "datele."));
+    return true;
 }
 
 } // namespace QuorlixStatementCheck

@@ -10,9 +10,13 @@
 #pragma once
 
 #include <QList>
+#include <QSqlError>
 #include <QString>
 
 class QSqlDatabase;
+namespace QuorlixDb {
+class Transaction;
+}
 
 namespace QuorlixStatementCheck {
 
@@ -34,12 +38,13 @@ int lineAt(const QString &text, qsizetype offset, const QList<int> &lines);
 // The refusal box: nothing of the section has run.
 void reportRefusal(const QString &fileName, const QString &section, int line, const QString &statement);
 
-// 1 while the connection's transaction is open, 0 once it has ended, -1 when
-// the server could not be asked (the driver's error is reported).
-int transactionState(const QSqlDatabase &db);
-
-// The box of a run whose transaction ended before its end: what ran before
-// that point stayed written and could not be undone.
-void reportNotUndone();
+// Asked after a run's statements: false while its transaction is still open.
+// Otherwise (a procedure that commits, ...) what ran before that point stayed
+// written: the rest is rolled back, a box says the work could not be undone
+// (or gives the driver's error when the server could not be asked) and true
+// is returned; the run is a failure, never a success or a rollback.
+// `failure` is the error of the statement that stopped the run, if any: after
+// a deadlock the server has rolled the whole transaction back itself.
+bool endedEarly(const QSqlDatabase &db, QuorlixDb::Transaction &transaction, const QSqlError &failure = QSqlError());
 
 } // namespace QuorlixStatementCheck
