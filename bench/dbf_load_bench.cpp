@@ -1,7 +1,9 @@
 // Speed and memory of loading a DBF file into MariaDB, three ways over the
-// same rows: the program's loader (bound multi-row INSERTs in one
-// transaction), one INSERT per record with inline values, and the server's own
-// LOAD DATA LOCAL INFILE of the rows as CSV. See README.md for the command.
+// same rows: the program's loader (multi-row INSERTs of escaped literals in
+// one transaction, the file read ahead on a thread), the server's own LOAD
+// DATA LOCAL INFILE of the rows as CSV, three runs of each alternating, and
+// one INSERT per record with inline values on the first records. See
+// README.md for the command.
 #include "dbf_format.h"
 #include "dbf_loader.h"
 #include "quorlix_db.h"
@@ -14,7 +16,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtEndian>
+#include <algorithm>
+#include <iterator>
 #include <cstdio>
+#include <sys/resource.h>
 
 namespace {
 
@@ -25,10 +30,13 @@ struct FieldDef {
     int decimals;
 };
 
-// A mix of character, numeric, date and logical fields, like a partner or
-// journal export.
-const FieldDef Fields[] = {{"COD", 'C', 10, 0},  {"DEN", 'C', 40, 0},  {"CONT", 'C', 20, 0}, {"PRET", 'N', 12, 2},
-                           {"CANT", 'N', 12, 3}, {"DATA", 'D', 8, 0}, {"ACTIV", 'L', 1, 0}};
+// Character, numeric, date and logical fields, as in a partner or journal
+// export: C(30), N(12,2), D, L, 52 bytes a record. With --wide, a wider
+// record of three character and two numeric fields.
+const FieldDef Narrow[] = {{"DEN", 'C', 30, 0}, {"PRET", 'N', 12, 2}, {"DATA", 'D', 8, 0}, {"ACTIV", 'L', 1, 0}};
+const FieldDef Wide[] = {{"COD", 'C', 10, 0},  {"DEN", 'C', 40, 0},  {"CONT", 'C', 20, 0}, {"PRET", 'N', 12, 2},
+                         {"CANT", 'N', 12, 3}, {"DATA", 'D', 8, 0}, {"ACTIV", 'L', 1, 0}};
+bool g_wide = false;
 
 QByteArray fixed(const QByteArray &text, int length, bool right)
 {
@@ -44,9 +52,11 @@ bool buildFile(const QString &path, quint32 records)
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    const int fieldCount = int(sizeof(Fields) / sizeof(Fields[0]));
+    const QList<FieldDef> fields = g_wide ? QList<FieldDef>(std::begin(Wide), std::end(Wide))
+                                          : QList<FieldDef>(std::begin(Narrow), std::end(Narrow));
+    const int fieldCount = int(fields.size());
     int recordLength = 1;
-    for (const FieldDef &d : Fields)
+    for (const FieldDef &d : fields)
         recordLength += d.length;
     const int headerLength = 32 + 32 * fieldCount + 1;
     QByteArray h(32, '\0');
@@ -57,7 +67,7 @@ bool buildFile(const QString &path, quint32 records)
     qToLittleEndian<quint32>(records, h.data() + 4);
     qToLittleEndian<quint16>(quint16(headerLength), h.data() + 8);
     qToLittleEndian<quint16>(quint16(recordLength), h.data() + 10);
-    for (const FieldDef &d : Fields) {
+    for (const FieldDef &d : fields) {
         QByteArray desc(32, '\0');
         desc.replace(0, int(qstrlen(d.name)), d.name);
         desc[11] = d.type;
@@ -70,11 +80,16 @@ bool buildFile(const QString &path, quint32 records)
     QByteArray chunk;
     for (quint32 i = 0; i < records; ++i) {
         QByteArray r(1, i % 1000 == 999 ? '*' : ' ');
-        r += fixed("P" + QByteArray::number(i), 10, false);
-        r += fixed("Partener " + QByteArray::number(i * 7919 % 100000) + " O'Brien \\ SRL", 40, false);
-        r += fixed("4111." + QByteArray::number(i % 97), 20, false);
-        r += fixed(QByteArray::number((i % 100000) * 1.25, 'f', 2), 12, true);
-        r += fixed(QByteArray::number((i % 5000) / 8.0, 'f', 3), 12, true);
+        if (g_wide) {
+            r += fixed("P" + QByteArray::number(i), 10, false);
+            r += fixed("Partener " + QByteArray::number(i * 7919 % 100000) + " O'Brien \\ SRL", 40, false);
+            r += fixed("4111." + QByteArray::number(i % 97), 20, false);
+            r += fixed(QByteArray::number((i % 100000) * 1.25, 'f', 2), 12, true);
+            r += fixed(QByteArray::number((i % 5000) / 8.0, 'f', 3), 12, true);
+        } else {
+            r += fixed("Partener " + QByteArray::number(i * 7919 % 100000) + " O'Brien \\ SRL", 30, false);
+            r += fixed(QByteArray::number((i % 100000) * 1.25, 'f', 2), 12, true);
+        }
         r += i % 50 == 0 ? QByteArray(8, ' ')
                          : QDate(2020, 1, 1).addDays(i % 2000).toString(QStringLiteral("yyyyMMdd")).toLatin1();
         r += i % 3 ? 'T' : 'F';
@@ -132,6 +147,31 @@ void die(const QString &what)
     std::exit(1);
 }
 
+DbfFormat::Header readHeader(const QString &path)
+{
+    DbfFormat::Header header;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || !DbfFormat::parseHeader(f.read(16), &header) || !f.seek(0)
+        || !DbfFormat::parseHeader(f.read(header.headerLength), &header))
+        die(QStringLiteral("cannot read ") + path);
+    return header;
+}
+
+// CPU time of the whole process (every thread), user and system, in seconds.
+double cpuTime()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
+
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -141,14 +181,16 @@ int main(int argc, char **argv)
     p.setApplicationDescription(QStringLiteral("DBF loading benchmark"));
     p.addHelpOption();
     p.addOption({QStringLiteral("records"), QStringLiteral("Records in the DBF file."), QStringLiteral("n"), QStringLiteral("1000000")});
-    p.addOption({QStringLiteral("per-record"), QStringLiteral("Records for the one-INSERT-per-record way (0: all)."), QStringLiteral("n"), QStringLiteral("0")});
+    p.addOption({QStringLiteral("per-record"), QStringLiteral("Records for the one-INSERT-per-record way (0: not run)."), QStringLiteral("n"), QStringLiteral("20000")});
     p.addOption({QStringLiteral("host"), QStringLiteral("Server host."), QStringLiteral("host"), QStringLiteral("127.0.0.1")});
     p.addOption({QStringLiteral("port"), QStringLiteral("Server port."), QStringLiteral("port"), QStringLiteral("3399")});
     p.addOption({QStringLiteral("user"), QStringLiteral("Server user."), QStringLiteral("user"), QStringLiteral("root")});
     p.addOption({QStringLiteral("password-file"), QStringLiteral("File holding the password."), QStringLiteral("file")});
     p.addOption({QStringLiteral("dir"), QStringLiteral("Work folder for the DBF and CSV files."), QStringLiteral("dir"), QDir::tempPath()});
     p.addOption({QStringLiteral("only-loader"), QStringLiteral("Run the program's loader alone (memory runs).")});
+    p.addOption({QStringLiteral("wide"), QStringLiteral("Records of seven fields (104 bytes) in place of four (52 bytes).")});
     p.process(app);
+    g_wide = p.isSet(QStringLiteral("wide"));
 
     const quint32 records = p.value(QStringLiteral("records")).toUInt();
     QString password;
@@ -182,67 +224,42 @@ int main(int argc, char **argv)
         !q.exec(QStringLiteral("USE quorlix_dbf_bench")))
         die(q.lastError().text());
 
-    // 1. The program's loader.
-    t.restart();
-    const DbfLoadResult result = DbfLoader::load(dbfPath, server);
-    const double loaderSeconds = t.elapsed() / 1000.0;
-    if (!result.ok)
-        die(QStringLiteral("loader failed: ") + result.error);
-    const double loaderRate = result.recordsRead / loaderSeconds;
-    std::printf("loader (bound multi-row INSERTs, one transaction): %u rows in %.2f s = %.0f records/s; peak memory so far %ld kB\n",
-                result.rowsLoaded, loaderSeconds, loaderRate, peakKb());
+    const DbfFormat::Header header = readHeader(dbfPath);
+    const QString create = DbfLoader::createDataTableSql(QStringLiteral("d_perrecord"), QStringLiteral("d_perrecord"),
+                                                         header.fields);
+
+    // The program's loader: wall time and the process's own CPU time (user +
+    // system, both threads of the loader), from getrusage.
+    DbfLoadResult result;
+    auto runLoader = [&](double *seconds, double *cpuSeconds) {
+        const double cpuBefore = cpuTime();
+        t.restart();
+        result = DbfLoader::load(dbfPath, server);
+        *seconds = t.elapsed() / 1000.0;
+        *cpuSeconds = cpuTime() - cpuBefore;
+        if (!result.ok)
+            die(QStringLiteral("loader failed: ") + result.error);
+    };
     if (p.isSet(QStringLiteral("only-loader"))) {
+        double seconds = 0, cpu = 0;
+        runLoader(&seconds, &cpu);
+        std::printf("loader: %u rows in %.2f s = %.0f records/s, CPU %.2f s; peak memory %ld kB\n", result.rowsLoaded,
+                    seconds, result.recordsRead / seconds, cpu, peakKb());
         q.exec(QStringLiteral("DROP DATABASE quorlix_dbf_bench"));
         QFile::remove(dbfPath);
         return 0;
     }
 
-    const QString create = DbfLoader::createDataTableSql(QStringLiteral("d_perrecord"), QStringLiteral("d_perrecord"),
-                                                         result.header.fields);
+    // LOAD DATA LOCAL INFILE of the same rows as CSV, written once.
     QStringList names;
-    for (const DbfField &f : result.header.fields)
-        names << f.name;
-
-    // 2. One INSERT per record, values inline, no transaction.
-    quint32 perRecordLimit = p.value(QStringLiteral("per-record")).toUInt();
-    if (perRecordLimit == 0)
-        perRecordLimit = records;
-    if (!q.exec(create))
-        die(q.lastError().text());
-    quint32 done = 0;
-    t.restart();
-    const QString head = QStringLiteral("INSERT INTO d_perrecord (") + names.join(QLatin1Char(',')) + QStringLiteral(") VALUES (");
-    bool failed = false;
-    DbfFormat::Header limited = result.header;
-    limited.recordCount = qMin(perRecordLimit, result.header.recordCount);
-    forEachRecord(dbfPath, limited, [&](const QStringList &values) {
-        if (failed)
-            return;
-        QString sql = head;
-        for (int i = 0; i < values.size(); ++i) {
-            if (i)
-                sql += QLatin1Char(',');
-            sql += QLatin1Char('\'') + QuorlixDb::escapeLiteralText(values.at(i)) + QLatin1Char('\'');
-        }
-        sql += QLatin1Char(')');
-        if (!q.exec(sql))
-            failed = true;
-        ++done;
-    });
-    if (failed)
-        die(QStringLiteral("per-record INSERT failed: ") + q.lastError().text());
-    const double perRecordSeconds = t.elapsed() / 1000.0;
-    const double perRecordRate = limited.recordCount / perRecordSeconds;
-    std::printf("one INSERT per record (inline values, autocommit): %u rows in %.2f s = %.0f records/s\n", done,
-                perRecordSeconds, perRecordRate);
-
-    // 3. LOAD DATA LOCAL INFILE of the same rows as CSV.
     {
+        for (const DbfField &f : header.fields)
+            names << f.name;
         QFile csv(csvPath);
         if (!csv.open(QIODevice::WriteOnly | QIODevice::Truncate))
             die(QStringLiteral("cannot write ") + csvPath);
         QByteArray chunk;
-        forEachRecord(dbfPath, result.header, [&](const QStringList &values) {
+        forEachRecord(dbfPath, header, [&](const QStringList &values) {
             for (int i = 0; i < values.size(); ++i) {
                 if (i)
                     chunk += ',';
@@ -256,23 +273,79 @@ int main(int argc, char **argv)
         });
         csv.write(chunk);
     }
-    if (!q.exec(QStringLiteral("DROP TABLE IF EXISTS d_loaddata")) ||
-        !q.exec(QString(create).replace(QStringLiteral("d_perrecord"), QStringLiteral("d_loaddata"))))
-        die(q.lastError().text());
-    t.restart();
-    if (!q.exec(QStringLiteral("LOAD DATA LOCAL INFILE '") + QuorlixDb::escapeLiteralText(csvPath)
-                + QStringLiteral("' INTO TABLE d_loaddata CHARACTER SET utf8mb4 FIELDS TERMINATED BY ',' "
-                                 "ENCLOSED BY '\"' ESCAPED BY '\\\\' LINES TERMINATED BY '\\n' (")
-                + names.join(QLatin1Char(',')) + QLatin1Char(')')))
-        die(QStringLiteral("LOAD DATA failed: ") + q.lastError().text());
-    const double loadDataSeconds = t.elapsed() / 1000.0;
-    const double loadDataRate = result.recordsRead / loadDataSeconds;
-    std::printf("LOAD DATA LOCAL INFILE (CSV): %s rows in %.2f s = %.0f records/s\n",
-                qPrintable(QString::number(q.numRowsAffected())),
-                loadDataSeconds, loadDataRate);
+    auto runLoadData = [&]() {
+        if (!q.exec(QStringLiteral("DROP TABLE IF EXISTS d_loaddata")) ||
+            !q.exec(QString(create).replace(QStringLiteral("d_perrecord"), QStringLiteral("d_loaddata"))))
+            die(q.lastError().text());
+        t.restart();
+        if (!q.exec(QStringLiteral("LOAD DATA LOCAL INFILE '") + QuorlixDb::escapeLiteralText(csvPath)
+                    + QStringLiteral("' INTO TABLE d_loaddata CHARACTER SET utf8mb4 FIELDS TERMINATED BY ',' "
+                                     "ENCLOSED BY '\"' ESCAPED BY '\\\\' LINES TERMINATED BY '\\n' (")
+                    + names.join(QLatin1Char(',')) + QLatin1Char(')')))
+            die(QStringLiteral("LOAD DATA failed: ") + q.lastError().text());
+        return t.elapsed() / 1000.0;
+    };
 
-    std::printf("ratio loader / LOAD DATA: %.2f (target >= 0.5)\n", loaderRate / loadDataRate);
-    std::printf("ratio loader / one INSERT per record: %.1f\n", loaderRate / perRecordRate);
+    // Three runs, loader and LOAD DATA alternating, so that both meet the
+    // same state of the machine and of the server.
+    QList<double> loaderTimes, loaderCpu, loadDataTimes, ratios;
+    for (int run = 1; run <= 3; ++run) {
+        double seconds = 0, cpu = 0;
+        runLoader(&seconds, &cpu);
+        const double loadData = runLoadData();
+        loaderTimes << seconds;
+        loaderCpu << cpu;
+        loadDataTimes << loadData;
+        ratios << loadData / seconds;
+        std::printf("run %d: loader %u rows in %.2f s (%.0f records/s), loader CPU %.2f s = %.2f s per million "
+                    "records; LOAD DATA %.2f s (%.0f records/s); ratio loader / LOAD DATA %.2f\n",
+                    run, result.rowsLoaded, seconds, result.recordsRead / seconds, cpu,
+                    cpu * 1e6 / qMax<quint32>(1, result.recordsRead), loadData, result.recordsRead / loadData,
+                    loadData / seconds);
+    }
+    const double perMillion = 1e6 / qMax<quint32>(1, result.recordsRead);
+    std::printf("median: loader %.2f s, LOAD DATA %.2f s, ratio loader / LOAD DATA %.2f (of the medians; median "
+                "of the runs' ratios %.2f; target >= 0.6)\n",
+                median(loaderTimes), median(loadDataTimes), median(loadDataTimes) / median(loaderTimes),
+                median(ratios));
+    std::printf("loader CPU: runs %.2f, %.2f, %.2f s; median %.2f s = %.2f s per million records (target < 1)\n",
+                loaderCpu.at(0), loaderCpu.at(1), loaderCpu.at(2), median(loaderCpu), median(loaderCpu) * perMillion);
+    std::printf("peak memory after the loader runs: %ld kB\n", peakKb());
+
+    // One INSERT per record with inline values, each committed on its own
+    // (the way the loader used to work), on the first records only.
+    const quint32 perRecordLimit = qMin(p.value(QStringLiteral("per-record")).toUInt(), result.header.recordCount);
+    if (perRecordLimit > 0) {
+        if (!q.exec(create))
+            die(q.lastError().text());
+        quint32 done = 0;
+        t.restart();
+        const QString head = QStringLiteral("INSERT INTO d_perrecord (") + names.join(QLatin1Char(',')) + QStringLiteral(") VALUES (");
+        bool failed = false;
+        DbfFormat::Header limited = result.header;
+        limited.recordCount = perRecordLimit;
+        forEachRecord(dbfPath, limited, [&](const QStringList &values) {
+            if (failed)
+                return;
+            QString sql = head;
+            for (int i = 0; i < values.size(); ++i) {
+                if (i)
+                    sql += QLatin1Char(',');
+                sql += QLatin1Char('\'') + QuorlixDb::escapeLiteralText(values.at(i)) + QLatin1Char('\'');
+            }
+            sql += QLatin1Char(')');
+            if (!q.exec(sql))
+                failed = true;
+            ++done;
+        });
+        if (failed)
+            die(QStringLiteral("per-record INSERT failed: ") + q.lastError().text());
+        const double perRecordSeconds = t.elapsed() / 1000.0;
+        const double perRecordRate = limited.recordCount / perRecordSeconds;
+        std::printf("one INSERT per record (inline values, autocommit): %u rows in %.2f s = %.0f records/s; "
+                    "loader / one INSERT per record %.1f\n",
+                    done, perRecordSeconds, perRecordRate, result.recordsRead / median(loaderTimes) / perRecordRate);
+    }
     std::printf("peak memory of the process: %ld kB\n", peakKb());
     q.exec(QStringLiteral("DROP DATABASE quorlix_dbf_bench"));
     QFile::remove(csvPath);

@@ -10,8 +10,12 @@
 #include "mainwindow.h"
 #include "qdbfeditor.h"
 #include "qdetailseditor.h"
+#include "qmonetareditor.h"
+#include "qoperatiipredefiniteeditor.h"
 #include "qplanconteditor.h"
 #include "qprelucrari.h"
+#include "qsoldinitialeditor.h"
+#include "qvaluteeditor.h"
 
 void registerQuorlixEditors()
 {
@@ -33,5 +37,23 @@ void registerQuorlixEditors()
     MainWindow::registerLauncher(MainWindow::Prelucrari, [](MainWindow *) {
         QPrelucrari engine;
         engine.runProcessing(0, QString(), QString());
+    });
+
+    // Accounting master data: chart of accounts, exchange rates, predefined
+    // operations, opening balances and the cash count.
+    MainWindow::registerEditor(MainWindow::PlanCont, [](const QString &title, int, MainWindow *parent) {
+        return new QPlanContEditor(false, QString(), title, parent);
+    });
+    MainWindow::registerEditor(MainWindow::Valute, [](const QString &title, int, MainWindow *parent) {
+        return new QValuteEditor(title, parent);
+    });
+    MainWindow::registerEditor(MainWindow::OperatiiPredefinite, [](const QString &title, int, MainWindow *parent) {
+        return new QOperatiiPredefiniteEditor(title, parent);
+    });
+    MainWindow::registerEditor(MainWindow::SoldInitial, [](const QString &title, int, MainWindow *parent) {
+        return new QSoldInitialEditor(title, parent);
+    });
+    MainWindow::registerEditor(MainWindow::Monetar, [](const QString &title, int, MainWindow *parent) {
+        return new QMonetarEditor(title, parent);
     });
 }

@@ -2,11 +2,158 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
+#include <QTextCodec>
 #include <QtEndian>
+#include <array>
 #include <cstring>
 
 namespace DbfFormat {
+
+// Language driver bytes of dBase, FoxPro and Visual FoxPro and the code page
+// each stands for. 0x57 ("current ANSI code page") names none in particular.
+static const struct {
+    quint8 id;
+    const char *codec;
+} LanguageDrivers[] = {
+    {0x01, "IBM437"},       {0x02, "IBM850"},       {0x03, "windows-1252"}, {0x04, "macintosh"},
+    {0x08, "IBM865"},       {0x09, "IBM437"},       {0x0A, "IBM850"},       {0x0B, "IBM437"},
+    {0x0D, "IBM437"},       {0x0E, "IBM850"},       {0x0F, "IBM437"},       {0x10, "IBM850"},
+    {0x11, "IBM437"},       {0x12, "IBM850"},       {0x13, "Shift_JIS"},    {0x14, "IBM850"},
+    {0x15, "IBM437"},       {0x16, "IBM850"},       {0x17, "IBM865"},       {0x18, "IBM437"},
+    {0x19, "IBM437"},       {0x1A, "IBM850"},       {0x1B, "IBM437"},       {0x1C, "IBM863"},
+    {0x1D, "IBM850"},       {0x1F, "IBM852"},       {0x22, "IBM852"},       {0x23, "IBM852"},
+    {0x24, "IBM860"},       {0x25, "IBM850"},       {0x26, "IBM866"},       {0x37, "IBM850"},
+    {0x40, "IBM852"},       {0x4D, "GBK"},          {0x4E, "windows-949"},  {0x4F, "Big5"},
+    {0x50, "windows-874"},  {0x58, "windows-1252"}, {0x59, "windows-1252"}, {0x64, "IBM852"},
+    {0x65, "IBM866"},       {0x66, "IBM865"},       {0x67, "IBM861"},       {0x6A, "IBM737"},
+    {0x6B, "IBM857"},       {0x6C, "IBM863"},       {0x78, "Big5"},         {0x79, "windows-949"},
+    {0x7A, "GBK"},          {0x7B, "Shift_JIS"},    {0x7C, "windows-874"},  {0x86, "IBM737"},
+    {0x87, "IBM852"},       {0x88, "IBM857"},       {0x96, "x-mac-cyrillic"}, {0x97, "x-mac-centraleurroman"},
+    {0x98, "x-mac-greek"},  {0xC8, "windows-1250"}, {0xC9, "windows-1251"}, {0xCA, "windows-1254"},
+    {0xCB, "windows-1253"}, {0xCC, "windows-1257"},
+};
+
+struct CodePage::Data {
+    QByteArray name;
+    QTextCodec *codec = nullptr;
+    // One byte per character (the DOS and Windows code pages): plain tables,
+    // so that a million fields cost no codec calls.
+    bool singleByte = false;
+    char16_t toUnicode[256] = {};
+    QHash<char16_t, uchar> fromUnicode;
+};
+
+QByteArray CodePage::codecName(quint8 id)
+{
+    for (const auto &d : LanguageDrivers)
+        if (d.id == id)
+            return QByteArray(d.codec);
+    return QByteArray();
+}
+
+// Built once per code page and kept for the program's life (a few small tables).
+static const CodePage::Data *codePageData(quint8 id)
+{
+    static QMutex mutex;
+    static QHash<quint8, const CodePage::Data *> cache;
+    QMutexLocker lock(&mutex);
+    const auto it = cache.constFind(id);
+    if (it != cache.constEnd())
+        return *it;
+    CodePage::Data *data = nullptr;
+    const QByteArray name = CodePage::codecName(id);
+    if (QTextCodec *codec = name.isEmpty() ? nullptr : QTextCodec::codecForName(name)) {
+        data = new CodePage::Data;
+        data->name = name;
+        data->codec = codec;
+        QByteArray all(256, '\0');
+        for (int i = 0; i < 256; ++i)
+            all[i] = char(i);
+        const QString chars = codec->toUnicode(all);
+        if (chars.size() == 256) {
+            data->singleByte = true;
+            for (int i = 0; i < 256; ++i) {
+                data->toUnicode[i] = chars.at(i).unicode();
+                if (!data->fromUnicode.contains(chars.at(i).unicode()))
+                    data->fromUnicode.insert(chars.at(i).unicode(), uchar(i));
+            }
+        }
+    }
+    cache.insert(id, data);
+    return data;
+}
+
+CodePage::CodePage(quint8 languageDriver) : m_data(languageDriver ? codePageData(languageDriver) : nullptr) {}
+
+CodePage CodePage::ofHeader(const QByteArray &headerBytes)
+{
+    return CodePage(headerBytes.size() > 29 ? quint8(headerBytes.at(29)) : 0);
+}
+
+const char16_t *CodePage::byteTable() const
+{
+    static const auto latin1 = [] {
+        std::array<char16_t, 256> t{};
+        for (int i = 0; i < 256; ++i)
+            t[i] = char16_t(i);
+        return t;
+    }();
+    if (!m_data)
+        return latin1.data();
+    return m_data->singleByte ? m_data->toUnicode : nullptr;
+}
+
+QByteArray CodePage::name() const { return m_data ? m_data->name : QByteArray(); }
+
+QString CodePage::decode(const char *bytes, int length) const
+{
+    if (!m_data)
+        return QString::fromLatin1(bytes, length);
+    if (!m_data->singleByte)
+        return m_data->codec->toUnicode(bytes, length);
+    QString out(length, Qt::Uninitialized);
+    QChar *o = out.data();
+    for (int i = 0; i < length; ++i)
+        o[i] = QChar(m_data->toUnicode[uchar(bytes[i])]);
+    return out;
+}
+
+QByteArray CodePage::encode(const QString &text, int length) const
+{
+    if (!m_data)
+        return text.left(length).toLatin1();
+    if (m_data->singleByte) {
+        QByteArray out;
+        out.reserve(qMin(length, int(text.size())));
+        for (int i = 0; i < text.size() && out.size() < length; ++i) {
+            const QChar c = text.at(i);
+            if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+                ++i; // one character outside the code page, one "?"
+            const auto it = m_data->fromUnicode.constFind(c.unicode());
+            out.append(it == m_data->fromUnicode.constEnd() || c.isSurrogate() ? '?' : char(*it));
+        }
+        return out;
+    }
+    // Several bytes per character: drop whole characters until the bytes fit.
+    QString rest = text.left(length);
+    QByteArray out = m_data->codec->fromUnicode(rest);
+    while (out.size() > length && !rest.isEmpty()) {
+        rest.chop(rest.size() > 1 && rest.back().isLowSurrogate() ? 2 : 1);
+        out = m_data->codec->fromUnicode(rest);
+    }
+    return out;
+}
+
+QString CodePage::decodeMemo(const QByteArray &bytes, bool dbase3) const
+{
+    if (m_data || !dbase3)
+        return decode(bytes.constData(), int(bytes.size()));
+    QTextCodec *codec = QTextCodec::codecForName("IBM 850");
+    return codec ? codec->toUnicode(bytes) : QString::fromLatin1(bytes);
+}
 
 bool parseHeader(const QByteArray &bytes, Header *header)
 {
@@ -17,6 +164,7 @@ bool parseHeader(const QByteArray &bytes, Header *header)
     header->recordCount = qFromLittleEndian<quint32>(p + 4);
     header->headerLength = qFromLittleEndian<quint16>(p + 8);
     header->recordLength = qFromLittleEndian<quint16>(p + 10);
+    header->codePage = CodePage::ofHeader(bytes);
     header->fields.clear();
 
     // Descriptors: offset 32 up to the header length, cut at the last 0x0D.
@@ -172,33 +320,42 @@ static QString fixedText(bool negative, QByteArray intDigits, QByteArray fracDig
     return QString::fromLatin1(out);
 }
 
-QString numberText(const char *bytes, int length, int decimals)
+NumberParts splitNumber(const char *bytes, int length)
 {
+    NumberParts n;
     int b = 0, e = length;
     while (b < e && (bytes[b] == ' ' || bytes[b] == '\0'))
         ++b;
     while (e > b && (bytes[e - 1] == ' ' || bytes[e - 1] == '\0'))
         --e;
+    n.begin = b;
+    n.end = e;
     int i = b;
-    bool negative = false;
     if (i < e && (bytes[i] == '-' || bytes[i] == '+'))
-        negative = bytes[i++] == '-';
-    const int intStart = i;
+        n.negative = bytes[i++] == '-';
+    n.intStart = i;
     while (i < e && bytes[i] >= '0' && bytes[i] <= '9')
         ++i;
-    QByteArray intDigits(bytes + intStart, i - intStart);
-    QByteArray fracDigits;
+    n.intEnd = n.fracStart = n.fracEnd = i;
     if (i < e && bytes[i] == '.') {
-        const int fracStart = ++i;
+        n.fracStart = ++i;
         while (i < e && bytes[i] >= '0' && bytes[i] <= '9')
             ++i;
-        fracDigits = QByteArray(bytes + fracStart, i - fracStart);
+        n.fracEnd = i;
     }
-    if (i == e && !(intDigits.isEmpty() && fracDigits.isEmpty()))
-        return fixedText(negative, intDigits, fracDigits, decimals);
+    n.plain = i == e && (n.intEnd > n.intStart || n.fracEnd > n.fracStart);
+    return n;
+}
+
+QString numberText(const char *bytes, int length, int decimals)
+{
+    const NumberParts n = splitNumber(bytes, length);
+    if (n.plain)
+        return fixedText(n.negative, QByteArray(bytes + n.intStart, n.intEnd - n.intStart),
+                         QByteArray(bytes + n.fracStart, n.fracEnd - n.fracStart), decimals);
     // Anything else: the floating-point reading (exponent forms), else zero.
     bool ok = false;
-    const double v = QByteArray(bytes + b, e - b).toDouble(&ok);
+    const double v = QByteArray(bytes + n.begin, n.end - n.begin).toDouble(&ok);
     if (ok && qIsFinite(v)) {
         QString s = QString::number(v, 'f', decimals);
         if (s.startsWith(QLatin1Char('-')) && s.count(QLatin1Char('0')) == s.size() - (decimals > 0 ? 2 : 1))
@@ -208,11 +365,12 @@ QString numberText(const char *bytes, int length, int decimals)
     return fixedText(false, "0", QByteArray(), decimals);
 }
 
-QString loadText(const DbfField &f, const char *bytes, int available)
+QString loadText(const DbfField &f, const char *bytes, int available, const CodePage &codePage)
 {
     const int n = qMax(0, qMin(available, int(f.length)));
     switch (f.type.unicode()) {
     case 'C':
+        return codePage.decode(bytes, int(qstrnlen(bytes, n)));
     case 'L':
         return QString::fromLatin1(bytes, int(qstrnlen(bytes, n)));
     case 'N':
@@ -247,13 +405,16 @@ static QByteArray latin1Fixed(const QString &text, int length, bool padLeft)
     return padLeft ? pad + b : b + pad;
 }
 
-QByteArray fieldBytes(const DbfField &f, const QString &value, bool *fits)
+QByteArray fieldBytes(const DbfField &f, const QString &value, bool *fits, const CodePage &codePage)
 {
     if (fits)
         *fits = true;
     const int length = f.length;
     switch (f.type.unicode()) {
-    case 'C':
+    case 'C': {
+        const QByteArray b = codePage.encode(value, length);
+        return b + QByteArray(length - b.size(), ' ');
+    }
     case 'L':
         return latin1Fixed(value, length, false);
     case 'D': {

@@ -25,12 +25,48 @@ constexpr int DescriptorSize = 32;
 constexpr int MaxBaseNameLength = 57;
 constexpr int MaxFieldNameLength = 11;
 
+// The code page named by header byte 29 (the language driver), in which the
+// texts of "C" fields and of memos are read and written. Byte 0, or a value
+// that names no code page this program can convert, keeps the rule of files
+// without one: ISO 8859-1 fields, IBM 850 dBase III memos, ISO 8859-1 other
+// memos.
+class CodePage
+{
+public:
+    CodePage() = default;
+    explicit CodePage(quint8 languageDriver);
+    static CodePage ofHeader(const QByteArray &headerBytes);
+    // The codec name byte 29 maps to (empty when none), whether or not
+    // this system can convert it.
+    static QByteArray codecName(quint8 languageDriver);
+
+    bool isSet() const { return m_data != nullptr; }
+    QByteArray name() const;
+    // `length` bytes of a field (ISO 8859-1 when not set).
+    QString decode(const char *bytes, int length) const;
+    // At most `length` bytes; a character the code page lacks becomes "?",
+    // and a character is never cut in half.
+    QByteArray encode(const QString &text, int length) const;
+    // A memo's bytes; when not set, IBM 850 for dBase III, else ISO 8859-1.
+    QString decodeMemo(const QByteArray &bytes, bool dbase3) const;
+    // The character of every byte (256 entries) when each byte is one
+    // character (ISO 8859-1 when not set); nullptr for a code page of
+    // several bytes per character.
+    const char16_t *byteTable() const;
+
+    struct Data;
+
+private:
+    const Data *m_data = nullptr;
+};
+
 struct Header {
     QByteArray bytes;          // every header byte as read (written back as is)
     quint32 recordCount = 0;
     quint16 headerLength = 0;
     quint16 recordLength = 0;
     QList<DbfField> fields;
+    CodePage codePage;         // from byte 29
     quint8 version() const { return bytes.isEmpty() ? 0 : quint8(bytes.at(0)); }
 };
 
@@ -54,14 +90,25 @@ bool isHexType(const DbfField &field);
 
 // The text the loader stores for one field; `bytes` points at the field's
 // `available` bytes in the record (fewer than its length at a short record).
-QString loadText(const DbfField &field, const char *bytes, int available);
+QString loadText(const DbfField &field, const char *bytes, int available, const CodePage &codePage = CodePage());
+// A number field's bytes split into sign, integer and fraction digits (blanks
+// and zero bytes around it left out); `plain` when that is all there is.
+struct NumberParts {
+    bool negative = false;
+    int intStart = 0, intEnd = 0;   // digits before the point
+    int fracStart = 0, fracEnd = 0; // digits after it
+    int begin = 0, end = 0;         // the text without the blanks around it
+    bool plain = false;             // [+-]digits[.digits] with at least one digit
+};
+NumberParts splitNumber(const char *bytes, int length);
 // Exact fixed-point text of a number field's bytes with `decimals` places
 // (blanks or anything that is not a number: zero).
 QString numberText(const char *bytes, int length, int decimals);
 
 // The field's bytes (exactly its length) for a value of the data table.
 // `fits` turns false for a number that does not fit into the field.
-QByteArray fieldBytes(const DbfField &field, const QString &value, bool *fits = nullptr);
+QByteArray fieldBytes(const DbfField &field, const QString &value, bool *fits = nullptr,
+                      const CodePage &codePage = CodePage());
 
 QString toHex(const QByteArray &bytes);
 QByteArray fromHex(const QString &text);

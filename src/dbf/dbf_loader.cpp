@@ -7,16 +7,16 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+
 namespace DbfLoader {
 
 static QString q(const QString &name) { return QLatin1Char('`') + name + QLatin1Char('`'); }
-
-// About two thousand values per statement: measured fastest here; much larger
-// statements got slower per row, smaller ones pay more round trips.
-int batchRows(int fieldCount)
-{
-    return qBound(1, 2000 / qMax(1, fieldCount), 256);
-}
 
 QString createDataTableSql(const QString &table, const QString &keyTable, const QList<DbfField> &fields)
 {
@@ -29,27 +29,453 @@ QString createDataTableSql(const QString &table, const QString &keyTable, const 
     return sql;
 }
 
-static QString insertSql(const QString &table, const QList<DbfField> &fields, int rows)
-{
-    QStringList names;
-    for (const DbfField &f : fields)
-        names << q(f.name);
-    QString row = QLatin1String("(");
-    for (int i = 0; i < fields.size(); ++i)
-        row += i ? QLatin1String(",?") : QLatin1String("?");
-    row += QLatin1Char(')');
-    QString sql = QLatin1String("INSERT INTO ") + q(table) + QLatin1String(" (") + names.join(QLatin1Char(','))
-                  + QLatin1String(") VALUES ");
-    sql.reserve(sql.size() + rows * (row.size() + 1));
-    for (int r = 0; r < rows; ++r) {
-        if (r)
-            sql += QLatin1Char(',');
-        sql += row;
-    }
-    return sql;
-}
+// ---------------------------------------------------------------------------
+// Statement text. Each field's text (exactly what DbfFormat::loadText gives)
+// goes into the INSERT as a quoted literal escaped by the server's own rules
+// (those of QuorlixDb::escapeLiteralText and the driver's formatValue), built
+// straight from the record's bytes: no QString or QVariant per field.
 
 namespace {
+
+// The escaped form of every byte of a one-byte-per-character text: at most
+// two characters (a backslash and the escaped one).
+struct ByteTable {
+    char16_t chars[256][2];
+    quint8 size[256];
+
+    explicit ByteTable(const char16_t *unicode)
+    {
+        for (int b = 0; b < 256; ++b) {
+            const char16_t u = unicode[b];
+            char16_t escaped = 0;
+            switch (u) {
+            case u'\\': escaped = u'\\'; break;
+            case u'\'': escaped = u'\''; break;
+            case u'"': escaped = u'"'; break;
+            case 0: escaped = u'0'; break;
+            case u'\n': escaped = u'n'; break;
+            case u'\r': escaped = u'r'; break;
+            case 26: escaped = u'Z'; break;
+            default: break;
+            }
+            if (escaped) {
+                chars[b][0] = u'\\';
+                chars[b][1] = escaped;
+                size[b] = 2;
+            } else {
+                chars[b][0] = u;
+                size[b] = 1;
+            }
+        }
+    }
+    char16_t *put(char16_t *p, const char *bytes, int n) const
+    {
+        for (int i = 0; i < n; ++i) {
+            const uchar b = uchar(bytes[i]);
+            p[0] = chars[b][0];
+            p[1] = chars[b][1];
+            p += size[b];
+        }
+        return p;
+    }
+};
+
+char16_t *putEscaped(char16_t *p, const QString &text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        switch (u) {
+        case u'\\': *p++ = u'\\'; *p++ = u'\\'; break;
+        case u'\'': *p++ = u'\\'; *p++ = u'\''; break;
+        case u'"': *p++ = u'\\'; *p++ = u'"'; break;
+        case 0: *p++ = u'\\'; *p++ = u'0'; break;
+        case u'\n': *p++ = u'\\'; *p++ = u'n'; break;
+        case u'\r': *p++ = u'\\'; *p++ = u'r'; break;
+        case 26: *p++ = u'\\'; *p++ = u'Z'; break;
+        default: *p++ = u;
+        }
+    }
+    return p;
+}
+
+// A growing text written through a raw pointer: room is asked for before
+// each piece of known maximum size.
+class SqlText
+{
+public:
+    void clear() { m_used = 0; }
+    qsizetype size() const { return m_used; }
+    char16_t *room(qsizetype n)
+    {
+        if (m_used + n > m_text.size())
+            m_text.resize(qMax(m_text.size() * 2, m_used + n + 4096));
+        return reinterpret_cast<char16_t *>(m_text.data()) + m_used;
+    }
+    void done(const char16_t *end) { m_used = end - reinterpret_cast<const char16_t *>(m_text.constData()); }
+    void append(const QString &s)
+    {
+        char16_t *p = room(s.size());
+        std::memcpy(p, s.constData(), size_t(s.size()) * sizeof(char16_t));
+        done(p + s.size());
+    }
+    QString take()
+    {
+        QString out = m_text.left(m_used);
+        m_used = 0;
+        return out;
+    }
+
+private:
+    QString m_text;
+    qsizetype m_used = 0;
+};
+
+bool isLatin1Space(uchar c) { return c == ' ' || (c >= 9 && c <= 13) || c == 0x85 || c == 0xA0; }
+
+const char HexDigits[] = "0123456789ABCDEF";
+
+enum class Kind { Text, Latin1, Number, Date, Memo, Hex };
+
+struct Column {
+    const DbfField *field = nullptr;
+    Kind kind = Kind::Hex;
+    int offset = 0;
+    int available = 0; // bytes of the field inside the record
+};
+
+// The records of a file turned into INSERT statements of about `target`
+// characters each.
+class StatementBuilder
+{
+public:
+    StatementBuilder(const DbfFormat::Header &header, const QString &table, qsizetype target)
+        : m_codePage(header.codePage), m_latin1(DbfFormat::CodePage().byteTable()),
+          m_target(target)
+    {
+        const char16_t *table16 = m_codePage.byteTable();
+        if (table16)
+            m_text.emplace(table16);
+        QStringList names;
+        for (const DbfField &f : header.fields) {
+            names << q(f.name);
+            Column c;
+            c.field = &f;
+            c.offset = f.offset;
+            c.available = qBound(0, int(header.recordLength) - f.offset, int(f.length));
+            switch (f.type.unicode()) {
+            case 'C': c.kind = Kind::Text; break;
+            case 'L': c.kind = Kind::Latin1; break;
+            case 'N': case 'F': c.kind = Kind::Number; break;
+            case 'D': c.kind = Kind::Date; break;
+            case 'M': c.kind = f.length == 10 ? Kind::Memo : Kind::Hex; break;
+            default: c.kind = Kind::Hex; break;
+            }
+            m_columns.append(c);
+        }
+        m_head = QLatin1String("INSERT INTO ") + q(table) + QLatin1String(" (") + names.join(QLatin1Char(','))
+                 + QLatin1String(") VALUES ");
+        for (const Column &c : std::as_const(m_columns))
+            m_recordRoom += 2 * qMax(int(c.field->length), c.available) + c.field->decimals + 16;
+        m_recordRoom += 4;
+    }
+
+    // Appends one valid record; true when the statement reached its size.
+    bool add(const char *record)
+    {
+        if (m_sql.size() == 0)
+            m_sql.append(m_head);
+        char16_t *p = m_sql.room(m_recordRoom);
+        if (m_rows > 0)
+            *p++ = u',';
+        *p++ = u'(';
+        for (int i = 0; i < m_columns.size(); ++i) {
+            if (i)
+                *p++ = u',';
+            *p++ = u'\'';
+            p = putField(p, m_columns.at(i), record + m_columns.at(i).offset);
+            *p++ = u'\'';
+        }
+        *p++ = u')';
+        m_sql.done(p);
+        ++m_rows;
+        return m_sql.size() >= m_target;
+    }
+    int rows() const { return m_rows; }
+    QString take()
+    {
+        m_rows = 0;
+        return m_sql.take();
+    }
+
+private:
+    char16_t *putField(char16_t *p, const Column &c, const char *bytes)
+    {
+        const int n = c.available;
+        switch (c.kind) {
+        case Kind::Text:
+            if (m_text)
+                return m_text->put(p, bytes, int(qstrnlen(bytes, n)));
+            return putSlow(p, m_codePage.decode(bytes, int(qstrnlen(bytes, n))));
+        case Kind::Latin1:
+            return m_latin1.put(p, bytes, int(qstrnlen(bytes, n)));
+        case Kind::Number:
+            return putNumber(p, c, bytes);
+        case Kind::Date: {
+            if (n == 8 && std::memcmp(bytes, "        ", 8) == 0)
+                return p;
+            const int len = int(qstrnlen(bytes, n));
+            p = m_latin1.put(p, bytes, qMin(len, 4));
+            *p++ = u'-';
+            p = m_latin1.put(p, bytes + qMin(len, 4), qBound(0, len - 4, 2));
+            *p++ = u'-';
+            return m_latin1.put(p, bytes + qMin(len, 6), qBound(0, len - 6, 2));
+        }
+        case Kind::Memo: {
+            int b = 0, e = int(qstrnlen(bytes, n));
+            while (b < e && isLatin1Space(uchar(bytes[b])))
+                ++b;
+            while (e > b && isLatin1Space(uchar(bytes[e - 1])))
+                --e;
+            if (b == e) {
+                *p++ = u'0';
+                return p;
+            }
+            return m_latin1.put(p, bytes + b, e - b);
+        }
+        case Kind::Hex:
+            for (int i = 0; i < n; ++i) {
+                const uchar v = uchar(bytes[i]);
+                *p++ = char16_t(HexDigits[v >> 4]);
+                *p++ = char16_t(HexDigits[v & 15]);
+            }
+            for (int i = n; i < c.field->length; ++i) {
+                *p++ = u'0';
+                *p++ = u'0';
+            }
+            return p;
+        }
+        return p;
+    }
+
+    // Texts computed the general way (numbers in exponent form, code pages of
+    // several bytes per character): their size is known only now.
+    char16_t *putSlow(char16_t *p, const QString &text)
+    {
+        m_sql.done(p);
+        p = m_sql.room(2 * text.size() + m_recordRoom);
+        return putEscaped(p, text);
+    }
+
+    // The plain forms ([-]digits[.digits] with no more decimals than the
+    // field's) written directly; every other form through numberText.
+    char16_t *putNumber(char16_t *p, const Column &c, const char *bytes)
+    {
+        const int decimals = c.field->decimals;
+        const DbfFormat::NumberParts n = DbfFormat::splitNumber(bytes, c.available);
+        if (!n.plain || n.fracEnd - n.fracStart > decimals)
+            return putSlow(p, DbfFormat::numberText(bytes, c.available, decimals));
+        const int intStart = n.intStart, intEnd = n.intEnd, fracStart = n.fracStart, fracEnd = n.fracEnd;
+        int lead = intStart;
+        while (lead < intEnd - 1 && bytes[lead] == '0')
+            ++lead;
+        bool zero = true;
+        for (int k = lead; k < intEnd && zero; ++k)
+            zero = bytes[k] == '0';
+        for (int k = fracStart; k < fracEnd && zero; ++k)
+            zero = bytes[k] == '0';
+        if (n.negative && !zero)
+            *p++ = u'-';
+        if (lead == intEnd)
+            *p++ = u'0';
+        for (int k = lead; k < intEnd; ++k)
+            *p++ = char16_t(bytes[k]);
+        if (decimals > 0) {
+            *p++ = u'.';
+            for (int k = fracStart; k < fracEnd; ++k)
+                *p++ = char16_t(bytes[k]);
+            for (int k = fracEnd - fracStart; k < decimals; ++k)
+                *p++ = u'0';
+        }
+        return p;
+    }
+
+    DbfFormat::CodePage m_codePage;
+    ByteTable m_latin1;
+    std::optional<ByteTable> m_text;
+    QList<Column> m_columns;
+    QString m_head;
+    int m_recordRoom = 0;
+    qsizetype m_target;
+    SqlText m_sql;
+    int m_rows = 0;
+};
+
+// Statements handed from the reading thread to the one that runs them.
+struct Batch {
+    QString sql;
+    quint32 recordsRead = 0; // records of the file read so far
+};
+
+class Pipeline
+{
+public:
+    // Waits for room: at most `depth` statements wait to run.
+    bool push(Batch batch)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_stopped || m_queue.size() < Depth; });
+        if (m_stopped)
+            return false;
+        m_queue.push_back(std::move(batch));
+        m_changed.notify_all();
+        return true;
+    }
+    void finish()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_finished = true;
+        m_changed.notify_all();
+    }
+    void stop()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopped = true;
+        m_changed.notify_all();
+    }
+    // False when nothing is left.
+    bool pop(Batch *batch)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_changed.wait(lock, [this] { return !m_queue.empty() || m_finished || m_stopped; });
+        if (m_queue.empty())
+            return false;
+        *batch = std::move(m_queue.front());
+        m_queue.pop_front();
+        m_changed.notify_all();
+        return true;
+    }
+
+private:
+    static constexpr size_t Depth = 2;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Batch> m_queue;
+    bool m_finished = false;
+    bool m_stopped = false;
+};
+
+
+struct ReadState {
+    quint32 recordsRead = 0;
+    quint32 rowsLoaded = 0;
+    bool truncated = false;
+    bool unreadable = false;
+};
+
+// Reads and converts the records on a thread of its own while `run` sends the
+// statements on the calling thread (which owns the connection): the file is
+// read ahead while the server works, at most a few statements in memory.
+bool runStatements(const QString &fileName, const DbfFormat::Header &header, const QString &table, qsizetype target,
+                   const std::function<bool(const QString &, quint32)> &run, ReadState *state)
+{
+    Pipeline pipe;
+    std::thread reader([&] {
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(header.headerLength)) {
+            state->unreadable = true;
+            pipe.finish();
+            return;
+        }
+        StatementBuilder builder(header, table, target);
+        const int recordLength = header.recordLength;
+        const int perRead = qMax(1, (1 << 20) / qMax(1, recordLength));
+        QByteArray buffer;
+        quint32 r = 0;
+        bool open = true;
+        while (open && r < header.recordCount && recordLength > 0) {
+            const quint32 want = qMin<quint32>(header.recordCount - r, quint32(perRead));
+            buffer = file.read(qint64(want) * recordLength);
+            const int complete = int(buffer.size() / recordLength);
+            for (int k = 0; k < complete && open; ++k) {
+                const char *record = buffer.constData() + qint64(k) * recordLength;
+                ++r;
+                if (record[0] == '*')
+                    continue; // deleted
+                ++state->rowsLoaded;
+                if (builder.add(record))
+                    open = pipe.push({builder.take(), r});
+            }
+            if (quint32(complete) < want) {
+                // The header counts more records than the file holds.
+                state->truncated = true;
+                break;
+            }
+        }
+        state->recordsRead = r;
+        if (open && builder.rows() > 0)
+            pipe.push({builder.take(), r});
+        pipe.finish();
+    });
+    bool ok = true;
+    Batch batch;
+    while (pipe.pop(&batch)) {
+        if (!run(batch.sql, batch.recordsRead)) {
+            ok = false;
+            pipe.stop();
+            break;
+        }
+    }
+    reader.join();
+    return ok && !state->unreadable;
+}
+
+// Characters per INSERT: a quarter of a million was measured best here (from
+// 256 thousand to 4 million tried); never more than a sixth of the server's
+// packet limit (three UTF-8 bytes a character, twice over for safety).
+qsizetype statementSize(const QSqlDatabase &db)
+{
+    qsizetype size = 1 << 18;
+    QSqlQuery query(db);
+    if (query.exec(QStringLiteral("SELECT @@max_allowed_packet")) && query.next())
+        size = qMin<qsizetype>(size, query.value(0).toLongLong() / 6);
+    return qMax<qsizetype>(size, 4096);
+}
+
+// The session as the load needs it, and as it was again afterwards: unique
+// and foreign key checks off (see below) and backslash escapes on, the rule
+// the literals are escaped by (a session with NO_BACKSLASH_ESCAPES would read
+// them otherwise).
+struct LoadSession {
+    QSqlDatabase db;
+    bool ok = false;
+    QString error;
+    QVariantList saved;
+    explicit LoadSession(const QSqlDatabase &database) : db(database)
+    {
+        QSqlQuery query(db);
+        if (!query.exec(QStringLiteral("SELECT @@unique_checks, @@foreign_key_checks, @@sql_mode")) || !query.next()) {
+            error = query.lastError().text();
+            return;
+        }
+        saved = {query.value(0), query.value(1), query.value(2).toString()};
+        QStringList mode = query.value(2).toString().split(QLatin1Char(','), Qt::SkipEmptyParts);
+        mode.removeAll(QStringLiteral("NO_BACKSLASH_ESCAPES"));
+        if (!QuorlixDb::exec(query, QStringLiteral("SET unique_checks=?, foreign_key_checks=?, sql_mode=?"),
+                             {0, 0, mode.join(QLatin1Char(','))})) {
+            error = query.lastError().text();
+            saved.clear();
+            return;
+        }
+        ok = true;
+    }
+    ~LoadSession()
+    {
+        if (saved.isEmpty())
+            return;
+        QSqlQuery query(db);
+        QuorlixDb::exec(query, QStringLiteral("SET unique_checks=?, foreign_key_checks=?, sql_mode=?"), saved);
+    }
+};
 
 // Drops the work tables unless the load got as far as swapping them in.
 struct WorkTables {
@@ -94,6 +520,7 @@ DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &pro
         result.error = QCoreApplication::translate("QDbfEditor", "DBF open error");
         return result;
     }
+    file.close();
     const QList<DbfField> &fields = header.fields;
     for (const DbfField &f : fields) {
         if (!DbfFormat::isValidFieldName(f.name)) {
@@ -109,94 +536,68 @@ DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &pro
     WorkTables work{db, {workData, workStructure, result.dataTable + QLatin1String("$old"),
                          result.structureTable + QLatin1String("$old")}};
     QSqlQuery query(db);
-    auto fail = [&](const QSqlError &error) {
-        result.error = error.text();
+    auto fail = [&](const QString &error) {
+        result.error = error;
         return result;
     };
     for (const QString &n : work.names)
         if (!query.exec(QLatin1String("DROP TABLE IF EXISTS ") + q(n)))
-            return fail(query.lastError());
+            return fail(query.lastError().text());
     if (!query.exec(createDataTableSql(workData, result.dataTable, fields)))
-        return fail(query.lastError());
+        return fail(query.lastError().text());
     const QString structureKey = q(QLatin1String("id_") + result.structureTable);
     if (!query.exec(QLatin1String("CREATE TABLE ") + q(workStructure) + QLatin1String(" ( ") + structureKey
                     + QLatin1String(" int(10) unsigned NOT NULL AUTO_INCREMENT,\nfieldName text, \nfieldType text, \n"
                                     "fieldLength numeric, \nfieldDecimals numeric,\nPRIMARY KEY (")
                     + structureKey + QLatin1String(")\n) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4")))
-        return fail(query.lastError());
+        return fail(query.lastError().text());
+    const qsizetype target = statementSize(db);
 
     {
+        // The work table is new and empty, has no key but the server's own
+        // numbering and no foreign key: with these checks off for the load,
+        // InnoDB fills it as a bulk load (sorted pages, one undo record).
+        LoadSession session(db);
+        if (!session.ok)
+            return fail(session.error);
         QuorlixDb::Transaction transaction(db);
         if (!transaction.isActive())
-            return fail(transaction.lastError());
+            return fail(transaction.lastError().text());
 
-        const int fieldCount = int(fields.size());
-        const int batch = batchRows(fieldCount);
-        QSqlQuery full(db);
-        if (!full.prepare(insertSql(workData, fields, batch)))
-            return fail(full.lastError());
-        int pending = 0;
-        auto flush = [&](QSqlQuery &statement) { return statement.exec(); };
-
-        const int recordLength = header.recordLength;
-        const int perRead = qMax(1, (1 << 20) / qMax(1, recordLength));
-        QByteArray buffer;
-        file.seek(header.headerLength);
-        quint32 r = 0;
-        const quint32 progressStep = 5000;
-        while (r < header.recordCount && recordLength > 0) {
-            const quint32 want = qMin<quint32>(header.recordCount - r, quint32(perRead));
-            buffer = file.read(qint64(want) * recordLength);
-            const int complete = int(buffer.size() / recordLength);
-            for (int k = 0; k < complete; ++k, ++r) {
-                const char *rec = buffer.constData() + qint64(k) * recordLength;
-                if (rec[0] == '*')
-                    continue;
-                for (int i = 0; i < fieldCount; ++i) {
-                    const DbfField &f = fields.at(i);
-                    const int available = qBound(0, recordLength - f.offset, int(f.length));
-                    full.bindValue(pending * fieldCount + i, DbfFormat::loadText(f, rec + f.offset, available));
+        QString failure;
+        ReadState state;
+        const bool ok = runStatements(
+            fileName, header, workData, target,
+            [&](const QString &sql, quint32 read) {
+                if (!query.exec(sql)) {
+                    failure = query.lastError().text();
+                    return false;
                 }
-                ++result.rowsLoaded;
-                if (++pending == batch) {
-                    if (!flush(full))
-                        return fail(full.lastError());
-                    pending = 0;
-                }
-                if (progress && (r + 1) % progressStep == 0)
-                    progress(r + 1, header.recordCount);
-            }
-            if (quint32(complete) < want) {
-                // The header counts more records than the file holds.
-                result.truncated = true;
-                break;
-            }
-        }
-        result.recordsRead = r;
-        if (pending > 0) {
-            QSqlQuery rest(db);
-            if (!rest.prepare(insertSql(workData, fields, pending)))
-                return fail(rest.lastError());
-            for (int i = 0; i < pending * fieldCount; ++i)
-                rest.bindValue(i, full.boundValue(i));
-            if (!flush(rest))
-                return fail(rest.lastError());
-        }
+                if (progress)
+                    progress(read, header.recordCount);
+                return true;
+            },
+            &state);
+        if (!ok)
+            return fail(failure.isEmpty() ? QCoreApplication::translate("QDbfEditor", "DBF open error") : failure);
+        result.recordsRead = state.recordsRead;
+        result.rowsLoaded = state.rowsLoaded;
+        result.truncated = state.truncated;
 
         QSqlQuery structure(db);
         if (!structure.prepare(QLatin1String("INSERT INTO ") + q(workStructure)
                                + QLatin1String(" (fieldName, fieldType, fieldLength, fieldDecimals) VALUES (?,?,?,?)")))
-            return fail(structure.lastError());
+            return fail(structure.lastError().text());
         for (const DbfField &f : fields) {
             structure.bindValue(0, f.name);
             structure.bindValue(1, QString(f.type));
             structure.bindValue(2, int(f.length));
             structure.bindValue(3, int(f.decimals));
             if (!structure.exec())
-                return fail(structure.lastError());
+                return fail(structure.lastError().text());
         }
         if (!transaction.commit())
-            return fail(transaction.lastError());
+            return fail(transaction.lastError().text());
     }
 
     // Swap the new tables in with one atomic rename; the placeholders make
@@ -211,7 +612,7 @@ DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &pro
                        + QLatin1String(", ") + q(result.structureTable) + QLatin1String(" TO ") + q(oldStructure)
                        + QLatin1String(", ") + q(workStructure) + QLatin1String(" TO ")
                        + q(result.structureTable)))
-        return fail(query.lastError());
+        return fail(query.lastError().text());
     result.ok = true;
     return result; // the work guard drops the old tables
 }

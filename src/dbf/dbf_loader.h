@@ -1,8 +1,10 @@
 // Copies a DBF file into its data table d_<base> and structure table s_<base>.
-// The file is read record by record (memory does not grow with its size) into
-// bound multi-row INSERTs of one transaction; the tables are built under work
-// names and swapped in only when everything succeeded, so a failed load leaves
-// the earlier tables as they were and never a half-filled one.
+// The file is read record by record (memory does not grow with its size) on a
+// thread of its own, which turns the records into multi-row INSERTs of
+// escaped literals while the server runs the previous one; all of them in one
+// transaction. The tables are built under work names and swapped in only when
+// everything succeeded, so a failed load leaves the earlier tables as they
+// were and never a half-filled one.
 #pragma once
 
 #include "dbf_format.h"
@@ -26,10 +28,6 @@ namespace DbfLoader {
 
 // Called every few thousand records with the records read so far.
 using Progress = std::function<void(quint32 done, quint32 total)>;
-
-// Records per multi-row INSERT for `fieldCount` fields (the server allows at
-// most 65535 placeholders per statement).
-int batchRows(int fieldCount);
 
 DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &progress = Progress());
 

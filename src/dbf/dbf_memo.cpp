@@ -3,15 +3,14 @@
 #include "dbf_format.h"
 
 #include <QFile>
-#include <QTextCodec>
 #include <QtEndian>
 
 namespace DbfMemo {
 
-// The bytes before the first zero byte, one character per byte.
-static QString latin1UpToZero(const QByteArray &bytes)
+// The bytes before the first zero byte.
+static QString textUpToZero(const QByteArray &bytes, const DbfFormat::CodePage &codePage)
 {
-    return QString::fromLatin1(bytes.constData(), int(qstrnlen(bytes.constData(), bytes.size())));
+    return codePage.decode(bytes.constData(), int(qstrnlen(bytes.constData(), bytes.size())));
 }
 
 // At most `length` bytes from `position`, never past the end of the file (a
@@ -23,7 +22,7 @@ static QByteArray readAt(QFile &file, qint64 position, qint64 length)
     return file.read(qMin(length, file.size() - position));
 }
 
-Status readDbase3(const QString &memoFile, qint64 block, QString *text)
+Status readDbase3(const QString &memoFile, qint64 block, QString *text, const DbfFormat::CodePage &codePage)
 {
     if (block <= 0)
         return NoMemo;
@@ -45,12 +44,11 @@ Status readDbase3(const QString &memoFile, qint64 block, QString *text)
         bytes += chunk;
         position += 512;
     }
-    QTextCodec *codec = QTextCodec::codecForName("IBM 850");
-    *text = codec ? codec->toUnicode(bytes) : QString::fromLatin1(bytes);
+    *text = codePage.decodeMemo(bytes, true);
     return Ok;
 }
 
-Status readDbase4(const QString &memoFile, qint64 block, QString *text)
+Status readDbase4(const QString &memoFile, qint64 block, QString *text, const DbfFormat::CodePage &codePage)
 {
     QFile file(DbfFormat::findFileIgnoringCase(memoFile));
     if (!file.open(QIODevice::ReadOnly))
@@ -64,11 +62,11 @@ Status readDbase4(const QString &memoFile, qint64 block, QString *text)
         return Ok;
     }
     const quint32 length = qFromLittleEndian<quint32>(head.constData() + 4);
-    *text = latin1UpToZero(readAt(file, block * 512 + 8, qint64(length) - 8));
+    *text = textUpToZero(readAt(file, block * 512 + 8, qint64(length) - 8), codePage);
     return Ok;
 }
 
-Status readFpt(const QString &memoFile, qint64 block, QString *text)
+Status readFpt(const QString &memoFile, qint64 block, QString *text, const DbfFormat::CodePage &codePage)
 {
     QFile file(DbfFormat::findFileIgnoringCase(memoFile));
     if (!file.open(QIODevice::ReadOnly))
@@ -80,14 +78,14 @@ Status readFpt(const QString &memoFile, qint64 block, QString *text)
         text->clear();
         return Ok;
     }
-    const qint64 blockSize = qFromBigEndian<quint32>(fileHead.constData() + 4);
+    const qint64 blockSize = qFromBigEndian<quint16>(fileHead.constData() + 6);
     const QByteArray head = readAt(file, block * blockSize, 8);
     if (head.size() < 8) {
         text->clear();
         return Ok;
     }
     const quint32 length = qFromBigEndian<quint32>(head.constData() + 4);
-    *text = latin1UpToZero(readAt(file, block * blockSize + 8, length));
+    *text = textUpToZero(readAt(file, block * blockSize + 8, length), codePage);
     return Ok;
 }
 

@@ -60,7 +60,7 @@ DbfWriteResult write(const QString &fileName, DbfFormat::Header &header, const Q
             record.append(' ');
             for (int i = 0; i < fields.size(); ++i) {
                 bool fits = true;
-                record.append(DbfFormat::fieldBytes(fields.at(i), query.value(i + 1).toString(), &fits));
+                record.append(DbfFormat::fieldBytes(fields.at(i), query.value(i + 1).toString(), &fits, header.codePage));
                 if (!fits) {
                     result.error = QCoreApplication::translate("QDbfEditor", "The value %1 of the field %2 does not fit into its %3 characters.")
                                        .arg(query.value(i + 1).toString().simplified(), fields.at(i).name)

@@ -64,7 +64,9 @@ QDbfEditor::QDbfEditor(bool loadOnly_, const QString &fileName, const QString &t
     editFormSize = s.value(QStringLiteral("dbfeditor/edSize"), QSize(400, 217)).toSize();
 
     openDbfFile();
-    if (loadOnly)
+    // A load that failed builds no window: its box said why, and there is no
+    // checked table or field for the commands to work on.
+    if (loadOnly || !m_loaded)
         return;
     openWindows().append(this);
 
@@ -98,11 +100,9 @@ QDbfEditor::QDbfEditor(bool loadOnly_, const QString &fileName, const QString &t
         default: break;
         }
     }
-    if (m_loaded) {
-        model->setQuery(sql, QuorlixDb::company());
-        if (model->lastError().isValid())
-            QuorlixMessage::critical(this, tr("Eroare"), model->lastError().text());
-    }
+    model->setQuery(sql, QuorlixDb::company());
+    if (model->lastError().isValid())
+        QuorlixMessage::critical(this, tr("Eroare"), model->lastError().text());
     model->setHeaderData(0, Qt::Horizontal, QStringLiteral("ID"), Qt::EditRole);
     for (int i = 0; i < fields.size(); ++i) {
         const DbfField &f = fields.at(i);
@@ -207,9 +207,14 @@ QDbfEditor *QDbfEditor::openFile(const QString &name, QWidget *parent, bool *cre
                                             .arg(open->m_fileName, fileName));
         return open;
     }
+    auto *editor = new QDbfEditor(false, fileName, tr("Editor - ") + fileName, parent);
+    if (!editor->isLoaded()) {
+        delete editor; // the loader's box said why
+        return nullptr;
+    }
     if (created)
         *created = true;
-    return new QDbfEditor(false, fileName, tr("Editor - ") + fileName, parent);
+    return editor;
 }
 
 bool QDbfEditor::loadTables(const QString &fileName, QWidget *parent, QString *table)
@@ -242,12 +247,13 @@ void QDbfEditor::openDbfFile()
     DbfLoadResult result = DbfLoader::load(m_fileName, QuorlixDb::company(), progress);
     if (g_statusBar)
         g_statusBar->clearMessage();
-    header = result.header;
     if (!result.ok) {
+        // Nothing of a header that failed its checks is kept for later use.
         m_loadError = result.error;
         QuorlixMessage::critical(this, tr("Error"), result.error);
         return;
     }
+    header = result.header;
     m_loaded = true;
     if (result.truncated)
         QuorlixMessage::warning(this, tr("Error"),
@@ -260,6 +266,8 @@ void QDbfEditor::openDbfFile()
 
 void QDbfEditor::refresh(int row)
 {
+    if (!view)
+        return;
     view->hideColumn(0);
     view->setAlternatingRowColors(true);
     view->resizeColumnsToContents();
@@ -278,7 +286,7 @@ QString QDbfEditor::fieldOfColumn(int column) const
 void QDbfEditor::sortDbf(const QModelIndex &index)
 {
     const QString field = fieldOfColumn(index.column());
-    if (field.isEmpty())
+    if (field.isEmpty() || !model)
         return; // the hidden key or no cell: no field to sort by
     const int row = view->currentIndex().row();
     QStringList columns{q(QLatin1String("id_") + dataTable)};

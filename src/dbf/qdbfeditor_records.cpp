@@ -2,6 +2,7 @@
 // memo viewer. They work on the data table; the file changes only on save.
 #include "qdbfeditor.h"
 
+#include "dbf_expression.h"
 #include "dbf_memo.h"
 #include "qdbfsqlmodel.h"
 #include "qquorlixdialog.h"
@@ -72,6 +73,8 @@ bool byteValued(QChar type)
 
 void QDbfEditor::editRecord()
 {
+    if (!m_loaded)
+        return;
     if (!view->selectionModel()->hasSelection()) {
         QuorlixMessage::critical(this, tr("Error"), tr("Select at least a cell"));
         return;
@@ -246,6 +249,8 @@ void QDbfEditor::editRecord()
 
 void QDbfEditor::insertRecord()
 {
+    if (!m_loaded)
+        return;
     const QString saved = model->query().lastQuery();
     for (const DbfField &f : fields) {
         if (f.type == QLatin1Char('0')) {
@@ -287,6 +292,8 @@ void QDbfEditor::insertRecord()
 
 void QDbfEditor::deleteRecord()
 {
+    if (!m_loaded)
+        return;
     const QModelIndexList cells = view->selectionModel()->selectedIndexes();
     if (cells.isEmpty()) {
         QuorlixMessage::critical(this, tr("Error"), tr("Select at least a row"));
@@ -331,6 +338,8 @@ void QDbfEditor::deleteRecord()
 
 void QDbfEditor::fillCells()
 {
+    if (!m_loaded)
+        return;
     const QModelIndexList cells = view->selectionModel()->selectedIndexes();
     if (cells.isEmpty()) {
         QuorlixMessage::critical(this, tr("Error"), tr("Select at least a cell"));
@@ -354,10 +363,27 @@ void QDbfEditor::fillCells()
 
     const bool accepted = QuorlixUi::execDialog(&form) == QDialog::Accepted;
     const QString expression = line->text().simplified();
+    auto keepForm = [&] {
+        s.setValue(QStringLiteral("dbfeditor/fillcommand"), expression);
+        s.setValue(QStringLiteral("dbfeditor/filledsize"), form.size());
+    };
     if (accepted && !expression.isEmpty()) {
         // The text is an SQL expression evaluated per record (a number, a
-        // quoted text, an expression over the record's columns); in brackets
-        // and as a prepared single statement it can be nothing else.
+        // quoted text, an expression over the record's columns). It goes into
+        // the statement as it is, so it must be one expression and nothing
+        // more: checked token by token before any row is touched.
+        QStringList columns;
+        for (const DbfField &f : fields)
+            columns << f.name;
+        QString reason;
+        if (!DbfExpression::check(expression, columns, &reason)) {
+            QuorlixMessage::critical(this, tr("Fill"),
+                                     tr("The fill text must be one value or one expression over the columns of this "
+                                        "file.\n%1\nNothing was changed.")
+                                         .arg(reason));
+            keepForm(); // shown again for mending
+            return;
+        }
         const QString key = q(QLatin1String("id_") + dataTable);
         int changed = 0;
         QString failure;
@@ -391,8 +417,7 @@ void QDbfEditor::fillCells()
         refresh(1);
         view->selectRow(0);
     }
-    s.setValue(QStringLiteral("dbfeditor/fillcommand"), expression);
-    s.setValue(QStringLiteral("dbfeditor/filledsize"), form.size());
+    keepForm();
 }
 
 void QDbfEditor::memoOpenError(bool foxPro)
@@ -403,7 +428,7 @@ void QDbfEditor::memoOpenError(bool foxPro)
 void QDbfEditor::showDbase3Memo(int block)
 {
     QString text;
-    const DbfMemo::Status s = DbfMemo::readDbase3(DbfFormat::memoFileName(m_fileName, 0x83), block, &text);
+    const DbfMemo::Status s = DbfMemo::readDbase3(DbfFormat::memoFileName(m_fileName, 0x83), block, &text, header.codePage);
     if (s == DbfMemo::OpenError)
         memoOpenError(false);
     else if (s == DbfMemo::Ok)
@@ -413,7 +438,7 @@ void QDbfEditor::showDbase3Memo(int block)
 void QDbfEditor::showDbase4Memo(int block)
 {
     QString text;
-    const DbfMemo::Status s = DbfMemo::readDbase4(DbfFormat::memoFileName(m_fileName, 0x8B), block, &text);
+    const DbfMemo::Status s = DbfMemo::readDbase4(DbfFormat::memoFileName(m_fileName, 0x8B), block, &text, header.codePage);
     if (s == DbfMemo::OpenError)
         memoOpenError(false);
     else if (s == DbfMemo::Ok)
@@ -423,7 +448,7 @@ void QDbfEditor::showDbase4Memo(int block)
 void QDbfEditor::showFptMemo(int block)
 {
     QString text;
-    const DbfMemo::Status s = DbfMemo::readFpt(DbfFormat::memoFileName(m_fileName, 0xF5), block, &text);
+    const DbfMemo::Status s = DbfMemo::readFpt(DbfFormat::memoFileName(m_fileName, 0xF5), block, &text, header.codePage);
     if (s == DbfMemo::OpenError)
         memoOpenError(true);
     else if (s == DbfMemo::Ok)

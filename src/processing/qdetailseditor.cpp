@@ -39,6 +39,22 @@ Caption splitCaption(const QString &text)
     return caption;
 }
 
+QString localeSuffix()
+{
+    if (g_locale.isEmpty() || !QuorlixDb::isSafeIdentifier(g_locale, 10))
+        return QString();
+    return QLatin1Char('_') + g_locale;
+}
+
+QString valueText(const QVariant &v)
+{
+    if (v.isNull())
+        return QString();
+    if (v.metaType().id() == QMetaType::QDate)
+        return v.toDate().toString(Qt::ISODate);
+    return v.toString();
+}
+
 namespace {
 QHash<QChar, FieldFactory> &factories()
 {
@@ -88,21 +104,6 @@ QSettings settingsStore()
     return QSettings(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2"));
 }
 
-QString localeSuffix()
-{
-    if (g_locale.isEmpty() || !QuorlixDb::isSafeIdentifier(g_locale, 10))
-        return QString();
-    return QLatin1Char('_') + g_locale;
-}
-
-QString valueText(const QVariant &v)
-{
-    if (v.isNull())
-        return QString();
-    if (v.metaType().id() == QMetaType::QDate)
-        return v.toDate().toString(Qt::ISODate);
-    return v.toString();
-}
 } // namespace
 
 QDetailsAccountLineEdit::QDetailsAccountLineEdit(const QString &prefix, const QString &account, const QString &text,
@@ -151,7 +152,7 @@ QString QCatalogueDetailsDialog::valueWhere() const
 void QCatalogueDetailsDialog::fieldsDialog(const QString &code)
 {
     QSqlQuery q(QuorlixDb::company());
-    const QString suffix = localeSuffix();
+    const QString suffix = QuorlixDetails::localeSuffix();
 
     QVariant dialogId;
     if (QuorlixDb::execReport(q, QStringLiteral("SELECT id_dialog, name_dialog") + suffix + QStringLiteral(" FROM ")
@@ -198,7 +199,7 @@ void QCatalogueDetailsDialog::fieldsDialog(const QString &code)
                                   bound, this)
             && q.next())
             for (int i = 0; i < m_fields.size(); ++i)
-                values[i] = valueText(q.value(i));
+                values[i] = QuorlixDetails::valueText(q.value(i));
     }
 
     auto *group = new QGroupBox(this);

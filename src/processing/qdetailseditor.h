@@ -29,6 +29,13 @@ struct Caption {
 };
 Caption splitCaption(const QString &text);
 
+// "_" + g_locale, the suffix of the caption column in the current language;
+// empty when no language is set or its code is not a plain identifier.
+QString localeSuffix();
+
+// A column value as a form field shows it: NULL empty, dates yyyy-MM-dd.
+QString valueText(const QVariant &value);
+
 // Line edits of letters that later modules own (the stock lookups "A", "G",
 // "M", "P", "Q", "R", "n" and the account-with-name fields "1" to "9") are
 // registered here by those modules; until then a plain field stands in.

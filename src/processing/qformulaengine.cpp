@@ -1,5 +1,6 @@
 #include "qformulaengine.h"
 
+#include "qdetailseditor.h"
 #include "qquorlixwaitdialog.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
@@ -32,14 +33,6 @@ void showStatus(const QString &text)
         g_statusBar->clearMessage();
     else
         g_statusBar->showMessage(text);
-}
-
-// "_" + the interface language for the caption columns, when it is a plain code.
-QString localeSuffix()
-{
-    if (g_locale.isEmpty() || !QuorlixDb::isSafeIdentifier(g_locale, 10))
-        return QString();
-    return QLatin1Char('_') + g_locale;
 }
 
 } // namespace
@@ -272,7 +265,7 @@ bool QFormulaEngine::chooseProcessing()
             remembered = q.value(0).toInt();
 
     QList<int> ids;
-    QString sql = QStringLiteral("SELECT id_dialog, name_dialog") + localeSuffix() + QStringLiteral(" FROM ")
+    QString sql = QStringLiteral("SELECT id_dialog, name_dialog") + QuorlixDetails::localeSuffix() + QStringLiteral(" FROM ")
         + m_config.optionsTable + QStringLiteral(" WHERE code_dialog NOT REGEXP '^0'");
     QVariantList bound;
     if (m_config.filterByUser) {

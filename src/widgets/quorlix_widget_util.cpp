@@ -1,11 +1,15 @@
 #include "quorlix_widget_util.h"
 
+#include "quorlix_db.h"
 #include "quorlix_globals.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
 
 namespace QuorlixWidgets {
 
@@ -38,6 +42,34 @@ QHBoxLayout *okCancelRow(QDialog *dialog, const QString &okText, const QString &
     if (cancelButton)
         *cancelButton = cancel;
     return row;
+}
+
+bool fillModel(QSqlQueryModel *model, const QString &sql, const QVariantList &values, QSqlError *error)
+{
+    QSqlQuery query(QuorlixDb::company());
+    if (!QuorlixDb::exec(query, sql, values)) {
+        *error = query.lastError();
+        model->clear();
+        return false;
+    }
+    model->setQuery(std::move(query));
+    // A fetch that brings no row ends the loop: the server may report an error
+    // only once the rows are read.
+    while (model->canFetchMore()) {
+        const int before = model->rowCount();
+        model->fetchMore();
+        if (model->rowCount() == before)
+            break;
+    }
+    QSqlError failure = model->lastError();
+    if (!failure.isValid())
+        failure = model->query().lastError();
+    if (failure.isValid()) {
+        *error = failure;
+        model->clear();
+        return false;
+    }
+    return true;
 }
 
 } // namespace QuorlixWidgets

@@ -3,10 +3,13 @@
 
 #include <QFont>
 #include <QString>
+#include <QVariantList>
 
 class QDialog;
 class QHBoxLayout;
 class QPushButton;
+class QSqlError;
+class QSqlQueryModel;
 class QWidget;
 
 namespace QuorlixWidgets {
@@ -20,5 +23,10 @@ QFont fieldFont(const QFont &font);
 QHBoxLayout *okCancelRow(QDialog *dialog, const QString &okText, const QString &cancelText,
                          QPushButton **okButton = nullptr, QPushButton **cancelButton = nullptr,
                          bool connectOk = true);
+
+// Runs `sql` (values bound) on the company connection into the model and
+// fetches every row. A statement that fails, at once or while its rows come
+// (a bad REGEXP pattern), leaves the model empty, fills *error and gives false.
+bool fillModel(QSqlQueryModel *model, const QString &sql, const QVariantList &values, QSqlError *error);
 
 } // namespace QuorlixWidgets

@@ -57,6 +57,9 @@ private Q_SLOTS:
     void editCell();
     void insertAndDelete();
     void fillCells();
+    void fillTakesOneExpression_data();
+    void fillTakesOneExpression();
+    void failedLoadOpensNoWindow();
     void memoViewer();
     void saveAndClose();
     void failedSaveKeepsWindowOpen();
@@ -286,16 +289,111 @@ void TestDbfEditor::fillCells()
     // A fill that fails at its third cell: the first two stay changed, the view
     // shows them and the table counts as modified.
     Editor f(open(QStringLiteral("fill2.dbf"), sampleFile()));
-    QVERIFY(QuorlixTest::execAll(m_db, {QStringLiteral("CREATE TABLE fillhelp (x int)"),
-                                        QStringLiteral("INSERT INTO fillhelp VALUES (10), (11)")}));
+    // EXP(PRET*40) overflows (a server error) at PRET 20 only.
     select(f.get(), {{2, 2}, {3, 2}, {1, 2}, {4, 2}});
-    fillWith(QStringLiteral("PRET + 100 + IFNULL((SELECT x FROM fillhelp WHERE x < PRET), 0)"), QDialog::Accepted);
+    fillWith(QStringLiteral("PRET + 100 + 0*EXP(PRET*40)"), QDialog::Accepted);
     QMetaObject::invokeMethod(f.get(), "fillCells");
-    QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("more than 1 row")));
+    QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("out of range")));
     QCOMPARE(value(QStringLiteral("SELECT group_concat(PRET ORDER BY id_d_fill2) FROM d_fill2")),
              QStringLiteral("1.50,20.00,103.00,104.00,5.00,6.00"));
     QCOMPARE(f->dbfModel()->data(f->dbfModel()->index(2, 2)).toString(), QStringLiteral("103.00"));
     QVERIFY(f->isModified());
+}
+
+// The fill text goes into the UPDATE as an expression: one expression over
+// the file's columns is applied to the selected cell, anything that could
+// reach further is refused with a box before any row changes.
+void TestDbfEditor::fillTakesOneExpression_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("filled"); // the cell of row 1 afterwards; empty: refused
+    QTest::newRow("plain value") << "7" << 2 << "7.00";
+    QTest::newRow("expression over the column") << "PRET*1.1" << 2 << "22.00";
+    QTest::newRow("text function, quoted text") << "CONCAT(cod,'x')" << 1 << "Bx";
+    QTest::newRow("double-quoted text with a semicolon inside") << "\"a;b -- c\"" << 1 << "a;b -- c";
+    QTest::newRow("date function") << "DATE_FORMAT(DATE_ADD('2020-01-31', INTERVAL 1 MONTH), '%Y-%m-%d')" << 3
+                                   << "2020-02-29";
+    QTest::newRow("closing early to reach every row") << "8) WHERE 1=1 #" << 2 << "";
+    QTest::newRow("second column") << "9), COD=(9" << 2 << "";
+    QTest::newRow("second column, parentheses balanced") << "9, COD=9" << 2 << "";
+    QTest::newRow("comment --") << "1 -- x" << 2 << "";
+    QTest::newRow("comment /* */") << "1 /* x */" << 2 << "";
+    QTest::newRow("comment #") << "1 # x" << 2 << "";
+    QTest::newRow("semicolon") << "1; DELETE FROM d_fillx" << 2 << "";
+    QTest::newRow("unknown column") << "PRICE*2" << 2 << "";
+    QTest::newRow("function not in the list") << "SLEEP(1)" << 2 << "";
+    QTest::newRow("subquery") << "(SELECT 1)" << 2 << "";
+    QTest::newRow("unclosed quote") << "'abc" << 1 << "";
+    QTest::newRow("escaped quote hides the end") << "'abc\\'" << 1 << "";
+    QTest::newRow("user variable") << "@a:=1" << 2 << "";
+    QTest::newRow("placeholder") << "?" << 2 << "";
+}
+
+void TestDbfEditor::fillTakesOneExpression()
+{
+    QFETCH(QString, text);
+    QFETCH(int, column);
+    QFETCH(QString, filled);
+    Editor e(open(QStringLiteral("fillx.dbf"), sampleFile()));
+    const QString all = QStringLiteral("SELECT group_concat(concat_ws('|', COD, PRET, DATA, ACTIV, SUMA, CNT, MOMENT, NOTE) "
+                                       "ORDER BY id_d_fillx SEPARATOR '/') FROM d_fillx");
+    const QString before = value(all);
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    ui.answerDialog([text](QDialog *form) {
+        form->findChild<QLineEdit *>()->setText(text);
+        return int(QDialog::Accepted);
+    });
+    select(e.get(), {{1, column}});
+    QMetaObject::invokeMethod(e.get(), "fillCells");
+    const QString name = e->dbfFields().at(column - 1).name;
+    if (filled.isEmpty()) {
+        QCOMPARE(boxes.titles(), QStringList{"Fill"});
+        QVERIFY2(boxes.has(QStringLiteral("Fill"), QStringLiteral("Nothing was changed")), qPrintable(boxes.titles().join(',')));
+        QCOMPARE(value(all), before);
+        QVERIFY(!e->isModified());
+        // Kept for mending in the next form.
+        QCOMPARE(QSettings(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2")).value("dbfeditor/fillcommand").toString(),
+                 text.simplified());
+    } else {
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.titles().join(',')));
+        QCOMPARE(value(QStringLiteral("SELECT %1 FROM d_fillx WHERE id_d_fillx=2").arg(name)), filled);
+        // Every other row as it was.
+        QStringList after = value(all).split(QLatin1Char('/'));
+        QStringList earlier = before.split(QLatin1Char('/'));
+        after.removeAt(1);
+        earlier.removeAt(1);
+        QCOMPARE(after, earlier);
+        QVERIFY(e->isModified());
+    }
+}
+
+// A file the loader refuses opens no window, and nothing of its unchecked
+// header is kept for the commands.
+void TestDbfEditor::failedLoadOpensNoWindow()
+{
+    QVERIFY(save(m_dir.filePath(QStringLiteral("bad.dbf")), dbf(0x03, {{"A`B", 'C', 4, 0}}, {" xxxx"})));
+    QuorlixMessageRecorder boxes;
+    bool created = true;
+    QCOMPARE(QDbfEditor::openFile(m_dir.filePath(QStringLiteral("bad.dbf")), nullptr, &created), nullptr);
+    QVERIFY(!created);
+    QCOMPARE(boxes.titles(), QStringList{"Error"});
+    QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("cannot be a column name")));
+    QCOMPARE(QDbfEditor::windowFor(QStringLiteral("d_bad")), nullptr);
+
+    Editor e(open(QStringLiteral("bad.dbf"), dbf(0x03, {{"A`B", 'C', 4, 0}}, {" xxxx"})));
+    QVERIFY(!e->isLoaded());
+    QVERIFY(e->dbfFields().isEmpty());
+    QCOMPARE(e->tableView(), nullptr);
+    QCOMPARE(e->dbfModel(), nullptr);
+    for (const char *command : {"fillCells", "editRecord", "insertRecord", "deleteRecord"})
+        QMetaObject::invokeMethod(e.get(), command);
+    QCOMPARE(boxes.titles(), QStringList({"Error", "Error"}));
+    QVERIFY(QuorlixTest::scalar(m_db, QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE "
+                                                     "table_schema=DATABASE() AND table_name LIKE '%bad%'"))
+                .toInt()
+            == 0);
 }
 
 void TestDbfEditor::memoViewer()

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void loadText();
     void fieldBytes_data();
     void fieldBytes();
+    void codePageFields();
     void byteValuedTypes_data();
     void byteValuedTypes();
     void headerAndNames();
@@ -106,6 +107,32 @@ void TestDbfFormat::fieldBytes()
     bool ok = true;
     QCOMPARE(DbfFormat::fieldBytes(field(type, length), value, &ok), bytes);
     QCOMPARE(ok, fits);
+}
+
+// Header byte 29 chooses the code page of "C" fields; L fields and byte 0 stay
+// ISO 8859-1, and a text in a code page of two-byte characters is never cut
+// inside a character.
+void TestDbfFormat::codePageFields()
+{
+    QByteArray header(32, '\0');
+    header[29] = char(0x64);
+    const DbfFormat::CodePage cp852 = DbfFormat::CodePage::ofHeader(header);
+    QVERIFY2(cp852.isSet(), "IBM852 is not available");
+    QCOMPARE(DbfFormat::loadText(field('C', 4), "\xC7\xB8\0x", 4, cp852), QStringLiteral("\u0103\u015E"));
+    QCOMPARE(DbfFormat::loadText(field('L', 1), "\xC7", 1, cp852), QStringLiteral("\u00C7"));
+    QCOMPARE(DbfFormat::fieldBytes(field('C', 4), QStringLiteral("\u0103\u015E\U0001F600"), nullptr, cp852),
+             QByteArray("\xC7\xB8? "));
+    QVERIFY(!DbfFormat::CodePage(0x00).isSet());
+    QVERIFY(!DbfFormat::CodePage(0x57).isSet()); // "current ANSI": no code page in particular
+    QCOMPARE(DbfFormat::CodePage::codecName(0xC8), QByteArray("windows-1250"));
+
+    const DbfFormat::CodePage sjis(0x7B);
+    QVERIFY2(sjis.isSet(), "Shift_JIS is not available");
+    const QString japanese = QStringLiteral("\u65E5\u672C\u8A9E"); // three two-byte characters
+    const QByteArray encoded = DbfFormat::fieldBytes(field('C', 5), japanese, nullptr, sjis);
+    QCOMPARE(encoded.size(), 5);
+    QCOMPARE(encoded.right(1), QByteArray(" "));
+    QCOMPARE(DbfFormat::loadText(field('C', 5), encoded.constData(), 5, sjis), japanese.left(2) + QLatin1Char(' '));
 }
 
 void TestDbfFormat::byteValuedTypes_data()

@@ -2,12 +2,14 @@
 // and the table model over a loaded table.
 #include "dbf_fixture.h"
 #include "dbf_loader.h"
+#include "dbf_memo.h"
 #include "dbf_testutil.h"
 #include "dbf_writer.h"
 #include "qdbfsqlmodel.h"
 #include "quorlix_globals.h"
 #include "quorlix_test.h"
 
+#include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -25,8 +27,13 @@ private Q_SLOTS:
     void loadFixtures_data();
     void loadFixtures();
     void failedLoadKeepsEarlierTables();
+    void sessionAsItWas();
     void writeRoundTrip_data();
     void writeRoundTrip();
+    void codePages_data();
+    void codePages();
+    void literalsEqualBoundValues_data();
+    void literalsEqualBoundValues();
     void saveIntoUnwritableFolderFails();
     void modelShowsTypes();
 
@@ -198,6 +205,24 @@ void TestDbfLoad::failedLoadKeepsEarlierTables()
     QVERIFY(!r.ok);
 }
 
+// The loader's literals are escaped with backslashes: a session that reads
+// them otherwise is switched for the load, and every setting the load changes
+// is as it was afterwards.
+void TestDbfLoad::sessionAsItWas()
+{
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("SET sql_mode='NO_BACKSLASH_ESCAPES,NO_ENGINE_SUBSTITUTION', unique_checks=1, "
+                                  "foreign_key_checks=1")));
+    QVERIFY(save(path(QStringLiteral("escapes.dbf")), dbf(0x83, Dbase3Fields, dbase3Records(true))));
+    const DbfLoadResult r = DbfLoader::load(path(QStringLiteral("escapes.dbf")), m_db);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(rows(QStringLiteral("SELECT DEN FROM d_escapes ORDER BY 1")),
+             QStringList({QStringLiteral("  lead  in"), QStringLiteral("O'Brien \\ \u00E9t\u00E9")}));
+    QCOMPARE(rows(QStringLiteral("SELECT @@sql_mode, @@unique_checks, @@foreign_key_checks, @@in_transaction")),
+             QStringList{"NO_BACKSLASH_ESCAPES,NO_ENGINE_SUBSTITUTION|1|1|0"});
+    QVERIFY(q.exec(QStringLiteral("SET sql_mode='NO_ENGINE_SUBSTITUTION'")));
+}
+
 void TestDbfLoad::writeRoundTrip_data()
 {
     QTest::addColumn<QString>("fileName");
@@ -227,6 +252,197 @@ void TestDbfLoad::writeRoundTrip()
     QCOMPARE(load(path(fileName)).mid(r.header.headerLength), expected.mid(r.header.headerLength));
     QCOMPARE(load(path(fileName)).toHex(' '), expected.toHex(' '));
     QCOMPARE(r.header.recordCount, w.records);
+}
+
+// Files whose header byte 29 names a code page: "C" fields and memos are read
+// in it and written back in it; byte 0 keeps ISO 8859-1 fields and IBM 850
+// dBase III memos. The bytes are written here by hand, not by a codec.
+void TestDbfLoad::codePages_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("languageDriver");
+    QTest::addColumn<QByteArray>("field1");
+    QTest::addColumn<QByteArray>("field2");
+    QTest::addColumn<QByteArray>("memo");
+    QTest::addColumn<QString>("text1");
+    QTest::addColumn<QString>("text2");
+    QTest::addColumn<QString>("memoText");
+    QTest::addColumn<QByteArray>("edited"); // "Ţ€ș" written back
+
+    QTest::newRow("cp1252, dBase III memo")
+        << 0x83 << 0x03 << QByteArray("\xE2\xEE\xC2\xCE \x80") << QByteArray("\xE1\xE9")
+        << QByteArray("\x84\xC2\x6E \xEEn\xE2\x94 \xE1\xE9") << QStringLiteral("âîÂÎ €") << QStringLiteral("áé")
+        << QStringLiteral("„Ân înâ” áé") << QByteArray("?\x80?");
+    QTest::newRow("cp850, dBase III memo")
+        << 0x83 << 0x02 << QByteArray("\x83\x8C\xB6\xD7") << QByteArray("\xA0\x82")
+        << QByteArray("\xB6n \x8Cn\x83 \xA0\x82") << QStringLiteral("âîÂÎ") << QStringLiteral("áé")
+        << QStringLiteral("Ân înâ áé") << QByteArray("???");
+    QTest::newRow("cp852, FoxPro memo with bytes 4-5 set")
+        << 0xF5 << 0x64 << QByteArray("\xC7\x83\x8C\xAD\xEE\xC6\xB6\xD7\xB8\xDD")
+        << QByteArray("\x8B\xFB\x8A\xEB\xA0\x82") << QByteArray("\xDD\xC7r\xC7 \x8B\xFB\x8A\xEB \xAD\xEE")
+        << QStringLiteral("ăâîşţĂÂÎŞŢ") << QStringLiteral("őűŐŰáé") << QStringLiteral("Ţără őűŐŰ şţ")
+        << QByteArray("\xDD??");
+    QTest::newRow("cp1250, dBase IV memo")
+        << 0x8B << 0xC8 << QByteArray("\xE3\xE2\xEE\xBA\xFE\xC3\xC2\xCE\xAA\xDE")
+        << QByteArray("\xF5\xFB\xD5\xDB\xE1\xE9") << QByteArray("\xDE\xE3r\xE3 \xF5\xFB\xD5\xDB")
+        << QStringLiteral("ăâîşţĂÂÎŞŢ") << QStringLiteral("őűŐŰáé") << QStringLiteral("Ţără őűŐŰ")
+        << QByteArray("\xDE\x80?");
+    QTest::newRow("no code page: ISO 8859-1 fields, IBM 850 dBase III memo")
+        << 0x83 << 0x00 << QByteArray("\xE2\xEE") << QByteArray("\xE9") << QByteArray("\x83\x8C \x82")
+        << QStringLiteral("âî") << QStringLiteral("é") << QStringLiteral("âî é") << QByteArray("???");
+}
+
+void TestDbfLoad::codePages()
+{
+    QFETCH(int, version);
+    QFETCH(int, languageDriver);
+    QFETCH(QByteArray, field1);
+    QFETCH(QByteArray, field2);
+    QFETCH(QByteArray, memo);
+    QFETCH(QString, text1);
+    QFETCH(QString, text2);
+    QFETCH(QString, memoText);
+    QFETCH(QByteArray, edited);
+
+    const QList<Field> fields = {{"DEN", 'C', 12, 0}, {"PRET", 'N', 6, 2}, {"NOTE", 'M', 10, 0}};
+    // FoxPro blocks of 64 bytes: the memo of block 8 follows the 512-byte header.
+    const QByteArray block = version == 0xF5 ? "8" : "1";
+    QByteArray bytes = dbf(quint8(version), fields,
+                           {" " + pad(field1, 12) + "  1.50" + padLeft(block, 10),
+                            " " + pad(field2, 12) + " 12.00" + padLeft("0", 10)});
+    bytes[29] = char(languageDriver);
+    QByteArray memoFile(512, '\0');
+    QString memoName;
+    switch (version) {
+    case 0x83:
+        memoFile += pad(memo + "\x1A\x1A", 512, '\0');
+        memoName = QStringLiteral("cp.dbt");
+        break;
+    case 0x8B: {
+        QByteArray head("\xFF\xFF\x08\x00", 4);
+        head += QByteArray(4, '\0');
+        putLe32(head, 4, quint32(memo.size() + 8));
+        memoFile += pad(head + memo, 512, '\0');
+        memoName = QStringLiteral("cp.dbt");
+        break;
+    }
+    default: {
+        memoFile[4] = char(0x5A); // unused, whatever an earlier program left there
+        memoFile[5] = char(0xA5);
+        qToBigEndian<quint16>(64, memoFile.data() + 6);
+        QByteArray head(8, '\0');
+        qToBigEndian<quint32>(1, head.data());
+        qToBigEndian<quint32>(quint32(memo.size()), head.data() + 4);
+        memoFile += pad(head + memo, 64, '\0');
+        memoName = QStringLiteral("cp.fpt");
+        break;
+    }
+    }
+    QVERIFY(save(path(QStringLiteral("cp.dbf")), bytes));
+    QVERIFY(save(path(memoName), memoFile));
+
+    DbfLoadResult r = DbfLoader::load(path(QStringLiteral("cp.dbf")), m_db);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.header.codePage.isSet(), languageDriver != 0);
+    QCOMPARE(rows(QStringLiteral("SELECT DEN FROM d_cp ORDER BY id_d_cp")), QStringList({text1, text2}));
+
+    QString text;
+    const QString memoPath = DbfFormat::memoFileName(path(QStringLiteral("cp.dbf")), quint8(version));
+    DbfMemo::Status status = DbfMemo::NoMemo;
+    switch (version) {
+    case 0x83: status = DbfMemo::readDbase3(memoPath, 1, &text, r.header.codePage); break;
+    case 0x8B: status = DbfMemo::readDbase4(memoPath, 1, &text, r.header.codePage); break;
+    default: status = DbfMemo::readFpt(memoPath, 8, &text, r.header.codePage); break;
+    }
+    QCOMPARE(status, DbfMemo::Ok);
+    QCOMPARE(text, memoText);
+
+    // Saved unchanged: the same bytes.
+    DbfWriteResult w = DbfWriter::write(path(QStringLiteral("cp.dbf")), r.header, r.dataTable, m_db);
+    QVERIFY2(w.ok, qPrintable(w.error));
+    QCOMPARE(load(path(QStringLiteral("cp.dbf"))).toHex(' '), bytes.toHex(' '));
+
+    // A changed text goes back in the file's code page; what it lacks becomes "?".
+    QSqlQuery q(m_db);
+    QVERIFY(q.prepare(QStringLiteral("UPDATE d_cp SET DEN=? WHERE id_d_cp=2")));
+    q.addBindValue(QStringLiteral("\u0162\u20AC\u0219"));
+    QVERIFY(q.exec());
+    w = DbfWriter::write(path(QStringLiteral("cp.dbf")), r.header, r.dataTable, m_db);
+    QVERIFY2(w.ok, qPrintable(w.error));
+    const int second = r.header.headerLength + r.header.recordLength + 1;
+    QCOMPARE(load(path(QStringLiteral("cp.dbf"))).mid(second, 12).toHex(' '), pad(edited, 12).toHex(' '));
+}
+
+// The loader writes every field's text into its INSERT as an escaped literal
+// built from the record's bytes. Random records (every byte value, numbers in
+// every form) must give the very rows that the same texts give bound.
+void TestDbfLoad::literalsEqualBoundValues_data()
+{
+    QTest::addColumn<int>("languageDriver");
+    QTest::newRow("no code page") << 0x00;
+    QTest::newRow("cp852") << 0x64;
+    QTest::newRow("Shift_JIS, two-byte characters") << 0x7B;
+}
+
+void TestDbfLoad::literalsEqualBoundValues()
+{
+    QFETCH(int, languageDriver);
+    const QList<Field> fields = {{"C1", 'C', 12, 0}, {"L1", 'L', 1, 0},  {"N1", 'N', 10, 2}, {"F1", 'F', 9, 3},
+                                 {"N0", 'N', 4, 0},  {"D1", 'D', 8, 0},  {"M1", 'M', 10, 0}, {"Y1", 'Y', 8, 4},
+                                 {"M4", 'M', 4, 0}};
+    QRandomGenerator random(20240531u + quint32(languageDriver));
+    const QList<QByteArray> numbers = {"12.5", "-0.00", "007.250", "1.005", "-9.999", "*****", "1E3", " - ",
+                                       ".5", "5.", "+3", "-", "1,5", "99999999.99", "1.2.3"};
+    auto randomBytes = [&](int n) {
+        QByteArray b(n, '\0');
+        for (int i = 0; i < n; ++i)
+            b[i] = char(random.bounded(256));
+        return b;
+    };
+    QList<QByteArray> records;
+    for (int r = 0; r < 400; ++r) {
+        QByteArray rec(" ");
+        rec += r % 3 ? randomBytes(12) : pad("O'B\\\"\n\r\x1A" + randomBytes(3), 12);
+        rec += randomBytes(1);
+        rec += r % 2 ? padLeft(numbers.at(r % numbers.size()), 10) : randomBytes(10);
+        rec += r % 2 ? padLeft(numbers.at((r / 2) % numbers.size()), 9) : randomBytes(9);
+        rec += r % 2 ? padLeft(QByteArray::number(r % 10000), 4) : randomBytes(4);
+        rec += r % 4 == 0 ? QByteArray(8, ' ') : r % 4 == 1 ? QByteArray("20240531") : randomBytes(8);
+        rec += r % 2 ? padLeft(QByteArray::number(r), 10) : randomBytes(10);
+        rec += randomBytes(8) + randomBytes(4);
+        records << rec;
+    }
+    QByteArray bytes = dbf(0x30, fields, records);
+    bytes[29] = char(languageDriver);
+    QVERIFY(save(path(QStringLiteral("literals.dbf")), bytes));
+    const DbfLoadResult r = DbfLoader::load(path(QStringLiteral("literals.dbf")), m_db);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(r.rowsLoaded, quint32(records.size()));
+
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("DROP TABLE IF EXISTS bound")));
+    QVERIFY2(q.exec(DbfLoader::createDataTableSql(QStringLiteral("bound"), QStringLiteral("bound"), r.header.fields)),
+             qPrintable(q.lastError().text()));
+    QStringList names, marks;
+    for (const DbfField &f : r.header.fields) {
+        names << f.name;
+        marks << QStringLiteral("?");
+    }
+    QVERIFY(q.prepare(QStringLiteral("INSERT INTO bound (%1) VALUES (%2)").arg(names.join(','), marks.join(','))));
+    for (const QByteArray &rec : records) {
+        for (int i = 0; i < r.header.fields.size(); ++i) {
+            const DbfField &f = r.header.fields.at(i);
+            // A blank date is the empty text, not NULL.
+            const QString text = DbfFormat::loadText(f, rec.constData() + f.offset, f.length, r.header.codePage);
+            q.bindValue(i, text.isNull() ? QStringLiteral("") : text);
+        }
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    }
+    const QString columns = names.join(QStringLiteral(",'|',"));
+    const QStringList loaded = rows(QStringLiteral("SELECT hex(concat(%1)) FROM d_literals ORDER BY 1").arg(columns));
+    QCOMPARE(loaded.size(), records.size());
+    QCOMPARE(loaded, rows(QStringLiteral("SELECT hex(concat(%1)) FROM bound ORDER BY 1").arg(columns)));
+
 }
 
 void TestDbfLoad::saveIntoUnwritableFolderFails()

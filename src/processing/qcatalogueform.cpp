@@ -1,0 +1,289 @@
+#include "qcatalogueform.h"
+
+#include "qchooserlineedits.h"
+#include "qquorlixlineedit.h"
+#include "qstandardlineedits.h"
+#include "quorlix_db.h"
+#include "quorlix_globals.h"
+#include "quorlix_messages.h"
+#include "quorlix_ui.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+namespace {
+// Column names of a company table, lower case (the server compares them so).
+QSet<QString> tableColumns(const QString &table)
+{
+    QSet<QString> columns;
+    QSqlQuery q(QuorlixDb::company());
+    if (QuorlixDb::exec(q, QStringLiteral("SELECT column_name FROM information_schema.columns "
+                                          "WHERE table_schema=DATABASE() AND table_name=?"),
+                        {table}))
+        while (q.next())
+            columns.insert(q.value(0).toString().toLower());
+    return columns;
+}
+} // namespace
+
+QCatalogueForm::QCatalogueForm(const Tables &tables, const FieldFactory &factory, QWidget *parent)
+    : QQuorlixDialog(QString(), parent), m_tables(tables), m_factory(factory ? factory : FieldFactory(standardField))
+{
+    if (m_tables.typeColumn.isEmpty())
+        m_tables.typeColumn = QStringLiteral("qttype_field");
+}
+
+QString QCatalogueForm::catalogueTable(const QString &name)
+{
+    QString bare = name;
+    if (bare.startsWith(QLatin1String("quorlix.")))
+        bare = bare.mid(8);
+    if (!QuorlixDb::isSafeIdentifier(bare))
+        return QString();
+    return QStringLiteral("quorlix.") + QuorlixDb::quoteIdentifier(bare);
+}
+
+void QCatalogueForm::reportFailure(const QSqlQuery &query, const QString &sql)
+{
+    QuorlixDb::reportError(query.lastError(), this, tr("Eroare"), QLatin1Char(' ') + sql);
+}
+
+bool QCatalogueForm::readDefinitions()
+{
+    m_fields.clear();
+    const QString dialogs = catalogueTable(m_tables.dialogs);
+    const QString fields = catalogueTable(m_tables.fields);
+    const bool dataOk = m_tables.data.isEmpty()
+                        || (QuorlixDb::isSafeIdentifier(m_tables.data) && QuorlixDb::isSafeIdentifier(m_tables.idColumn));
+    if (dialogs.isEmpty() || fields.isEmpty() || !QuorlixDb::isSafeIdentifier(m_tables.typeColumn) || !dataOk) {
+        QuorlixMessage::critical(this, tr("Eroare"), tr("Formular definit gresit: %1, %2, %3")
+                                                         .arg(m_tables.dialogs, m_tables.fields, m_tables.data));
+        return false;
+    }
+
+    QSqlQuery q(QuorlixDb::company());
+    QString sql = QStringLiteral("SELECT id_dialog FROM ") + dialogs;
+    QVariant dialogId;
+    if (!QuorlixDb::exec(q, sql))
+        reportFailure(q, sql);
+    // A form's dialogs table holds one row; the last one decides.
+    while (q.next())
+        dialogId = q.value(0);
+    if (!dialogId.isValid())
+        return true;
+
+    sql = QStringLiteral("SELECT id_field, name_field, label_field") + QuorlixDetails::localeSuffix() + QStringLiteral(", ")
+          + QuorlixDb::quoteIdentifier(m_tables.typeColumn) + QStringLiteral(" FROM ") + fields
+          + QStringLiteral(" WHERE id_dialog=? ORDER BY code_field");
+    if (!QuorlixDb::exec(q, sql, {dialogId})) {
+        reportFailure(q, sql);
+        return true;
+    }
+    // Column names come from the catalogue: only plain names of the data table are used.
+    const QSet<QString> columns = m_tables.data.isEmpty() ? QSet<QString>() : tableColumns(m_tables.data);
+    QStringList refused;
+    while (q.next()) {
+        Field f;
+        f.column = q.value(1).toString();
+        f.caption = QuorlixDetails::splitCaption(q.value(2).toString());
+        f.type = q.value(3).toString().left(11);
+        if (QuorlixDb::isSafeIdentifier(f.column) && (m_tables.data.isEmpty() || columns.contains(f.column.toLower())))
+            m_fields << f;
+        else
+            refused << f.column;
+    }
+    if (!refused.isEmpty())
+        QuorlixMessage::critical(this, tr("Eroare"), tr("Campuri cu nume nepermis: %1").arg(refused.join(QStringLiteral(", "))));
+    return true;
+}
+
+bool QCatalogueForm::build(bool insert, const QString &title, const QVariant &id)
+{
+    m_insert = insert;
+    m_id = id;
+    if (!readDefinitions())
+        return false;
+    QStringList values;
+    for (qsizetype i = 0; i < m_fields.size(); ++i)
+        values << QString();
+    if (!insert && !m_tables.data.isEmpty()) {
+        QStringList quoted;
+        for (const Field &f : std::as_const(m_fields))
+            quoted << QuorlixDb::quoteIdentifier(f.column) + QLatin1Char(',');
+        const QString idColumn = QuorlixDb::quoteIdentifier(m_tables.idColumn);
+        const QString sql = QStringLiteral("SELECT ") + quoted.join(QString()) + QLatin1Char(' ') + idColumn
+                            + QStringLiteral(" FROM ") + QuorlixDb::quoteIdentifier(m_tables.data) + QStringLiteral(" WHERE ")
+                            + idColumn + QStringLiteral("=?");
+        QSqlQuery q(QuorlixDb::company());
+        if (!QuorlixDb::exec(q, sql, {id})) {
+            reportFailure(q, sql);
+            return false;
+        }
+        if (!q.next()) {
+            // Deleted meanwhile: there is nothing to edit.
+            QuorlixMessage::critical(this, tr("Eroare"), tr("Inregistrarea nu mai exista"));
+            return false;
+        }
+        for (qsizetype i = 0; i < m_fields.size(); ++i)
+            values[i] = QuorlixDetails::valueText(q.value(int(i)));
+    }
+    buildForm(title, values);
+    return true;
+}
+
+bool QCatalogueForm::buildWithValues(const QString &title, const QStringList &values, const QVariant &id)
+{
+    m_insert = false;
+    m_id = id;
+    if (!readDefinitions())
+        return false;
+    QStringList texts = values;
+    while (texts.size() < m_fields.size())
+        texts << QString();
+    buildForm(title, texts);
+    return true;
+}
+
+void QCatalogueForm::buildForm(const QString &title, const QStringList &values)
+{
+    setWindowTitle(title);
+    auto *group = new QGroupBox(this);
+    auto *grid = new QGridLayout(group);
+    for (qsizetype i = 0; i < m_fields.size(); ++i) {
+        const Field &f = m_fields.at(i);
+        auto *label = new QLabel(f.caption.label(), group);
+        bool verified = false;
+        QQuorlixLineEdit *edit = m_factory(f, values.at(i), group, &verified);
+        if (!edit) {
+            // A letter the caller has no field for: free text, not verified.
+            edit = new QQuorlixLineEdit(values.at(i), group);
+            verified = false;
+        }
+        edit->setObjectName(f.column);
+        if (verified)
+            addLineEdit(edit);
+        label->setBuddy(edit);
+        m_edits << edit;
+        grid->addWidget(label, int(i), 0);
+        grid->addWidget(edit, int(i), 1);
+    }
+    auto *ok = new QPushButton(QIcon(g_iconOk), tr("OK"), this);
+    auto *cancel = new QPushButton(QIcon(g_iconCancel), tr("Cancel"), this);
+    ok->setObjectName(QStringLiteral("okButton"));
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, &QQuorlixDialog::verifyQuorlixInputLines);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool QCatalogueForm::execAndWrite(QSize *size)
+{
+    if (QuorlixUi::execDialog(this) != QDialog::Accepted)
+        return false;
+    if (size)
+        *size = this->size();
+    write();
+    return true;
+}
+
+bool QCatalogueForm::write()
+{
+    m_written = false;
+    if (m_tables.data.isEmpty())
+        return false;
+    const QString table = QuorlixDb::quoteIdentifier(m_tables.data);
+    const QString idColumn = QuorlixDb::quoteIdentifier(m_tables.idColumn);
+    QStringList columns;
+    QVariantList values;
+    if (m_insert) {
+        for (const auto &fixed : std::as_const(m_insertValues)) {
+            if (!QuorlixDb::isSafeIdentifier(fixed.first))
+                continue;
+            columns << QuorlixDb::quoteIdentifier(fixed.first);
+            values << fixed.second;
+        }
+    }
+    for (qsizetype i = 0; i < m_fields.size(); ++i) {
+        columns << QuorlixDb::quoteIdentifier(m_fields.at(i).column);
+        values << m_edits.at(i)->text();
+    }
+    if (columns.isEmpty()) {
+        QuorlixMessage::critical(this, tr("Eroare"), tr("Formularul nu are campuri definite"));
+        return false;
+    }
+    QString sql;
+    if (m_insert) {
+        QStringList marks;
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            marks << QStringLiteral("?");
+        sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns.join(QLatin1Char(','))
+              + QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+    } else {
+        sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + columns.join(QStringLiteral("=?, "))
+              + QStringLiteral("=? WHERE ") + idColumn + QStringLiteral("=?");
+        values << m_id;
+    }
+    QSqlQuery q(QuorlixDb::company());
+    if (!QuorlixDb::exec(q, sql, values)) {
+        reportFailure(q, sql);
+        return false;
+    }
+    if (m_insert && q.numRowsAffected() != 0) {
+        const QString lid = QStringLiteral("SELECT last_insert_id() AS lid");
+        QSqlQuery last(QuorlixDb::company());
+        if (!QuorlixDb::exec(last, lid))
+            reportFailure(last, lid);
+        else if (last.next())
+            m_id = last.value(0);
+    }
+    m_written = true;
+    return true;
+}
+
+QQuorlixLineEdit *QCatalogueForm::lineEdit(const QString &column) const
+{
+    for (qsizetype i = 0; i < m_fields.size(); ++i)
+        if (m_fields.at(i).column.compare(column, Qt::CaseInsensitive) == 0)
+            return m_edits.at(i);
+    return nullptr;
+}
+
+QStringList QCatalogueForm::texts() const
+{
+    QStringList list;
+    for (QQuorlixLineEdit *edit : m_edits)
+        list << edit->text();
+    return list;
+}
+
+QQuorlixLineEdit *QCatalogueForm::standardField(const Field &field, const QString &value, QWidget *parent,
+                                                bool *verified)
+{
+    *verified = true;
+    switch (field.letter().unicode()) {
+    case 'C': return new QAccountLineEdit(value, parent);
+    case 'D': return new QDateLineEdit(true, value, parent);
+    case 'E': return new QEvaluareLineEdit(value, parent);
+    case 'S': return new QNoEmptyLineEdit(true, value, parent);
+    case 'T': return new QTipGrupaSalarLineEdit(value, parent);
+    case 'd': return new QDoubleLineEdit(value, parent);
+    default: break;
+    }
+    *verified = false;
+    return new QQuorlixLineEdit(value, parent);
+}

@@ -1,0 +1,106 @@
+// Record forms defined in the catalogue: a dialogs table names the form, its
+// fields table gives one labelled field per row (column, caption, type letter),
+// and the form edits one row of a company table, or inserts one. Each caller
+// passes its own tables, title and letter table; the letters' meaning is the
+// caller's.
+//
+//     QCatalogueForm::Tables t{QStringLiteral("gest_store_dialogs"), QStringLiteral("gest_store_fields"),
+//                              QStringLiteral("qttype_field"), QStringLiteral("gest_magazii"),
+//                              QStringLiteral("id_store")};
+//     auto *form = new QCatalogueForm(t, QCatalogueForm::standardField, editor);
+//     if (form->build(insert, tr("Adaugare"), id)) {
+//         form->resize(formSize);
+//         if (form->execAndWrite(&formSize)) ... form->recordId() ...
+//     }
+//     delete form;
+#pragma once
+
+#include "qdetailseditor.h"
+#include "qquorlixdialog.h"
+
+#include <QList>
+#include <QPair>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+class QQuorlixLineEdit;
+
+class QCatalogueForm : public QQuorlixDialog
+{
+    Q_OBJECT
+public:
+    struct Tables {
+        QString dialogs;     // catalogue table ("quorlix." optional), e.g. gest_store_dialogs
+        QString fields;      // catalogue table, e.g. gest_store_fields
+        QString typeColumn;  // the letter column of the fields table (qttype_field, qttype_fields)
+        QString data;        // company table the form edits; empty: the caller loads and saves
+        QString idColumn;    // its key
+    };
+
+    struct Field {
+        QString column;
+        QuorlixDetails::Caption caption;
+        QString type;        // as stored; only its first character counts
+        QChar letter() const { return type.isEmpty() ? QChar() : type.at(0); }
+    };
+
+    // The field for one definition: built with `value` and `parent`; *verified
+    // tells whether OK verifies it (QQuorlixDialog::addLineEdit).
+    using FieldFactory =
+        std::function<QQuorlixLineEdit *(const Field &field, const QString &value, QWidget *parent, bool *verified)>;
+
+    QCatalogueForm(const Tables &tables, const FieldFactory &factory, QWidget *parent = nullptr);
+
+    // Reads the definitions and, for an edit, the row whose id column equals
+    // `id`, and builds the form titled `title`. False (after the "Eroare" box)
+    // when the tables are not usable or the row to edit is gone.
+    bool build(bool insert, const QString &title, const QVariant &id = QVariant());
+    // The same for a caller that loads its own values (one text per definition,
+    // missing ones empty); write() is then the caller's, or an UPDATE of `id`.
+    bool buildWithValues(const QString &title, const QStringList &values, const QVariant &id = QVariant());
+
+    // Columns and values an INSERT carries before the defined ones (a parent
+    // record's id, the working date, the user).
+    void setInsertValues(const QList<QPair<QString, QVariant>> &values) { m_insertValues = values; }
+
+    // Runs the form modally; when accepted stores its size in *size (when given)
+    // and writes. Returns whether it was accepted.
+    bool execAndWrite(QSize *size = nullptr);
+    // One UPDATE (edit) or INSERT (insert) of the fields' texts, every value
+    // bound; false after the "Eroare" box. After an insert recordId() is the new id.
+    bool write();
+
+    bool isInsert() const { return m_insert; }
+    bool written() const { return m_written; }
+    QVariant recordId() const { return m_id; }
+    const QList<Field> &fields() const { return m_fields; }
+    const QList<QQuorlixLineEdit *> &lineEdits() const { return m_edits; }
+    QQuorlixLineEdit *lineEdit(const QString &column) const;
+    QStringList texts() const;
+
+    // The nomenclature editor's letters: C account, D required date, E evaluation
+    // type, S non-empty text (box), T salary-group type, d amount; i, s, x and
+    // unknown letters a plain field that OK does not verify.
+    static QQuorlixLineEdit *standardField(const Field &field, const QString &value, QWidget *parent, bool *verified);
+
+    // The catalogue table as it is addressed ("quorlix." + name), empty when the
+    // name is not a plain identifier.
+    static QString catalogueTable(const QString &name);
+
+private:
+    bool readDefinitions();
+    void buildForm(const QString &title, const QStringList &values);
+    void reportFailure(const QSqlQuery &query, const QString &sql);
+
+    Tables m_tables;
+    FieldFactory m_factory;
+    QList<Field> m_fields;
+    QList<QQuorlixLineEdit *> m_edits;
+    QList<QPair<QString, QVariant>> m_insertValues;
+    QVariant m_id;
+    bool m_insert = true;
+    bool m_written = false;
+};
