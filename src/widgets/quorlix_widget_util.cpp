@@ -2,8 +2,10 @@
 
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
+#include "qquorlixwaitdialog.h"
 #include "quorlix_ui.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -105,6 +107,19 @@ QList<int> selectedRowsWalk(const QModelIndexList &indexes)
         previous = row;
     }
     return rows;
+}
+
+bool fillModelWaiting(QSqlQueryModel *model, const QString &sql, const QVariantList &values, QSqlError *error)
+{
+    QQuorlixWaitDialog wait(nullptr);
+    wait.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    wait.show();
+    wait.activateWindow();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const bool ok = fillModel(model, sql, values, error);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    wait.close();
+    return ok;
 }
 
 } // namespace QuorlixWidgets

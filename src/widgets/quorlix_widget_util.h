@@ -30,6 +30,9 @@ QHBoxLayout *okCancelRow(QDialog *dialog, const QString &okText, const QString &
 // fetches every row. A statement that fails, at once or while its rows come
 // (a bad REGEXP pattern), leaves the model empty, fills *error and gives false.
 bool fillModel(QSqlQueryModel *model, const QString &sql, const QVariantList &values, QSqlError *error);
+// The same behind the wait indicator of long searches (a frameless
+// QQuorlixWaitDialog kept painted while user input waits).
+bool fillModelWaiting(QSqlQueryModel *model, const QString &sql, const QVariantList &values, QSqlError *error);
 
 // The colour step of the colour pages: opens the colour dialog on *rrggbb
 // (six hexadecimal digits; anything else starts from black) and, when a colour

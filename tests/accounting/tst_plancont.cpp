@@ -1,0 +1,258 @@
+// The chart-of-accounts editor on a company made by the shipped scripts.
+#include "accounting_fixture.h"
+#include "qplanconteditor.h"
+#include "qquorlixsqlmodel.h"
+#include "qquorlixtableview.h"
+#include "qstandardlineedits.h"
+#include "quorlix_accounting_hooks.h"
+#include "quorlix_messages.h"
+#include "quorlix_ui.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QSignalSpy>
+#include <QtTest>
+
+using AccountingFixture::submit;
+
+class TestPlanCont : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void deleteChecksReferences_data();
+    void deleteChecksReferences();
+    void addedAccountKeepsItsTextAndIsSelected();
+    void duplicateSymbolShowsTheServersRefusal();
+    void editChangesNameTypeAndValidity();
+    void typeAndValidityCycle();
+    void listingThroughTheHook();
+    void emptyListDisablesRowCommands();
+
+private:
+    // The editor with the row of `symbol` current.
+    static bool selectSymbol(QPlanContEditor &editor, const QString &symbol);
+    AccountingFixture::Company m_company;
+};
+
+void TestPlanCont::initTestCase() { QVERIFY(m_company.create(QStringLiteral("pc"), QStringLiteral("2026-03-15"))); }
+
+void TestPlanCont::cleanupTestCase()
+{
+    QuorlixAccountingHooks::setAccountingListing({});
+    m_company.drop();
+}
+
+bool TestPlanCont::selectSymbol(QPlanContEditor &editor, const QString &symbol)
+{
+    const QAbstractItemModel *model = editor.view()->model();
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (model->index(row, 1).data().toString() == symbol) {
+            editor.view()->setCurrentIndex(model->index(row, 1));
+            return true;
+        }
+    return false;
+}
+
+void TestPlanCont::deleteChecksReferences_data()
+{
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QStringList>("uses"); // referring tables, or "accumulator"
+    QTest::addColumn<QString>("refusal");  // empty: the account is deleted
+    QTest::newRow("posted in a journal") << "9901" << QStringList{"quorlix_centr_cont"}
+                                         << "Cont existent in centralizatoare, nu se poate sterge";
+    QTest::newRow("in a definition") << "9902" << QStringList{"quorlix_cont_gest"}
+                                     << "Cont existent in definitii, nu se poate sterge";
+    QTest::newRow("in a predefined operation") << "9903" << QStringList{"quorlix_predef_cont"}
+                                               << "Cont existent in operatii predefinite, nu se poate sterge";
+    QTest::newRow("has an opening balance") << "9904" << QStringList{"quorlix_sold_initial"}
+                                            << "Cont existent in solduri initiale, nu se poate sterge";
+    QTest::newRow("accumulator") << "9905" << QStringList{"accumulator"}
+                                 << "Cont sintetic cu analitice, trebuie sa stergeti mai intai analiticele";
+    QTest::newRow("two reasons: the first check speaks")
+        << "9906" << QStringList{"quorlix_sold_initial", "quorlix_centr_cont"}
+        << "Cont existent in centralizatoare, nu se poate sterge";
+    QTest::newRow("unused") << "9907" << QStringList{} << "";
+}
+
+void TestPlanCont::deleteChecksReferences()
+{
+    QFETCH(QString, symbol);
+    QFETCH(QStringList, uses);
+    QFETCH(QString, refusal);
+    QVERIFY(m_company.exec(QStringLiteral("INSERT INTO quorlix_plan_cont (value_account, name_account, type_account, "
+                                          "valid_account) VALUES (?, 'Test', 0, ?)"),
+                           {symbol, uses.contains(QStringLiteral("accumulator")) ? 1 : 0}));
+    const qlonglong id = m_company.accountId(symbol);
+    for (const QString &table : uses)
+        if (table != QLatin1String("accumulator"))
+            QVERIFY(m_company.exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (id_account) VALUES (?)"), {id}));
+
+    QPlanContEditor editor(false, QString(), QStringLiteral("Planul de conturi"));
+    QVERIFY(selectSymbol(editor, symbol));
+    QuorlixMessageRecorder boxes;
+    boxes.queueAnswer(QMessageBox::Yes);
+    editor.commandActions().at(3)->trigger();
+
+    QCOMPARE(boxes.boxes().first().title, QStringLiteral("Stergere cont"));
+    QCOMPARE(boxes.boxes().first().text, QStringLiteral("Sunteti siguri?"));
+    const qlonglong left = m_company.scalar(QStringLiteral("SELECT count(*) FROM quorlix_plan_cont WHERE id_account=?"), {id})
+                               .toLongLong();
+    if (refusal.isEmpty()) {
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(left, qlonglong(0));
+        QVERIFY(!selectSymbol(editor, symbol));
+    } else {
+        QCOMPARE(boxes.count(), 2);
+        QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
+        QCOMPARE(boxes.last().text, refusal);
+        QCOMPARE(left, qlonglong(1));
+    }
+}
+
+void TestPlanCont::addedAccountKeepsItsTextAndIsSelected()
+{
+    QPlanContEditor editor(false, QString(), QStringLiteral("Planul de conturi"));
+    const QString name = QStringLiteral("Client d'Artagnan \\ Sud");
+    QuorlixUiRecorder ui;
+    ui.answerDialog([&](QDialog *d) {
+        // Pasted text does not pass the key filter of the fields.
+        d->findChild<QNoEmptyLineEdit *>(QStringLiteral("symbol"))->setText(QStringLiteral("4111.77"));
+        d->findChild<QNoEmptyLineEdit *>(QStringLiteral("name"))->setText(name);
+        d->findChild<QButtonGroup *>(QStringLiteral("type"))->button(1)->setChecked(true);
+        return submit(d);
+    });
+    QuorlixMessageRecorder boxes;
+    editor.commandActions().at(2)->trigger();
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.titles().join(',')));
+    QCOMPARE(ui.requests().first().title, QStringLiteral("Adaugare cont"));
+    QCOMPARE(m_company.scalar(QStringLiteral("SELECT name_account FROM quorlix_plan_cont WHERE value_account='4111.77'"))
+                 .toString(),
+             name);
+    QCOMPARE(m_company.scalar(QStringLiteral("SELECT type_account FROM quorlix_plan_cont WHERE value_account='4111.77'"))
+                 .toInt(),
+             1);
+    QCOMPARE(editor.getAccount(), QStringLiteral("4111.77"));
+}
+
+void TestPlanCont::duplicateSymbolShowsTheServersRefusal()
+{
+    QPlanContEditor editor(false, QString(), QStringLiteral("Planul de conturi"));
+    const int rows = editor.view()->model()->rowCount();
+    QuorlixUiRecorder ui;
+    ui.answerDialog([&](QDialog *d) {
+        d->findChild<QNoEmptyLineEdit *>(QStringLiteral("symbol"))->setText(QStringLiteral("4111"));
+        d->findChild<QNoEmptyLineEdit *>(QStringLiteral("name"))->setText(QStringLiteral("Alt client"));
+        return submit(d);
+    });
+    QuorlixMessageRecorder boxes;
+    editor.commandActions().at(2)->trigger();
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
+    QVERIFY2(boxes.last().text.contains(QStringLiteral("Duplicate")), qPrintable(boxes.last().text));
+    QCOMPARE(editor.view()->model()->rowCount(), rows);
+    QCOMPARE(m_company.scalar(QStringLiteral("SELECT name_account FROM quorlix_plan_cont WHERE value_account='4111'")),
+             QVariant(QStringLiteral("Clienti")));
+}
+
+void TestPlanCont::editChangesNameTypeAndValidity()
+{
+    QVERIFY(m_company.exec(QStringLiteral("INSERT INTO quorlix_plan_cont (value_account, name_account, type_account, "
+                                          "valid_account) VALUES ('9910', 'Vechi', 0, 0)")));
+    QPlanContEditor editor(false, QString(), QStringLiteral("Planul de conturi"));
+    QVERIFY(selectSymbol(editor, QStringLiteral("9910")));
+    QuorlixUiRecorder ui;
+    QString shownName;
+    ui.answerDialog([&](QDialog *d) {
+        auto *name = d->findChild<QNoEmptyLineEdit *>(QStringLiteral("name"));
+        shownName = name->text();
+        name->setText(QStringLiteral("Nou"));
+        d->findChild<QButtonGroup *>(QStringLiteral("valid"))->button(2)->setChecked(true);
+        return submit(d);
+    });
+    QuorlixMessageRecorder boxes;
+    QTest::keyClick(editor.view(), Qt::Key_Return);
+    QCOMPARE(ui.requests().size(), 1);
+    QCOMPARE(ui.requests().first().title, QStringLiteral("Editare cont"));
+    QCOMPARE(shownName, QStringLiteral("Vechi"));
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(m_company.scalar(QStringLiteral("SELECT concat(name_account, type_account, valid_account) FROM "
+                                             "quorlix_plan_cont WHERE value_account='9910'")),
+             QVariant(QStringLiteral("Nou02")));
+    QCOMPARE(editor.getAccount(), QStringLiteral("9910"));
+}
+
+void TestPlanCont::typeAndValidityCycle()
+{
+    QVERIFY(m_company.exec(QStringLiteral("INSERT INTO quorlix_plan_cont (value_account, name_account, type_account, "
+                                          "valid_account) VALUES ('9920', 'Ciclu', 0, 0)")));
+    QPlanContEditor editor(false, QString(), QStringLiteral("Planul de conturi"));
+    QVERIFY(selectSymbol(editor, QStringLiteral("9920")));
+    QAction *type = editor.commandActions().at(7);
+    QAction *valid = editor.commandActions().at(8);
+    QCOMPARE(type->shortcut(), QKeySequence(Qt::Key_A));
+    QCOMPARE(valid->shortcut(), QKeySequence(Qt::Key_V));
+    auto state = [&] {
+        return m_company.scalar(QStringLiteral("SELECT concat(type_account, valid_account) FROM quorlix_plan_cont "
+                                               "WHERE value_account='9920'"))
+            .toString();
+    };
+    QStringList seen;
+    for (QAction *a : {type, type, valid, valid, valid}) {
+        a->trigger();
+        seen << state();
+        QCOMPARE(editor.getAccount(), QStringLiteral("9920"));
+    }
+    QCOMPARE(seen, (QStringList{"10", "00", "01", "02", "00"}));
+    const QAbstractItemModel *model = editor.view()->model();
+    QCOMPARE(model->index(editor.view()->currentIndex().row(), 4).data().toString(), QStringLiteral("Valid"));
+}
+
+void TestPlanCont::listingThroughTheHook()
+{
+    QuorlixAccountingHooks::setAccountingListing({});
+    {
+        QPlanContEditor editor(false, QString(), QStringLiteral("Planul de conturi"));
+        QVERIFY(!editor.commandActions().at(4)->isEnabled());
+    }
+    QStringList calls;
+    QString answer;
+    QuorlixAccountingHooks::setAccountingListing(
+        [&](const QString &paramS, const QString &codePrefix, int idGiven, int idDialog) {
+            calls << paramS + QLatin1Char('|') + codePrefix + QLatin1Char('|') + QString::number(idGiven)
+                         + QString::number(idDialog);
+            return answer;
+        });
+    QPlanContEditor editor(false, QString(), QStringLiteral("Planul de conturi"));
+    QAction *list = editor.commandActions().at(4);
+    QVERIFY(list->isEnabled());
+    QCOMPARE(list->shortcut(), QKeySequence(Qt::Key_L));
+    QSignalSpy shown(&editor, &QPlanContEditor::showList);
+    list->trigger(); // failed or cancelled run: nothing is shown
+    QCOMPARE(shown.count(), 0);
+    answer = QStringLiteral("/tmp/reports/plan.html");
+    list->trigger();
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(shown.first().first().toString(), answer);
+    QCOMPARE(calls, (QStringList{"|10|00", "|10|00"}));
+}
+
+void TestPlanCont::emptyListDisablesRowCommands()
+{
+    QuorlixAccountingHooks::setAccountingListing([](const QString &, const QString &, int, int) { return QString(); });
+    QPlanContEditor picker(true, QStringLiteral("8888"), QStringLiteral("Cautare cont"));
+    QCOMPARE(picker.view()->model()->rowCount(), 0);
+    const QList<QAction *> a = picker.commandActions();
+    for (int i : {1, 3, 4, 7, 8})
+        QVERIFY2(!a.at(i)->isEnabled(), qPrintable(QString::number(i)));
+    for (int i : {0, 2, 6})
+        QVERIFY2(a.at(i)->isEnabled(), qPrintable(QString::number(i)));
+    QuorlixMessageRecorder boxes;
+    QTest::keyClick(picker.view(), Qt::Key_Delete);
+    QVERIFY(boxes.isEmpty());
+    QuorlixAccountingHooks::setAccountingListing({});
+}
+
+QTEST_MAIN(TestPlanCont)
+#include "tst_plancont.moc"
