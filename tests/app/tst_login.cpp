@@ -366,7 +366,7 @@ void TestLogin::savedPasswordGoesToKeyring()
                                 [&](const QString &account, const QString &password, QString *) {
                                     keyring.insert(account, password);
                                     return true;
-                                }});
+                                }, {}});
     {
         QSettings s(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2"));
         s.setValue(QStringLiteral("savepassword"), true);
@@ -395,7 +395,7 @@ void TestLogin::noKeyringToldOnce()
                                 [](const QString &, const QString &, QString *error) {
                                     *error = QStringLiteral("No keyring");
                                     return false;
-                                }});
+                                }, {}});
     QSettings(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2")).setValue(QStringLiteral("savepassword"), true);
     for (int run = 0; run < 2; ++run) {
         auto dialog = makeDialog(QStringLiteral("root"), QuorlixTest::password());
@@ -420,7 +420,7 @@ void TestLogin::savedLoginFillsList()
                                     *password = m_userPassword;
                                     return true;
                                 },
-                                {}});
+                                {}, {}});
     QSettings(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2")).setValue(QStringLiteral("savepassword"), true);
     QLoginDialog dialog(QStringLiteral("Login"));
     QCOMPARE(dialog.userField()->text(), m_user);
