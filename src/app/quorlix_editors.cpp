@@ -8,6 +8,8 @@
 //
 // A command whose editor is not registered stays disabled.
 #include "mainwindow.h"
+#include "qdatabaseeditor.h"
+#include "quserseditor.h"
 #include "qdbfeditor.h"
 #include "qdetailseditor.h"
 #include "qmonetareditor.h"
@@ -55,5 +57,13 @@ void registerQuorlixEditors()
     });
     MainWindow::registerEditor(MainWindow::Monetar, [](const QString &title, int, MainWindow *parent) {
         return new QMonetarEditor(title, parent);
+    });
+
+    // Administration: companies with their databases and rights, server accounts.
+    MainWindow::registerEditor(MainWindow::Database, [](const QString &title, int, MainWindow *parent) {
+        return new QDatabaseEditor(title, parent);
+    });
+    MainWindow::registerEditor(MainWindow::ManageUsers, [](const QString &title, int, MainWindow *parent) {
+        return new QUsersEditor(title, parent);
     });
 }
