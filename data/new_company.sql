@@ -1,5 +1,6 @@
 # Company database of qtQuorlix. Run on the server's "mysql" database with
-# \i = the database name (checked by the caller) and \j = the company name.
+# \i = the database name (checked by the caller; written `\i` wherever it names
+# the database, so that names such as "123" or "order" work) and \j = the company name.
 #  00.01 creates the database (creation only);
 #  00.02 creates every table and inserts nothing (creation and every update,
 #        which copies the old rows back into these tables afterwards);
@@ -11,17 +12,17 @@
 # No foreign keys, triggers or views: the update moves tables one by one.
 $$00.01
 
-CREATE DATABASE \i CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci
+CREATE DATABASE `\i` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci
 
 $$00.02
 
 # The update re-creates the database with the server's defaults first.
 
-ALTER DATABASE \i CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci
+ALTER DATABASE `\i` CHARACTER SET utf8mb4 COLLATE utf8mb4_unicode_ci
 
 # Settings and definitions
 
-CREATE TABLE \i.quorlix_detalii (
+CREATE TABLE `\i`.quorlix_detalii (
   id_detalii INT NOT NULL DEFAULT 1 PRIMARY KEY,
   nume_firma VARCHAR(255) NOT NULL DEFAULT '',
   cod_fiscal VARCHAR(20) NOT NULL DEFAULT '',
@@ -38,7 +39,7 @@ CREATE TABLE \i.quorlix_detalii (
   functia_administrator VARCHAR(100) NOT NULL DEFAULT ''
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.quorlix_config (
+CREATE TABLE `\i`.quorlix_config (
   procent_tva DECIMAL(5,2) NOT NULL DEFAULT 0,
   cont_venit VARCHAR(20) NOT NULL DEFAULT '',
   fisa_cont_sold_initial_debit DECIMAL(15,2) NOT NULL DEFAULT 0,
@@ -47,36 +48,36 @@ CREATE TABLE \i.quorlix_config (
   fisa_cont_rulaj_credit DECIMAL(15,2) NOT NULL DEFAULT 0
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.quorlix_conturi_bancare (
+CREATE TABLE `\i`.quorlix_conturi_bancare (
   id_banci INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   numar_cont VARCHAR(34) NOT NULL DEFAULT '',
   banca VARCHAR(100) NOT NULL DEFAULT '',
   filiala VARCHAR(100) NOT NULL DEFAULT ''
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.gest_config (
+CREATE TABLE `\i`.gest_config (
   zile_scadenta INT NOT NULL DEFAULT 30,
   cont_furnizor VARCHAR(20) NOT NULL DEFAULT '',
   cont_client VARCHAR(20) NOT NULL DEFAULT ''
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.gest_tva (
+CREATE TABLE `\i`.gest_tva (
   procent_tva DECIMAL(5,2) NOT NULL PRIMARY KEY,
   cont_tva_colectat VARCHAR(20) NOT NULL DEFAULT ''
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.quorlix_version (
+CREATE TABLE `\i`.quorlix_version (
   version VARCHAR(32) NOT NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.quorlix_years_months (
+CREATE TABLE `\i`.quorlix_years_months (
   quorlix_year SMALLINT NOT NULL,
   quorlix_month TINYINT NOT NULL,
   inchis CHAR(1) NOT NULL DEFAULT '',
   PRIMARY KEY (quorlix_year, quorlix_month)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.gest_documente (
+CREATE TABLE `\i`.gest_documente (
   id_document INT NOT NULL PRIMARY KEY,
   code_document VARCHAR(20) NOT NULL DEFAULT '',
   name_document VARCHAR(100) NOT NULL DEFAULT '',
@@ -88,13 +89,13 @@ CREATE TABLE \i.gest_documente (
   id_centr_2 INT NOT NULL DEFAULT 0
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.gest_users_documente (
+CREATE TABLE `\i`.gest_users_documente (
   id_document INT NOT NULL,
   username VARCHAR(80) NOT NULL,
   PRIMARY KEY (id_document, username)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.gest_prelucrare_dialogs (
+CREATE TABLE `\i`.gest_prelucrare_dialogs (
   id_dialog INT NOT NULL PRIMARY KEY,
   code_dialog VARCHAR(20) NOT NULL DEFAULT '',
   name_dialog VARCHAR(100) NOT NULL DEFAULT '',
@@ -103,7 +104,7 @@ CREATE TABLE \i.gest_prelucrare_dialogs (
   name_dialog_en VARCHAR(100) NOT NULL DEFAULT ''
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.gest_listare_dialogs (
+CREATE TABLE `\i`.gest_listare_dialogs (
   id_dialog INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   code_dialog VARCHAR(20) NOT NULL DEFAULT '',
   name_dialog VARCHAR(100) NOT NULL DEFAULT '',
@@ -115,7 +116,7 @@ CREATE TABLE \i.gest_listare_dialogs (
   default_format CHAR(1) NOT NULL DEFAULT 'N'
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.gest_detalii (
+CREATE TABLE `\i`.gest_detalii (
   username VARCHAR(80) NOT NULL PRIMARY KEY,
   id_document_validare INT NULL DEFAULT NULL,
   gest_store_id INT NULL DEFAULT NULL,
@@ -160,7 +161,7 @@ CREATE TABLE \i.gest_detalii (
 
 # Accounting
 
-CREATE TABLE \i.quorlix_plan_cont (
+CREATE TABLE `\i`.quorlix_plan_cont (
   id_account INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   value_account VARCHAR(20) NOT NULL,
   name_account VARCHAR(255) NOT NULL DEFAULT '',
@@ -169,7 +170,7 @@ CREATE TABLE \i.quorlix_plan_cont (
   UNIQUE KEY value_account (value_account)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.quorlix_sold_initial (
+CREATE TABLE `\i`.quorlix_sold_initial (
   id_soldi INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   id_account INT NOT NULL DEFAULT 0,
   sold_debit DECIMAL(15,2) NOT NULL DEFAULT 0,
@@ -178,13 +179,13 @@ CREATE TABLE \i.quorlix_sold_initial (
   KEY account_year (id_account, current_year)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.quorlix_predef_row (
+CREATE TABLE `\i`.quorlix_predef_row (
   id_predef_row INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   code_predef_row VARCHAR(20) NOT NULL DEFAULT '',
   name_predef_row VARCHAR(255) NOT NULL DEFAULT ''
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.quorlix_predef_cont (
+CREATE TABLE `\i`.quorlix_predef_cont (
   id_predef_cont INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   id_predef_row INT NOT NULL DEFAULT 0,
   id_account INT NOT NULL DEFAULT 0,
@@ -192,7 +193,7 @@ CREATE TABLE \i.quorlix_predef_cont (
   KEY id_predef_row (id_predef_row)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.quorlix_cont_gest (
+CREATE TABLE `\i`.quorlix_cont_gest (
   id_cont_gest INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   id_account INT NOT NULL DEFAULT 0,
   value_account VARCHAR(20) NOT NULL DEFAULT '',
@@ -202,13 +203,13 @@ CREATE TABLE \i.quorlix_cont_gest (
   KEY id_account (id_account)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.quorlix_jurnale (
+CREATE TABLE `\i`.quorlix_jurnale (
   id_jurnal INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   name_jurnal VARCHAR(100) NOT NULL DEFAULT '',
   code_jurnal VARCHAR(10) NOT NULL DEFAULT ''
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.quorlix_centr_doc (
+CREATE TABLE `\i`.quorlix_centr_doc (
   id_centr_doc INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   id_jurnal INT NOT NULL DEFAULT 0,
   name_centr_doc VARCHAR(100) NOT NULL DEFAULT '',
@@ -222,7 +223,7 @@ CREATE TABLE \i.quorlix_centr_doc (
   KEY id_jurnal (id_jurnal)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.quorlix_centr_row (
+CREATE TABLE `\i`.quorlix_centr_row (
   id_centr_row INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   id_centr_doc INT NOT NULL DEFAULT 0,
   date_operation DATE NULL DEFAULT NULL,
@@ -237,8 +238,10 @@ CREATE TABLE \i.quorlix_centr_row (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 # An entry line needs its account: a missing one is refused, never stored as NULL.
+# The key on the document covers what the trial balance sums, so its turnover
+# is read from the key alone.
 
-CREATE TABLE \i.quorlix_centr_cont (
+CREATE TABLE `\i`.quorlix_centr_cont (
   id_centr_cont INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   id_centr_row INT NOT NULL DEFAULT 0,
   id_account INT NOT NULL,
@@ -248,17 +251,17 @@ CREATE TABLE \i.quorlix_centr_cont (
   date_centr_cont DATE NULL DEFAULT NULL,
   cont_gest TINYINT NOT NULL DEFAULT 0,
   anulat TINYINT NOT NULL DEFAULT 0,
-  KEY id_centr_row (id_centr_row),
+  KEY id_centr_row (id_centr_row, anulat, id_account, debit_credit, suma),
   KEY id_account (id_account)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 # The journal archive has the very columns of the journal tables.
 
-CREATE TABLE \i.arhiva_centr_row LIKE \i.quorlix_centr_row
+CREATE TABLE `\i`.arhiva_centr_row LIKE `\i`.quorlix_centr_row
 
-CREATE TABLE \i.arhiva_centr_cont LIKE \i.quorlix_centr_cont
+CREATE TABLE `\i`.arhiva_centr_cont LIKE `\i`.quorlix_centr_cont
 
-CREATE TABLE \i.monetar (
+CREATE TABLE `\i`.monetar (
   id_monetar INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   tip_moneda DECIMAL(12,2) NOT NULL DEFAULT 0,
   cantitate DECIMAL(15,3) NOT NULL DEFAULT 0,
@@ -267,7 +270,7 @@ CREATE TABLE \i.monetar (
 
 # Stock nomenclatures
 
-CREATE TABLE \i.gest_magazii (
+CREATE TABLE `\i`.gest_magazii (
   id_store INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   code_store VARCHAR(20) NOT NULL DEFAULT '',
   name_store VARCHAR(100) NOT NULL DEFAULT '',
@@ -275,7 +278,7 @@ CREATE TABLE \i.gest_magazii (
   cheltuieli CHAR(1) NOT NULL DEFAULT '0'
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.gest_grupe (
+CREATE TABLE `\i`.gest_grupe (
   id_group INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   code_group VARCHAR(50) NOT NULL DEFAULT '',
   name_group VARCHAR(100) NOT NULL DEFAULT '',
@@ -287,17 +290,18 @@ CREATE TABLE \i.gest_grupe (
   cheltuieli CHAR(1) NOT NULL DEFAULT '0'
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.gest_articole (
+CREATE TABLE `\i`.gest_articole (
   id_articol INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   name_articol VARCHAR(100) NOT NULL DEFAULT '',
   um_articol VARCHAR(10) NOT NULL DEFAULT '',
   id_group INT NOT NULL DEFAULT 0,
   code_articol VARCHAR(20) NOT NULL DEFAULT '',
   cheltuieli CHAR(1) NOT NULL DEFAULT '0',
-  KEY id_group (id_group)
+  KEY id_group (id_group),
+  KEY name_articol (name_articol)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.gest_codbara (
+CREATE TABLE `\i`.gest_codbara (
   id_codbara INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   cod_bara VARCHAR(13) NOT NULL,
   id_articol INT NOT NULL DEFAULT 0,
@@ -305,7 +309,7 @@ CREATE TABLE \i.gest_codbara (
   KEY id_articol (id_articol)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.gest_parteneri (
+CREATE TABLE `\i`.gest_parteneri (
   id_partener INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   name_partener VARCHAR(255) NULL DEFAULT NULL,
   localitate VARCHAR(100) NULL DEFAULT NULL,
@@ -316,7 +320,7 @@ CREATE TABLE \i.gest_parteneri (
   KEY name_partener (name_partener)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.gest_persoane (
+CREATE TABLE `\i`.gest_persoane (
   id_person INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   name_person VARCHAR(100) NOT NULL DEFAULT '',
   cnp_person VARCHAR(13) NOT NULL DEFAULT '',
@@ -325,7 +329,7 @@ CREATE TABLE \i.gest_persoane (
 
 # Stock lines being prepared (per user); a default kind of 3 would mark retail lines.
 
-CREATE TABLE \i.gest_intrari (
+CREATE TABLE `\i`.gest_intrari (
   id_input INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   id_store INT NOT NULL DEFAULT 0,
   id_group INT NOT NULL DEFAULT 0,
@@ -347,7 +351,7 @@ CREATE TABLE \i.gest_intrari (
   KEY username (username)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.gest_iesiri (
+CREATE TABLE `\i`.gest_iesiri (
   id_output INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   username VARCHAR(80) NOT NULL DEFAULT '',
   id_store INT NOT NULL DEFAULT 0,
@@ -367,7 +371,7 @@ CREATE TABLE \i.gest_iesiri (
   KEY username (username)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.gest_inventory (
+CREATE TABLE `\i`.gest_inventory (
   id_inventory INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   id_store INT NOT NULL DEFAULT 0,
   id_group INT NOT NULL DEFAULT 0,
@@ -380,7 +384,7 @@ CREATE TABLE \i.gest_inventory (
 
 # Stock positions and batches
 
-CREATE TABLE \i.gest_stoc (
+CREATE TABLE `\i`.gest_stoc (
   id_stoc INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   id_store INT NOT NULL DEFAULT 0,
   id_group INT NOT NULL DEFAULT 0,
@@ -394,7 +398,7 @@ CREATE TABLE \i.gest_stoc (
   KEY id_articol (id_articol)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.gest_stoc_pret (
+CREATE TABLE `\i`.gest_stoc_pret (
   id_stoc_pret INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   id_stoc INT NOT NULL DEFAULT 0,
   cantitate DECIMAL(15,3) NOT NULL DEFAULT 0,
@@ -403,7 +407,7 @@ CREATE TABLE \i.gest_stoc_pret (
   KEY id_stoc (id_stoc)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.gest_stoc_lfifo (
+CREATE TABLE `\i`.gest_stoc_lfifo (
   id_stoc_lfifo INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   id_stoc INT NOT NULL DEFAULT 0,
   id_arhiva_doc INT NOT NULL DEFAULT 0,
@@ -418,7 +422,7 @@ CREATE TABLE \i.gest_stoc_lfifo (
 
 # Stock archive and invoices
 
-CREATE TABLE \i.gest_arhiva_doc (
+CREATE TABLE `\i`.gest_arhiva_doc (
   id_arhiva_doc INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   id_document INT NOT NULL DEFAULT 0,
   id_partener INT NOT NULL DEFAULT 0,
@@ -440,7 +444,7 @@ CREATE TABLE \i.gest_arhiva_doc (
   KEY doc_number (doc_number)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.gest_arhiva_row (
+CREATE TABLE `\i`.gest_arhiva_row (
   id_arhiva_row INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   id_arhiva_doc INT NOT NULL DEFAULT 0,
   id_store INT NOT NULL DEFAULT 0,
@@ -467,7 +471,7 @@ CREATE TABLE \i.gest_arhiva_row (
   KEY id_articol (id_articol)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.gest_arhiva_desc (
+CREATE TABLE `\i`.gest_arhiva_desc (
   id_arhiva_desc INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   id_arhiva_doc INT NOT NULL DEFAULT 0,
   id_stoc_lfifo INT NOT NULL DEFAULT 0,
@@ -475,7 +479,7 @@ CREATE TABLE \i.gest_arhiva_desc (
   KEY id_arhiva_doc (id_arhiva_doc)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.gest_furnizori (
+CREATE TABLE `\i`.gest_furnizori (
   id_furnizor INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   id_arhiva_doc INT NOT NULL DEFAULT 0,
   id_partener INT NOT NULL DEFAULT 0,
@@ -486,7 +490,7 @@ CREATE TABLE \i.gest_furnizori (
   KEY id_partener (id_partener)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.gest_clienti (
+CREATE TABLE `\i`.gest_clienti (
   id_client INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   id_arhiva_doc INT NOT NULL DEFAULT 0,
   id_partener INT NOT NULL DEFAULT 0,
@@ -499,7 +503,7 @@ CREATE TABLE \i.gest_clienti (
 
 # Personnel and payroll
 
-CREATE TABLE \i.salar_personal (
+CREATE TABLE `\i`.salar_personal (
   id_personal INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   nume_personal VARCHAR(100) NOT NULL DEFAULT '',
   prenume_personal VARCHAR(100) NOT NULL DEFAULT '',
@@ -510,14 +514,14 @@ CREATE TABLE \i.salar_personal (
   id_sex INT NOT NULL DEFAULT 0
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.salar_personal_photos (
+CREATE TABLE `\i`.salar_personal_photos (
   id_personal_photos INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   id_personal INT NOT NULL DEFAULT 0,
   image MEDIUMBLOB NULL DEFAULT NULL,
   KEY id_personal (id_personal)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.salar_intretinute (
+CREATE TABLE `\i`.salar_intretinute (
   id_intretinut INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   id_personal INT NOT NULL DEFAULT 0,
   nume_intretinut VARCHAR(100) NOT NULL DEFAULT '',
@@ -526,14 +530,14 @@ CREATE TABLE \i.salar_intretinute (
   KEY id_personal (id_personal)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.salar_grupe (
+CREATE TABLE `\i`.salar_grupe (
   id_salar_grupa INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   code_grupa VARCHAR(20) NOT NULL DEFAULT '',
   name_salar_grupa VARCHAR(100) NOT NULL DEFAULT '',
   type_grupa VARCHAR(10) NOT NULL DEFAULT ''
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.salar_salarii (
+CREATE TABLE `\i`.salar_salarii (
   id_salar INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   id_personal INT NOT NULL DEFAULT 0,
   id_salar_grupa INT NOT NULL DEFAULT 0,
@@ -580,7 +584,7 @@ CREATE TABLE \i.salar_salarii (
 
 # The list shows every column in this order.
 
-CREATE TABLE \i.salar_valori (
+CREATE TABLE `\i`.salar_valori (
   id_valoare INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   cod_valoare VARCHAR(20) NOT NULL DEFAULT '',
   tip_valoare VARCHAR(10) NOT NULL DEFAULT '',
@@ -588,7 +592,7 @@ CREATE TABLE \i.salar_valori (
   valoare DECIMAL(15,4) NOT NULL DEFAULT 0
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.salar_sarbatori (
+CREATE TABLE `\i`.salar_sarbatori (
   id_sarbatoare INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   data DATE NOT NULL,
   explicatie VARCHAR(255) NOT NULL DEFAULT ''
@@ -596,7 +600,7 @@ CREATE TABLE \i.salar_sarbatori (
 
 # Fixed assets
 
-CREATE TABLE \i.mifix_mifix (
+CREATE TABLE `\i`.mifix_mifix (
   id_mifix INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   denumire_mifix VARCHAR(255) NOT NULL DEFAULT '',
   cod_clasificare VARCHAR(20) NOT NULL DEFAULT '',
@@ -607,7 +611,7 @@ CREATE TABLE \i.mifix_mifix (
   cont_amortizare VARCHAR(20) NOT NULL DEFAULT ''
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.mifix_amortizari (
+CREATE TABLE `\i`.mifix_amortizari (
   id_amortizari INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   id_mifix INT NOT NULL DEFAULT 0,
   anul SMALLINT NOT NULL DEFAULT 0,
@@ -618,7 +622,7 @@ CREATE TABLE \i.mifix_amortizari (
 
 # Imports from the Hostware database
 
-CREATE TABLE \i.import_hostware_receptii (
+CREATE TABLE `\i`.import_hostware_receptii (
   id_hostware_receptii INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   belyeg VARCHAR(20) NOT NULL DEFAULT '',
   total_cu_tva DECIMAL(15,2) NOT NULL DEFAULT 0,
@@ -633,7 +637,7 @@ CREATE TABLE \i.import_hostware_receptii (
 
 # The reader inserts without a column list: exactly these columns in this order.
 
-CREATE TABLE \i.import_hostware_vanzari (
+CREATE TABLE `\i`.import_hostware_vanzari (
   id_hostware_vanzari INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   data_operatie DATE NULL DEFAULT NULL,
   total_cu_tva DECIMAL(15,2) NOT NULL DEFAULT 0,
@@ -641,7 +645,7 @@ CREATE TABLE \i.import_hostware_vanzari (
   total_consum DECIMAL(15,2) NOT NULL DEFAULT 0
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.parteneri_hostware (
+CREATE TABLE `\i`.parteneri_hostware (
   id_parteneri_hostware INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   id_partener_quorlix INT NOT NULL DEFAULT 0,
   id_partener_hostware VARCHAR(20) NOT NULL,
@@ -650,7 +654,7 @@ CREATE TABLE \i.parteneri_hostware (
 
 # Cash-register exchange
 
-CREATE TABLE \i.import_sapel (
+CREATE TABLE `\i`.import_sapel (
   id_import_sapel INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   numar_casa_2 VARCHAR(10) NOT NULL DEFAULT '',
   cod_bara VARCHAR(13) NOT NULL DEFAULT '',
@@ -661,7 +665,7 @@ CREATE TABLE \i.import_sapel (
   KEY cod_bara (cod_bara)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.import_sapel_total (
+CREATE TABLE `\i`.import_sapel_total (
   cod_bara VARCHAR(13) NOT NULL PRIMARY KEY,
   pret_vanzare DECIMAL(15,2) NOT NULL DEFAULT 0,
   cantitate DECIMAL(15,3) NOT NULL DEFAULT 0,
@@ -675,18 +679,18 @@ CREATE TABLE \i.import_sapel_total (
   id_stoc INT NULL DEFAULT NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.import_sapel_descarcare (
+CREATE TABLE `\i`.import_sapel_descarcare (
   id_import_sapel_descarcare INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   id_stoc_lfifo INT NOT NULL DEFAULT 0,
   cantitate DECIMAL(15,3) NOT NULL DEFAULT 0,
   pret_intrare DECIMAL(15,2) NOT NULL DEFAULT 0
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.sapel_error (
+CREATE TABLE `\i`.sapel_error (
   cod_bara VARCHAR(13) NOT NULL DEFAULT ''
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-CREATE TABLE \i.export_sapel (
+CREATE TABLE `\i`.export_sapel (
   id_export_sapel INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   id_codbara INT NULL DEFAULT NULL,
   id_stoc_lfifo INT NULL DEFAULT NULL,
@@ -701,21 +705,21 @@ $$00.03
 
 # Seeds of the tables an update copies back; creation only. The ids that
 # postings name in the program (stores 1 and 2, group 10, persons 1 and 5,
-# centralisers 16, 18 and 22) are given explicitly; later rows get higher ids.
+# centralisers 16, 18, 22, and 40 and 41 of the journal imports) are given explicitly; later rows get higher ids.
 
-INSERT INTO \i.quorlix_detalii (id_detalii, nume_firma, formula_file_name, default_extension,
+INSERT INTO `\i`.quorlix_detalii (id_detalii, nume_firma, formula_file_name, default_extension,
 pictures_extension, cont_casa, numar_fila_casa, cont_fisa) VALUES
 (1, '\j', 'formule.txt', '*.lst *.txt *.html', 'Imagini (*.png *.jpg *.bmp)', '5311', 1, '5311')
 
-INSERT INTO \i.quorlix_config (procent_tva, cont_venit, fisa_cont_sold_initial_debit, fisa_cont_rulaj_debit,
+INSERT INTO `\i`.quorlix_config (procent_tva, cont_venit, fisa_cont_sold_initial_debit, fisa_cont_rulaj_debit,
 fisa_cont_sold_initial_credit, fisa_cont_rulaj_credit) VALUES (21, '707.01', 0, 0, 0, 0)
 
-INSERT INTO \i.gest_config (zile_scadenta, cont_furnizor, cont_client) VALUES (30, '401.01', '4111')
+INSERT INTO `\i`.gest_config (zile_scadenta, cont_furnizor, cont_client) VALUES (30, '401.01', '4111')
 
 # Chart of accounts of a small company (classes 1 to 7). type_account: 0 synthetic,
 # 1 analytic; valid_account: 0 usable, 1 accumulator of its analytics.
 
-INSERT INTO \i.quorlix_plan_cont (value_account, name_account, type_account, valid_account) VALUES
+INSERT INTO `\i`.quorlix_plan_cont (value_account, name_account, type_account, valid_account) VALUES
 ('101', 'Capital', 0, 1),
 ('1011', 'Capital subscris nevarsat', 0, 0),
 ('1012', 'Capital subscris varsat', 0, 0),
@@ -872,14 +876,29 @@ INSERT INTO \i.quorlix_plan_cont (value_account, name_account, type_account, val
 ('766', 'Venituri din dobanzi', 0, 0),
 ('767', 'Venituri din sconturi obtinute', 0, 0)
 
-INSERT INTO \i.quorlix_jurnale (id_jurnal, code_jurnal, name_jurnal) VALUES
+# Management balance: every class 6 and 7 account that takes postings, with
+# its activity (1 base, 2 auxiliary, 3 selling, 4 administrative); formula
+# 52.01 fills suma for the working month.
+
+INSERT INTO `\i`.quorlix_cont_gest (id_account, value_account, name_account, suma, cont_gest)
+SELECT id_account, value_account, name_account, 0,
+CASE
+WHEN value_account IN ('623', '624') THEN 3
+WHEN value_account IN ('612', '613', '622', '625', '626', '627', '628', '635', '658', '691', '698') THEN 4
+WHEN value_account IN ('665', '666', '706', '708', '758', '765', '766', '767') THEN 2
+ELSE 1 END
+FROM `\i`.quorlix_plan_cont
+WHERE valid_account=0 AND (value_account LIKE '6%' OR value_account LIKE '7%')
+ORDER BY value_account
+
+INSERT INTO `\i`.quorlix_jurnale (id_jurnal, code_jurnal, name_jurnal) VALUES
 (1, '01', 'Jurnal de cumparari'),
 (2, '02', 'Jurnal de vanzari'),
 (3, '03', 'Registru de casa'),
 (4, '04', 'Registru de banca'),
 (5, '05', 'Note contabile')
 
-INSERT INTO \i.quorlix_centr_doc (id_centr_doc, id_jurnal, code_centr_doc, name_centr_doc, monolitic, general,
+INSERT INTO `\i`.quorlix_centr_doc (id_centr_doc, id_jurnal, code_centr_doc, name_centr_doc, monolitic, general,
 debit, credit, cont, id_predef_row) VALUES
 (1, 1, '01', 'Receptii marfa', '', '', '', '', '', 0),
 (2, 2, '01', 'Facturi vanzare', '', '', '', '', '', 0),
@@ -893,28 +912,30 @@ debit, credit, cont, id_predef_row) VALUES
 (18, 5, '18', 'Amortizare', '', '', '', '', '', 0),
 (20, 1, '20', 'Receptii cantina', '', '', '', '', '', 0),
 (21, 2, '21', 'Vanzari cantina', '', '', '', '', '', 0),
-(22, 2, '22', 'Vanzari magazin (19%TVA)', '', '', '', '', '', 0)
+(22, 2, '22', 'Vanzari magazin (19%TVA)', '', '', '', '', '', 0),
+(40, 5, '40', 'Import Tarvom', '', 'X', '', '', '', 0),
+(41, 5, '41', 'Import Tarvis', '', 'X', '', '', '', 0)
 
-INSERT INTO \i.gest_magazii (id_store, code_store, name_store, type_store, cheltuieli) VALUES
+INSERT INTO `\i`.gest_magazii (id_store, code_store, name_store, type_store, cheltuieli) VALUES
 (1, '001', 'Depozit', 'FIFO', '0'),
 (2, '002', 'Magazin', 'FIFO', '0'),
 (3, 'c_c', 'Magazie cheltuieli', 'NS', '1')
 
-INSERT INTO \i.gest_grupe (id_group, code_group, name_group, procent_tva, procent_tva_colectat,
+INSERT INTO `\i`.gest_grupe (id_group, code_group, name_group, procent_tva, procent_tva_colectat,
 procent_tva_neexigibil, cont_magazie, cont_venit, cheltuieli) VALUES
 (10, '001', 'Marfuri', 21, 21, 0, '371.01', '707.01', '0'),
 (11, '707.3_19', 'Vanzari cantina', 19, 19, 0, '371.14', '707.3', '0'),
 (12, '002', 'Marfuri magazin', 21, 21, 0, '371.11', '707.4', '0')
 
-INSERT INTO \i.gest_articole (id_articol, name_articol, um_articol, id_group, code_articol, cheltuieli) VALUES
+INSERT INTO `\i`.gest_articole (id_articol, name_articol, um_articol, id_group, code_articol, cheltuieli) VALUES
 (1, 'Marfa diversa', 'buc', 10, '001', '0'),
 (2, 'Vanzari cantina', 'buc', 11, '002', '0')
 
-INSERT INTO \i.gest_parteneri (id_partener, name_partener, localitate, judet, cont_bancar, banca, cod_fiscal) VALUES
+INSERT INTO `\i`.gest_parteneri (id_partener, name_partener, localitate, judet, cont_bancar, banca, cod_fiscal) VALUES
 (1, 'Vanzari cantina', '', '', '', '', ''),
 (2, 'Vanzari magazin', '', '', '', '', '')
 
-INSERT INTO \i.gest_persoane (id_person, name_person, cnp_person, buletin_person) VALUES
+INSERT INTO `\i`.gest_persoane (id_person, name_person, cnp_person, buletin_person) VALUES
 (1, 'Administrator', '', ''),
 (5, 'Ulra', '', '')
 
@@ -929,7 +950,7 @@ $$00.04
 # old used and name_document by id, and other tables refer to them. The code of
 # a document type names its section of the validation script of its kind.
 
-INSERT INTO \i.gest_documente (id_document, code_document, name_document, type_document, order_document, used,
+INSERT INTO `\i`.gest_documente (id_document, code_document, name_document, type_document, order_document, used,
 free_all, id_centr_1, id_centr_2) VALUES
 (1, '11', 'Nota de receptie', 'INT', 1, 'U', NULL, 1, 0),
 (2, '21', 'Factura', 'IES', 2, 'U', NULL, 2, 0),
@@ -943,7 +964,7 @@ free_all, id_centr_1, id_centr_2) VALUES
 # VAT rates: 21 % and 11 % in force since August 2025; 19 %, 9 % and 5 % for
 # earlier documents; 0 % for exempt supplies.
 
-INSERT INTO \i.gest_tva (procent_tva, cont_tva_colectat) VALUES
+INSERT INTO `\i`.gest_tva (procent_tva, cont_tva_colectat) VALUES
 (21, '4427.02'),
 (11, '4427.04'),
 (19, '4427.01'),
@@ -951,5 +972,5 @@ INSERT INTO \i.gest_tva (procent_tva, cont_tva_colectat) VALUES
 (5, '4427.05'),
 (0, '4427.06')
 
-INSERT INTO \i.quorlix_version (version) VALUES ('2.2.0 beta3')
+INSERT INTO `\i`.quorlix_version (version) VALUES ('2.2.0 beta3')
 

@@ -241,10 +241,9 @@ void QMonetarEditor::listMonetar()
     if (!printer)
         return;
     const QString file = QuorlixData::reportPath(QStringLiteral("monetar.html"));
-    // A file that was not written would show the previous count.
-    if (!printer(file)) {
-        QuorlixMessage::critical(this, tr("Error"), tr("Nu pot scrie fisierul %1").arg(file));
+    // A file that was not written would show the previous count; the
+    // printout has told the user why.
+    if (!printer(file))
         return;
-    }
     Q_EMIT showList(file);
 }

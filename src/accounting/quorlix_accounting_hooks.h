@@ -14,9 +14,13 @@ namespace QuorlixAccountingHooks {
 // when the run failed or was cancelled (nothing is shown then).
 using AccountingListing = std::function<QString(const QString &paramS, const QString &codePrefix,
                                                 int idGiven, int idDialog)>;
-// The cash count printout into file; true when the file was written.
+// The cash count printout into file; true when the file was written (on a
+// failure the printout has told the user). A bare
+// name ("monetar.html") is written at QuorlixData::reportPath(file), the file
+// to show.
 using MonetarPrinter = std::function<bool(const QString &file)>;
-// The journal centraliser printout into file; true when the file was written.
+// The journal centraliser printout into file ("centr"/"jurnal" + id + ".lst",
+// written at QuorlixData::reportPath(file)); true when the file was written.
 using CentralizatorPrinter = std::function<bool(bool archive, const QString &file, int idCentrDoc)>;
 
 void setAccountingListing(const AccountingListing &hook);

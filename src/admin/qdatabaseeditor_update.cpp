@@ -71,6 +71,20 @@ struct Update {
             *out << query.value(0).toString();
         return true;
     }
+    // A leftover backup holding tables may be the only copy of some rows: it
+    // stops the update. An empty one and a leftover scratch database go.
+    bool clearLeftovers(const QString &backup, const QString &scratch, const QString &label)
+    {
+        QStringList leftover;
+        if (!tables(backup, &leftover, label))
+            return false;
+        if (!leftover.isEmpty())
+            return fail(label, QCoreApplication::translate("QDatabaseEditor",
+                                                           "Baza de date %1 ramasa de la o actualizare are tabele")
+                                   .arg(backup));
+        return run(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(backup), label)
+               && run(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(scratch), label);
+    }
     bool scalarCount(const QString &sql, const QVariantList &values, int *count, const QString &label)
     {
         QSqlQuery query(db);
@@ -177,15 +191,7 @@ QString QDatabaseEditor::updateCompanyDatabase(const QString &databaseName)
                tr("Baza de date %1 este folosita de alte %2 conexiuni").arg(databaseName).arg(others));
         return unchanged();
     }
-    QStringList leftover;
-    if (!u.tables(backup, &leftover, QStringLiteral("Eroare 4")))
-        return unchanged();
-    if (!leftover.isEmpty()) {
-        u.fail(QStringLiteral("Eroare 4"), tr("Baza de date %1 ramasa de la o actualizare are tabele").arg(backup));
-        return unchanged();
-    }
-    if (!u.run(QStringLiteral("DROP DATABASE IF EXISTS ") + q(backup), QStringLiteral("Eroare 4"))
-        || !u.run(QStringLiteral("DROP DATABASE IF EXISTS ") + q(scratch), QStringLiteral("Eroare 4")))
+    if (!u.clearLeftovers(backup, scratch, QStringLiteral("Eroare 4")))
         return unchanged();
 
     // 2. The new tables, built aside.
@@ -281,15 +287,7 @@ bool QDatabaseEditor::updateCatalogue(QString *outcome)
     QStringList oldTables;
     if (!u.tables(live, &oldTables, QStringLiteral("Eroare")))
         return unchanged();
-    QStringList leftover;
-    if (!u.tables(backup, &leftover, QStringLiteral("Eroare")))
-        return unchanged();
-    if (!leftover.isEmpty()) {
-        u.fail(QStringLiteral("Eroare"), tr("Baza de date %1 ramasa de la o actualizare are tabele").arg(backup));
-        return unchanged();
-    }
-    if (!u.run(QStringLiteral("DROP DATABASE IF EXISTS ") + q(backup), QStringLiteral("Eroare"))
-        || !u.run(QStringLiteral("DROP DATABASE IF EXISTS ") + q(scratch), QStringLiteral("Eroare")))
+    if (!u.clearLeftovers(backup, scratch, QStringLiteral("Eroare")))
         return unchanged();
     const auto dropScratch = [&]() { QSqlQuery(u.db).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + q(scratch)); };
     {

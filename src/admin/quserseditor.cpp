@@ -120,8 +120,11 @@ AccountForm accountForm(QQuorlixDialog *form, bool insert, const QString &host, 
 {
     AccountForm f{form, new QNoEmptyLineEdit(true, host, form), new QNoEmptyLineEdit(true, user, form),
                   new QQuorlixLineEdit(QString(), form), new QQuorlixLineEdit(QString(), form)};
-    f.password->setEchoMode(QLineEdit::Password);
-    f.confirm->setEchoMode(QLineEdit::Password);
+    // Password fields neither offer nor feed the completion history.
+    for (QQuorlixLineEdit *edit : {f.password, f.confirm}) {
+        edit->setEchoMode(QLineEdit::Password);
+        edit->setCompleter(nullptr);
+    }
     const auto tr = [](const char *t) { return QCoreApplication::translate("QUsersEditor", t); };
     valuesForm(form,
                insert ? QStringList{tr("&Host"), tr("&User"), tr("&Password"), tr("&Confirm password")}

@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 
 #include "qcalculatordialog.h"
+#include "qdialogwithpicture.h"
 #include "qquorlixtextviewer.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
@@ -256,7 +257,7 @@ void MainWindow::diverse()
     const Kind kinds[] = {{1, &MainWindow::magazii}, {2, &MainWindow::grupe}, {3, &MainWindow::articole},
                           {4, &MainWindow::parteneri}, {5, &MainWindow::persoane}, {7, &MainWindow::grupeSalar}};
 
-    QDialog dialog(this);
+    QDialogWithPicture dialog(this);
     dialog.setWindowTitle(tr("Editare diverse"));
     dialog.setWindowIcon(QIcon(g_iconDiverse));
     QSettings s;
@@ -265,6 +266,7 @@ void MainWindow::diverse()
 
     auto *picture = new QSvgWidget(&dialog);
     picture->setFixedSize(g_configButtonSize);
+    dialog.pictureWidget = picture;
     auto *list = new QListWidget(&dialog);
     auto *ok = new QPushButton(QIcon(g_iconOk), tr("OK"), &dialog);
     auto *cancel = new QPushButton(QIcon(g_iconCancel), tr("Cancel"), &dialog);
@@ -283,12 +285,8 @@ void MainWindow::diverse()
     layout->addLayout(right);
 
     // One picture for each of the first six rows; other rows keep the last one shown.
-    const QStringList pictures = {g_iconMagazii, g_iconGrupe, g_iconArticole, g_iconParteneri, g_iconPeople2,
-                                  g_iconGirls};
-    auto changePicture = [picture, pictures](int row) {
-        if (row >= 0 && row < pictures.size())
-            picture->load(pictures.at(row));
-    };
+    for (const QString &file : {g_iconMagazii, g_iconGrupe, g_iconArticole, g_iconParteneri, g_iconPeople2, g_iconGirls})
+        dialog.addPicture(file);
 
     QList<int> ids;
     const bool localized = !g_locale.isEmpty() && QuorlixDb::isSafeIdentifier(g_locale, 10);
@@ -303,13 +301,13 @@ void MainWindow::diverse()
         ids.append(q.value(0).toInt());
         list->addItem(q.value(1).toString());
     }
-    changePicture(startRow);
+    dialog.changePicture(startRow);
     list->setCurrentRow(startRow);
 
     connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
     connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
-    connect(list, &QListWidget::currentRowChanged, &dialog, changePicture);
+    connect(list, &QListWidget::currentRowChanged, &dialog, &QDialogWithPicture::changePicture);
 
     const int result = QuorlixUi::execDialog(&dialog);
     const int row = list->currentRow();

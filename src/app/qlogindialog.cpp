@@ -527,28 +527,13 @@ void QLoginDialog::createDatabase()
     delete form;
     if (!accepted)
         return;
-    // The name becomes a database identifier in the scripts.
-    if (!QuorlixDb::isValidDatabaseName(databaseName)) {
-        QuorlixMessage::critical(this, tr("Eroare"),
-                                 tr("Numele bazei de date poate contine doar litere, cifre si _ (cel mult 64) "
-                                    "si nu poate fi numele unei baze de date a serverului sau a catalogului."));
-        return;
-    }
-
+    // The name is checked, and a failed creation undone, by the runner.
     QWidget *wait = showWait();
     auto *runner = new QGestPrelucrari;
-    bool allOk = true;
-    for (const char *section : {"00.01", "00.02", "00.03", "00.04"}) {
-        if (!runner->runServerScript(false, QLatin1String(section), QStringLiteral("new_company.sql"), databaseName,
-                                     companyName)) {
-            QuorlixMessage::critical(this, tr("Eroare ") + QLatin1String(section), tr("Nu se poate crea baza de date"));
-            allOk = false;
-            break;
-        }
-    }
+    const bool created = runner->createCompany(databaseName, companyName);
     delete runner;
     delete wait;
-    if (!allOk)
+    if (!created)
         return;
     fillCompanyListFromRights();
     for (int i = 0; i < companyCombo->count(); ++i)

@@ -10,13 +10,25 @@
 #include "mainwindow.h"
 #include "qdatabaseeditor.h"
 #include "quserseditor.h"
+#include "qarhivajurnaleditor.h"
 #include "qdbfeditor.h"
 #include "qdetailseditor.h"
+#include "qdiverseeditor.h"
+#include "qgestdocumenteeditor.h"
+#include "qjurnaleeditor.h"
+#include "qlistari.h"
+#include "qlistaritabdialog.h"
+#include "qlistdialogstabdialog.h"
 #include "qmonetareditor.h"
 #include "qoperatiipredefiniteeditor.h"
 #include "qplanconteditor.h"
 #include "qprelucrari.h"
+#include "qquorlixprinting.h"
 #include "qsoldinitialeditor.h"
+#include "quorlix_accounting_hooks.h"
+#include "quorlix_globals.h"
+#include "quorlix_stock_hooks.h"
+#include "quorlix_ui.h"
 #include "qvaluteeditor.h"
 
 void registerQuorlixEditors()
@@ -24,6 +36,15 @@ void registerQuorlixEditors()
     QPlanContEditor::registerAccountPicker();
     // Dialog lines of the scripts open the stock parameter form.
     QuorlixDetails::installScriptDialog();
+
+    // Accounting journals: the journals editor and the journal archive.
+    MainWindow::registerEditor(MainWindow::Jurnale, [](const QString &title, int, MainWindow *parent) -> QWidget * {
+        return new QJurnaleEditor(title, parent);
+    });
+    MainWindow::registerEditor(MainWindow::ArhivaJurnal,
+                               [](const QString &title, int, MainWindow *parent) -> QWidget * {
+                                   return new QArhivaJurnalEditor(title, parent);
+                               });
 
     // One window per base name: an open window on the same table is raised
     // by openFile() and nothing new is added to the workspace.
@@ -35,10 +56,33 @@ void registerQuorlixEditors()
         editor->setWindowTitle(title);
         return editor;
     });
+    // Built-in printouts that the cash count and journal editors start. A
+    // bare file name is written in the reports folder; true once written.
+    QuorlixAccountingHooks::setMonetarPrinter([](const QString &file) {
+        QQuorlixPrinting printing;
+        return !printing.printMonetar(file);
+    });
+    QuorlixAccountingHooks::setCentralizatorPrinter([](bool archive, const QString &file, int idCentrDoc) {
+        QQuorlixPrinting printing;
+        return !printing.printCentralizator(archive, file, idCentrDoc);
+    });
+
     // "&Prelucrari...": the accounting processing chosen from the catalogue.
     MainWindow::registerLauncher(MainWindow::Prelucrari, [](MainWindow *) {
         QPrelucrari engine;
         engine.runProcessing(0, QString(), QString());
+    });
+
+    // Stock nomenclatures: the lookup fields' pick lists, one editor per kind
+    // (the factory's mode is the kind), and the document types.
+    QDiverseEditor::registerPicker();
+    for (MainWindow::Editor editor : {MainWindow::Magazii, MainWindow::Grupe, MainWindow::Articole, MainWindow::Parteneri,
+                                      MainWindow::Persoane, MainWindow::GrupeSalar})
+        MainWindow::registerEditor(editor, [](const QString &title, int kind, MainWindow *parent) -> QWidget * {
+            return new QDiverseEditor(QStringLiteral("."), false, kind, title, parent);
+        });
+    MainWindow::registerEditor(MainWindow::Documente, [](const QString &title, int, MainWindow *parent) -> QWidget * {
+        return new QGestDocumenteEditor(title, parent);
     });
 
     // Accounting master data: chart of accounts, exchange rates, predefined
@@ -57,6 +101,34 @@ void registerQuorlixEditors()
     });
     MainWindow::registerEditor(MainWindow::Monetar, [](const QString &title, int, MainWindow *parent) {
         return new QMonetarEditor(title, parent);
+    });
+
+    // Listings: the chooser and the definition editor of the main window, and
+    // the engines the accounting and stock editors reach through their hooks.
+    MainWindow::registerLauncher(MainWindow::Listari, [](MainWindow *mw) {
+        const QString file = QuorlixListari::runChosenListing();
+        if (!file.isEmpty())
+            mw->showListFile(file);
+    });
+    MainWindow::registerLauncher(MainWindow::ListDialogs, [](MainWindow *mw) {
+        QListDialogsTabDialog dialog(mw);
+        dialog.setWindowIcon(QIcon(g_iconPrint));
+        QuorlixUi::execDialog(&dialog);
+    });
+    QuorlixAccountingHooks::setAccountingListing(
+        [](const QString &paramS, const QString &codePrefix, int idGiven, int idDialog) -> QString {
+            QQuorlixListari engine;
+            const int result = engine.runListing(paramS, codePrefix, idGiven != 0, QString::number(idDialog));
+            return result > 0 ? QListingEngine::outputPath(QStringLiteral("quorlix"), QString::number(result))
+                              : QString();
+        });
+    QuorlixStockHooks::setStockListing(
+        [](const QString &paramS, const QString &codePrefix, int paramI, int mode, int idDialog) {
+            QGestListari engine;
+            return engine.runListing(paramS, codePrefix, paramI, mode, idDialog);
+        });
+    QuorlixStockHooks::setStockListingOutput([](int idDialog) {
+        return QListingEngine::outputPath(QStringLiteral("gest"), QString::number(idDialog));
     });
 
     // Administration: companies with their databases and rights, server accounts.

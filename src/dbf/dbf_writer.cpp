@@ -99,4 +99,21 @@ DbfWriteResult write(const QString &fileName, DbfFormat::Header &header, const Q
     return result;
 }
 
+DbfWriteResult writeBytes(const QString &fileName, const QByteArray &bytes)
+{
+    DbfWriteResult result;
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        result.error = file.errorString();
+        file.cancelWriting();
+        return result;
+    }
+    if (!file.commit()) {
+        result.error = file.errorString();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
 } // namespace DbfWriter

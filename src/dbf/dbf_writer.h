@@ -21,4 +21,8 @@ namespace DbfWriter {
 DbfWriteResult write(const QString &fileName, DbfFormat::Header &header, const QString &dataTable,
                      QSqlDatabase db);
 
+// Writes `bytes` as the whole file, replacing it atomically (exports that
+// assemble their file in memory).
+DbfWriteResult writeBytes(const QString &fileName, const QByteArray &bytes);
+
 } // namespace DbfWriter

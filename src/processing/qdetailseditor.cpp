@@ -1,7 +1,9 @@
 #include "qdetailseditor.h"
 
+#include "qchooserlineedits.h"
 #include "qgestprelucrari.h"
 #include "qstandardlineedits.h"
+#include "qstocklineedits.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
@@ -55,36 +57,6 @@ QString valueText(const QVariant &v)
     return v.toString();
 }
 
-namespace {
-QHash<QChar, FieldFactory> &factories()
-{
-    static QHash<QChar, FieldFactory> map;
-    return map;
-}
-AccountAccess &accountAccess()
-{
-    static AccountAccess access;
-    return access;
-}
-} // namespace
-
-void setGestFieldFactory(QChar letter, const FieldFactory &factory)
-{
-    factories().insert(letter, factory);
-}
-
-FieldFactory gestFieldFactory(QChar letter)
-{
-    if (letter >= QLatin1Char('1') && letter <= QLatin1Char('9'))
-        letter = QLatin1Char('1');
-    return factories().value(letter);
-}
-
-void setAccountAccess(const AccountAccess &access)
-{
-    accountAccess() = access;
-}
-
 void installScriptDialog()
 {
     QGestPrelucrari::setParameterDialog([](const QString &code) {
@@ -105,12 +77,6 @@ QSettings settingsStore()
 }
 
 } // namespace
-
-QDetailsAccountLineEdit::QDetailsAccountLineEdit(const QString &prefix, const QString &account, const QString &text,
-                                                 QWidget *parent)
-    : QQuorlixLineEdit(account.isEmpty() ? QString() : text, parent), m_prefix(prefix), m_account(account)
-{
-}
 
 QCatalogueDetailsDialog::QCatalogueDetailsDialog(const QString &title, QWidget *parent, const Tables &tables)
     : QQuorlixDialog(title, parent), m_tables(tables)
@@ -245,16 +211,9 @@ bool QCatalogueDetailsDialog::saveFields()
         QQuorlixLineEdit *edit = m_edits.at(i);
         if (m_tables.perUser && isAccountLetter(f.type)) {
             // An account field writes the chosen account, its name and the prefix.
-            QString account;
-            QString prefix;
-            if (auto *own = qobject_cast<QDetailsAccountLineEdit *>(edit)) {
-                account = own->getAccount();
-                prefix = own->getValue();
-            } else {
-                const QuorlixDetails::AccountAccess &access = QuorlixDetails::accountAccess();
-                account = access.account ? access.account(edit) : QString();
-                prefix = access.prefix ? access.prefix(edit) : QString();
-            }
+            auto *field = qobject_cast<QAccountNameLineEdit *>(edit);
+            const QString account = field ? field->getAccount() : QString();
+            const QString prefix = field ? field->getValue() : QString();
             const QString n = f.type;
             assignments << QStringLiteral("name_account_account_") + n + QStringLiteral("=?")
                         << QStringLiteral("name_account_name_") + n + QStringLiteral("=?")
@@ -314,29 +273,29 @@ QQuorlixLineEdit *QGestDetailsEditor::createField(QChar letter, const QString &,
 {
     m_letters << QString(letter);
     *verified = true;
-    QuorlixDetails::FieldRequest request;
-    request.letter = letter;
-    request.text = value;
-    request.parent = parent;
     if (isAccountLetter(letter)) {
+        // The account, its prefix and its name live in three columns of the row.
+        QString prefix;
+        QString account;
         QSqlQuery q(QuorlixDb::company());
         const QString n = letter;
         if (QuorlixDb::execReport(q, QStringLiteral("SELECT name_account_value_") + n + QStringLiteral(", name_account_account_")
                                          + n + QStringLiteral(" FROM gest_detalii WHERE username=?"),
                                   {g_userName}, this)
             && q.next()) {
-            request.accountPrefix = q.value(0).toString();
-            request.account = q.value(1).toString();
+            prefix = q.value(0).toString();
+            account = q.value(1).toString();
         }
-        if (const QuorlixDetails::FieldFactory factory = QuorlixDetails::gestFieldFactory(letter))
-            return factory(request);
-        return new QDetailsAccountLineEdit(request.accountPrefix, request.account, value, parent);
+        return new QAccountNameLineEdit(prefix, account, value, parent);
     }
     switch (letter.unicode()) {
-    case 'A': case 'G': case 'M': case 'P': case 'Q': case 'R': case 'n':
-        if (const QuorlixDetails::FieldFactory factory = QuorlixDetails::gestFieldFactory(letter))
-            return factory(request);
-        return new QQuorlixLineEdit(value, parent);
+    case 'A': return new QArticoleLineEdit(value, parent);
+    case 'G': return new QGrupeLineEdit(value, parent);
+    case 'M': return new QMagaziiLineEdit(value, parent);
+    case 'P': return new QParteneriLineEdit(value, parent);
+    case 'Q': return new QDocumentIntrareLineEdit(value, parent);
+    case 'R': return new QDocumentIesireLineEdit(value, parent);
+    case 'n': return new QPersoaneLineEdit(value, parent);
     case 'C': return new QAccountLineEdit(value, parent);
     case 'D': return new QDateLineEdit(true, value, parent);
     case 'S': return new QNoEmptyLineEdit(false, value, parent);

@@ -36,48 +36,10 @@ QString localeSuffix();
 // A column value as a form field shows it: NULL empty, dates yyyy-MM-dd.
 QString valueText(const QVariant &value);
 
-// Line edits of letters that later modules own (the stock lookups "A", "G",
-// "M", "P", "Q", "R", "n" and the account-with-name fields "1" to "9") are
-// registered here by those modules; until then a plain field stands in.
-struct FieldRequest {
-    QChar letter;
-    QString text;
-    QString accountPrefix; // account fields: name_account_value_N
-    QString account;       // account fields: name_account_account_N
-    QWidget *parent = nullptr;
-};
-using FieldFactory = std::function<QQuorlixLineEdit *(const FieldRequest &)>;
-// For "1" to "9" register under '1'; it serves all nine digits.
-void setGestFieldFactory(QChar letter, const FieldFactory &factory);
-FieldFactory gestFieldFactory(QChar letter);
-
-// How an account field created by a registered factory gives back the chosen
-// account number and the account prefix.
-struct AccountAccess {
-    std::function<QString(QQuorlixLineEdit *)> account;
-    std::function<QString(QQuorlixLineEdit *)> prefix;
-};
-void setAccountAccess(const AccountAccess &access);
-
 // Connects the script runner's dialog lines to QGestDetailsEditor.
 void installScriptDialog();
 
 } // namespace QuorlixDetails
-
-// The account-with-name field used until the stock module registers its own:
-// shows the account's name and keeps the account number and prefix unchanged.
-class QDetailsAccountLineEdit : public QQuorlixLineEdit
-{
-    Q_OBJECT
-public:
-    QDetailsAccountLineEdit(const QString &prefix, const QString &account, const QString &text, QWidget *parent = nullptr);
-    QString getAccount() const { return m_account; }
-    QString getValue() const { return m_prefix; }
-
-private:
-    QString m_prefix;
-    QString m_account;
-};
 
 class QCatalogueDetailsDialog : public QQuorlixDialog
 {

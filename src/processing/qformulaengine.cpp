@@ -5,6 +5,7 @@
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
+#include "quorlix_statement_check.h"
 #include "quorlix_ui.h"
 
 #include <QCoreApplication>
@@ -91,14 +92,15 @@ QString QFormulaEngine::formulaFileName(QSqlDatabase &db)
     return name;
 }
 
-bool QFormulaEngine::executeStatement(QSqlDatabase &db, const QString &text)
+bool QFormulaEngine::executeStatement(QSqlDatabase &db, const QString &text, QSqlError *error)
 {
     showStatus(text);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QSqlQuery q(db);
     if (q.prepare(text) && q.exec())
         return true;
-    QuorlixDb::reportError(q.lastError(), nullptr, tr("Eroare"));
+    *error = q.lastError();
+    QuorlixDb::reportError(*error, nullptr, tr("Eroare"));
     return false;
 }
 
@@ -172,12 +174,6 @@ bool QFormulaEngine::run(int mode, const QString &code, const QString &condition
         return true;
     }
 
-    QuorlixDb::Transaction transaction(db);
-    if (!transaction.isActive()) {
-        QuorlixDb::reportError(transaction.lastError(), nullptr, tr("Eroare"));
-        return true;
-    }
-
     QuorlixFormula::EscapeValues values;
     values.year = m_year;
     values.month = m_month;
@@ -185,8 +181,53 @@ bool QFormulaEngine::run(int mode, const QString &code, const QString &condition
     values.user = g_userName;
     values.condition = m_condition;
     values.archive = monthRows > 0 ? QStringLiteral("quorlix") : QStringLiteral("arhiva");
+
+    auto reportMissing = [&](const QString &code) {
+        QuorlixMessage::critical(nullptr, tr("Eroare"),
+                                 tr("Formula %1 nu se afla in fisierul de formule %2").arg(code, storedName));
+    };
+
+    // Every statement of the run is looked at before the first one runs: after
+    // one that commits implicitly, a failure later on could undo nothing.
+    {
+        QuorlixFormula::Reader check(&file, m_config.engine, values);
+        check.onDialog = [](const QString &) { return true; };
+        QuorlixStatementCheck::Finding refused;
+        int line = 0;
+        QString section;
+        check.onStatement = [&](const QString &text) {
+            refused = QuorlixStatementCheck::findTransactionEnd(text);
+            if (!refused.found())
+                return true;
+            line = QuorlixStatementCheck::lineAt(text, refused.offset, check.statementLines());
+            section = check.sectionCode();
+            return false;
+        };
+        const QuorlixFormula::ReadResult checked = check.run(codes);
+        if (checked.status == QuorlixFormula::ReadResult::SectionMissing || refused.found()) {
+            wait.reset();
+            showStatus(QString());
+            if (refused.found())
+                QuorlixStatementCheck::reportRefusal(storedName, section, line, refused.statement);
+            else
+                reportMissing(checked.code);
+            return true;
+        }
+        if (!file.seek(0)) {
+            QuorlixMessage::critical(nullptr, tr("Error"), tr("Nu gasesc fisierul pentru formule"));
+            return true;
+        }
+    }
+
+    QuorlixDb::Transaction transaction(db);
+    if (!transaction.isActive()) {
+        QuorlixDb::reportError(transaction.lastError(), nullptr, tr("Eroare"));
+        return true;
+    }
+
     QuorlixFormula::Reader reader(&file, m_config.engine, values);
     bool failed = false;
+    QSqlError failure;
     reader.onDialog = [&](const QString &dialogCode) {
         showStatus(QString());
         if (askParameters(dialogCode))
@@ -197,7 +238,7 @@ bool QFormulaEngine::run(int mode, const QString &code, const QString &condition
         return false;
     };
     reader.onStatement = [&](const QString &text) {
-        if (executeStatement(db, text))
+        if (executeStatement(db, text, &failure))
             return true;
         failed = true;
         return false;
@@ -206,10 +247,12 @@ bool QFormulaEngine::run(int mode, const QString &code, const QString &condition
 
     wait.reset();
     showStatus(QString());
+    // A procedure that commits, for one, ends the transaction unseen by the check.
+    if (QuorlixStatementCheck::endedEarly(db, transaction, failure))
+        return true;
     if (result.status == QuorlixFormula::ReadResult::SectionMissing) {
         transaction.rollback();
-        QuorlixMessage::critical(nullptr, tr("Eroare"),
-                                 tr("Formula %1 nu se afla in fisierul de formule %2").arg(result.code, storedName));
+        reportMissing(result.code);
         return true;
     }
     if (failed || m_cancelled) {

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 class QSqlDatabase;
+class QSqlError;
 
 class QFormulaEngine : public QObject
 {
@@ -66,7 +67,7 @@ private:
     bool readOptions(QSqlDatabase &db, int *confirm, int *archiveNo);
     QStringList formulaCodes(QSqlDatabase &db, int mode, const QString &code);
     QString formulaFileName(QSqlDatabase &db);
-    bool executeStatement(QSqlDatabase &db, const QString &text);
+    bool executeStatement(QSqlDatabase &db, const QString &text, QSqlError *error);
 
     Config m_config;
     int m_chosenId = 0;

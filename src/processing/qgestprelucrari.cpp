@@ -1,9 +1,11 @@
 #include "qgestprelucrari.h"
 
+#include "quorlix_company_names.h"
 #include "quorlix_data.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
+#include "quorlix_statement_check.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -45,6 +47,12 @@ struct QGestPrelucrari::Run {
     bool showProgress = false;
     QString argumentI;
     QString argumentJ;
+    // A check run executes nothing and asks nothing: it stops at the first
+    // statement that would end the transaction and names it.
+    bool checkOnly = false;
+    int firstLine = 0;
+    int refusedLine = 0;
+    QString refusedStatement;
 };
 
 void QGestPrelucrari::setParameterDialog(const ParameterDialog &dialog) { dialogHook() = dialog; }
@@ -102,7 +110,7 @@ QString QGestPrelucrari::expandEscapes(const QString &line, const QString &year,
 }
 
 QGestPrelucrari::FileState QGestPrelucrari::readSection(const QString &fileName, const QString &section,
-                                                        QStringList *lines)
+                                                        QStringList *lines, int *firstLine)
 {
     // Only the data folder is searched, under the name given and then in "gest/".
     const QString path = QuorlixData::find(fileName, {QStringLiteral("gest")});
@@ -115,10 +123,13 @@ QGestPrelucrari::FileState QGestPrelucrari::readSection(const QString &fileName,
     in.setEncoding(QStringConverter::Utf8);
     const QString header = QStringLiteral("$$") + section;
     bool found = false;
+    int number = 0;
     while (!in.atEnd()) {
         const QString line = in.readLine();
+        ++number;
         if (!found) {
             found = line == header;
+            *firstLine = number + 1;
             continue;
         }
         lines->append(line);
@@ -150,26 +161,38 @@ void QGestPrelucrari::runDialog(const QString &code)
 QGestPrelucrari::Outcome QGestPrelucrari::runLines(Run &run, const QStringList &lines)
 {
     m_pending.clear();
-    for (const QString &read : lines) {
+    m_pendingLines.clear();
+    for (qsizetype n = 0; n < lines.size(); ++n) {
         // The server operation decides a line's kind on its simplified text.
-        const QString line = run.server ? read.simplified() : read;
+        const QString line = run.server ? lines.at(n).simplified() : lines.at(n);
         const bool sectionEnd = line.startsWith(QLatin1String("$$"));
         if (line.startsWith(QLatin1Char('#')) || sectionEnd || line.isEmpty()) {
             // adds nothing
         } else if (line.startsWith(QLatin1Char('$'))) {
-            runDialog(line.mid(1));
+            if (!run.checkOnly)
+                runDialog(line.mid(1));
         } else {
             m_pending.append(expandEscapes(line, m_year, m_month, m_day, g_userName, run.argumentI,
                                            run.argumentJ, run.server));
+            m_pendingLines.append(run.firstLine + int(n));
         }
         if (line.trimmed().isEmpty() && !m_pending.isEmpty()) {
             QString text;
             for (const QString &part : std::as_const(m_pending))
                 text += QLatin1Char('\n') + part;
+            const QList<int> textLines = m_pendingLines;
             m_pending.clear();
-            // A line of blanks after an empty line closes a "statement" of
-            // blanks only; the server would refuse it as an empty query.
-            if (!m_cancelled && !text.trimmed().isEmpty()) {
+            m_pendingLines.clear();
+            if (run.checkOnly) {
+                const QuorlixStatementCheck::Finding finding = QuorlixStatementCheck::findTransactionEnd(text);
+                if (finding.found()) {
+                    run.refusedLine = QuorlixStatementCheck::lineAt(text, finding.offset, textLines);
+                    run.refusedStatement = finding.statement;
+                    return Outcome::Failed;
+                }
+            } else if (!m_cancelled && !text.trimmed().isEmpty()) {
+                // A line of blanks after an empty line closes a "statement" of
+                // blanks only; the server would refuse it as an empty query.
                 keepPainted();
                 if (!run.server || run.showProgress) {
                     showStatus(text);
@@ -186,6 +209,7 @@ QGestPrelucrari::Outcome QGestPrelucrari::runLines(Run &run, const QStringList &
             break; // pending lines without their closing empty line are dropped
     }
     m_pending.clear();
+    m_pendingLines.clear();
     return Outcome::Processed;
 }
 
@@ -209,8 +233,20 @@ bool QGestPrelucrari::runScript(const QString &section, const QString &fileName,
 
     // A missing file or section is a failure (nothing has been written yet).
     QStringList lines;
-    if (readSection(fileName, section, &lines) != FileState::Found)
+    int firstLine = 0;
+    if (readSection(fileName, section, &lines, &firstLine) != FileState::Found)
         return true;
+
+    // Every statement is looked at before the first one runs: after one that
+    // commits implicitly, a failure later on could undo nothing.
+    Run check;
+    check.checkOnly = true;
+    check.argumentI = argument;
+    check.firstLine = firstLine;
+    if (runLines(check, lines) == Outcome::Failed) {
+        QuorlixStatementCheck::reportRefusal(fileName, section, check.refusedLine, check.refusedStatement);
+        return true;
+    }
 
     // The whole section is one transaction: all of it, or nothing.
     QuorlixDb::Transaction transaction(db);
@@ -222,7 +258,11 @@ bool QGestPrelucrari::runScript(const QString &section, const QString &fileName,
     run.query = &query;
     run.argumentI = argument;
     const Outcome outcome = runLines(run, lines);
+    const QSqlError failure = outcome == Outcome::Failed ? query.lastError() : QSqlError();
     query.finish();
+    // A procedure that commits, for one, ends the transaction unseen by the check.
+    if (QuorlixStatementCheck::endedEarly(db, transaction, failure))
+        return true;
     if (outcome == Outcome::Failed) {
         transaction.rollback();
         return true;
@@ -250,7 +290,8 @@ bool QGestPrelucrari::runServerScript(bool showProgress, const QString &section,
             return false;
         }
         QStringList lines;
-        if (readSection(fileName, section, &lines) != FileState::Found)
+        int firstLine = 0;
+        if (readSection(fileName, section, &lines, &firstLine) != FileState::Found)
             return false;
         QSqlQuery query(db);
         Run run;
@@ -268,5 +309,72 @@ bool QGestPrelucrari::runServerScript(bool showProgress, const QString &section,
             clearStatus();
     }
     QSqlDatabase::removeDatabase(kServerConnection);
+    return true;
+}
+
+bool QGestPrelucrari::undoCompany(const QString &databaseName, QString *error)
+{
+    const QString connection = QStringLiteral("quorlix_undo_company");
+    const QString quoted = QuorlixDb::quoteIdentifier(databaseName);
+    bool ok = false;
+    {
+        QSqlDatabase db = QuorlixDb::openWithLogin(connection, QStringLiteral("mysql"), error);
+        if (db.isOpen() && !quoted.isEmpty()) {
+            QSqlQuery q(db);
+            ok = q.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + quoted);
+            if (!ok)
+                *error = q.lastError().text();
+            // The database did not exist before this run (00.01 has no IF NOT
+            // EXISTS), so a row naming it is this run's or a stale one.
+            if (!QuorlixDb::exec(q, QStringLiteral("DELETE FROM quorlix.companies WHERE company_directory=?"),
+                                 {databaseName})
+                && q.lastError().nativeErrorCode() != QLatin1String("1146")) { // no catalogue: no row
+                ok = false;
+                *error += q.lastError().text();
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
+
+bool QGestPrelucrari::createCompany(const QString &databaseName, const QString &companyName, const QString &fileName)
+{
+    // The name becomes a database identifier in the scripts.
+    if (!QuorlixDb::isValidDatabaseName(databaseName)) {
+        QuorlixMessage::critical(nullptr, tr("Eroare"),
+                                 tr("Numele bazei de date poate contine doar litere, cifre si _ (cel mult 64) "
+                                    "si nu poate fi numele unei baze de date a serverului sau a catalogului."));
+        return false;
+    }
+    // Nor a scratch name of the update, nor too long for one, nor taken.
+    QString reason;
+    if (!QuorlixCompanyNames::checkNewDatabaseName(databaseName, &reason)) {
+        QuorlixMessage::critical(nullptr, tr("Eroare"), reason);
+        return false;
+    }
+    bool created = false;
+    for (const char *code : {"00.01", "00.02", "00.03", "00.04"}) {
+        const QString section = QLatin1String(code);
+        if (runServerScript(false, section, fileName, databaseName, companyName) && !m_cancelled) {
+            created = true;
+            continue;
+        }
+        QString text = tr("Nu se poate crea baza de date");
+        // Only a database this run created is dropped: when 00.01 failed, the
+        // name may belong to a database that was there before.
+        if (created) {
+            QString error;
+            if (undoCompany(databaseName, &error))
+                text += QLatin1Char('\n')
+                        + tr("Baza de date %1 inceputa acum a fost stearsa; numele poate fi folosit din nou.")
+                              .arg(databaseName);
+            else
+                text += QLatin1Char('\n')
+                        + tr("Baza de date %1 inceputa acum nu a putut fi stearsa: %2").arg(databaseName, error);
+        }
+        QuorlixMessage::critical(nullptr, tr("Eroare ") + section, text);
+        return false;
+    }
     return true;
 }

@@ -40,8 +40,13 @@ public:
     // Runs `section` of `fileName` on the company connection, inside one
     // transaction: committed at the end, rolled back after a failing statement,
     // a cancelled dialog or a missing section. "\i" inserts `argument`.
+    // A section holding a statement that would end the transaction (plain DDL,
+    // BEGIN/COMMIT/ROLLBACK, LOCK TABLES, SET autocommit, ...) is refused before
+    // any statement runs; a run whose transaction ended early all the same is a
+    // failure reported as not undone.
     // Returns false when the section was processed (also when cancelled),
-    // true when the file or the section is missing or a statement failed.
+    // true when the file or the section is missing, the section was refused,
+    // a statement failed or the work could not be undone.
     bool runScript(const QString &section, const QString &fileName, const QString &argument);
 
     // Runs `section` of `fileName` on a connection "quorlix" of its own to the
@@ -51,6 +56,16 @@ public:
     // or a statement failed. The connection is removed after a processed run.
     bool runServerScript(bool showProgress, const QString &section, const QString &fileName,
                          const QString &argumentI, const QString &argumentJ);
+
+    // Creates the company database `databaseName`, registered in the catalogue
+    // as `companyName`: sections 00.01 to 00.04 of `fileName` one after another,
+    // as runServerScript runs them. All or nothing: when a section after 00.01
+    // fails, the database 00.01 created and its catalogue row are dropped, so
+    // that the same name can be tried again. A name that is no valid database
+    // name is refused before anything runs. Every failure is reported in a box.
+    // Returns true when the company was created.
+    bool createCompany(const QString &databaseName, const QString &companyName,
+                       const QString &fileName = QStringLiteral("new_company.sql"));
 
     // True once the user has cancelled a parameter dialog; every later
     // statement of this runner is skipped.
@@ -78,13 +93,18 @@ private:
     struct Run;
     // Reads the lines after the section header up to and including the next
     // "$$" line; reports a missing file or section in a box.
-    FileState readSection(const QString &fileName, const QString &section, QStringList *lines);
+    // `firstLine` receives the file line of the first line read.
+    FileState readSection(const QString &fileName, const QString &section, QStringList *lines, int *firstLine);
     Outcome runLines(Run &run, const QStringList &lines);
+    // Drops the database a failed creation made and its catalogue row;
+    // `error` receives what went wrong.
+    bool undoCompany(const QString &databaseName, QString *error);
     void runDialog(const QString &code);
 
     QString m_year;
     QString m_month;
     QString m_day;
     QStringList m_pending;
+    QList<int> m_pendingLines; // file line of each pending line
     bool m_cancelled = false;
 };

@@ -66,6 +66,7 @@ bool Reader::readLine(QString *line)
         bytes.chop(1);
     if (bytes.endsWith('\r'))
         bytes.chop(1);
+    ++m_lineNumber;
     *line = QString::fromLocal8Bit(bytes);
     return true;
 }
@@ -74,6 +75,7 @@ ReadResult Reader::run(const QStringList &codes)
 {
     ReadResult result;
     QStringList pending;
+    QList<int> pendingLines;
     QString line;
     for (const QString &code : codes) {
         const QString header = QStringLiteral("$$") + code;
@@ -89,7 +91,9 @@ ReadResult Reader::run(const QStringList &codes)
             result.code = code;
             return result;
         }
+        m_section = code;
         pending.clear();
+        pendingLines.clear();
         while (readLine(&line)) {
             const bool sectionEnd = line.startsWith(QLatin1String("$$"));
             if (line.startsWith(QLatin1Char('#')) || sectionEnd || line.isEmpty()) {
@@ -101,12 +105,15 @@ ReadResult Reader::run(const QStringList &codes)
                 }
             } else {
                 pending.append(expandLine(line, m_engine, m_values));
+                pendingLines.append(m_lineNumber);
             }
             if (isStatementEnd(line, m_engine)) {
                 QString text;
                 for (const QString &part : std::as_const(pending))
                     text += QLatin1Char('\n') + part;
                 pending.clear();
+                m_statementLines = pendingLines;
+                pendingLines.clear();
                 // A statement of blanks only would reach the server as an empty query.
                 if (!text.trimmed().isEmpty() && onStatement && !onStatement(text)) {
                     result.status = ReadResult::Stopped;

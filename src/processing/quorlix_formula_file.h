@@ -2,6 +2,7 @@
 // and statement lines, read once front to back for a whole processing run.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -69,12 +70,20 @@ public:
     // Reads the sections of `codes` in list order, in one forward pass.
     ReadResult run(const QStringList &codes);
 
+    // While onStatement runs: the code of the section being read and the file
+    // line of each line joined into the statement.
+    QString sectionCode() const { return m_section; }
+    QList<int> statementLines() const { return m_statementLines; }
+
 private:
     bool readLine(QString *line);
 
     QIODevice *m_device;
     Engine m_engine;
     EscapeValues m_values;
+    int m_lineNumber = 0;
+    QString m_section;
+    QList<int> m_statementLines;
 };
 
 } // namespace QuorlixFormula

@@ -1,6 +1,6 @@
 #include "qstocarticolesearchdialog.h"
 
-#include "qstocsearchlineedits.h"
+#include "qstocklineedits.h"
 #include "quorlix_globals.h"
 
 #include <QCheckBox>

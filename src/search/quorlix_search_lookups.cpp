@@ -33,16 +33,6 @@ void QSearchLookupLineEdit::doSearch()
         QQuorlixLineEdit::doSearch();
 }
 
-QNoVerifyArticolLineEdit::QNoVerifyArticolLineEdit(const QString &text, QWidget *parent)
-    : QSearchLookupLineEdit(QuorlixSearchHooks::Lookup::Article, text, parent)
-{
-}
-
-QNoVerifyPartenerLineEdit::QNoVerifyPartenerLineEdit(const QString &text, QWidget *parent)
-    : QSearchLookupLineEdit(QuorlixSearchHooks::Lookup::Partner, text, parent)
-{
-}
-
 QNoVerifyPersonalLineEdit::QNoVerifyPersonalLineEdit(bool, const QString &text, QWidget *parent)
     : QSearchLookupLineEdit(QuorlixSearchHooks::Lookup::Employee, text, parent)
 {

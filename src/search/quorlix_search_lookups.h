@@ -1,17 +1,19 @@
-// The lookup fields the search dialogs filter with (article, partner,
-// employee, salary group, salary-group type). Their verify() always passes:
-// the text is a regular expression, not a name. Their lookup (F9, double
-// click) belongs to the nomenclature and payroll modules, which register it
-// here; until then the field opens the on-screen keyboard like any other.
+// The lookup fields the search dialogs filter with. Their verify() always
+// passes: the text is a regular expression, not a name. The stock ones
+// (articles, partners, stores, groups) are the widget kit's own fields; the
+// payroll ones (employee, salary group, salary-group type) get their lookup
+// (F9, double click) from the payroll module, which registers it here; until
+// then the field opens the on-screen keyboard like any other.
 #pragma once
 
 #include "qquorlixlineedit.h"
+#include "qstocklineedits.h"
 
 #include <functional>
 
 namespace QuorlixSearchHooks {
 
-enum class Lookup { Article, Partner, Employee, SalaryGroup, SalaryGroupType };
+enum class Lookup { Employee, SalaryGroup, SalaryGroupType };
 
 // Runs the lookup for the field and puts the chosen name into it (or leaves it).
 using LookupFunction = std::function<void(QQuorlixLineEdit *field)>;
@@ -31,20 +33,6 @@ public:
 
 private:
     const QuorlixSearchHooks::Lookup m_kind;
-};
-
-class QNoVerifyArticolLineEdit : public QSearchLookupLineEdit
-{
-    Q_OBJECT
-public:
-    QNoVerifyArticolLineEdit(const QString &text, QWidget *parent = nullptr);
-};
-
-class QNoVerifyPartenerLineEdit : public QSearchLookupLineEdit
-{
-    Q_OBJECT
-public:
-    QNoVerifyPartenerLineEdit(const QString &text, QWidget *parent = nullptr);
 };
 
 class QNoVerifyPersonalLineEdit : public QSearchLookupLineEdit

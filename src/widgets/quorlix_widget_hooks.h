@@ -23,4 +23,19 @@ struct AccountPicker {
 void setAccountPicker(const AccountPicker &picker);
 const AccountPicker &accountPicker();
 
+// The stock pick lists: create() builds the nomenclature editor in pick mode for
+// `kind` (1 stores, 2 groups, 3 articles, 4 partners, 5 persons, 7 salary
+// groups) or, for BarcodePick, the barcode editor, on the filter `text`; the
+// caller runs it modally and deletes it. id() reads the chosen record's id of
+// an accepted picker.
+inline constexpr int BarcodePick = 100;
+struct NomenclaturePicker {
+    std::function<QDialog *(int kind, const QString &text, const QString &title, QWidget *parent)> create;
+    std::function<QString(QDialog *picker)> id;
+    bool isValid() const { return create && id; }
+};
+
+void setNomenclaturePicker(const NomenclaturePicker &picker);
+const NomenclaturePicker &nomenclaturePicker();
+
 } // namespace QuorlixWidgetHooks

@@ -2,7 +2,9 @@
 
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
+#include "qquorlixwaitdialog.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -70,6 +72,19 @@ bool fillModel(QSqlQueryModel *model, const QString &sql, const QVariantList &va
         return false;
     }
     return true;
+}
+
+bool fillModelWaiting(QSqlQueryModel *model, const QString &sql, const QVariantList &values, QSqlError *error)
+{
+    QQuorlixWaitDialog wait(nullptr);
+    wait.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    wait.show();
+    wait.activateWindow();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const bool ok = fillModel(model, sql, values, error);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    wait.close();
+    return ok;
 }
 
 } // namespace QuorlixWidgets

@@ -28,5 +28,8 @@ QHBoxLayout *okCancelRow(QDialog *dialog, const QString &okText, const QString &
 // fetches every row. A statement that fails, at once or while its rows come
 // (a bad REGEXP pattern), leaves the model empty, fills *error and gives false.
 bool fillModel(QSqlQueryModel *model, const QString &sql, const QVariantList &values, QSqlError *error);
+// The same behind the wait indicator of long searches (a frameless
+// QQuorlixWaitDialog kept painted while user input waits).
+bool fillModelWaiting(QSqlQueryModel *model, const QString &sql, const QVariantList &values, QSqlError *error);
 
 } // namespace QuorlixWidgets

@@ -316,7 +316,8 @@ void TestMasterData::cashCountListing()
     QuorlixMessageRecorder boxes;
     list->trigger();
     QCOMPARE(shown.count(), 0);
-    QCOMPARE(boxes.titles(), QStringList{QStringLiteral("Error")});
+    // The printout reports its own failure: the editor adds no second box.
+    QVERIFY(boxes.titles().isEmpty());
     QCOMPARE(asked, QuorlixData::reportPath(QStringLiteral("monetar.html")));
     written = true;
     list->trigger();

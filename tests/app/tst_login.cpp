@@ -199,6 +199,8 @@ void TestLogin::createCompany_data()
     QTest::addColumn<QString>("database");
     QTest::addColumn<bool>("created");
     QTest::newRow("valid name") << QuorlixTest::uniqueName(QStringLiteral("lgnew")) << true;
+    // Read as a number unless the scripts quote it.
+    QTest::newRow("all digits") << QStringLiteral("9%1").arg(QCoreApplication::applicationPid()) << true;
     QTest::newRow("not an identifier") << "x`; DROP DATABASE quorlix; --" << false;
     QTest::newRow("catalogue name") << "quorlix" << false;
 }

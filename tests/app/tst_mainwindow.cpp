@@ -1,6 +1,7 @@
 #include "app_fixture.h"
 #include "mainwindow.h"
 #include "qcalculatordialog.h"
+#include "qdialogwithpicture.h"
 #include "qquorlixtextviewer.h"
 #include "quorlix_data.h"
 #include "quorlix_db.h"
@@ -640,7 +641,10 @@ void TestMainWindow::nomenclatureChooser()
     QuorlixUiRecorder ui;
     int startRow = -1;
     QStringList items;
+    bool withPicture = false;
     ui.answerDialog([&](QDialog *dialog) {
+        auto *chooser = qobject_cast<QDialogWithPicture *>(dialog);
+        withPicture = chooser && chooser->pictureWidget && chooser->pictureFiles.size() == 6;
         auto *list = dialog->findChild<QListWidget *>();
         startRow = list->currentRow();
         for (int i = 0; i < list->count(); ++i)
@@ -650,6 +654,7 @@ void TestMainWindow::nomenclatureChooser()
     });
     mw->diverse();
     QCOMPARE(m_boxes->titles(), QStringList());
+    QVERIFY(withPicture);
     QCOMPARE(startRow, 1);
     QCOMPARE(items.size(), 6);
     QCOMPARE(items.first(), firstItem);

@@ -210,6 +210,8 @@ private slots:
     void formFieldsNameRealColumns();
     void updateRebuildsFromSections();
     void existingDatabaseStopsCreation();
+    void namesThatNeedQuoting_data();
+    void namesThatNeedQuoting();
     void testSchemaHelperMakesACompany();
 
 private:
@@ -533,6 +535,52 @@ void TestCreationScripts::existingDatabaseStopsCreation()
                                     QStringLiteral("again")));
     QVERIFY(boxes.has(QStringLiteral("Eroare uu"), QStringLiteral("CREATE DATABASE")));
     QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM quorlix.companies WHERE company_directory=?"), {m_company}).toInt(), 1);
+}
+
+// Names the check accepts but the server reads as a number or a keyword
+// unless quoted: the shipped scripts quote them, so such companies work.
+void TestCreationScripts::namesThatNeedQuoting_data()
+{
+    QTest::addColumn<QString>("database");
+    QTest::newRow("all digits") << "123";
+    QTest::newRow("reserved word") << "order";
+}
+
+void TestCreationScripts::namesThatNeedQuoting()
+{
+    QFETCH(QString, database);
+    QVERIFY(QuorlixDb::isValidDatabaseName(database));
+    QSqlQuery q(m_admin);
+    QVERIFY(QuorlixDb::exec(q, QStringLiteral("DELETE FROM quorlix.companies WHERE company_directory=?"), {database}));
+    QuorlixTest::dropDatabase(database);
+    const QString companyName = QStringLiteral("Firma ") + database;
+    QuorlixTest::useTestLogin();
+    QuorlixMessageRecorder boxes;
+    {
+        QGestPrelucrari runner;
+        QVERIFY(runner.createCompany(database, companyName));
+    }
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QCOMPARE(value(QStringLiteral("SELECT company_name FROM quorlix.companies WHERE company_directory=?"), {database})
+                 .toString(),
+             companyName);
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE table_schema=?"), {database})
+                 .toInt(),
+             58);
+    // The program's own session opens it and reads the seeds.
+    const QString connection = QStringLiteral("quoted_company");
+    {
+        QString error;
+        QSqlDatabase db = QuorlixDb::open(connection, database, QuorlixTest::host(), QuorlixTest::port(),
+                                          QuorlixTest::user(), QuorlixTest::password(), &error);
+        QVERIFY2(db.isOpen(), qPrintable(error));
+        QCOMPARE(QuorlixTest::scalar(db, QStringLiteral("SELECT nume_firma FROM quorlix_detalii")).toString(), companyName);
+        QCOMPARE(QuorlixTest::scalar(db, QStringLiteral("SELECT COUNT(*) FROM gest_tva")).toInt(), 6);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    QVERIFY(QuorlixDb::exec(q, QStringLiteral("DELETE FROM quorlix.companies WHERE company_directory=?"), {database}));
+    QuorlixTest::dropDatabase(database);
 }
 
 void TestCreationScripts::testSchemaHelperMakesACompany()

@@ -22,6 +22,8 @@ private Q_SLOTS:
     void okVerifiesByLetter_data();
     void okVerifiesByLetter();
     void scriptDialogLineOpensTheForm();
+    void stockLettersBuildTheStockFields_data();
+    void stockLettersBuildTheStockFields();
 
 private:
     // One form: dialog row `code` in the catalogue pair `prefix`, fields as
@@ -255,6 +257,37 @@ void TestDetailsEditor::scriptDialogLineOpensTheForm()
     QCOMPARE(dialogClass, QStringLiteral("QGestDetailsEditor"));
     QCOMPARE(QuorlixTest::scalar(QuorlixDb::company(), QStringLiteral("SELECT s FROM t WHERE id=1")).toString(),
              QStringLiteral("din dialog"));
+}
+
+void TestDetailsEditor::stockLettersBuildTheStockFields_data()
+{
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("className");
+    QTest::newRow("A") << "A" << "QArticoleLineEdit";
+    QTest::newRow("G") << "G" << "QGrupeLineEdit";
+    QTest::newRow("M") << "M" << "QMagaziiLineEdit";
+    QTest::newRow("P") << "P" << "QParteneriLineEdit";
+    QTest::newRow("Q") << "Q" << "QDocumentIntrareLineEdit";
+    QTest::newRow("R") << "R" << "QDocumentIesireLineEdit";
+    QTest::newRow("n") << "n" << "QPersoaneLineEdit";
+    QTest::newRow("1") << "1" << "QAccountNameLineEdit";
+    QTest::newRow("9") << "9" << "QAccountNameLineEdit";
+}
+
+// The stock form's lookup letters are the stock fields themselves.
+void TestDetailsEditor::stockLettersBuildTheStockFields()
+{
+    QFETCH(QString, letter);
+    QFETCH(QString, className);
+    const QString column = letter.at(0).isDigit() ? QStringLiteral("name_account_name_") + letter : QStringLiteral("doc_numar");
+    QVERIFY(defineForm(QStringLiteral("gest"), QStringLiteral("TDE_LETTERS"), QStringLiteral("Litere"),
+                       {{column, QStringLiteral("Camp"), letter}}));
+    QuorlixMessageRecorder boxes;
+    auto d = std::make_unique<QGestDetailsEditor>(QString(), nullptr);
+    d->fieldsDialog(QStringLiteral("TDE_LETTERS"));
+    QCOMPARE(d->lineEdits().size(), 1);
+    QCOMPARE(QString::fromLatin1(d->lineEdits().at(0)->metaObject()->className()), className);
+    QVERIFY(boxes.isEmpty());
 }
 
 QTEST_MAIN(TestDetailsEditor)

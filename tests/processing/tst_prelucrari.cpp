@@ -57,6 +57,8 @@ private Q_SLOTS:
     void init();
     void failingStatementUndoesTheRun_data();
     void failingStatementUndoesTheRun();
+    void transactionEnd_data();
+    void transactionEnd();
     void parameterDialog_data();
     void parameterDialog();
     void failedSaveStopsTheRun_data();
@@ -88,7 +90,9 @@ void TestPrelucrari::initTestCase()
         QStringLiteral("INSERT INTO quorlix_detalii VALUES ('engines.txt')"),
         QStringLiteral("CREATE TABLE quorlix_centr_row (id_centr_row INT NOT NULL AUTO_INCREMENT PRIMARY KEY, "
                        "id_centr_doc INT NOT NULL DEFAULT 0, date_operation DATE NOT NULL) ENGINE=InnoDB"),
-        QStringLiteral("CREATE TABLE gest_detalii (username VARCHAR(80) NOT NULL PRIMARY KEY) ENGINE=InnoDB")}, &error),
+        QStringLiteral("CREATE TABLE gest_detalii (username VARCHAR(80) NOT NULL PRIMARY KEY) ENGINE=InnoDB"),
+        // Ends a transaction where no statement check can see it.
+        QStringLiteral("CREATE PROCEDURE commit_now() COMMIT")}, &error),
         qPrintable(error));
 
     // Processings: 900501 checks the month (run in mode 1 by its id), 900502 and
@@ -171,6 +175,55 @@ void TestPrelucrari::failingStatementUndoesTheRun()
     QCOMPARE(rows(), QStringList());
     QCOMPARE(boxes.count(), 1);
     QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("no_such_table")));
+}
+
+void TestPrelucrari::transactionEnd_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("failed");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("boxText"); // empty: no box
+    const QStringList names = {QStringLiteral("accounting"), QStringLiteral("stock"), QStringLiteral("payroll")};
+    for (int kind : {int(Accounting), int(Stock), int(Payroll)}) {
+        const QByteArray name = names.at(kind).toLatin1();
+        // Refused before its first statement; the box names file, section, line and statement.
+        QTest::newRow(name + ", plain table between inserts")
+            << kind << "DDL" << true << QStringList() << "engines.txt|DDL|44|Create Table t_plain (a INT) ENGINE=InnoDB";
+        QTest::newRow(name + ", temporary table") << kind << "TEMP" << false << QStringList{QStringLiteral("62:")}
+                                                 << QString();
+        // Ended by a procedure: the rows stay and the run says so.
+        QTest::newRow(name + ", ended early") << kind << "ENDS" << true
+                                             << QStringList{QStringLiteral("70:"), QStringLiteral("71:")}
+                                             << "nu a putut fi anulat";
+    }
+}
+
+// Statements that would end the run's transaction are refused before anything
+// runs; temporary work tables are fine; a transaction ended all the same is
+// a failure whose work is reported as not undone.
+void TestPrelucrari::transactionEnd()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, code);
+    QFETCH(bool, failed);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, boxText);
+    QuorlixMessageRecorder boxes;
+    const Outcome o = runEngine(kind, 1, code);
+    QCOMPARE(o.failed, failed);
+    QCOMPARE(rows(), expected);
+    if (boxText.isEmpty()) {
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.titles().join(QLatin1Char(','))));
+    } else {
+        QCOMPARE(boxes.titles(), QStringList{QStringLiteral("Eroare")});
+        for (const QString &part : boxText.split(QLatin1Char('|')))
+            QVERIFY2(boxes.last().text.contains(part), qPrintable(part + QStringLiteral(" not in: ") + boxes.last().text));
+    }
+    QCOMPARE(QuorlixTest::scalar(QuorlixDb::company(), QStringLiteral("SELECT COUNT(*) FROM information_schema.tables "
+                                                                      "WHERE table_schema=DATABASE() AND table_name='t_plain'"))
+                 .toInt(),
+             0);
 }
 
 void TestPrelucrari::parameterDialog_data()

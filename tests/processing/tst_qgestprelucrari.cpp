@@ -27,6 +27,12 @@ private slots:
     void dialogLines_data();
     void dialogLines();
     void fileOnlyUnderGest();
+    void transactionEndRefused_data();
+    void transactionEndRefused();
+    void endedTransactionIsNotUndone_data();
+    void endedTransactionIsNotUndone();
+    void createCompanyAllOrNothing_data();
+    void createCompanyAllOrNothing();
     void runServerScript();
     void serverFailures_data();
     void serverFailures();
@@ -49,8 +55,10 @@ void TestGestPrelucrari::initTestCase()
     QSqlDatabase db = QuorlixTest::connect(m_company, m_company);
     QVERIFY(db.isOpen());
     QString error;
+    // commit_now() ends a transaction where no statement check can see it.
     QVERIFY2(QuorlixTest::execAll(db, {QStringLiteral("CREATE TABLE t (id INT AUTO_INCREMENT PRIMARY KEY, "
-                                                      "v VARCHAR(255) NOT NULL) ENGINE=InnoDB")},
+                                                      "v VARCHAR(255) NOT NULL) ENGINE=InnoDB"),
+                                       QStringLiteral("CREATE PROCEDURE commit_now() COMMIT")},
                                   &error),
              qPrintable(error));
     // The working date is read for the logged-in user: a name that also
@@ -149,6 +157,9 @@ void TestGestPrelucrari::runScript_data()
                                             << "script.sql";
     QTest::newRow("missing file fails") << "no_such_script.sql" << "01" << QString() << true << QStringList()
                                          << "Error" << "Nu gasesc fisierul pentru formule";
+    QTest::newRow("temporary work table inside the transaction")
+        << script << "11" << QString() << false
+        << QStringList{QStringLiteral("first"), QStringLiteral("from a temporary table")} << QString() << QString();
     QTest::newRow("lines ending in CR LF") << "crlf.sql" << "01" << QString() << false
                                             << QStringList{QStringLiteral("crlf lines")} << QString() << QString();
 }
@@ -241,6 +252,143 @@ void TestGestPrelucrari::fileOnlyUnderGest()
     // Names that climb out of the data folder are never opened.
     QCOMPARE(runner.runScript(QStringLiteral("01"), QStringLiteral("../fixtures/gest/only_gest.sql"), QString()), true);
     QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("Nu gasesc fisierul pentru formule")));
+}
+
+// A section holding a statement that would commit on its own is refused
+// before its first statement: nothing is applied and the box names the file,
+// the section, the line and the statement.
+void TestGestPrelucrari::transactionEndRefused_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("statement");
+    QTest::newRow("plain table between two inserts") << "10" << 53 << "CREATE TABLE t_plain (v VARCHAR(20)) ENGINE=InnoDB";
+    QTest::newRow("autocommit after a comment, second statement of a text")
+        << "12" << 72 << "set @@AutoCommit = 1";
+}
+
+void TestGestPrelucrari::transactionEndRefused()
+{
+    QFETCH(QString, section);
+    QFETCH(int, line);
+    QFETCH(QString, statement);
+    QuorlixMessageRecorder boxes;
+    QGestPrelucrari runner;
+    QCOMPARE(runner.runScript(section, QStringLiteral("script.sql"), QString()), true);
+    QCOMPARE(rows(), QStringList());
+    QCOMPARE(boxes.count(), 1);
+    const QString text = boxes.last().text;
+    QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
+    for (const QString &part : {QStringLiteral("script.sql"), section, QString::number(line), statement})
+        QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral(" not in: ") + text));
+    QCOMPARE(QuorlixTest::scalar(QuorlixDb::company(), QStringLiteral("SELECT COUNT(*) FROM information_schema.tables "
+                                                                      "WHERE table_schema=DATABASE() AND table_name='t_plain'"))
+                 .toInt(),
+             0);
+    QSqlQuery q(QuorlixDb::company());
+    QVERIFY(q.exec(QStringLiteral("SELECT @@in_transaction, @@autocommit")) && q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
+    QCOMPARE(q.value(1).toInt(), 1);
+}
+
+// A transaction ended by something the check cannot see (a procedure that
+// commits): what ran stays, and the run is a failure that says it could not be
+// undone, never a success and never a rollback.
+void TestGestPrelucrari::endedTransactionIsNotUndone_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("every statement ran") << "13" << QStringList{QStringLiteral("before"), QStringLiteral("after")}
+                                         << QStringList{QStringLiteral("Eroare")};
+    QTest::newRow("a later statement failed") << "14" << QStringList{QStringLiteral("before")}
+                                              << QStringList{QStringLiteral("Eroare"), QStringLiteral("Eroare")};
+}
+
+void TestGestPrelucrari::endedTransactionIsNotUndone()
+{
+    QFETCH(QString, section);
+    QFETCH(QStringList, kept);
+    QFETCH(QStringList, titles);
+    QuorlixMessageRecorder boxes;
+    QGestPrelucrari runner;
+    QCOMPARE(runner.runScript(section, QStringLiteral("script.sql"), QString()), true);
+    QCOMPARE(rows(), kept);
+    QCOMPARE(boxes.titles(), titles);
+    QVERIFY2(boxes.last().text.contains(QStringLiteral("nu a putut fi anulat")), qPrintable(boxes.last().text));
+}
+
+// Company creation from a fixture script whose 00.02 or 00.04 fails for one
+// company name: the database made by 00.01 and the catalogue row of 00.03 are
+// removed, and the same database name then creates the company. A database
+// that was there before (00.01 fails) is left alone.
+void TestGestPrelucrari::createCompanyAllOrNothing_data()
+{
+    QTest::addColumn<QString>("failingName");
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("fails in 00.02") << "fail in 00.02" << false << "Eroare 00.02";
+    QTest::newRow("fails in 00.04, after the catalogue row") << "fail in 00.04" << false << "Eroare 00.04";
+    QTest::newRow("database already there: refused before any statement") << "any" << true << "Eroare";
+}
+
+void TestGestPrelucrari::createCompanyAllOrNothing()
+{
+    QFETCH(QString, failingName);
+    QFETCH(bool, existing);
+    QFETCH(QString, title);
+    QuorlixTest::useTestLogin();
+    QSqlDatabase admin = QuorlixTest::connect(QStringLiteral("company_admin"));
+    const QString db = QuorlixTest::uniqueName(QStringLiteral("cco"));
+    QuorlixTest::dropDatabase(db);
+    const QString file = QStringLiteral("company.sql");
+    auto schemata = [&]() {
+        return QuorlixTest::scalar(admin, QStringLiteral("SELECT COUNT(*) FROM information_schema.schemata WHERE "
+                                                         "schema_name=?"), {db}).toInt();
+    };
+    auto registered = [&]() {
+        return QuorlixTest::scalar(admin, QStringLiteral("SELECT GROUP_CONCAT(company_name) FROM quorlix.companies "
+                                                         "WHERE company_directory=?"), {db}).toString();
+    };
+    if (existing)
+        QVERIFY(QuorlixTest::execAll(admin, {QStringLiteral("CREATE DATABASE `%1`").arg(db),
+                                             QStringLiteral("CREATE TABLE `%1`.kept (v INT) ENGINE=InnoDB").arg(db),
+                                             QStringLiteral("INSERT INTO `%1`.kept VALUES (7)").arg(db)}));
+
+    QuorlixMessageRecorder boxes;
+    {
+        QGestPrelucrari runner;
+        QVERIFY(!runner.createCompany(db, failingName, file));
+    }
+    if (existing) {
+        QCOMPARE(boxes.titles(), QStringList{title});
+        QVERIFY(boxes.last().text.contains(db));
+    } else {
+        QCOMPARE(boxes.titles(), (QStringList{QStringLiteral("Eroare uu"), title}));
+        QVERIFY(boxes.last().text.startsWith(QStringLiteral("Nu se poate crea baza de date")));
+    }
+    QCOMPARE(registered(), QString());
+    if (existing) {
+        QCOMPARE(QuorlixTest::scalar(admin, QStringLiteral("SELECT v FROM `%1`.kept").arg(db)).toInt(), 7);
+        QuorlixTest::dropDatabase(db);
+    } else {
+        QCOMPARE(schemata(), 0);
+    }
+
+    // The same name again, with a company name the script takes.
+    boxes.clear();
+    {
+        QGestPrelucrari runner;
+        QVERIFY(runner.createCompany(db, QStringLiteral("Firma buna"), file));
+    }
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.titles().join(QLatin1Char(','))));
+    QCOMPARE(schemata(), 1);
+    QCOMPARE(registered(), QStringLiteral("Firma buna"));
+    QCOMPARE(QuorlixTest::scalar(admin, QStringLiteral("SELECT v FROM `%1`.t4").arg(db)).toString(),
+             QStringLiteral("Firma buna"));
+    QSqlQuery q(admin);
+    QVERIFY(QuorlixDb::exec(q, QStringLiteral("DELETE FROM quorlix.companies WHERE company_directory=?"), {db}));
+    QuorlixTest::dropDatabase(db);
 }
 
 void TestGestPrelucrari::runServerScript()

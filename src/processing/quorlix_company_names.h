@@ -13,6 +13,8 @@ constexpr int MaxLength = 57;
 
 // True when `name` may be created on the server of `db`; else `error` says why.
 bool checkNewDatabaseName(const QSqlDatabase &db, const QString &name, QString *error);
+// The same on a short connection of its own with the login's account.
+bool checkNewDatabaseName(const QString &name, QString *error);
 // True for "backup_..." and "update_..." (any case).
 bool isScratchName(const QString &name);
 

@@ -39,4 +39,23 @@ bool checkNewDatabaseName(const QSqlDatabase &db, const QString &name, QString *
     return true;
 }
 
+bool checkNewDatabaseName(const QString &name, QString *error)
+{
+    const QString connection = QStringLiteral("quorlix_name_check");
+    bool ok = false;
+    {
+        QString openError;
+        QSqlDatabase db = QuorlixDb::openWithLogin(connection, QString(), &openError);
+        if (!db.isOpen()) {
+            if (error)
+                *error = openError;
+        } else {
+            ok = checkNewDatabaseName(db, name, error);
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return ok;
+}
+
 } // namespace QuorlixCompanyNames

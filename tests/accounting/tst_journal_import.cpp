@@ -1,0 +1,243 @@
+// The import of other programs' journal files through the real DBF loader and
+// the shipped formula sections, on a company made by the shipped scripts.
+#include "journal_fixture.h"
+#include "quorlix_journal_import.h"
+#include "quorlix_messages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace JournalFixture;
+using namespace QuorlixJournalImport;
+
+namespace {
+
+struct Field {
+    QByteArray name;
+    char type;
+    int length;
+    int decimals;
+};
+
+// A dBase III file made byte by byte.
+QByteArray dbf(const QList<Field> &fields, const QList<QStringList> &records)
+{
+    int recordLength = 1;
+    for (const Field &f : fields)
+        recordLength += f.length;
+    const int headerLength = 32 + 32 * int(fields.size()) + 1;
+    QByteArray out(32, '\0');
+    out[0] = 0x03;
+    out[1] = char(126);
+    out[2] = 1;
+    out[3] = 1;
+    auto put32 = [&](int at, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            out[at + i] = char((v >> (8 * i)) & 0xff);
+    };
+    auto put16 = [&](int at, quint16 v) {
+        out[at] = char(v & 0xff);
+        out[at + 1] = char(v >> 8);
+    };
+    put32(4, quint32(records.size()));
+    put16(8, quint16(headerLength));
+    put16(10, quint16(recordLength));
+    for (const Field &f : fields) {
+        QByteArray d(32, '\0');
+        for (int i = 0; i < f.name.size() && i < 10; ++i)
+            d[i] = f.name[i];
+        d[11] = f.type;
+        d[16] = char(f.length);
+        d[17] = char(f.decimals);
+        out += d;
+    }
+    out += char(0x0D);
+    for (const QStringList &r : records) {
+        out += ' ';
+        for (int i = 0; i < fields.size(); ++i) {
+            const Field &f = fields.at(i);
+            QByteArray v = r.value(i).toLatin1();
+            if (f.type == 'N')
+                v = v.rightJustified(f.length, ' ', true);
+            else
+                v = v.leftJustified(f.length, ' ', true);
+            out += v;
+        }
+    }
+    out += char(0x1A);
+    return out;
+}
+
+const QList<Field> exportFields = {{"DATA", 'D', 8, 0},  {"NRDOC", 'C', 15, 0}, {"EXPLIC", 'C', 50, 0},
+                                   {"CONT", 'C', 20, 0}, {"DC", 'C', 1, 0},     {"SUMA", 'N', 15, 2}};
+
+} // namespace
+
+class TestJournalImport : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void fileNames_data();
+    void fileNames();
+    void tarvomTwiceLeavesOneSet();
+    void unbalancedDocumentPostsNothing();
+    void unreadableFileStopsBeforeProcessing();
+    void tarvelArchiveMonth();
+
+private:
+    void write(const QString &name, const QByteArray &bytes);
+    int importedDocuments(int centraliser);
+
+    Company m_company;
+    QTemporaryDir m_dir;
+    const QString m_date = QStringLiteral("2026-03-10");
+};
+
+void TestJournalImport::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QString error;
+    QVERIFY2(setUp(&m_company, QStringLiteral("jim"), m_date, &error), qPrintable(error));
+    // A document of the working month: the import posts into the current tables.
+    QVERIFY(!document(8, m_date, m_company.user).isEmpty());
+}
+
+void TestJournalImport::cleanupTestCase() { tearDown(m_company); }
+
+void TestJournalImport::init() { QuorlixTest::clearSettings(); }
+
+void TestJournalImport::write(const QString &name, const QByteArray &bytes)
+{
+    QFile f(m_dir.filePath(name));
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+int TestJournalImport::importedDocuments(int centraliser)
+{
+    return scalar("SELECT COUNT(*) FROM quorlix_centr_row WHERE generated_class=40 AND id_centr_doc=?", {centraliser})
+        .toInt();
+}
+
+void TestJournalImport::fileNames_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("exact") << "EXPMARFA.DBF" << "EXPMARFA.DBF";
+    QTest::newRow("other case") << "expmarfa.dbf" << "EXPMARFA.DBF";
+    QTest::newRow("path") << "../EXPMARFA.DBF" << "";
+    QTest::newRow("absolute") << "/etc/passwd" << "";
+    QTest::newRow("missing") << "nimic.dbf" << "";
+}
+
+void TestJournalImport::fileNames()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, found);
+    write("EXPMARFA.DBF", dbf(exportFields, {}));
+    const QString path = findFile(m_dir.path(), stored);
+    QCOMPARE(path.isEmpty() ? QString() : QFileInfo(path).fileName(), found);
+    QCOMPARE(condition(FromArchive, m_date, true), QStringLiteral("03"));
+    QCOMPARE(condition(FromTarvom, m_date, false), QStringLiteral("1=0"));
+}
+
+void TestJournalImport::tarvomTwiceLeavesOneSet()
+{
+    write("EXPMARFA.DBF", dbf(exportFields, {{"20260305", "F1", "Vanzare", "4111", "D", "119.00"},
+                                             {"20260305", "F1", "Vanzare", "707.01", "C", "100.00"},
+                                             {"20260305", "F1", "Vanzare", "4427.01", "c", "19.00"},
+                                             {"20260306", "F2", "Incasare", "5311", "D", "50.00"},
+                                             {"20260306", "F2", "Incasare", "4111", "C", "50.00"}}));
+    QuorlixMessageRecorder boxes;
+    QVERIFY2(import(nullptr, FromTarvom, m_dir.path(), true, true, m_date),
+             qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QCOMPARE(importedDocuments(40), 2);
+    QVERIFY(import(nullptr, FromTarvom, m_dir.path(), true, true, m_date));
+    QCOMPARE(importedDocuments(40), 2);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM quorlix_centr_cont c, quorlix_centr_row r WHERE c.id_centr_row=r.id_centr_row "
+                    "AND r.generated_class=40").toInt(), 5);
+    QCOMPARE(scalar("SELECT SUM(IF(c.debit_credit=0,c.suma,-c.suma)) FROM quorlix_centr_cont c, quorlix_centr_row r "
+                    "WHERE c.id_centr_row=r.id_centr_row AND r.generated_class=40").toString(), QStringLiteral("0.00"));
+    // Without "Delete prev. gener." a second set is added.
+    QVERIFY(import(nullptr, FromTarvom, m_dir.path(), false, false, m_date));
+    QCOMPARE(importedDocuments(40), 4);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.titles().join(',')));
+    QVERIFY(exec("DELETE c FROM quorlix_centr_cont c, quorlix_centr_row r WHERE c.id_centr_row=r.id_centr_row "
+                 "AND r.generated_class=40"));
+    QVERIFY(exec("DELETE FROM quorlix_centr_row WHERE generated_class=40"));
+}
+
+void TestJournalImport::unbalancedDocumentPostsNothing()
+{
+    const int before = scalar("SELECT COUNT(*) FROM quorlix_centr_row").toInt();
+    write("EXPSALAR.DBF", dbf(exportFields, {{"20260331", "S1", "Salarii", "4111", "D", "10.00"},
+                                             {"20260331", "S1", "Salarii", "707.01", "C", "10.00"},
+                                             {"20260331", "S2", "Retineri", "4111", "D", "10.00"},
+                                             {"20260331", "S2", "Retineri", "707.01", "C", "9.99"}}));
+    {
+        QuorlixMessageRecorder boxes;
+        QVERIFY(!import(nullptr, FromTarvis, m_dir.path(), true, true, m_date));
+        QVERIFY(boxes.has("Eroare"));
+    }
+    QCOMPARE(scalar("SELECT COUNT(*) FROM quorlix_centr_row").toInt(), before);
+    // An account missing from the chart fails the run the same way.
+    write("EXPSALAR.DBF", dbf(exportFields, {{"20260331", "S1", "Salarii", "4111", "D", "10.00"},
+                                             {"20260331", "S1", "Salarii", "999.99", "C", "10.00"}}));
+    {
+        QuorlixMessageRecorder boxes;
+        QVERIFY(!import(nullptr, FromTarvis, m_dir.path(), true, true, m_date));
+    }
+    QCOMPARE(scalar("SELECT COUNT(*) FROM quorlix_centr_row").toInt(), before);
+}
+
+void TestJournalImport::unreadableFileStopsBeforeProcessing()
+{
+    // A good earlier load stays in the tables; the bad file must not reuse it.
+    write("EXPMARFA.DBF", dbf(exportFields, {{"20260307", "F9", "Vanzare", "4111", "D", "1.00"},
+                                             {"20260307", "F9", "Vanzare", "707.01", "C", "1.00"}}));
+    {
+        QuorlixMessageRecorder boxes;
+        QVERIFY(import(nullptr, FromTarvom, m_dir.path(), true, true, m_date));
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    }
+    QCOMPARE(importedDocuments(40), 1);
+    QVERIFY(exec("DELETE c FROM quorlix_centr_cont c, quorlix_centr_row r WHERE c.id_centr_row=r.id_centr_row "
+                 "AND r.generated_class=40"));
+    QVERIFY(exec("DELETE FROM quorlix_centr_row WHERE generated_class=40"));
+    write("EXPMARFA.DBF", QByteArray("this is no dbf file"));
+    QuorlixMessageRecorder boxes;
+    QVERIFY(!import(nullptr, FromTarvom, m_dir.path(), true, true, m_date));
+    QVERIFY(!boxes.isEmpty());
+    QCOMPARE(importedDocuments(40), 0);
+    QFile::remove(m_dir.filePath("EXPMARFA.DBF"));
+    boxes.clear();
+    QVERIFY(!import(nullptr, FromTarvom, m_dir.path(), true, true, m_date));
+    QVERIFY(boxes.has("Eroare", "EXPMARFA.DBF"));
+    QCOMPARE(importedDocuments(40), 0);
+}
+
+void TestJournalImport::tarvelArchiveMonth()
+{
+    const QList<Field> inreg = {{"NRINREG", 'N', 8, 0}, {"DATA", 'D', 8, 0}, {"NRDOC", 'C', 15, 0}, {"EXPLIC", 'C', 50, 0}};
+    const QList<Field> artic = {{"NRINREG", 'N', 8, 0}, {"CONTD", 'C', 20, 0}, {"CONTC", 'C', 20, 0}, {"SUMA", 'N', 15, 2}};
+    write("arhinreg.dbf", dbf(inreg, {{"1", "20260302", "N1", "Marfa"}, {"2", "20260415", "N2", "Aprilie"}}));
+    write("arhartic.dbf", dbf(artic, {{"1", "371.01", "401.01", "100.00"}, {"1", "4426.01", "401.01", "19.00"},
+                                      {"2", "371.01", "401.01", "5.00"}}));
+    QuorlixMessageRecorder boxes;
+    QVERIFY(import(nullptr, FromArchive, m_dir.path(), true, true, m_date));
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.titles().join(',')));
+    QCOMPARE(importedDocuments(8), 1); // March only
+    const QString doc = scalar("SELECT id_centr_row FROM quorlix_centr_row WHERE generated_class=40 AND id_centr_doc=8")
+                            .toString();
+    QCOMPARE(lines(doc), (QStringList{"371.01:0:100.00", "401.01:1:19.00", "401.01:1:100.00", "4426.01:0:19.00"}));
+    QCOMPARE(scalar("SELECT date_operation FROM quorlix_centr_row WHERE id_centr_row=?", {doc.toLongLong()})
+                 .toDate(), QDate(2026, 3, 2));
+}
+
+QTEST_MAIN(TestJournalImport)
+#include "tst_journal_import.moc"

@@ -1,0 +1,467 @@
+#include "printing_fixture.h"
+#include "qquorlixprinting.h"
+#include "quorlix_messages.h"
+#include "quorlix_printouts.h"
+
+// The accounting and payroll printouts on a company from the shipped scripts
+// with a few entries of its own; each report against its golden file, the
+// columns that carry the figures checked on their own.
+class TestPrinting : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void cashRegisterDay();
+    void cashRegisterDayWithoutMovement();
+    void cashRegisterMonth();
+    void accountStatement();
+    void narrowStatementBalanceNotFormatted();
+    void managementBalanceOfEmptyTable();
+    void timesheet();
+    void timesheetRefusesOtherText();
+    void cashCount();
+    void centraliser_data();
+    void centraliser();
+    void unwritableFile();
+    void droppedTable();
+    void dispatchTable();
+
+private:
+    void cashRegisterData();
+    PrintingFixture f;
+};
+
+void TestPrinting::initTestCase()
+{
+    QVERIFY(f.setUp(QStringLiteral("prt")));
+    QVERIFY(f.exec(QStringLiteral("UPDATE quorlix_detalii SET numar_fila_casa=7, nume_firma='Firma Test SRL', "
+                                  "nume_administrator='Popescu', prenume_administrator='Ion', "
+                                  "functia_administrator='Administrator'")));
+    cashRegisterData();
+}
+
+void TestPrinting::cleanupTestCase()
+{
+    f.tearDown();
+}
+
+// Cash account 5311 in March 2026: 100.00 before the 16th (90.00 opening and
+// turnover before March, a receipt of 10.00 on the 5th), two receipts and a
+// payment on the 16th, a receipt on the 20th.
+void TestPrinting::cashRegisterData()
+{
+    QVERIFY(f.exec(QStringLiteral("CREATE TEMPORARY TABLE `%1_solduri_actuale` (value_account VARCHAR(20), "
+                                  "sold_initial_debit DECIMAL(15,2), rulaj_cumulat_debit DECIMAL(15,2), "
+                                  "sold_initial_credit DECIMAL(15,2), rulaj_cumulat_credit DECIMAL(15,2))")
+                       .arg(f.user)));
+    QVERIFY(f.exec(QStringLiteral("INSERT INTO `%1_solduri_actuale` VALUES ('5311', 80, 40, 0, 30), "
+                                  "('4111', 999, 0, 0, 0)").arg(f.user)));
+    QVERIFY(f.post("2026-02-27", 5, "0000", "Februarie", {{"5311", 77700}, {"4111", -77700}}));
+    QVERIFY(f.post("2026-03-05", 5, "0001", "Incasare client", {{"5311", 1000}, {"4111", -1000}}));
+    QVERIFY(f.post("2026-03-16", 4, "0001", "Plata furnizor pentru marfa livrata", {{"401.01", 3000}, {"5311", -3000}}));
+    QVERIFY(f.post("2026-03-16", 5, "00000000000003", "Incasare factura 12", {{"5311", 2000}, {"4111", -2000}}));
+    QVERIFY(f.post("2026-03-16", 5, "0002", "Incasare factura 11", {{"5311", 3000}, {"4111", -3000}}));
+    QVERIFY(f.post("2026-03-16", 8, "NC1", "Nota fara casa", {{"628", 500}, {"401.01", -500}}));
+    QVERIFY(f.post("2026-03-20", 5, "0005", "Incasare", {{"5311", 1234567}, {"4111", -1234567}}));
+    QVERIFY(f.post("2026-04-01", 5, "0006", "Aprilie", {{"5311", 100}, {"4111", -100}}));
+}
+
+void TestPrinting::cashRegisterDay()
+{
+    f.exec(QStringLiteral("UPDATE quorlix_detalii SET numar_fila_casa=7"));
+    QuorlixMessageRecorder boxes;
+    QQuorlixPrinting printing;
+    const QString path = PrintingFixture::report(QStringLiteral("registru_casa.lst"));
+    // The date is ignored when the page replaces the file.
+    QCOMPARE(printing.printRegistruCasa(path, QStringLiteral("2026-03-20"), false, 99), false);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.titles().join(',')));
+    QVERIFY(f.matchesGolden(path, QStringLiteral("registru_casa.lst")));
+
+    const QStringList l = PrintingFixture::lines(path);
+    QCOMPARE(l.at(0).mid(40, 5), QStringLiteral("7    "));
+    QCOMPARE(l.at(1).mid(70), QStringLiteral("2026-03-16 5311"));
+    QCOMPARE(l.at(6).left(63), QStringLiteral("Sold ziua precedenta") + QString(37, ' ') + QStringLiteral("100.00"));
+    // Receipts first in document order, then the payment numbered 3.
+    QCOMPARE(l.at(8), QStringLiteral("    1 0000000000 Incasare factura 12") + QString(22, ' ') + QStringLiteral("20.00"));
+    QCOMPARE(l.at(9), QStringLiteral("    2 0002       Incasare factura 11") + QString(22, ' ') + QStringLiteral("30.00"));
+    QCOMPARE(l.at(10), QStringLiteral("    3 0001       Plata furnizor pentru mar") + QString(41, ' ')
+                           + QStringLiteral("30.00"));
+    QCOMPARE(l.at(12).mid(38), QString(19, ' ') + QStringLiteral("150.00") + QString(20, ' ') + QStringLiteral("30.00"));
+    QCOMPARE(l.at(13).mid(38).trimmed(), QStringLiteral("120.00"));
+    QCOMPARE(l.at(13).size(), 88);
+    QCOMPARE(f.value(QStringLiteral("SELECT numar_fila_casa FROM quorlix_detalii")).toInt(), 8);
+}
+
+void TestPrinting::cashRegisterDayWithoutMovement()
+{
+    f.exec(QStringLiteral("UPDATE quorlix_detalii SET numar_fila_casa=7"));
+    f.setWorkingDate(QStringLiteral("2026-03-17"));
+    const QString path = PrintingFixture::report(QStringLiteral("registru_gol.lst"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older page\n");
+    }
+    QuorlixMessageRecorder boxes;
+    QQuorlixPrinting printing;
+    QCOMPARE(printing.printRegistruCasa(path, QString(), false, 0), false);
+    f.setWorkingDate(QStringLiteral("2026-03-16"));
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(QFileInfo(path).size(), qint64(0));
+    QCOMPARE(f.value(QStringLiteral("SELECT numar_fila_casa FROM quorlix_detalii")).toInt(), 7);
+}
+
+void TestPrinting::cashRegisterMonth()
+{
+    f.exec(QStringLiteral("UPDATE quorlix_detalii SET numar_fila_casa=7"));
+    QuorlixMessageRecorder boxes;
+    QQuorlixPrinting printing;
+    const QString path = PrintingFixture::report(QStringLiteral("registru_casa_lunar.lst"));
+    QCOMPARE(printing.printRegistruCasaLuna(path), false);
+    QVERIFY(boxes.isEmpty());
+    QVERIFY(f.matchesGolden(path, QStringLiteral("registru_casa_lunar.lst")));
+    QStringList heads;
+    QStringList days;
+    const QStringList l = PrintingFixture::lines(path);
+    for (int i = 0; i < l.size(); ++i)
+        if (l.at(i).startsWith(QStringLiteral("Firma Test SRL"))) {
+            heads << l.at(i).mid(40, 5).trimmed();
+            days << l.at(i + 1).mid(70, 10);
+        }
+    QCOMPARE(heads, QStringList({"7", "8", "9"}));
+    QCOMPARE(days, QStringList({"2026-03-05", "2026-03-16", "2026-03-20"}));
+    QCOMPARE(f.value(QStringLiteral("SELECT numar_fila_casa FROM quorlix_detalii")).toInt(), 10);
+
+    // A month without movement leaves an emptied file.
+    f.setWorkingDate(QStringLiteral("2026-05-10"));
+    QCOMPARE(printing.printRegistruCasaLuna(path), false);
+    f.setWorkingDate(QStringLiteral("2026-03-16"));
+    QCOMPARE(QFileInfo(path).size(), qint64(0));
+    QCOMPARE(f.value(QStringLiteral("SELECT numar_fila_casa FROM quorlix_detalii")).toInt(), 10);
+}
+
+// Account 462 over March: opening 1000.00 debit and 400.00 credit, a credit
+// of 700.00 on the first day, a debit making 1,234,567.89 D and a credit
+// that evens both sides on the last day; movements outside are left out.
+void TestPrinting::accountStatement()
+{
+    QVERIFY(f.exec(QStringLiteral("UPDATE quorlix_detalii SET cont_fisa='462', fisa_cont_dela='2026-03-01', "
+                                  "fisa_cont_panala='2026-03-31'")));
+    QVERIFY(f.exec(QStringLiteral("UPDATE quorlix_config SET fisa_cont_sold_initial_debit=600, fisa_cont_rulaj_debit=400, "
+                                  "fisa_cont_sold_initial_credit=0, fisa_cont_rulaj_credit=400")));
+    QVERIFY(f.post("2026-02-28", 8, "X0", "Inainte", {{"462", 5000}, {"628", -5000}}));
+    QVERIFY(f.post("2026-03-01", 8, "NC-2026-000000000000000001", "Plata creditor divers pentru servicii de curatenie",
+                   {{"628", 70000}, {"462", -70000}}));
+    QVERIFY(f.post("2026-03-31", 8, "NC9", "Regularizare", {{"462", 123466789}, {"628", -123466789}}));
+    QVERIFY(f.post("2026-03-31", 8, "NC10", "Compensare", {{"628", 123456789}, {"462", -123456789}}));
+    QVERIFY(f.post("2026-04-01", 8, "X1", "Dupa", {{"462", 5000}, {"628", -5000}}));
+
+    QuorlixMessageRecorder boxes;
+    const QString wide = PrintingFixture::report(QStringLiteral("fisa_cont.lst"));
+    const QString narrow = PrintingFixture::report(QStringLiteral("fisa_cont_ingusta.lst"));
+    {
+        QQuorlixPrinting printing;
+        QCOMPARE(printing.printFisaCont(wide), false);
+    }
+    {
+        QQuorlixPrinting printing;
+        QCOMPARE(printing.printFisaContNarrow(narrow), false);
+    }
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.titles().join(',')));
+    QVERIFY(f.matchesGolden(wide, QStringLiteral("fisa_cont.lst")));
+    QVERIFY(f.matchesGolden(narrow, QStringLiteral("fisa_cont_ingusta.lst")));
+
+    const QStringList w = PrintingFixture::lines(wide);
+    QCOMPARE(w.at(1), QStringLiteral("  FISA CONTULUI 462 de la:2026-03-01 pana la:2026-03-31"));
+    // Debit total ending under "Debit", credit total under "Credit", balance.
+    QCOMPARE(w.at(6).mid(74), QStringLiteral("1,000.00").rightJustified(16) + ' ' + QStringLiteral("400.00").rightJustified(17)
+                                  + QStringLiteral("600.00").rightJustified(20) + QStringLiteral(" D"));
+    QCOMPARE(w.size(), 13);
+    QCOMPARE(w.at(8).left(74), QStringLiteral("2026-03-01 Plata creditor divers pentru servicii de NC-2026-0000000000000 "));
+    QCOMPARE(w.at(8).mid(74), QString(28, ' ') + QStringLiteral("700.00") + QString(14, ' ') + QStringLiteral("100.00 C"));
+    QCOMPARE(w.at(9).mid(74), QString(4, ' ') + QStringLiteral("1,234,667.89") + QString(18, ' ') + QString(8, ' ')
+                                  + QStringLiteral("1,234,567.89 D"));
+    QCOMPARE(w.at(10).right(22), QStringLiteral("                0.00 C"));
+    for (int i = 8; i <= 10; ++i)
+        QCOMPARE(w.at(i).size(), 130);
+    QCOMPARE(w.at(12), QString(69, ' ') + QStringLiteral("Total    1,234,667.89      1,235,267.89"));
+
+    const QStringList n = PrintingFixture::lines(narrow);
+    QCOMPARE(n.at(6), QStringLiteral(" Sold initial") + QString(41, ' ') + QStringLiteral("1,000.00") + QString(9, ' ')
+                          + QString(10, ' ') + QStringLiteral("400.00"));
+    QCOMPARE(n.at(8).mid(53), QString(28, ' ') + QStringLiteral("700.00") + QStringLiteral("100.00") + QString(14, ' ')
+                                  + QStringLiteral(" C"));
+    QCOMPARE(n.at(9).mid(87), QStringLiteral("1,234,567.89         D"));
+    QCOMPARE(n.at(10).mid(87), QStringLiteral("0.00                 C"));
+    QCOMPARE(n.size(), 12);
+}
+
+// When the server cannot format a row's balance, the narrow statement writes
+// it itself and still ends the line: here a balance beyond what a double holds.
+void TestPrinting::narrowStatementBalanceNotFormatted()
+{
+    QVERIFY(f.exec(QStringLiteral("ALTER TABLE quorlix_config MODIFY fisa_cont_sold_initial_debit DOUBLE NOT NULL, "
+                                  "MODIFY fisa_cont_sold_initial_credit DOUBLE NOT NULL")));
+    QVERIFY(f.exec(QStringLiteral("UPDATE quorlix_config SET fisa_cont_sold_initial_debit=1.7e308, fisa_cont_rulaj_debit=0, "
+                                  "fisa_cont_sold_initial_credit=-1.7e308, fisa_cont_rulaj_credit=0")));
+    QuorlixMessageRecorder boxes;
+    const QString narrow = PrintingFixture::report(QStringLiteral("fisa_cont_fara_format.lst"));
+    {
+        QQuorlixPrinting printing;
+        QCOMPARE(printing.printFisaContNarrow(narrow), false);
+    }
+    f.exec(QStringLiteral("UPDATE quorlix_config SET fisa_cont_sold_initial_debit=0, fisa_cont_sold_initial_credit=0"));
+    f.exec(QStringLiteral("ALTER TABLE quorlix_config MODIFY fisa_cont_sold_initial_debit DECIMAL(15,2) NOT NULL DEFAULT 0, "
+                          "MODIFY fisa_cont_sold_initial_credit DECIMAL(15,2) NOT NULL DEFAULT 0"));
+    // One box per row whose balance the server refused.
+    QCOMPARE(boxes.titles(), QStringList({"Eroare", "Eroare", "Eroare"}));
+    const QStringList n = PrintingFixture::lines(narrow);
+    QCOMPARE(n.size(), 12);
+    for (int i = 8; i <= 10; ++i) {
+        QVERIFY2(n.at(i).startsWith(QStringLiteral("2026-03-")), qPrintable(n.at(i)));
+        QVERIFY2(n.at(i).mid(87).startsWith(QStringLiteral("inf")) && n.at(i).endsWith(QStringLiteral(" D")),
+                 qPrintable(n.at(i)));
+    }
+    QCOMPARE(n.at(11), QString(109, '-'));
+}
+
+void TestPrinting::managementBalanceOfEmptyTable()
+{
+    QVERIFY(f.exec(QStringLiteral("DELETE FROM quorlix_cont_gest")));
+    f.setWorkingDate(QStringLiteral("2026-01-31"));
+    QuorlixMessageRecorder boxes;
+    QQuorlixPrinting printing;
+    const QString path = PrintingFixture::report(QStringLiteral("balanta_gestiune.html"));
+    QCOMPARE(printing.printBalantaGestiune(path), false);
+    f.setWorkingDate(QStringLiteral("2026-03-16"));
+    QVERIFY(boxes.isEmpty());
+    QVERIFY(f.matchesGolden(path, QStringLiteral("balanta_gestiune_goala.html")));
+    const QString text = PrintingFixture::read(path);
+    QVERIFY(text.contains(QString(59, ' ') + QStringLiteral("2026 Ianuarie\n")));
+    QVERIFY(text.contains(QStringLiteral(" Total venituri activitatea de baza:          ") + QString(30, ' ') + '\n'));
+    QCOMPARE(text.count(QString(26, ' ') + QStringLiteral("0.00\n")), 3);
+    QVERIFY(text.contains(QStringLiteral(" PROFIT GENERAL BRUT:                         ") + QString(26, ' ')
+                          + QStringLiteral("0.00\n")));
+    QVERIFY(text.endsWith(QStringLiteral("</pre></td></tr></tfoot></table>\n")));
+}
+
+void TestPrinting::timesheet()
+{
+    QVERIFY(f.exec(QStringLiteral("INSERT INTO salar_personal (id_personal, nume_personal, prenume_personal) VALUES "
+                                  "(1, 'Ionescu', 'Maria'), (2, 'Pop', 'Ana'), (3, 'Nealeasa', 'Ioana')")));
+    QVERIFY(f.exec(QStringLiteral("INSERT INTO salar_salarii (id_salar, id_personal, pontaj_01, pontaj_02, pontaj_10, "
+                                  "pontaj_11, pontaj_30, pontaj_31) VALUES (11, 1, '8', 'CO', '8', '4', '8', '6'), "
+                                  "(12, 2, 'BO', NULL, '', '2', NULL, '8'), (13, 3, '8', '8', '8', '8', '8', '8')")));
+    // A working date in January: the timesheet of December of the year before.
+    f.setWorkingDate(QStringLiteral("2026-01-10"));
+    QuorlixMessageRecorder boxes;
+    QQuorlixPrinting printing;
+    const QString path = PrintingFixture::report(QStringLiteral("pontaj.html"));
+    QCOMPARE(printing.printPontaj(path, QStringLiteral("(11,12)")), false);
+    f.setWorkingDate(QStringLiteral("2026-03-16"));
+    QVERIFY(boxes.isEmpty());
+    QVERIFY(f.matchesGolden(path, QStringLiteral("pontaj.html")));
+    const QString text = PrintingFixture::read(path);
+    QVERIFY(text.contains(QStringLiteral("luna Decembrie 2025</p>\n")));
+    QVERIFY(text.contains(QStringLiteral("<td align='center' width='20'><b>&nbsp;9</b></td>\n"
+                                         "<td align='center' width='20'><b>10</b></td>\n")));
+    QVERIFY(text.contains(QStringLiteral("<td align='center' width='20'><b>31</b></td>\n</tr></thead>")));
+    QVERIFY(text.contains(QStringLiteral("<td nowrap align='left'>Ionescu Maria</td>\n<td align='center'>34</td>\n")));
+    QVERIFY(text.contains(QStringLiteral("<td nowrap align='left'>Pop Ana</td>\n<td align='center'>10</td>\n")));
+    QVERIFY(!text.contains(QStringLiteral("Nealeasa")));
+    // Cells of days 1 to 10 carry the blank, from 11 on not.
+    QVERIFY(text.contains(QStringLiteral("<td align='center'>&nbsp;8</td> \n<td align='center'>4</td> \n")));
+    QVERIFY(text.contains(QStringLiteral("<td nowrap align='center'>Popescu Ion<br>Administrator</td>")));
+}
+
+void TestPrinting::timesheetRefusesOtherText()
+{
+    QuorlixMessageRecorder boxes;
+    QQuorlixPrinting printing;
+    const QString path = PrintingFixture::report(QStringLiteral("pontaj_refuzat.html"));
+    QCOMPARE(printing.printPontaj(path, QStringLiteral("(11) OR 1=1")), false);
+    QCOMPARE(boxes.titles(), QStringList({"Eroare"}));
+    QVERIFY(boxes.last().text.contains(QStringLiteral("(11) OR 1=1")));
+    const QString text = PrintingFixture::read(path);
+    QVERIFY(!text.contains(QStringLiteral("<td nowrap align='left'>")));
+    QVERIFY(text.contains(QStringLiteral("</tr></thead><tbody>\n</tbody></table>")));
+    QVERIFY(text.endsWith(QStringLiteral("</html>\n")));
+}
+
+void TestPrinting::cashCount()
+{
+    // The stored value of a line is not what the total adds up.
+    QVERIFY(f.exec(QStringLiteral("INSERT INTO monetar (tip_moneda, cantitate, valoare) VALUES (100, 12, 999), "
+                                  "(0.5, 3, 1.50), (50, 0, 0), (5, 1, 5)")));
+    QuorlixMessageRecorder boxes;
+    QQuorlixPrinting printing;
+    const QString path = PrintingFixture::report(QStringLiteral("monetar.html"));
+    QCOMPARE(printing.printMonetar(path), false);
+    QVERIFY(boxes.isEmpty());
+    QVERIFY(f.matchesGolden(path, QStringLiteral("monetar.html")));
+    const QString text = PrintingFixture::read(path);
+    QCOMPARE(text.count(QStringLiteral(" <tr><td align='right'>")), 3);
+    QVERIFY(text.contains(QStringLiteral("<td align='right'>999.00</td>")));
+    QVERIFY(text.contains(QStringLiteral("Total valoare</td><td align='right'><b>1,206.50</b></td>")));
+}
+
+void TestPrinting::centraliser_data()
+{
+    QTest::addColumn<bool>("archive");
+    QTest::addColumn<int>("centraliser");
+    QTest::addColumn<QString>("golden");
+    QTest::newRow("credit columns only") << false << 6 << QStringLiteral("centr_credit.lst");
+    QTest::newRow("debit and credit columns") << false << 8 << QStringLiteral("centr_note.lst");
+    QTest::newRow("archive") << true << 8 << QStringLiteral("centr_arhiva.lst");
+}
+
+// Every cell of a column adds up to the column's total, which stands on the
+// first totals line for even positions and on the second for odd ones,
+// ending under its own column.
+static void checkColumnTotals(const QStringList &l)
+{
+    const QString accounts = l.at(6);
+    const int bar = int(accounts.indexOf('|'));
+    QList<int> ends;
+    for (int end = 43 + 12; end <= bar; end += 12)
+        ends << end;
+    for (int end = bar + 1 + 12; end <= accounts.size(); end += 12)
+        ends << end;
+    const QString first = l.at(l.size() - 2);
+    const QString second = l.at(l.size() - 1);
+    for (int k = 0; k < ends.size(); ++k) {
+        double sum = 0;
+        for (int i = 8; i < l.size() - 3; ++i)
+            sum += l.at(i).mid(ends.at(k) - 12, 12).toDouble();
+        const QString &totals = k % 2 == 0 ? first : second;
+        QCOMPARE(totals.mid(ends.at(k) - 24, 24).trimmed(), QString::number(sum, 'f', 2));
+        QVERIFY(totals.size() >= ends.at(k));
+    }
+    QVERIFY(first.startsWith(QStringLiteral("Total") + QString(26, ' ')));
+    QVERIFY(second.startsWith(QString(43, ' ')));
+}
+
+void TestPrinting::centraliser()
+{
+    QFETCH(bool, archive);
+    QFETCH(int, centraliser);
+    QFETCH(QString, golden);
+    if (centraliser == 6) {
+        QVERIFY(f.post("2026-03-18", 6, "PB1", "Comision bancar", {{"5121.01", -1500}}));
+        QVERIFY(f.post("2026-03-19", 6, "PB2", "Retur", {{"4111", -2000}}));
+    } else if (!archive) {
+        // Two lines of one row on one account, a line on no account of the
+        // chart and one on neither side.
+        const int id = f.post("2026-03-18", 8, "NC20", "Servicii de paza si curatenie",
+                              {{"628", 10000}, {"628", 2550}, {"4426.02", 2636}, {"401.01", -15186}});
+        QVERIFY(id);
+        QVERIFY(f.exec(QStringLiteral("INSERT INTO quorlix_centr_cont (id_centr_row, id_account, debit_credit, suma) "
+                                      "VALUES (?, 99999, 0, 5), (?, 1, 2, 7)"), {id, id}));
+    } else {
+        QVERIFY(f.post("2026-03-02", 8, "AR1", "Arhivat", {{"6022", 4200}, {"401.01", -4200}}, true));
+    }
+    QuorlixMessageRecorder boxes;
+    QQuorlixPrinting printing;
+    const QString path = PrintingFixture::report(QStringLiteral("centr%1.lst").arg(centraliser));
+    QCOMPARE(printing.printCentralizator(archive, path, centraliser), false);
+    QVERIFY(boxes.isEmpty());
+    QVERIFY(f.matchesGolden(path, golden));
+    const QStringList l = PrintingFixture::lines(path);
+    QCOMPARE(l.at(0), QStringLiteral("Firma Test SRL              Martie 2026"));
+    checkColumnTotals(l);
+    if (centraliser == 6) {
+        // No debit column: the titles' bar stands at 55, the rows' at 44.
+        QCOMPARE(l.at(3).indexOf('|'), 54);
+        QCOMPARE(l.at(4).indexOf('|'), 54);
+        QCOMPARE(l.at(6), QString(43, ' ') + QStringLiteral("|        4111     5121.01"));
+        QCOMPARE(l.at(8), QStringLiteral("2026-03-18 Comision bancar      PB1        |        0.00       15.00"));
+        QCOMPARE(l.at(11), QStringLiteral("Total") + QString(26, ' ') + QString(1 + 19, ' ') + QStringLiteral("20.00"));
+        QCOMPARE(l.at(12), QString(43 + 1 + 19, ' ') + QStringLiteral("15.00"));
+    } else if (!archive) {
+        const QStringList rows = l.filter(QStringLiteral("2026-03-18 Servicii de paza si  NC20       "));
+        QCOMPARE(rows.size(), 1);
+        const QString row = rows.first();
+        const QString accounts = l.at(6);
+        auto cell = [&](const QString &account, bool credit) {
+            const int bar = int(accounts.indexOf('|'));
+            const int at = int(credit ? accounts.indexOf(account.rightJustified(12), bar)
+                                      : accounts.left(bar).indexOf(account.rightJustified(12)));
+            return at < 0 ? QStringLiteral("<no column>") : row.mid(at, 12).trimmed();
+        };
+        QCOMPARE(cell(QStringLiteral("628"), false), QStringLiteral("125.50"));
+        QCOMPARE(cell(QStringLiteral("4426.02"), false), QStringLiteral("26.36"));
+        QCOMPARE(cell(QStringLiteral("401.01"), true), QStringLiteral("151.86"));
+    } else {
+        QCOMPARE(l.at(6), QString(43, ' ') + QStringLiteral("        6022|      401.01"));
+        QCOMPARE(l.size(), 12);
+    }
+}
+
+void TestPrinting::unwritableFile()
+{
+    f.exec(QStringLiteral("UPDATE quorlix_detalii SET numar_fila_casa=7"));
+    QuorlixMessageRecorder boxes;
+    QQuorlixPrinting printing;
+    const QString path = QStringLiteral("/nonexistent-folder/registru.lst");
+    QCOMPARE(printing.printRegistruCasa(path, QString(), false, 0), true);
+    QCOMPARE(boxes.titles(), QStringList({"Error"}));
+    QCOMPARE(boxes.last().text, QStringLiteral("Nu pot scrie fisierul pentru listare ") + path);
+    // Nothing ran: the sheet counter stands where it was.
+    QCOMPARE(f.value(QStringLiteral("SELECT numar_fila_casa FROM quorlix_detalii")).toInt(), 7);
+    QVERIFY(!QuorlixPrintouts::run(QuorlixPrintouts::Engine::Accounting, QStringLiteral("**01"), path, QString()));
+}
+
+void TestPrinting::droppedTable()
+{
+    QVERIFY(f.exec(QStringLiteral("RENAME TABLE salar_personal TO salar_personal_x")));
+    QuorlixMessageRecorder boxes;
+    QQuorlixPrinting printing;
+    const QString path = PrintingFixture::report(QStringLiteral("pontaj_fara_tabel.html"));
+    QCOMPARE(printing.printPontaj(path, QStringLiteral("(11,12)")), false);
+    QVERIFY(f.exec(QStringLiteral("RENAME TABLE salar_personal_x TO salar_personal")));
+    QCOMPARE(boxes.titles(), QStringList({"Eroare"}));
+    QVERIFY(boxes.last().text.contains(QStringLiteral("salar_personal")));
+    const QString text = PrintingFixture::read(path);
+    QVERIFY(text.contains(QStringLiteral("Popescu Ion<br>Administrator")));
+    QVERIFY(text.endsWith(QStringLiteral("</body>\n</html>\n")));
+}
+
+// The codes each engine knows, and what they write.
+void TestPrinting::dispatchTable()
+{
+    using QuorlixPrintouts::Engine;
+    QuorlixMessageRecorder boxes;
+    const QString path = PrintingFixture::report(QStringLiteral("cod.lst"));
+    struct Case {
+        Engine engine;
+        const char *code;
+        const char *begins;
+    };
+    const Case cases[] = {
+        {Engine::Accounting, "**01", "<html><head></head><body><table border=0>"},
+        {Engine::Accounting, "**02", "Firma Test SRL\n  FISA CONTULUI 462"},
+        {Engine::Payroll, "**02", "Firma Test SRL\n  FISA CONTULUI 462"},
+        {Engine::Accounting, "**05", "Firma Test SRL\n  FISA CONTULUI 462"},
+        {Engine::Payroll, "**01", "<html>\n<meta http-equiv="},
+        {Engine::Stock, "**01", "Firma Test SRL\n"},
+        {Engine::Stock, "**02", "Firma Test SRL\n"},
+    };
+    for (const Case &c : cases) {
+        QFile::remove(path);
+        QVERIFY2(QuorlixPrintouts::run(c.engine, QString::fromLatin1(c.code), path, QStringLiteral("(11)")), c.code);
+        QVERIFY2(PrintingFixture::read(path).startsWith(QString::fromLatin1(c.begins)), c.code);
+    }
+    QVERIFY(PrintingFixture::read(path).contains(QStringLiteral("Incasari       Valoare factura")));
+    // Only the exact codes, and the stock engine knows two of them.
+    for (const char *line : {"**03", "**04", "**05", "**06", "**1", "*01", "**01 ", "**01\n"}) {
+        QFile::remove(path);
+        QVERIFY(!QuorlixPrintouts::run(Engine::Stock, QString::fromLatin1(line), path, QString()));
+        QVERIFY(!QFile::exists(path));
+    }
+    QVERIFY(!QuorlixPrintouts::isCode(Engine::Accounting, QStringLiteral("**06")));
+    QVERIFY(QuorlixPrintouts::isCode(Engine::Payroll, QStringLiteral("**05")));
+}
+
+QTEST_MAIN(TestPrinting)
+#include "tst_printing.moc"
