@@ -78,8 +78,10 @@ void TestAccounts::initTestCase()
 void TestAccounts::cleanupTestCase()
 {
     QSqlQuery q(root());
-    for (const QString &u : std::as_const(m_users))
+    for (const QString &u : std::as_const(m_users)) {
         q.exec(QStringLiteral("DROP USER IF EXISTS ") + accountLiteral(root(), u, QStringLiteral("%")));
+        QuorlixDb::exec(q, QStringLiteral("DELETE FROM quorlix.users WHERE username = ?"), {u});
+    }
     q.exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(m_lookalike));
     QuorlixTestSchema::dropCompany(m_other);
     QuorlixTestSchema::dropCompany(m_company);
@@ -89,6 +91,10 @@ QString TestAccounts::newUser()
 {
     const QString u = QuorlixTest::uniqueName(QStringLiteral("u")).right(40);
     m_users << u;
+    // A run stopped half-way may have left its rows behind.
+    QSqlQuery q(root());
+    q.exec(QStringLiteral("DROP USER IF EXISTS ") + accountLiteral(root(), u, QStringLiteral("%")));
+    QuorlixDb::exec(q, QStringLiteral("DELETE FROM quorlix.users WHERE username = ?"), {u});
     return u;
 }
 

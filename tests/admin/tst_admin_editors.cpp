@@ -2,6 +2,8 @@
 // rights on a company, the user's document types, company creation.
 #include "qdatabaseeditor.h"
 #include "qgestuserdocumentseditor.h"
+#include "qquorlixsqlmodel.h"
+#include "qquorlixtableview.h"
 #include "quorlix_accounts.h"
 #include "quorlix_company_names.h"
 #include "quorlix_db.h"
