@@ -9,6 +9,11 @@
 # The port the server listens on is written to <datadir>/port. With
 # QUORLIX_DB_PORT_TRIES=n (default 1) a port already taken by something else
 # makes the server try the next ones, up to n ports in all.
+#
+# Every account has a password: a new data folder gets its root passwords
+# while the server listens on its socket only, and accounts without one
+# (root@<hostname>, anonymous ones) are dropped, before TCP is opened.
+# LOAD DATA LOCAL is off unless QUORLIX_DB_LOCAL_INFILE=1 (the benchmark).
 set -euo pipefail
 # mariadbd lives in /usr/sbin, which an ordinary user's PATH lacks on Debian.
 PATH=$PATH:/usr/sbin:/sbin
@@ -44,10 +49,49 @@ stop_pid() {
   kill -9 "$1" 2>/dev/null || true
 }
 
+# The server runs as the invoking user; mariadbd insists on --user only as root.
+user_opt=()
+[ "$(id -u)" -eq 0 ] && user_opt=(--user=root)
+
+# Accounts that log in without a password: unlocked, no stored credential.
+# Prints a DROP USER statement for each.
+passwordless_sql="SELECT CONCAT('DROP USER ', QUOTE(User), '@', QUOTE(Host), ';') FROM mysql.global_priv
+ WHERE IFNULL(JSON_VALUE(Priv, '\$.authentication_string'), '') = ''
+   AND IFNULL(JSON_VALUE(Priv, '\$.account_locked'), '0') NOT IN ('1', 'true')
+   AND IFNULL(JSON_VALUE(Priv, '\$.is_role'), '0') NOT IN ('1', 'true')"
+
+# Drops every account without a password; the client options say how to log in.
+drop_passwordless() {
+  local drops
+  drops=$(mariadb --no-defaults "$@" -N -B -r -e "$passwordless_sql") || return 1
+  [ -z "$drops" ] || mariadb --no-defaults "$@" <<<"$drops"
+}
+
+# Starts mariadbd with the common options and `$@` (how it listens) and waits
+# until it answers on its socket: up=1 then, pid names the process.
+launch() {
+  logsize=$(stat -c %s "$datadir/error.log" 2>/dev/null || echo 0)
+  mariadbd --no-defaults --datadir="$datadir/db" --tmpdir="$tmpdir" --socket="$sock" \
+    --skip-name-resolve --pid-file="$pidfile" --log-error="$datadir/error.log" "${user_opt[@]}" \
+    --local-infile="$infile" \
+    --character-set-server=utf8mb4 --collation-server=utf8mb4_unicode_ci \
+    --innodb-buffer-pool-size=256M --innodb-flush-log-at-trx-commit=2 \
+    --max-connections=500 --skip-log-bin "$@" >/dev/null 2>&1 &
+  pid=$!
+  up=0
+  for _ in $(seq 1 240); do
+    if mariadb-admin --no-defaults --socket="$sock" ping >/dev/null 2>&1; then up=1; break; fi
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.5
+  done
+}
+
 case "$cmd" in
 start)
   port=${3:?port}
   pwfile=${4:?password file}
+  infile=0
+  [ "${QUORLIX_DB_LOCAL_INFILE:-0}" = 1 ] && infile=1
   if [ ! -s "$pwfile" ]; then
     (umask 077; head -c 24 /dev/urandom | base64 | tr -d '/+=\n' | cut -c1-24 > "$pwfile")
   fi
@@ -57,12 +101,16 @@ start)
     # A server started before port files existed listens on the port asked for.
     [ -s "$datadir/port" ] || echo "$port" > "$datadir/port"
     echo "MariaDB already running (pid $(cat "$pidfile"))"
+    now=$(MYSQL_PWD=$pw mariadb --no-defaults --socket="$sock" -uroot -N -B -e "SELECT @@local_infile" 2>/dev/null || true)
+    if [ -n "$now" ] && [ "$now" != "$infile" ]; then
+      echo "Note: it runs with local_infile=$now; stop it first to start it with local_infile=$infile" >&2
+    fi
     exit 0
   fi
   fresh=0
   if [ ! -d "$datadir/db/mysql" ]; then
     mkdir -p "$datadir/db" "$tmpdir"
-    mariadb-install-db --no-defaults --datadir="$datadir/db" --user="$(id -un)" \
+    mariadb-install-db --no-defaults --datadir="$datadir/db" "${user_opt[@]}" \
       --tmpdir="$tmpdir" \
       --auth-root-authentication-method=normal --skip-test-db --skip-name-resolve \
       > "$datadir/install.log" 2>&1 || { cat "$datadir/install.log" >&2; rm -rf "$datadir/db"; exit 1; }
@@ -79,22 +127,30 @@ start)
   }
   mkdir -p "$tmpdir"
   rm -f "$datadir/port"
+  if [ "$fresh" = 1 ]; then
+    # The new server's accounts have no password yet: set them while it
+    # listens on its socket alone, then start it again on TCP.
+    launch --skip-networking
+    [ "$up" = 1 ] || fail "MariaDB did not start:"
+    esc=${pw//\'/\'\'}
+    mariadb --no-defaults --socket="$sock" -uroot <<SQL || fail "Could not set the root password of the new server"
+ALTER USER 'root'@'localhost' IDENTIFIED BY '$esc';
+CREATE USER IF NOT EXISTS 'root'@'127.0.0.1' IDENTIFIED BY '$esc';
+ALTER USER 'root'@'127.0.0.1' IDENTIFIED BY '$esc';
+GRANT ALL PRIVILEGES ON *.* TO 'root'@'127.0.0.1' WITH GRANT OPTION;
+CREATE USER IF NOT EXISTS 'root'@'::1' IDENTIFIED BY '$esc';
+ALTER USER 'root'@'::1' IDENTIFIED BY '$esc';
+GRANT ALL PRIVILEGES ON *.* TO 'root'@'::1' WITH GRANT OPTION;
+SQL
+    # root@<hostname> and anonymous accounts, whatever the bootstrap made.
+    MYSQL_PWD=$pw drop_passwordless --socket="$sock" -uroot \
+      || fail "Could not drop the accounts without a password"
+    stop_pid "$pid"
+    pid=
+  fi
   tries=${QUORLIX_DB_PORT_TRIES:-1}
-  up=0
   for try in $(seq 1 "$tries"); do
-    logsize=$(stat -c %s "$datadir/error.log" 2>/dev/null || echo 0)
-    mariadbd --no-defaults --datadir="$datadir/db" --tmpdir="$tmpdir" --socket="$sock" --port="$port" \
-      --bind-address=127.0.0.1 --skip-name-resolve --pid-file="$pidfile" \
-      --log-error="$datadir/error.log" --user="$(id -un)" --local-infile=1 \
-      --character-set-server=utf8mb4 --collation-server=utf8mb4_unicode_ci \
-      --innodb-buffer-pool-size=256M --innodb-flush-log-at-trx-commit=2 \
-      --max-connections=500 --skip-log-bin >/dev/null 2>&1 &
-    pid=$!
-    for _ in $(seq 1 240); do
-      if mariadb-admin --no-defaults --socket="$sock" ping >/dev/null 2>&1; then up=1; break; fi
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.5
-    done
+    launch --port="$port" --bind-address=127.0.0.1
     [ "$up" = 1 ] && break
     # Only a port in use is worth another try; any other fault is reported.
     kill -0 "$pid" 2>/dev/null && fail "MariaDB did not answer:"
@@ -105,20 +161,10 @@ start)
     port=$((port + 1))
   done
   [ "$up" = 1 ] || fail "MariaDB did not start"
-  if [ "$fresh" = 1 ]; then
-    esc=${pw//\'/\'\'}
-    mariadb --no-defaults --socket="$sock" -uroot <<SQL || fail "Could not set the root password of the new server"
-ALTER USER 'root'@'localhost' IDENTIFIED BY '$esc';
-CREATE USER IF NOT EXISTS 'root'@'127.0.0.1' IDENTIFIED BY '$esc';
-ALTER USER 'root'@'127.0.0.1' IDENTIFIED BY '$esc';
-GRANT ALL PRIVILEGES ON *.* TO 'root'@'127.0.0.1' WITH GRANT OPTION;
-CREATE USER IF NOT EXISTS 'root'@'::1' IDENTIFIED BY '$esc';
-ALTER USER 'root'@'::1' IDENTIFIED BY '$esc';
-GRANT ALL PRIVILEGES ON *.* TO 'root'@'::1' WITH GRANT OPTION;
-DROP USER IF EXISTS ''@'localhost';
-DROP USER IF EXISTS ''@'$(hostname)';
-FLUSH PRIVILEGES;
-SQL
+  # Data folders made before the bootstrap dropped them may still hold such accounts.
+  if [ "$fresh" = 0 ]; then
+    MYSQL_PWD=$pw drop_passwordless --socket="$sock" -uroot >/dev/null 2>&1 \
+      || echo "Warning: root could not log in with the password in $pwfile" >&2
   fi
   echo "$port" > "$datadir/port"
   echo "MariaDB running on 127.0.0.1:$port (socket $sock)"

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Brings qtQuorlix up on a fresh Debian 12 machine (run as root).
+# Brings qtQuorlix up on a fresh Debian 12 machine, run as root or as an
+# ordinary user with sudo rights.
 #   scripts/setup.sh run    install, build, start a private MariaDB unless
 #                           QUORLIX_DB_HOST names a server, and start the program
 #   scripts/setup.sh test   install, build and run every test
+# Only the package step runs as root (through sudo for an ordinary user); the
+# build, the private server and the program run as the invoking user.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 mode=${1:-run}
@@ -19,21 +22,41 @@ packages=(
   tango-icon-theme fonts-dejavu-core xvfb xauth
 )
 
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null 2>&1; then
+    sudo "$@"
+  else
+    echo "This step needs root: run as root, or install sudo and give $(id -un) sudo rights." >&2
+    return 1
+  fi
+}
+
 install_packages() {
   local missing=()
   for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   if [ ${#missing[@]} -gt 0 ]; then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -q
-    apt-get install -y -q --no-install-recommends "${missing[@]}"
+    echo "Installing: ${missing[*]}"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
   fi
   # The distribution's server must not hold the loopback ports or the socket we use.
-  if command -v systemctl >/dev/null 2>&1; then systemctl disable --now mariadb >/dev/null 2>&1 || true; fi
+  if command -v systemctl >/dev/null 2>&1 \
+     && { systemctl is-enabled --quiet mariadb 2>/dev/null || systemctl is-active --quiet mariadb 2>/dev/null; }; then
+    as_root systemctl disable --now mariadb >/dev/null 2>&1 || true
+  fi
 }
 
 build_all() {
+  # A build folder left by another account (say, an earlier run as root)
+  # cannot be written to; say so rather than fail half-way.
+  if [ -e "$build" ] && { [ ! -w "$build" ] || [ -n "$(find "$build" -maxdepth 2 ! -user "$(id -u)" -print -quit)" ]; }; then
+    echo "The build folder $build belongs to another user; remove it or set QUORLIX_BUILD_DIR." >&2
+    exit 1
+  fi
   cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build "$build" -j "$(nproc)"
 }

@@ -14,7 +14,8 @@
 int main(int argc, char *argv[])
 {
     // As root, Chromium refuses its sandbox and ends the whole program at the
-    // first HTML report; the report viewer then runs without it.
+    // first HTML report; the report viewer then runs without it and shows local
+    // files only. An ordinary user keeps the sandbox.
     if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // The report viewer's web engine needs this before the application exists.

@@ -289,9 +289,7 @@ void MainWindow::diverse()
         dialog.addPicture(file);
 
     QList<int> ids;
-    const bool localized = !g_locale.isEmpty() && QuorlixDb::isSafeIdentifier(g_locale, 10);
-    const QString column = localized ? QStringLiteral("`name_diverse_dialogs_%1`").arg(g_locale)
-                                     : QStringLiteral("name_diverse_dialogs");
+    const QString column = QuorlixDb::quoteIdentifier(QStringLiteral("name_diverse_dialogs") + QuorlixDb::localeSuffix());
     QSqlQuery q(QuorlixDb::company());
     if (!QuorlixDb::exec(q, QStringLiteral("SELECT id_diverse_dialogs, %1 FROM quorlix.gest_diverse_dialogs "
                                            "WHERE id_diverse_dialogs!=6 ORDER BY code_diverse_dialogs")

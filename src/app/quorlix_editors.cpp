@@ -24,12 +24,15 @@
 #include "qplanconteditor.h"
 #include "qprelucrari.h"
 #include "qquorlixprinting.h"
+#include "qsettingstabdialog.h"
 #include "qsoldinitialeditor.h"
 #include "quorlix_accounting_hooks.h"
 #include "quorlix_globals.h"
 #include "quorlix_stock_hooks.h"
 #include "quorlix_ui.h"
 #include "qvaluteeditor.h"
+
+#include <QPointer>
 
 void registerQuorlixEditors()
 {
@@ -129,6 +132,23 @@ void registerQuorlixEditors()
         });
     QuorlixStockHooks::setStockListingOutput([](int idDialog) {
         return QListingEngine::outputPath(QStringLiteral("gest"), QString::number(idDialog));
+    });
+
+    // Company and application settings: modal dialogs for one use each. The
+    // pages reach the main window only through the hooks handed over here.
+    MainWindow::registerLauncher(MainWindow::Detalii, [](MainWindow *) {
+        QConfigTabDialog dialog(nullptr);
+        QuorlixUi::execDialog(&dialog);
+    });
+    MainWindow::registerLauncher(MainWindow::Config, [](MainWindow *mw) {
+        QuorlixSettingsHooks hooks;
+        QPointer<MainWindow> window(mw);
+        hooks.apparenceConfig = [window](int n) { if (window) window->apparenceConfig(n); };
+        hooks.toolButtonIconSize = [window](int n) { if (window) emit window->setToolButtonIconSize(n); };
+        hooks.setDeskColor = [window] { if (window) window->setDeskColor(); };
+        hooks.readSettings = [window] { if (window) window->readSettings(); };
+        QDetaliiTabDialog dialog(hooks, nullptr);
+        QuorlixUi::execDialog(&dialog);
     });
 
     // Administration: companies with their databases and rights, server accounts.

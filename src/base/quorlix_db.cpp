@@ -114,6 +114,13 @@ bool isValidDatabaseName(const QString &name)
     return isSafeIdentifier(name, 64) && !reserved.contains(name.toLower());
 }
 
+QString localeSuffix()
+{
+    if (g_locale.isEmpty() || !isSafeIdentifier(g_locale, 10))
+        return QString();
+    return QLatin1Char('_') + g_locale;
+}
+
 QString quoteIdentifier(const QString &name, int maxLength)
 {
     if (!isSafeIdentifier(name, maxLength))

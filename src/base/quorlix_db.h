@@ -44,6 +44,9 @@ bool isSafeIdentifier(const QString &name, int maxLength = 64);
 bool isValidDatabaseName(const QString &name);
 // Backtick-quoted identifier, or an empty string when the name is not safe.
 QString quoteIdentifier(const QString &name, int maxLength = 64);
+// "_" + g_locale, the suffix of the catalogue's caption columns in the current
+// language; empty when no language is set or its code is not a plain identifier.
+QString localeSuffix();
 
 // A value as an SQL literal escaped by the connection's driver, for the few
 // places that must hand over a complete statement text.

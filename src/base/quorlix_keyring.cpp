@@ -56,6 +56,21 @@ bool writePassword(const QString &account, const QString &password, QString *err
     return true;
 }
 
+bool removePassword(const QString &account, QString *error)
+{
+    if (s_backend.remove)
+        return s_backend.remove(account, error);
+    QKeychain::DeletePasswordJob job(service);
+    job.setKey(account);
+    runJob(job);
+    if (job.error() != QKeychain::NoError && job.error() != QKeychain::EntryNotFound) {
+        if (error)
+            *error = job.errorString();
+        return false;
+    }
+    return true;
+}
+
 void setBackend(const Backend &backend) { s_backend = backend; }
 
 } // namespace QuorlixKeyring

@@ -13,12 +13,15 @@ QString accountKey(const QString &user, const QString &host, int port);
 bool readPassword(const QString &account, QString *password);
 // False when there is no keyring or it refused; `error` then says why.
 bool writePassword(const QString &account, const QString &password, QString *error = nullptr);
+// Forgets the entry; true also when there was none to forget.
+bool removePassword(const QString &account, QString *error = nullptr);
 
 // Tests put an in-memory or failing keyring in place of the desktop one;
 // empty functions restore it.
 struct Backend {
     std::function<bool(const QString &account, QString *password)> read;
     std::function<bool(const QString &account, const QString &password, QString *error)> write;
+    std::function<bool(const QString &account, QString *error)> remove;
 };
 void setBackend(const Backend &backend);
 

@@ -5,6 +5,7 @@
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
 #include "quorlix_ui.h"
+#include "quorlix_widget_util.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -123,19 +124,8 @@ void QDbfFieldColorsTab::setLabelText(int row)
 
 void QDbfFieldColorsTab::changeColor(int row)
 {
-    QString &global = *colorRow(row).global;
-    // A hand-edited setting that is not six hexadecimal digits starts from black.
-    const QByteArray bytes = QByteArray::fromHex(global.toLatin1());
-    const QColor start = bytes.size() >= 3 ? QColor(uchar(bytes[0]), uchar(bytes[1]), uchar(bytes[2])) : QColor(Qt::black);
-    const QColor chosen = QuorlixUi::getColor(start, this);
-    if (!chosen.isValid())
-        return;
-    global = QStringLiteral("%1%2%3")
-                 .arg(chosen.red(), 2, 16, QLatin1Char('0'))
-                 .arg(chosen.green(), 2, 16, QLatin1Char('0'))
-                 .arg(chosen.blue(), 2, 16, QLatin1Char('0'))
-                 .toUpper();
-    setLabelText(row);
+    if (QuorlixWidgets::chooseColor(colorRow(row).global, this))
+        setLabelText(row);
 }
 
 void QDbfFieldColorsTab::charFieldColor() { changeColor(0); }

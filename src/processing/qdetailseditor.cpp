@@ -43,9 +43,7 @@ Caption splitCaption(const QString &text)
 
 QString localeSuffix()
 {
-    if (g_locale.isEmpty() || !QuorlixDb::isSafeIdentifier(g_locale, 10))
-        return QString();
-    return QLatin1Char('_') + g_locale;
+    return QuorlixDb::localeSuffix();
 }
 
 QString valueText(const QVariant &v)
@@ -118,7 +116,7 @@ QString QCatalogueDetailsDialog::valueWhere() const
 void QCatalogueDetailsDialog::fieldsDialog(const QString &code)
 {
     QSqlQuery q(QuorlixDb::company());
-    const QString suffix = QuorlixDetails::localeSuffix();
+    const QString suffix = QuorlixDb::localeSuffix();
 
     QVariant dialogId;
     if (QuorlixDb::execReport(q, QStringLiteral("SELECT id_dialog, name_dialog") + suffix + QStringLiteral(" FROM ")

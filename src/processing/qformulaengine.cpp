@@ -308,7 +308,7 @@ bool QFormulaEngine::chooseProcessing()
             remembered = q.value(0).toInt();
 
     QList<int> ids;
-    QString sql = QStringLiteral("SELECT id_dialog, name_dialog") + QuorlixDetails::localeSuffix() + QStringLiteral(" FROM ")
+    QString sql = QStringLiteral("SELECT id_dialog, name_dialog") + QuorlixDb::localeSuffix() + QStringLiteral(" FROM ")
         + m_config.optionsTable + QStringLiteral(" WHERE code_dialog NOT REGEXP '^0'");
     QVariantList bound;
     if (m_config.filterByUser) {

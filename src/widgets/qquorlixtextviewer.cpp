@@ -25,6 +25,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <unistd.h>
+
 namespace {
 // Web printing and loading are asynchronous; nothing may wait forever.
 constexpr int WebWaitMs = 120000;
@@ -73,6 +75,36 @@ int storedFromWeight(int weight)
             best = w[0];
     return best;
 }
+
+bool isLocalScheme(const QUrl &url)
+{
+    const QString scheme = url.scheme();
+    return scheme == QLatin1String("file") || scheme == QLatin1String("data") || scheme == QLatin1String("about")
+        || scheme == QLatin1String("qrc");
+}
+
+// An engine without its sandbox goes nowhere off this machine: neither a
+// typed address nor a link, form or meta refresh inside a report.
+class ReportPage : public QWebEnginePage
+{
+public:
+    explicit ReportPage(QObject *parent)
+        : QWebEnginePage(parent)
+        , m_localOnly(QQuorlixTextViewer::webSandboxOff())
+    {
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
+    {
+        if (m_localOnly && !isLocalScheme(url))
+            return false;
+        return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+    }
+
+private:
+    const bool m_localOnly;
+};
 } // namespace
 
 // ---------------------------------------------------------------- text edit
@@ -136,6 +168,22 @@ QString QQuorlixTextViewer::pdfFileName(const QString &chosen)
     return QFileInfo(chosen).suffix().isEmpty() ? chosen + QStringLiteral(".pdf") : chosen;
 }
 
+bool QQuorlixTextViewer::webSandboxOff(bool root, const QByteArray &disableVariable, const QByteArray &chromiumFlags)
+{
+    if (root || !disableVariable.isNull())
+        return true;
+    const QList<QByteArray> flags = chromiumFlags.simplified().split(' ');
+    return flags.contains(QByteArrayLiteral("--no-sandbox"));
+}
+
+bool QQuorlixTextViewer::webSandboxOff()
+{
+    const char *disable = "QTWEBENGINE_DISABLE_SANDBOX";
+    return webSandboxOff(::geteuid() == 0,
+                         qEnvironmentVariableIsSet(disable) ? qgetenv(disable) : QByteArray(),
+                         qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"));
+}
+
 QQuorlixTextViewer::QQuorlixTextViewer(const QString &title, QWidget *parent, const QString &fileName)
     : QWidget(parent)
     , m_fileName(fileName)
@@ -154,7 +202,7 @@ QQuorlixTextViewer::QQuorlixTextViewer(const QString &title, QWidget *parent, co
     if (kind == WebView) {
         m_webMode = true;
         m_webView = new QWebEngineView(this);
-        m_webPage = new QWebEnginePage(m_webView);
+        m_webPage = new ReportPage(m_webView);
         // Reports are local files with user data in them: no scripts, no remote loads.
         QWebEngineSettings *web = m_webPage->settings();
         web->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
@@ -327,11 +375,25 @@ void QQuorlixTextViewer::internet()
         return;
     bool ok = false;
     const QString address = QuorlixUi::getText(this, tr("URL"), tr("URL:"), QLineEdit::Normal, QString(), &ok);
-    if (!ok || address.isEmpty())
+    if (!ok || address.trimmed().isEmpty())
         return;
+    const QUrl url = QUrl::fromUserInput(address.trimmed());
+    if (webSandboxOff()) {
+        // Without the sandbox a web page could reach the whole machine: local
+        // files only, shown as the reports are (no scripts).
+        if (!url.isValid() || !isLocalScheme(url)) {
+            QuorlixMessage::warning(this, tr("Navigare web"),
+                                    tr("Programul ruleaza ca root, deci motorul web functioneaza fara "
+                                       "sandbox: adresele web nu se deschid, se afiseaza doar fisiere "
+                                       "locale. Pentru navigare porniti programul ca utilizator obisnuit."));
+            return;
+        }
+        m_webPage->load(url);
+        return;
+    }
     // A web site the user asked for, not a report: it may run its scripts.
     m_webPage->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
-    m_webPage->load(QUrl::fromUserInput(address));
+    m_webPage->load(url);
 }
 
 // ---------------------------------------------------------------- output

@@ -43,6 +43,12 @@ public:
     static QString settingsBaseName(const QString &fileName);
     // ".pdf" appended to a name without suffix.
     static QString pdfFileName(const QString &chosen);
+    // Whether the web engine runs without its sandbox: as root (the program
+    // turns it off there, Chromium refuses it) or when the environment says so
+    // (QTWEBENGINE_DISABLE_SANDBOX, "--no-sandbox" in QTWEBENGINE_CHROMIUM_FLAGS).
+    // Without it the viewer shows local files only.
+    static bool webSandboxOff(bool root, const QByteArray &disableVariable, const QByteArray &chromiumFlags);
+    static bool webSandboxOff();
 
     bool isWebMode() const { return m_webMode; }
     QQuorlixTextEdit *textView() const { return m_textView; }

@@ -3,6 +3,7 @@
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "qquorlixwaitdialog.h"
+#include "quorlix_ui.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -72,6 +73,40 @@ bool fillModel(QSqlQueryModel *model, const QString &sql, const QVariantList &va
         return false;
     }
     return true;
+}
+
+bool chooseColor(QString *rrggbb, QWidget *parent)
+{
+    const QByteArray bytes = QByteArray::fromHex(rrggbb->toLatin1());
+    const bool valid = rrggbb->size() == 6 && bytes.size() == 3;
+    const QColor start = valid ? QColor(uchar(bytes[0]), uchar(bytes[1]), uchar(bytes[2])) : QColor(Qt::black);
+    const QColor chosen = QuorlixUi::getColor(start, parent);
+    if (!chosen.isValid())
+        return false;
+    *rrggbb = QStringLiteral("%1%2%3")
+                  .arg(chosen.red(), 2, 16, QLatin1Char('0'))
+                  .arg(chosen.green(), 2, 16, QLatin1Char('0'))
+                  .arg(chosen.blue(), 2, 16, QLatin1Char('0'))
+                  .toUpper();
+    return true;
+}
+
+QList<int> selectedRowsWalk(const QModelIndexList &indexes)
+{
+    QList<int> rows;
+    int previous = -1;
+    for (const QModelIndex &index : indexes) {
+        const int row = index.row();
+        if (!rows.isEmpty()) {
+            if (row == previous)
+                continue;
+            if (row < previous)
+                break;
+        }
+        rows << row;
+        previous = row;
+    }
+    return rows;
 }
 
 bool fillModelWaiting(QSqlQueryModel *model, const QString &sql, const QVariantList &values, QSqlError *error)

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
+#include <QModelIndexList>
 #include <QString>
 #include <QVariantList>
 
@@ -31,5 +33,16 @@ bool fillModel(QSqlQueryModel *model, const QString &sql, const QVariantList &va
 // The same behind the wait indicator of long searches (a frameless
 // QQuorlixWaitDialog kept painted while user input waits).
 bool fillModelWaiting(QSqlQueryModel *model, const QString &sql, const QVariantList &values, QSqlError *error);
+
+// The colour step of the colour pages: opens the colour dialog on *rrggbb
+// (six hexadecimal digits; anything else starts from black) and, when a colour
+// is chosen, writes it back as six upper-case digits. False when cancelled.
+bool chooseColor(QString *rrggbb, QWidget *parent);
+
+// The rows a delete takes from a selection, walked in the order the
+// selection model reports its cells: the first cell's row, then each new row;
+// a cell on the row before adds nothing, the walk stops at the first cell on
+// a lower row.
+QList<int> selectedRowsWalk(const QModelIndexList &indexes);
 
 } // namespace QuorlixWidgets

@@ -1,6 +1,7 @@
 // The report viewer and its output: view by ending, settings per base name,
 // page setup mapping, real PDF files from text and HTML reports, print and
-// preview through the dialog seam, and the raw copy to the port stand-in.
+// preview through the dialog seam, the raw copy to the port stand-in, and a web
+// engine without its sandbox kept to local files.
 #include "qquorlixtextviewer.h"
 #include "qquorlixtoolbutton.h"
 #include "quorlix_messages.h"
@@ -19,6 +20,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 #include <QtTest>
+
+#include <unistd.h>
 
 class TestTextViewer : public QObject
 {
@@ -47,6 +50,12 @@ private Q_SLOTS:
     void pdfFailureIsReported();
     void printAndPreviewKeepPageSetup();
     void webReportRunsNoScript();
+    void webSandboxRule_data();
+    void webSandboxRule();
+    void typedAddressWithoutSandbox_data();
+    void typedAddressWithoutSandbox();
+    void reportGoesNowhereWithoutSandbox();
+    void typedAddressWithSandbox();
     void rawCopy_data();
     void rawCopy();
     void rawCopyFailures();
@@ -74,6 +83,41 @@ QString copyFixture(const QTemporaryDir &dir, const QString &fixture, const QStr
     QFile::copy(QuorlixTest::fixture(fixture), target);
     return target;
 }
+
+// Waits for the viewer's report to finish loading; false when it failed.
+bool waitForReport(QQuorlixTextViewer &viewer)
+{
+    QSignalSpy loaded(viewer.webPage(), &QWebEnginePage::loadFinished);
+    return loaded.wait(60000) && loaded.first().first().toBool();
+}
+
+// Sets or removes an environment variable for the life of the object.
+class EnvironmentChange
+{
+public:
+    EnvironmentChange(const char *name, const QByteArray *value)
+        : m_name(name)
+        , m_wasSet(qEnvironmentVariableIsSet(name))
+        , m_old(qgetenv(name))
+    {
+        if (value)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+    ~EnvironmentChange()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char *m_name;
+    bool m_wasSet;
+    QByteArray m_old;
+};
 
 // True for a PDF file with at least one page.
 bool isPdfWithPages(const QString &fileName, QString *why)
@@ -455,6 +499,124 @@ void TestTextViewer::webReportRunsNoScript()
     QCOMPARE(ui.requests().size(), 1);
     QCOMPARE(ui.requests().first().title, QStringLiteral("URL"));
     QCOMPARE(viewer.webPage()->url(), QUrl::fromLocalFile(report));
+}
+
+void TestTextViewer::webSandboxRule_data()
+{
+    QTest::addColumn<bool>("root");
+    QTest::addColumn<QByteArray>("disable");
+    QTest::addColumn<QByteArray>("flags");
+    QTest::addColumn<bool>("off");
+    QTest::newRow("root") << true << QByteArray() << QByteArray() << true;
+    QTest::newRow("ordinary user") << false << QByteArray() << QByteArray("--disable-gpu") << false;
+    QTest::newRow("user, variable set") << false << QByteArray("1") << QByteArray() << true;
+    QTest::newRow("user, variable empty") << false << QByteArray("") << QByteArray() << true;
+    QTest::newRow("user, flag among others") << false << QByteArray() << QByteArray(" --disable-gpu  --no-sandbox ")
+                                             << true;
+    QTest::newRow("user, other flag") << false << QByteArray() << QByteArray("--no-sandboxing") << false;
+}
+
+void TestTextViewer::webSandboxRule()
+{
+    QFETCH(bool, root);
+    QFETCH(QByteArray, disable);
+    QFETCH(QByteArray, flags);
+    QFETCH(bool, off);
+    QCOMPARE(QQuorlixTextViewer::webSandboxOff(root, disable, flags), off);
+}
+
+void TestTextViewer::typedAddressWithoutSandbox_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("opens"); // false: refused with a box
+    QTest::newRow("web address") << "https://example.org/" << false;
+    QTest::newRow("bare host name") << "example.org" << false;
+    QTest::newRow("loopback server") << "http://127.0.0.1:9/" << false;
+    QTest::newRow("ftp") << "ftp://127.0.0.1/x" << false;
+    QTest::newRow("another report file") << "file:" << true;
+    QTest::newRow("a report's path") << "/" << true;
+}
+
+void TestTextViewer::typedAddressWithoutSandbox()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, opens);
+    // The harness runs the web engine without its sandbox, as the program does as root.
+    QVERIFY(QQuorlixTextViewer::webSandboxOff());
+    const QString report = copyFixture(m_dir, QStringLiteral("report.html"), QStringLiteral("nosandbox/balanta.html"));
+    const QString other = copyFixture(m_dir, QStringLiteral("report.html"), QStringLiteral("nosandbox/other.html"));
+    if (typed == QLatin1String("file:"))
+        typed = QUrl::fromLocalFile(other).toString();
+    else if (typed == QLatin1String("/"))
+        typed = other;
+    QQuorlixTextViewer viewer(report, nullptr, report);
+    QVERIFY(waitForReport(viewer));
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    ui.answer(QStringLiteral("text"), typed);
+    QSignalSpy loaded(viewer.webPage(), &QWebEnginePage::loadFinished);
+    actionNamed(viewer, QStringLiteral("Navigate the web"))->trigger();
+    QCOMPARE(ui.requests().size(), 1);
+    if (opens) {
+        QVERIFY(boxes.isEmpty());
+        QVERIFY(loaded.wait(60000));
+        QCOMPARE(viewer.webPage()->url(), QUrl::fromLocalFile(other));
+    } else {
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().kind, QuorlixMessage::Warning);
+        QCOMPARE(boxes.last().title, QStringLiteral("Navigare web"));
+        QVERIFY(boxes.last().text.contains(QLatin1String("root")));
+        QVERIFY(!loaded.wait(500));
+        QCOMPARE(viewer.webPage()->url(), QUrl::fromLocalFile(report));
+    }
+    // Either way the page stays as reports are shown: no scripts, nothing remote.
+    QWebEngineSettings *web = viewer.webPage()->settings();
+    QVERIFY(!web->testAttribute(QWebEngineSettings::JavascriptEnabled));
+    QVERIFY(!web->testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls));
+    QCOMPARE(viewer.webPage()->title(), QStringLiteral("Balanta"));
+}
+
+void TestTextViewer::reportGoesNowhereWithoutSandbox()
+{
+    QVERIFY(QQuorlixTextViewer::webSandboxOff());
+    // A meta refresh needs no script; a link the user clicks goes the same way.
+    const QString report = m_dir.filePath(QStringLiteral("refresh/jurnal.html"));
+    QDir().mkpath(QFileInfo(report).absolutePath());
+    {
+        QFile f(report);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("<html><head><meta http-equiv=\"refresh\" content=\"0;url=http://127.0.0.1:9/\">"
+                "<title>Jurnal</title></head><body>Jurnal</body></html>");
+    }
+    QQuorlixTextViewer viewer(report, nullptr, report);
+    QVERIFY(waitForReport(viewer));
+    QTest::qWait(1500);
+    QCOMPARE(viewer.webPage()->url(), QUrl::fromLocalFile(report));
+    QCOMPARE(viewer.webPage()->title(), QStringLiteral("Jurnal"));
+}
+
+void TestTextViewer::typedAddressWithSandbox()
+{
+    if (::geteuid() == 0)
+        QSKIP("as root the web engine never has its sandbox");
+    // Only the decision is taken back here; the engine of this test run keeps its flags.
+    EnvironmentChange disable("QTWEBENGINE_DISABLE_SANDBOX", nullptr);
+    EnvironmentChange flags("QTWEBENGINE_CHROMIUM_FLAGS", nullptr);
+    QVERIFY(!QQuorlixTextViewer::webSandboxOff());
+    const QString report = copyFixture(m_dir, QStringLiteral("report.html"), QStringLiteral("sandbox/balanta.html"));
+    const QString site = copyFixture(m_dir, QStringLiteral("report.html"), QStringLiteral("sandbox/site.html"));
+    QQuorlixTextViewer viewer(report, nullptr, report);
+    QVERIFY(waitForReport(viewer));
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    ui.answer(QStringLiteral("text"), QUrl::fromLocalFile(site).toString());
+    QSignalSpy loaded(viewer.webPage(), &QWebEnginePage::loadFinished);
+    actionNamed(viewer, QStringLiteral("Navigate the web"))->trigger();
+    QVERIFY(boxes.isEmpty());
+    QVERIFY(loaded.wait(60000));
+    // A site the user asked for runs its scripts, as it always did.
+    QVERIFY(viewer.webPage()->settings()->testAttribute(QWebEngineSettings::JavascriptEnabled));
+    QTRY_COMPARE(viewer.webPage()->title(), QStringLiteral("script ran"));
 }
 
 void TestTextViewer::rawCopy_data()
