@@ -8,6 +8,8 @@
 //
 // A command whose editor is not registered stays disabled.
 #include "mainwindow.h"
+#include "qdatabaseeditor.h"
+#include "quserseditor.h"
 #include "qarhivajurnaleditor.h"
 #include "qdbfeditor.h"
 #include "qdetailseditor.h"
@@ -147,5 +149,13 @@ void registerQuorlixEditors()
         hooks.readSettings = [window] { if (window) window->readSettings(); };
         QDetaliiTabDialog dialog(hooks, nullptr);
         QuorlixUi::execDialog(&dialog);
+    });
+
+    // Administration: companies with their databases and rights, server accounts.
+    MainWindow::registerEditor(MainWindow::Database, [](const QString &title, int, MainWindow *parent) {
+        return new QDatabaseEditor(title, parent);
+    });
+    MainWindow::registerEditor(MainWindow::ManageUsers, [](const QString &title, int, MainWindow *parent) {
+        return new QUsersEditor(title, parent);
     });
 }

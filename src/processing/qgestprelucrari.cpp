@@ -1,5 +1,6 @@
 #include "qgestprelucrari.h"
 
+#include "quorlix_company_names.h"
 #include "quorlix_data.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
@@ -344,6 +345,12 @@ bool QGestPrelucrari::createCompany(const QString &databaseName, const QString &
         QuorlixMessage::critical(nullptr, tr("Eroare"),
                                  tr("Numele bazei de date poate contine doar litere, cifre si _ (cel mult 64) "
                                     "si nu poate fi numele unei baze de date a serverului sau a catalogului."));
+        return false;
+    }
+    // Nor a scratch name of the update, nor too long for one, nor taken.
+    QString reason;
+    if (!QuorlixCompanyNames::checkNewDatabaseName(databaseName, &reason)) {
+        QuorlixMessage::critical(nullptr, tr("Eroare"), reason);
         return false;
     }
     bool created = false;

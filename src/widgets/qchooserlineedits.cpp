@@ -283,9 +283,12 @@ void QDatabaseLineEdit::doSearch()
 {
     QuorlixChooser::Spec spec;
     spec.size = QSize(250, 300);
+    // The server's own schemas and the update's scratch databases are no companies.
     spec.sql = QStringLiteral("SELECT schema_name FROM information_schema.schemata "
                               "WHERE schema_name != 'mysql' AND schema_name != 'quorlix' "
-                              "AND schema_name != 'information_schema' AND schema_name != 'test'");
+                              "AND schema_name != 'information_schema' AND schema_name != 'test' "
+                              "AND schema_name != 'performance_schema' AND schema_name != 'sys' "
+                              "AND schema_name NOT LIKE 'backup\\_%' AND schema_name NOT LIKE 'update\\_%'");
     spec.headers = {QObject::tr("Baza de date")};
     spec.doubleClickAccepts = false;
     runChooser(this, spec);

@@ -329,7 +329,7 @@ void TestGestPrelucrari::createCompanyAllOrNothing_data()
     QTest::addColumn<QString>("title");
     QTest::newRow("fails in 00.02") << "fail in 00.02" << false << "Eroare 00.02";
     QTest::newRow("fails in 00.04, after the catalogue row") << "fail in 00.04" << false << "Eroare 00.04";
-    QTest::newRow("database already there") << "any" << true << "Eroare 00.01";
+    QTest::newRow("database already there: refused before any statement") << "any" << true << "Eroare";
 }
 
 void TestGestPrelucrari::createCompanyAllOrNothing()
@@ -360,8 +360,13 @@ void TestGestPrelucrari::createCompanyAllOrNothing()
         QGestPrelucrari runner;
         QVERIFY(!runner.createCompany(db, failingName, file));
     }
-    QCOMPARE(boxes.titles(), (QStringList{QStringLiteral("Eroare uu"), title}));
-    QVERIFY(boxes.last().text.startsWith(QStringLiteral("Nu se poate crea baza de date")));
+    if (existing) {
+        QCOMPARE(boxes.titles(), QStringList{title});
+        QVERIFY(boxes.last().text.contains(db));
+    } else {
+        QCOMPARE(boxes.titles(), (QStringList{QStringLiteral("Eroare uu"), title}));
+        QVERIFY(boxes.last().text.startsWith(QStringLiteral("Nu se poate crea baza de date")));
+    }
     QCOMPARE(registered(), QString());
     if (existing) {
         QCOMPARE(QuorlixTest::scalar(admin, QStringLiteral("SELECT v FROM `%1`.kept").arg(db)).toInt(), 7);

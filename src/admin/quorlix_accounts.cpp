@@ -1,0 +1,418 @@
+#include "quorlix_accounts.h"
+
+#include "quorlix_db.h"
+
+#include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <algorithm>
+
+namespace QuorlixAccounts {
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("QuorlixAccounts", text); }
+
+// Adds NO_AUTO_CREATE_USER to the session's sql_mode while alive.
+class NoAutoCreateMode
+{
+public:
+    explicit NoAutoCreateMode(const QSqlDatabase &db) : m_db(db)
+    {
+        QSqlQuery q(m_db);
+        if (q.exec(QStringLiteral("SELECT @@SESSION.sql_mode")) && q.next()) {
+            m_old = q.value(0).toString();
+            m_ok = q.exec(QStringLiteral("SET SESSION sql_mode = CONCAT_WS(',', NULLIF(@@SESSION.sql_mode, ''), "
+                                         "'NO_AUTO_CREATE_USER')"));
+            if (!m_ok)
+                m_error = q.lastError().text();
+        } else {
+            m_error = q.lastError().text();
+        }
+    }
+    ~NoAutoCreateMode()
+    {
+        if (!m_ok)
+            return;
+        QSqlQuery q(m_db);
+        q.exec(QStringLiteral("SET SESSION sql_mode = ") + QuorlixDb::literal(m_db, m_old));
+    }
+    bool ok() const { return m_ok; }
+    QString error() const { return m_error; }
+
+private:
+    QSqlDatabase m_db;
+    QString m_old;
+    QString m_error;
+    bool m_ok = false;
+};
+
+// Runs account statements in order, stopping at the first failure; the
+// statements are executed as text (never logged), errors masked.
+bool runAccountStatements(const QSqlDatabase &db, const QStringList &statements, const QString &secret,
+                          QString *error, const QStringList &ignoredCodes = {})
+{
+    NoAutoCreateMode mode(db);
+    if (!mode.ok()) {
+        if (error)
+            *error = mode.error();
+        return false;
+    }
+    QSqlQuery q(db);
+    for (const QString &sql : statements) {
+        if (q.exec(sql))
+            continue;
+        if (ignoredCodes.contains(q.lastError().nativeErrorCode()))
+            continue;
+        if (error)
+            *error = maskSecret(q.lastError().text(), secret);
+        return false;
+    }
+    return true;
+}
+
+bool checkAccountName(const QString &user, const QString &host, QString *error)
+{
+    if (user.isEmpty() || host.isEmpty()) {
+        if (error)
+            *error = tr("Numele utilizatorului si host-ul nu pot fi goale");
+        return false;
+    }
+    return true;
+}
+
+bool requireAccount(const QSqlDatabase &db, const QString &user, const QString &host, QString *error)
+{
+    if (!checkAccountName(user, host, error))
+        return false;
+    QString e;
+    if (accountExists(db, user, host, &e))
+        return true;
+    if (error)
+        *error = e.isEmpty() ? tr("Utilizatorul %1@%2 nu exista").arg(user, host) : e;
+    return false;
+}
+
+QString privilegesTo(const QList<Right> &rights, const QString &database, const QString &account)
+{
+    QStringList out;
+    for (const Right &r : rights)
+        out << QStringLiteral("GRANT %1 ON %2.%3 TO %4")
+                   .arg(r.privileges, database,
+                        r.object == QLatin1String("*") ? r.object : QuorlixDb::quoteIdentifier(r.object), account);
+    return out.join(QLatin1Char('\n'));
+}
+
+bool lessAccount(const Account &a, const Account &b)
+{
+    return a.host != b.host ? a.host < b.host : a.user < b.user;
+}
+
+QList<Account> granteesOf(const QSqlDatabase &db, const QString &sql, const QVariantList &values, QString *error)
+{
+    QList<Account> out;
+    QSqlQuery q(db);
+    if (!QuorlixDb::exec(q, sql, values)) {
+        if (error)
+            *error = q.lastError().text();
+        return out;
+    }
+    while (q.next()) {
+        Account a;
+        if (splitGrantee(q.value(0).toString(), &a) && !out.contains(a))
+            out << a;
+    }
+    std::sort(out.begin(), out.end(), lessAccount);
+    return out;
+}
+
+} // namespace
+
+const QList<Right> &companyRights()
+{
+    static const QList<Right> rights = {
+        {QStringLiteral("SELECT, INSERT, UPDATE, DELETE"), QStringLiteral("*"),
+         QStringLiteral("documents, postings and nomenclatures are read and written")},
+        {QStringLiteral("CREATE TEMPORARY TABLES"), QStringLiteral("*"),
+         QStringLiteral("processings and listings use temporary work tables")},
+        {QStringLiteral("LOCK TABLES"), QStringLiteral("*"),
+         QStringLiteral("numbering and exports lock the tables they read")},
+        {QStringLiteral("CREATE, DROP, ALTER"), QStringLiteral("*"),
+         QStringLiteral("the DBF loader builds its tables and swaps them in with RENAME TABLE")},
+    };
+    return rights;
+}
+
+const QList<Right> &catalogueRights()
+{
+    static const QList<Right> rights = {
+        {QStringLiteral("SELECT"), QStringLiteral("*"),
+         QStringLiteral("companies, forms, listings and definitions are read at every start")},
+        {QStringLiteral("INSERT, UPDATE"), QStringLiteral("users"), QStringLiteral("the user's own settings row")},
+        {QStringLiteral("INSERT, UPDATE"), QStringLiteral("quorlix_users"),
+         QStringLiteral("the user's working date")},
+        {QStringLiteral("INSERT, UPDATE"), QStringLiteral("gest_users"),
+         QStringLiteral("the user's stock working date")},
+        {QStringLiteral("INSERT"), QStringLiteral("completer"), QStringLiteral("the completion history grows")},
+        {QStringLiteral("INSERT, UPDATE, DELETE"), QStringLiteral("quorlix_curs_valutar"),
+         QStringLiteral("exchange rates are kept by every user")},
+    };
+    return rights;
+}
+
+QString grantDatabase(const QString &database)
+{
+    if (!QuorlixDb::isSafeIdentifier(database))
+        return QString();
+    QString escaped = database;
+    escaped.replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return QLatin1Char('`') + escaped + QLatin1Char('`');
+}
+
+QStringList schemaForms(const QString &database)
+{
+    QString escaped = database;
+    escaped.replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return escaped == database ? QStringList{database} : QStringList{database, escaped};
+}
+
+QString accountLiteral(const QSqlDatabase &db, const QString &user, const QString &host)
+{
+    return QuorlixDb::literal(db, user) + QLatin1Char('@') + QuorlixDb::literal(db, host);
+}
+
+bool splitGrantee(const QString &grantee, Account *account)
+{
+    // 'user'@'host': the host holds no quote, so the last "'@'" splits.
+    if (grantee.size() < 5 || !grantee.startsWith(QLatin1Char('\'')) || !grantee.endsWith(QLatin1Char('\'')))
+        return false;
+    const int at = grantee.lastIndexOf(QLatin1String("'@'"));
+    if (at < 1)
+        return false;
+    account->user = grantee.mid(1, at - 1);
+    account->host = grantee.mid(at + 3, grantee.size() - at - 4);
+    return true;
+}
+
+bool accountExists(const QSqlDatabase &db, const QString &user, const QString &host, QString *error)
+{
+    QSqlQuery q(db);
+    if (!QuorlixDb::exec(q,
+                         QStringLiteral("SELECT COUNT(*) FROM information_schema.USER_PRIVILEGES WHERE GRANTEE = ?"),
+                         {QStringLiteral("'%1'@'%2'").arg(user, host)})
+        || !q.next()) {
+        if (error)
+            *error = q.lastError().text();
+        return false;
+    }
+    return q.value(0).toInt() > 0;
+}
+
+QList<Account> companyGrantees(const QSqlDatabase &db, const QString &database, QString *error)
+{
+    const QStringList forms = schemaForms(database);
+    return granteesOf(db,
+                      QStringLiteral("SELECT DISTINCT GRANTEE FROM information_schema.SCHEMA_PRIVILEGES "
+                                     "WHERE TABLE_SCHEMA = ? OR TABLE_SCHEMA = ?"),
+                      {forms.first(), forms.last()}, error);
+}
+
+QList<Account> allGrantees(const QSqlDatabase &db, QString *error)
+{
+    return granteesOf(db, QStringLiteral("SELECT DISTINCT GRANTEE FROM information_schema.SCHEMA_PRIVILEGES"), {},
+                      error);
+}
+
+Account currentAccount(const QSqlDatabase &db)
+{
+    Account a;
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("SELECT CURRENT_USER()")) && q.next()) {
+        const QString s = q.value(0).toString();
+        const int at = s.lastIndexOf(QLatin1Char('@'));
+        a.user = s.left(at);
+        a.host = s.mid(at + 1);
+    }
+    return a;
+}
+
+QString maskSecret(const QString &text, const QString &secret)
+{
+    if (secret.isEmpty())
+        return text;
+    QString out = text;
+    QStringList forms = {secret, QuorlixDb::escapeLiteralText(secret)};
+    QString doubled = secret;
+    doubled.replace(QLatin1Char('\''), QLatin1String("''"));
+    forms << doubled;
+    // Longest first, so a form containing another is masked whole.
+    std::sort(forms.begin(), forms.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    for (const QString &f : forms)
+        out.replace(f, QLatin1String("***"));
+    return out;
+}
+
+bool createAccount(const QSqlDatabase &db, const QString &user, const QString &host, const QString &password,
+                   QString *error)
+{
+    if (!checkAccountName(user, host, error))
+        return false;
+    if (password.isEmpty()) {
+        if (error)
+            *error = tr("Parola nu poate fi goala");
+        return false;
+    }
+    QString e;
+    const bool exists = accountExists(db, user, host, &e);
+    if (!e.isEmpty()) {
+        if (error)
+            *error = e;
+        return false;
+    }
+    if (exists) {
+        if (error)
+            *error = tr("Utilizatorul %1@%2 exista deja").arg(user, host);
+        return false;
+    }
+    return runAccountStatements(db,
+                                {QStringLiteral("CREATE USER ") + accountLiteral(db, user, host)
+                                 + QStringLiteral(" IDENTIFIED BY ") + QuorlixDb::literal(db, password)},
+                                password, error);
+}
+
+bool setPassword(const QSqlDatabase &db, const QString &user, const QString &host, const QString &password,
+                 QString *error)
+{
+    if (password.isEmpty()) {
+        if (error)
+            *error = tr("Parola nu poate fi goala");
+        return false;
+    }
+    if (!requireAccount(db, user, host, error))
+        return false;
+    return runAccountStatements(db,
+                                {QStringLiteral("ALTER USER ") + accountLiteral(db, user, host)
+                                 + QStringLiteral(" IDENTIFIED BY ") + QuorlixDb::literal(db, password)},
+                                password, error);
+}
+
+bool dropAccount(const QSqlDatabase &db, const QString &user, const QString &host, QString *error)
+{
+    if (!requireAccount(db, user, host, error))
+        return false;
+    return runAccountStatements(db, {QStringLiteral("DROP USER ") + accountLiteral(db, user, host)}, QString(),
+                                error);
+}
+
+bool grantCompany(const QSqlDatabase &db, const QString &user, const QString &host, const QString &database,
+                  QString *error)
+{
+    const QString target = grantDatabase(database);
+    if (target.isEmpty() || !QuorlixDb::isValidDatabaseName(database)) {
+        if (error)
+            *error = tr("Nume de baza de date nepermis: %1").arg(database);
+        return false;
+    }
+    if (!requireAccount(db, user, host, error))
+        return false;
+    return runAccountStatements(
+        db, privilegesTo(companyRights(), target, accountLiteral(db, user, host)).split(QLatin1Char('\n')),
+        QString(), error);
+}
+
+bool revokeCompany(const QSqlDatabase &db, const QString &user, const QString &host, const QString &database,
+                   QString *error)
+{
+    if (!QuorlixDb::isSafeIdentifier(database)) {
+        if (error)
+            *error = tr("Nume de baza de date nepermis: %1").arg(database);
+        return false;
+    }
+    if (!requireAccount(db, user, host, error))
+        return false;
+    const QString account = accountLiteral(db, user, host);
+    QStringList statements;
+    // A right may have been given in either form of the name.
+    for (const QString &form : schemaForms(database))
+        statements << QStringLiteral("REVOKE ALL PRIVILEGES ON `%1`.* FROM %2").arg(form, account)
+                   << QStringLiteral("REVOKE GRANT OPTION ON `%1`.* FROM %2").arg(form, account);
+    // 1141: there is no such grant.
+    return runAccountStatements(db, statements, QString(), error, {QStringLiteral("1141")});
+}
+
+bool grantCatalogue(const QSqlDatabase &db, const QString &user, const QString &host, QString *error)
+{
+    if (!requireAccount(db, user, host, error))
+        return false;
+    return runAccountStatements(
+        db,
+        privilegesTo(catalogueRights(), QStringLiteral("`quorlix`"), accountLiteral(db, user, host))
+            .split(QLatin1Char('\n')),
+        QString(), error);
+}
+
+bool addCatalogueRows(const QSqlDatabase &db, const QString &user, QString *error)
+{
+    QSqlQuery q(db);
+    const QStringList statements = {
+        QStringLiteral("INSERT IGNORE INTO quorlix.users (username) VALUES (?)"),
+        QStringLiteral("INSERT IGNORE INTO quorlix.quorlix_users (username, data_curenta) VALUES (?, CURRENT_DATE())"),
+        QStringLiteral("INSERT IGNORE INTO quorlix.gest_users (username, data_curenta) VALUES (?, CURRENT_DATE())")};
+    for (const QString &sql : statements)
+        if (!QuorlixDb::exec(q, sql, {user})) {
+            if (error)
+                *error = q.lastError().text();
+            return false;
+        }
+    return true;
+}
+
+bool userNameInUse(const QSqlDatabase &db, const QString &user, QString *error)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT DISTINCT GRANTEE FROM information_schema.USER_PRIVILEGES"))) {
+        if (error)
+            *error = q.lastError().text();
+        return true; // unknown: keep the rows
+    }
+    while (q.next()) {
+        Account a;
+        if (splitGrantee(q.value(0).toString(), &a) && a.user == user)
+            return true;
+    }
+    return false;
+}
+
+bool removeCatalogueRows(const QSqlDatabase &db, const QString &user, QString *error)
+{
+    QString e;
+    if (userNameInUse(db, user, &e)) {
+        if (error)
+            *error = e;
+        return e.isEmpty();
+    }
+    QSqlQuery q(db);
+    for (const char *table : {"users", "quorlix_users", "gest_users"})
+        if (!QuorlixDb::exec(q, QStringLiteral("DELETE FROM quorlix.%1 WHERE username = ?").arg(QLatin1String(table)),
+                             {user})) {
+            if (error)
+                *error = q.lastError().text();
+            return false;
+        }
+    return true;
+}
+
+QString granteeListSql(bool forDatabase)
+{
+    // GRANTEE is 'user'@'host' and a host holds no quote: the host is what
+    // follows the last "'@'", the user what stands between.
+    return QStringLiteral(
+               "SELECT DISTINCT TRIM(TRAILING '\\'' FROM SUBSTRING_INDEX(GRANTEE, '\\'@\\'', -1)) AS Host, "
+               "SUBSTRING(GRANTEE, 2, CHAR_LENGTH(GRANTEE) - CHAR_LENGTH(SUBSTRING_INDEX(GRANTEE, '\\'@\\'', -1)) "
+               "- 4) AS User FROM information_schema.SCHEMA_PRIVILEGES ")
+           + (forDatabase ? QStringLiteral("WHERE TABLE_SCHEMA = ? OR TABLE_SCHEMA = ? ") : QString())
+           + QStringLiteral("ORDER BY Host, User");
+}
+
+} // namespace QuorlixAccounts

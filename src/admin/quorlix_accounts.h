@@ -1,0 +1,89 @@
+// Server accounts and their rights, through the server's own account
+// statements only (CREATE USER / ALTER USER / GRANT / REVOKE / DROP USER);
+// nothing here reads or writes the mysql schema's tables.
+#pragma once
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+namespace QuorlixAccounts {
+
+// One right an account receives, with the reason it needs it.
+struct Right {
+    QString privileges; // e.g. "SELECT, INSERT"
+    QString object;     // table inside the database, or "*"
+    QString reason;
+};
+
+// What an ordinary account gets on each company database it may use.
+const QList<Right> &companyRights();
+// What every ordinary account gets on the catalogue `quorlix`.
+const QList<Right> &catalogueRights();
+
+struct Account {
+    QString host;
+    QString user;
+    bool operator==(const Account &o) const { return host == o.host && user == o.user; }
+};
+
+// A database name as GRANT/REVOKE must see it: "_" written "\_" (bare it is a
+// wildcard) and backtick-quoted. Empty for a name that is not a safe identifier.
+QString grantDatabase(const QString &database);
+// The two forms a database can take in information_schema.SCHEMA_PRIVILEGES.
+QStringList schemaForms(const QString &database);
+
+// 'user'@'host' with both parts as driver-escaped literals.
+QString accountLiteral(const QSqlDatabase &db, const QString &user, const QString &host);
+// "'user'@'host'" as information_schema writes GRANTEE, split back.
+bool splitGrantee(const QString &grantee, Account *account);
+
+// True when the account exists (information_schema.USER_PRIVILEGES).
+bool accountExists(const QSqlDatabase &db, const QString &user, const QString &host, QString *error = nullptr);
+// Accounts holding some right on `database` (either written form), by host, user.
+QList<Account> companyGrantees(const QSqlDatabase &db, const QString &database, QString *error = nullptr);
+// Distinct accounts holding some database-level right, by host, user.
+QList<Account> allGrantees(const QSqlDatabase &db, QString *error = nullptr);
+// The account this connection is logged in as (CURRENT_USER()).
+Account currentAccount(const QSqlDatabase &db);
+
+// `text` with every form of `secret` (as typed, as escaped into a literal)
+// replaced by "***".
+QString maskSecret(const QString &text, const QString &secret);
+
+// The statements below run with NO_AUTO_CREATE_USER added to the session's
+// sql_mode (restored afterwards), so that a GRANT never creates an account.
+// On failure `error` receives the driver's text with any password masked.
+
+// A new account; refused for an empty user, host or password and for an
+// existing account.
+bool createAccount(const QSqlDatabase &db, const QString &user, const QString &host, const QString &password,
+                   QString *error);
+bool setPassword(const QSqlDatabase &db, const QString &user, const QString &host, const QString &password,
+                 QString *error);
+bool dropAccount(const QSqlDatabase &db, const QString &user, const QString &host, QString *error);
+
+// companyRights() on `database`; refused for a missing account or an invalid name.
+bool grantCompany(const QSqlDatabase &db, const QString &user, const QString &host, const QString &database,
+                  QString *error);
+// Every right and the grant option on `database` (either may be absent).
+bool revokeCompany(const QSqlDatabase &db, const QString &user, const QString &host, const QString &database,
+                   QString *error);
+// catalogueRights(); refused for a missing account.
+bool grantCatalogue(const QSqlDatabase &db, const QString &user, const QString &host, QString *error);
+
+// The per-user rows of the catalogue (users, quorlix_users, gest_users);
+// existing rows stay as they are.
+bool addCatalogueRows(const QSqlDatabase &db, const QString &user, QString *error);
+// Removes them, but only when no account of that user name remains on any host.
+bool removeCatalogueRows(const QSqlDatabase &db, const QString &user, QString *error);
+// True when some account of that user name exists on any host.
+bool userNameInUse(const QSqlDatabase &db, const QString &user, QString *error = nullptr);
+
+// A list statement (columns Host, User) of the distinct grantees of
+// information_schema.SCHEMA_PRIVILEGES by host, user; with `forDatabase`, of
+// those on one database, bound twice (schemaForms(): first, last).
+QString granteeListSql(bool forDatabase);
+
+} // namespace QuorlixAccounts

@@ -1,0 +1,340 @@
+// Server accounts and their rights against the test server: what an ordinary
+// account can and cannot do once created and granted.
+#include "../dbf/dbf_fixture.h"
+#include "dbf_loader.h"
+#include "qgestprelucrari.h"
+#include "quorlix_accounts.h"
+#include "quorlix_db.h"
+#include "quorlix_globals.h"
+#include "quorlix_messages.h"
+#include "quorlix_test.h"
+#include "quorlix_test_schema.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace QuorlixAccounts;
+
+class TestAccounts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void grantDatabaseForms_data();
+    void grantDatabaseForms();
+    void splitGrantee_data();
+    void splitGrantee();
+    void maskSecret_data();
+    void maskSecret();
+    void refusals_data();
+    void refusals();
+    void grantedAccountWorksInItsCompanyOnly();
+    void revokeKeepsAccount();
+    void grantNeverCreatesAccount();
+    void passwordChangeAndErrorsMasked();
+
+private:
+    QSqlDatabase root() { return QuorlixDb::company(); }
+    QSqlDatabase loginAs(const QString &connection, const QString &user, const QString &password,
+                         const QString &database, QString *error = nullptr);
+    QString newUser();
+
+    QString m_company;
+    QString m_other;
+    QString m_lookalike;
+    QStringList m_users;
+};
+
+void TestAccounts::initTestCase()
+{
+    QuorlixTest::useTestLogin();
+    QVERIFY(QuorlixTestSchema::ensureCatalogue());
+    m_company = QuorlixTestSchema::createCompany(QStringLiteral("acc"));
+    QVERIFY(!m_company.isEmpty());
+    QVERIFY(m_company.contains(QLatin1Char('_')));
+    m_other = QuorlixTestSchema::createCompany(QStringLiteral("acco"));
+    QVERIFY(!m_other.isEmpty());
+    // Matches the company's name when "_" is taken as a wildcard.
+    m_lookalike = m_company;
+    m_lookalike.replace(QLatin1Char('_'), QLatin1Char('X'));
+    g_currentDatabase = m_company;
+    QSqlDatabase db = QuorlixTest::connect(m_company, m_company);
+    QVERIFY(db.isOpen());
+    QString error;
+    QVERIFY2(QuorlixTest::execAll(db,
+                                  {QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(m_lookalike),
+                                   QStringLiteral("CREATE DATABASE `%1`").arg(m_lookalike),
+                                   QStringLiteral("CREATE TABLE `%1`.t (v INT)").arg(m_lookalike),
+                                   QStringLiteral("INSERT INTO `%1`.t VALUES (7)").arg(m_lookalike)},
+                                  &error),
+             qPrintable(error));
+    qputenv("QUORLIX_DATA_DIR", QuorlixTest::fixture(QString()).toLocal8Bit());
+}
+
+void TestAccounts::cleanupTestCase()
+{
+    QSqlQuery q(root());
+    for (const QString &u : std::as_const(m_users)) {
+        q.exec(QStringLiteral("DROP USER IF EXISTS ") + accountLiteral(root(), u, QStringLiteral("%")));
+        QuorlixDb::exec(q, QStringLiteral("DELETE FROM quorlix.users WHERE username = ?"), {u});
+    }
+    q.exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(m_lookalike));
+    QuorlixTestSchema::dropCompany(m_other);
+    QuorlixTestSchema::dropCompany(m_company);
+}
+
+QString TestAccounts::newUser()
+{
+    const QString u = QuorlixTest::uniqueName(QStringLiteral("u")).right(40);
+    m_users << u;
+    // A run stopped half-way may have left its rows behind.
+    QSqlQuery q(root());
+    q.exec(QStringLiteral("DROP USER IF EXISTS ") + accountLiteral(root(), u, QStringLiteral("%")));
+    QuorlixDb::exec(q, QStringLiteral("DELETE FROM quorlix.users WHERE username = ?"), {u});
+    return u;
+}
+
+QSqlDatabase TestAccounts::loginAs(const QString &connection, const QString &user, const QString &password,
+                                   const QString &database, QString *error)
+{
+    if (QSqlDatabase::contains(connection))
+        QSqlDatabase::database(connection, false).close();
+    return QuorlixDb::open(connection, database, QuorlixTest::host(), QuorlixTest::port(), user, password, error);
+}
+
+void TestAccounts::grantDatabaseForms_data()
+{
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("grant");
+    QTest::addColumn<QStringList>("forms");
+    QTest::newRow("underscores escaped") << "firma_1" << "`firma\\_1`" << QStringList{"firma_1", "firma\\_1"};
+    QTest::newRow("plain name") << "firma1" << "`firma1`" << QStringList{"firma1"};
+    QTest::newRow("backtick refused") << "a`b" << "" << QStringList{"a`b"};
+    QTest::newRow("wildcard refused") << "a%" << "" << QStringList{"a%"};
+    QTest::newRow("empty refused") << "" << "" << QStringList{""};
+}
+
+void TestAccounts::grantDatabaseForms()
+{
+    QFETCH(QString, database);
+    QFETCH(QString, grant);
+    QFETCH(QStringList, forms);
+    QCOMPARE(grantDatabase(database), grant);
+    QCOMPARE(schemaForms(database), forms);
+}
+
+void TestAccounts::splitGrantee_data()
+{
+    QTest::addColumn<QString>("grantee");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("host");
+    QTest::newRow("any host") << "'ana'@'%'" << true << "ana" << "%";
+    QTest::newRow("at in the user") << "'a@b'@'localhost'" << true << "a@b" << "localhost";
+    QTest::newRow("anonymous") << "''@'localhost'" << true << "" << "localhost";
+    QTest::newRow("unquoted") << "ana@%" << false << "" << "";
+    QTest::newRow("no host") << "'ana'" << false << "" << "";
+}
+
+void TestAccounts::splitGrantee()
+{
+    QFETCH(QString, grantee);
+    QFETCH(bool, ok);
+    Account a;
+    QCOMPARE(QuorlixAccounts::splitGrantee(grantee, &a), ok);
+    if (ok) {
+        QTEST(a.user, "user");
+        QTEST(a.host, "host");
+    }
+}
+
+void TestAccounts::maskSecret_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("secret");
+    QTest::addColumn<QString>("masked");
+    QTest::newRow("as typed") << "near 'Tain4' at line 1" << "Tain4" << "near '***' at line 1";
+    QTest::newRow("escaped quote") << "near 'a\\'b' at" << "a'b" << "near '***' at";
+    QTest::newRow("doubled quote") << "near 'a''b' at" << "a'b" << "near '***' at";
+    QTest::newRow("escaped backslash") << "x 'p\\\\q' y" << "p\\q" << "x '***' y";
+    QTest::newRow("no secret") << "plain" << "" << "plain";
+}
+
+void TestAccounts::maskSecret()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, secret);
+    QFETCH(QString, masked);
+    QCOMPARE(QuorlixAccounts::maskSecret(text, secret), masked);
+}
+
+// Each refused call leaves the server as it was: no account appears.
+void TestAccounts::refusals_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::newRow("create with empty password") << "create-empty";
+    QTest::newRow("create with empty user") << "create-nouser";
+    QTest::newRow("grant on a system schema") << "grant-mysql";
+    QTest::newRow("grant on a name with a backtick") << "grant-backtick";
+    QTest::newRow("grant to a missing account") << "grant-missing";
+    QTest::newRow("catalogue to a missing account") << "catalogue-missing";
+    QTest::newRow("password of a missing account") << "password-missing";
+}
+
+void TestAccounts::refusals()
+{
+    QFETCH(QString, call);
+    const QString user = newUser();
+    const QString host = QStringLiteral("%");
+    QString error;
+    bool ok = true;
+    if (call == QLatin1String("create-empty"))
+        ok = createAccount(root(), user, host, QString(), &error);
+    else if (call == QLatin1String("create-nouser"))
+        ok = createAccount(root(), QString(), host, QStringLiteral("Pw1"), &error);
+    else if (call == QLatin1String("grant-mysql"))
+        ok = grantCompany(root(), user, host, QStringLiteral("mysql"), &error);
+    else if (call == QLatin1String("grant-backtick"))
+        ok = grantCompany(root(), user, host, QStringLiteral("a`b"), &error);
+    else if (call == QLatin1String("grant-missing"))
+        ok = grantCompany(root(), user, host, m_company, &error);
+    else if (call == QLatin1String("catalogue-missing"))
+        ok = grantCatalogue(root(), user, host, &error);
+    else if (call == QLatin1String("password-missing"))
+        ok = setPassword(root(), user, host, QStringLiteral("Pw1"), &error);
+    QVERIFY(!ok);
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!accountExists(root(), user, host));
+}
+
+void TestAccounts::grantedAccountWorksInItsCompanyOnly()
+{
+    const QString user = newUser();
+    const QString password = QStringLiteral("Pa'ss\\w0rd");
+    QString error;
+    QVERIFY2(createAccount(root(), user, QStringLiteral("%"), password, &error), qPrintable(error));
+    QVERIFY(!createAccount(root(), user, QStringLiteral("%"), QStringLiteral("Other1"), &error)); // exists
+    QVERIFY2(grantCatalogue(root(), user, QStringLiteral("%"), &error), qPrintable(error));
+    QVERIFY2(grantCompany(root(), user, QStringLiteral("%"), m_company, &error), qPrintable(error));
+
+    // Listed for its company in the escaped form the GRANT wrote.
+    QVERIFY(companyGrantees(root(), m_company).contains(Account{QStringLiteral("%"), user}));
+    QVERIFY(!companyGrantees(root(), m_lookalike).contains(Account{QStringLiteral("%"), user}));
+    QVERIFY(!companyGrantees(root(), m_other).contains(Account{QStringLiteral("%"), user}));
+    QVERIFY(allGrantees(root()).contains(Account{QStringLiteral("%"), user}));
+
+    const QString connection = QStringLiteral("account_company");
+    QSqlDatabase db = loginAs(connection, user, password, m_company, &error);
+    QVERIFY2(db.isOpen(), qPrintable(error));
+    QVERIFY(currentAccount(db) == (Account{QStringLiteral("%"), user}));
+
+    // What it may see.
+    QStringList seen;
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SHOW DATABASES")));
+    while (q.next())
+        seen << q.value(0).toString();
+    QVERIFY(seen.contains(m_company));
+    QVERIFY(seen.contains(QStringLiteral("quorlix")));
+    QVERIFY(!seen.contains(m_other));
+    QVERIFY(!seen.contains(m_lookalike));
+    QVERIFY(!seen.contains(QStringLiteral("mysql")));
+    QVERIFY(!q.exec(QStringLiteral("SELECT v FROM `%1`.t").arg(m_lookalike)));
+    QVERIFY(!q.exec(QStringLiteral("SELECT COUNT(*) FROM `%1`.quorlix_version").arg(m_other)));
+    QVERIFY(!q.exec(QStringLiteral("SELECT User FROM mysql.user")));
+    QVERIFY(!q.exec(QStringLiteral("GRANT SELECT ON `%1`.* TO ").arg(m_company)
+                    + accountLiteral(db, QStringLiteral("root"), QStringLiteral("%"))));
+    QVERIFY(!q.exec(QStringLiteral("CREATE USER ") + accountLiteral(db, user + QStringLiteral("x"), QStringLiteral("%"))));
+
+    // The catalogue: read everywhere, write only the user's rows and the rates.
+    QVERIFY2(q.exec(QStringLiteral("SELECT COUNT(*) FROM quorlix.companies")), qPrintable(q.lastError().text()));
+    QVERIFY(!q.exec(QStringLiteral("DELETE FROM quorlix.companies")));
+    QVERIFY2(QuorlixDb::exec(q, QStringLiteral("INSERT INTO quorlix.users (username) VALUES (?)"), {user}),
+             qPrintable(q.lastError().text()));
+    QVERIFY(!QuorlixDb::exec(q, QStringLiteral("DELETE FROM quorlix.users WHERE username = ?"), {user}));
+
+    // A script section and a DBF load in its company.
+    QSqlDatabase company = loginAs(m_company, user, password, m_company, &error);
+    QVERIFY2(company.isOpen(), qPrintable(error));
+    {
+        QuorlixMessageRecorder boxes;
+        QGestPrelucrari runner;
+        QCOMPARE(runner.runScript(QStringLiteral("01"), QStringLiteral("account.sql"), QString()), false);
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    }
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("acc.dbf"));
+    QVERIFY(DbfFixture::save(file, DbfFixture::dbf(0x03, {{"COD", 'C', 4, 0}},
+                                                  {QByteArray(" ") + DbfFixture::pad("A1", 4),
+                                                   QByteArray(" ") + DbfFixture::pad("B2", 4)})));
+    for (int i = 0; i < 2; ++i) { // the second load swaps its tables in
+        const DbfLoadResult r = DbfLoader::load(file, company);
+        QVERIFY2(r.ok, qPrintable(r.error));
+        QCOMPARE(r.rowsLoaded, quint32(2));
+    }
+
+    // Back to root for the rest of the tests.
+    QVERIFY(QuorlixTest::connect(m_company, m_company).isOpen());
+    QSqlDatabase::database(connection, false).close();
+}
+
+void TestAccounts::revokeKeepsAccount()
+{
+    const QString user = newUser();
+    QString error;
+    QVERIFY2(createAccount(root(), user, QStringLiteral("%"), QStringLiteral("Rv1x"), &error), qPrintable(error));
+    QVERIFY2(grantCompany(root(), user, QStringLiteral("%"), m_company, &error), qPrintable(error));
+    // A right given by hand with the grant option and the bare name.
+    QSqlQuery q(root());
+    QVERIFY2(q.exec(QStringLiteral("GRANT SELECT ON `%1`.* TO ").arg(m_company)
+                    + accountLiteral(root(), user, QStringLiteral("%")) + QStringLiteral(" WITH GRANT OPTION")),
+             qPrintable(q.lastError().text()));
+    QVERIFY2(revokeCompany(root(), user, QStringLiteral("%"), m_company, &error), qPrintable(error));
+    QVERIFY(!companyGrantees(root(), m_company).contains(Account{QStringLiteral("%"), user}));
+    QVERIFY(accountExists(root(), user, QStringLiteral("%")));
+    // Nothing left to revoke is no failure.
+    QVERIFY2(revokeCompany(root(), user, QStringLiteral("%"), m_company, &error), qPrintable(error));
+    QVERIFY2(dropAccount(root(), user, QStringLiteral("%"), &error), qPrintable(error));
+    QVERIFY(!accountExists(root(), user, QStringLiteral("%")));
+}
+
+void TestAccounts::grantNeverCreatesAccount()
+{
+    const QString user = newUser();
+    // Even a GRANT written by hand on a session using the account layer's
+    // statements must not create the account: the mode is restored after.
+    QString error;
+    QVERIFY(!grantCompany(root(), user, QStringLiteral("%"), m_company, &error));
+    QVERIFY(!accountExists(root(), user, QStringLiteral("%")));
+    QSqlQuery q(root());
+    QVERIFY(q.exec(QStringLiteral("SELECT @@SESSION.sql_mode")) && q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("NO_ENGINE_SUBSTITUTION"));
+}
+
+void TestAccounts::passwordChangeAndErrorsMasked()
+{
+    const QString user = newUser();
+    QString error;
+    QVERIFY2(createAccount(root(), user, QStringLiteral("%"), QStringLiteral("First1"), &error), qPrintable(error));
+    QVERIFY2(setPassword(root(), user, QStringLiteral("%"), QStringLiteral("Second2"), &error), qPrintable(error));
+    QVERIFY(!loginAs(QStringLiteral("account_pw"), user, QStringLiteral("First1"), QString()).isOpen());
+    QVERIFY(loginAs(QStringLiteral("account_pw"), user, QStringLiteral("Second2"), QString()).isOpen());
+    QSqlDatabase::database(QStringLiteral("account_pw"), false).close();
+
+    // An account lacking the right to create accounts: its error text carries
+    // no password.
+    QSqlDatabase weak = loginAs(QStringLiteral("account_weak"), user, QStringLiteral("Second2"), QString());
+    QVERIFY(weak.isOpen());
+    const QString secret = QStringLiteral("Zq'9secret");
+    QVERIFY(!createAccount(weak, user + QStringLiteral("y"), QStringLiteral("%"), secret, &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY2(!error.contains(QStringLiteral("9secret")), qPrintable(error));
+    weak.close();
+}
+
+QTEST_MAIN(TestAccounts)
+#include "tst_accounts.moc"

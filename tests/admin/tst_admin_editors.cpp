@@ -1,0 +1,447 @@
+// The administration windows driven through their commands: server accounts,
+// rights on a company, the user's document types, company creation.
+#include "qdatabaseeditor.h"
+#include "qgestuserdocumentseditor.h"
+#include "qquorlixsqlmodel.h"
+#include "qquorlixtableview.h"
+#include "quorlix_accounts.h"
+#include "quorlix_company_names.h"
+#include "quorlix_db.h"
+#include "quorlix_globals.h"
+#include "quorlix_messages.h"
+#include "quorlix_test.h"
+#include "quorlix_test_schema.h"
+#include "quorlix_ui.h"
+#include "quserseditor.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QStatusBar>
+#include <QTableView>
+#include <QtTest>
+
+using namespace QuorlixAccounts;
+
+namespace {
+
+// Every text a password could have reached: boxes, the status bar, debug output.
+struct Leaks {
+    QStringList messages;
+    static Leaks *current;
+    static void handler(QtMsgType, const QMessageLogContext &, const QString &text) { current->messages << text; }
+};
+Leaks *Leaks::current = nullptr;
+
+int fill(QDialog *d, const QMap<QString, QString> &fields, int result = QDialog::Accepted)
+{
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        QLineEdit *edit = d->findChild<QLineEdit *>(it.key());
+        if (!edit)
+            return QDialog::Rejected;
+        edit->setText(it.value());
+    }
+    return result;
+}
+
+} // namespace
+
+class TestAdminEditors : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void usersEditorLifecycle();
+    void usersEditorRefusals_data();
+    void usersEditorRefusals();
+    void usersEditorWithoutCurrentRow();
+    void rightsOnCompany();
+    void documentTypes();
+    void createRefusesNames_data();
+    void createRefusesNames();
+    void createValidName();
+
+private:
+    QStringList catalogueRows(const QString &user);
+    QString newUser();
+    int rowOf(QTableView *view, int column, const QString &text);
+
+    QString m_company;
+    QStringList m_users;
+    QStringList m_databases;
+};
+
+void TestAdminEditors::initTestCase()
+{
+    QuorlixTest::useTestLogin();
+    QuorlixTest::clearSettings();
+    QVERIFY(QuorlixTestSchema::ensureCatalogue());
+    m_company = QuorlixTestSchema::createCompany(QStringLiteral("adm"), QStringLiteral("Firma Admin"));
+    QVERIFY(!m_company.isEmpty());
+    g_currentDatabase = m_company;
+    QVERIFY(QuorlixTest::connect(m_company, m_company).isOpen());
+}
+
+void TestAdminEditors::cleanupTestCase()
+{
+    QSqlQuery q(QuorlixDb::company());
+    for (const QString &u : std::as_const(m_users)) {
+        q.exec(QStringLiteral("DROP USER IF EXISTS ") + accountLiteral(QuorlixDb::company(), u, QStringLiteral("%")));
+        for (const char *t : {"users", "quorlix_users", "gest_users"})
+            QuorlixDb::exec(q, QStringLiteral("DELETE FROM quorlix.%1 WHERE username = ?").arg(QLatin1String(t)), {u});
+    }
+    for (const QString &d : std::as_const(m_databases))
+        QuorlixTestSchema::dropCompany(d);
+    QuorlixTestSchema::dropCompany(m_company);
+}
+
+void TestAdminEditors::init() { QVERIFY(QuorlixDb::company().isOpen()); }
+
+QString TestAdminEditors::newUser()
+{
+    const QString u = QuorlixTest::uniqueName(QStringLiteral("e")).right(40);
+    m_users << u;
+    return u;
+}
+
+QStringList TestAdminEditors::catalogueRows(const QString &user)
+{
+    QStringList found;
+    for (const char *t : {"users", "quorlix_users", "gest_users"})
+        if (QuorlixTest::scalar(QuorlixDb::company(),
+                                QStringLiteral("SELECT COUNT(*) FROM quorlix.%1 WHERE username = ?").arg(QLatin1String(t)),
+                                {user})
+                .toInt()
+            > 0)
+            found << QLatin1String(t);
+    return found;
+}
+
+int TestAdminEditors::rowOf(QTableView *view, int column, const QString &text)
+{
+    for (int r = 0; r < view->model()->rowCount(); ++r)
+        if (view->model()->index(r, column).data().toString() == text)
+            return r;
+    return -1;
+}
+
+// Create, change the password, delete; no password ever shows.
+void TestAdminEditors::usersEditorLifecycle()
+{
+    const QString user = newUser();
+    const QString first = QStringLiteral("Fi'rst\\Pw9");
+    const QString second = QStringLiteral("Sec0ndPw9x");
+    QStatusBar bar;
+    g_statusBar = &bar;
+    QStringList statusTexts;
+    connect(&bar, &QStatusBar::messageChanged, this, [&](const QString &t) { statusTexts << t; });
+    Leaks leaks;
+    Leaks::current = &leaks;
+    const QtMessageHandler previous = qInstallMessageHandler(Leaks::handler);
+
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    QUsersEditor editor(QStringLiteral("Manage mysql users"), nullptr);
+    ui.answerDialog([&](QDialog *d) {
+        return fill(d, {{"host", "%"}, {"user", user}, {"password", first}, {"confirm", first}});
+    });
+    editor.commandActions().at(1)->trigger();
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QVERIFY(accountExists(QuorlixDb::company(), user, QStringLiteral("%")));
+    QCOMPARE(catalogueRows(user), (QStringList{"users", "quorlix_users", "gest_users"}));
+    const int row = rowOf(editor.view(), 1, user);
+    QVERIFY(row >= 0);
+    QCOMPARE(editor.view()->currentIndex().row(), row);
+    {
+        QString error;
+        QSqlDatabase db = QuorlixDb::open(QStringLiteral("lifecycle"), QString(), QuorlixTest::host(),
+                                          QuorlixTest::port(), user, first, &error);
+        QVERIFY2(db.isOpen(), qPrintable(error));
+        db.close();
+    }
+
+    // A second insert of the same account is refused and creates nothing more.
+    ui.answerDialog([&](QDialog *d) {
+        return fill(d, {{"host", "%"}, {"user", user}, {"password", "Other9x"}, {"confirm", "Other9x"}});
+    });
+    editor.commandActions().at(1)->trigger();
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY(boxes.last().text.contains(user));
+
+    // New password on the current row.
+    editor.view()->setCurrentIndex(editor.model()->index(rowOf(editor.view(), 1, user), 0));
+    ui.answerDialog([&](QDialog *d) { return fill(d, {{"password", second}, {"confirm", second}}); });
+    editor.commandActions().at(0)->trigger();
+    QCOMPARE(boxes.count(), 1);
+    {
+        QSqlDatabase db = QuorlixDb::open(QStringLiteral("lifecycle"), QString(), QuorlixTest::host(),
+                                          QuorlixTest::port(), user, second, nullptr);
+        QVERIFY(db.isOpen());
+        db.close();
+    }
+
+    // Delete: the account and its catalogue rows go.
+    editor.view()->setCurrentIndex(editor.model()->index(rowOf(editor.view(), 1, user), 0));
+    boxes.queueAnswer(QMessageBox::Yes);
+    editor.commandActions().at(2)->trigger();
+    QVERIFY(!accountExists(QuorlixDb::company(), user, QStringLiteral("%")));
+    QVERIFY(catalogueRows(user).isEmpty());
+    QCOMPARE(rowOf(editor.view(), 1, user), -1);
+
+    qInstallMessageHandler(previous);
+    g_statusBar = nullptr;
+    QStringList everything = leaks.messages + statusTexts + g_completerList;
+    for (const QuorlixMessage::Request &b : boxes.boxes())
+        everything << b.title << b.text;
+    for (const QString &t : std::as_const(everything)) {
+        QVERIFY2(!t.contains(QStringLiteral("rst\\Pw9")) && !t.contains(QStringLiteral("Fi'rst")), qPrintable(t));
+        QVERIFY2(!t.contains(second), qPrintable(t));
+    }
+}
+
+void TestAdminEditors::usersEditorRefusals_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("confirm");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("passwords differ") << "Abc123x" << "Abc123y" << "Parolele date sunt diferite";
+    QTest::newRow("empty password") << "" << "" << "Parola nu poate fi goala";
+}
+
+void TestAdminEditors::usersEditorRefusals()
+{
+    QFETCH(QString, password);
+    QFETCH(QString, confirm);
+    const QString user = newUser();
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    QUsersEditor editor(QStringLiteral("Manage mysql users"), nullptr);
+    ui.answerDialog([&](QDialog *d) {
+        return fill(d, {{"host", "%"}, {"user", user}, {"password", password}, {"confirm", confirm}});
+    });
+    editor.commandActions().at(1)->trigger();
+    QCOMPARE(boxes.count(), 1);
+    QTEST(boxes.last().text, "message");
+    QVERIFY(!accountExists(QuorlixDb::company(), user, QStringLiteral("%")));
+    QVERIFY(catalogueRows(user).isEmpty());
+}
+
+// No current row: nothing is edited or deleted (never the anonymous account),
+// and the logged-in account cannot delete itself.
+void TestAdminEditors::usersEditorWithoutCurrentRow()
+{
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    QUsersEditor editor(QStringLiteral("Manage mysql users"), nullptr);
+    const int before = editor.model()->rowCount();
+    editor.view()->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+    boxes.queueAnswer(QMessageBox::Yes);
+    editor.commandActions().at(2)->trigger();
+    editor.commandActions().at(0)->trigger();
+    QVERIFY(boxes.isEmpty());
+    QVERIFY(ui.requests().isEmpty());
+    QCOMPARE(editor.model()->rowCount(), before);
+
+    const Account me = currentAccount(QuorlixDb::company());
+    const int mine = [&] {
+        for (int r = 0; r < editor.model()->rowCount(); ++r)
+            if (editor.model()->index(r, 0).data().toString() == me.host
+                && editor.model()->index(r, 1).data().toString() == me.user)
+                return r;
+        return -1;
+    }();
+    if (mine < 0)
+        QSKIP("the test login holds no database-level right");
+    editor.view()->setCurrentIndex(editor.model()->index(mine, 0));
+    boxes.queueAnswer(QMessageBox::Yes);
+    editor.commandActions().at(2)->trigger();
+    QVERIFY(accountExists(QuorlixDb::company(), me.user, me.host));
+}
+
+void TestAdminEditors::rightsOnCompany()
+{
+    const QString user = newUser();
+    QString error;
+    QVERIFY2(createAccount(QuorlixDb::company(), user, QStringLiteral("%"), QStringLiteral("Rights9x"), &error),
+             qPrintable(error));
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    QDatabaseEditor editor(QStringLiteral("Manage the databases and user rights"), nullptr);
+    const int companyRow = rowOf(editor.databaseListView(), 2, m_company);
+    QVERIFY(companyRow >= 0);
+    editor.databaseListView()->setCurrentIndex(editor.databaseListModel()->index(companyRow, 0));
+    QCOMPARE(editor.currentDatabase(), m_company);
+
+    // A right for a missing account creates none.
+    const QString missing = newUser();
+    ui.answerDialog([&](QDialog *d) { return fill(d, {{"field0", "%"}, {"field1", missing}}); });
+    editor.commandActions().at(8)->trigger();
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY(!accountExists(QuorlixDb::company(), missing, QStringLiteral("%")));
+
+    ui.answerDialog([&](QDialog *d) { return fill(d, {{"field0", "%"}, {"field1", user}}); });
+    editor.commandActions().at(8)->trigger();
+    QCOMPARE(boxes.count(), 1);
+    const int row = rowOf(editor.usersListView(), 1, user);
+    QVERIFY(row >= 0);
+    QCOMPARE(editor.usersListView()->currentIndex().row(), row);
+    const int inUse = QuorlixTest::scalar(QuorlixDb::company(),
+                                          QStringLiteral("SELECT COUNT(*) FROM `%1`.gest_documente WHERE used='U'")
+                                              .arg(m_company))
+                          .toInt();
+    QVERIFY(inUse > 0);
+    QCOMPARE(QuorlixTest::scalar(QuorlixDb::company(),
+                                 QStringLiteral("SELECT COUNT(*) FROM `%1`.gest_users_documente WHERE username=?")
+                                     .arg(m_company),
+                                 {user})
+                 .toInt(),
+             inUse);
+
+    // Revoke: the right goes, the account stays.
+    boxes.queueAnswer(QMessageBox::Yes);
+    editor.commandActions().at(9)->trigger();
+    QCOMPARE(boxes.count(), 2);
+    QVERIFY(boxes.last().text.contains(m_company));
+    QCOMPARE(rowOf(editor.usersListView(), 1, user), -1);
+    QVERIFY(accountExists(QuorlixDb::company(), user, QStringLiteral("%")));
+    QVERIFY(!companyGrantees(QuorlixDb::company(), m_company).contains(Account{QStringLiteral("%"), user}));
+}
+
+void TestAdminEditors::documentTypes()
+{
+    const QString user = newUser();
+    const QString other = newUser();
+    QSqlDatabase db = QuorlixDb::company();
+    QStringList ids;
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SELECT id_document FROM `%1`.gest_documente WHERE used='U' ORDER BY code_document")
+                       .arg(m_company)));
+    while (q.next())
+        ids << q.value(0).toString();
+    QVERIFY(ids.size() >= 3);
+    // The other user holds the same types: a delete must leave them.
+    for (const QString &id : std::as_const(ids))
+        QVERIFY(QuorlixDb::exec(q, QStringLiteral("INSERT INTO `%1`.gest_users_documente (id_document, username) "
+                                                  "VALUES (?, ?)")
+                                       .arg(m_company),
+                                {id, other}));
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    QGestUserDocumentsEditor editor(m_company, user, QStringLiteral("Documente"), nullptr);
+    QCOMPARE(editor.model()->rowCount(), 0);
+
+    // Three types at once, the first twice in the selection.
+    const auto pick = [&](const QList<int> &rows) {
+        ui.answerDialog([rows](QDialog *d) {
+            auto *list = d->findChild<QListWidget *>(QStringLiteral("documents"));
+            if (!list)
+                return int(QDialog::Rejected);
+            list->clearSelection();
+            for (int r : rows)
+                list->item(r)->setSelected(true);
+            return int(QDialog::Accepted);
+        });
+    };
+    pick({0, 1, 2});
+    editor.commandActions().at(0)->trigger();
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(editor.model()->rowCount(), 3);
+    QCOMPARE(editor.documentIds(), ids.mid(0, 3).join(QLatin1Char(',')));
+    // Again, overlapping: no duplicate, no error.
+    pick({1, 2});
+    editor.commandActions().at(0)->trigger();
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(editor.model()->rowCount(), 3);
+
+    // Delete two selected rows, cells of the same row reported several times.
+    editor.view()->clearSelection();
+    editor.view()->selectionModel()->select(editor.model()->index(2, 1),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    editor.view()->selectionModel()->select(editor.model()->index(0, 1),
+                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    editor.commandActions().at(1)->trigger();
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(editor.model()->rowCount(), 1);
+    QCOMPARE(QuorlixTest::scalar(db,
+                                 QStringLiteral("SELECT COUNT(*) FROM `%1`.gest_users_documente WHERE username=?")
+                                     .arg(m_company),
+                                 {other})
+                 .toInt(),
+             int(ids.size()));
+
+    // Nothing selected: the refusal, nothing deleted.
+    editor.view()->clearSelection();
+    editor.commandActions().at(1)->trigger();
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QStringLiteral("Select at least a row"));
+    QCOMPARE(editor.model()->rowCount(), 1);
+}
+
+void TestAdminEditors::createRefusesNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("system schema") << "mysql";
+    QTest::newRow("catalogue in another case") << "Quorlix";
+    QTest::newRow("backup prefix") << "backup_x";
+    QTest::newRow("update prefix") << "update_x";
+    QTest::newRow("backtick") << "a`b";
+    QTest::newRow("58 characters") << QString(58, QLatin1Char('a'));
+    QTest::newRow("existing database") << "EXISTING";
+}
+
+void TestAdminEditors::createRefusesNames()
+{
+    QFETCH(QString, name);
+    if (name == QLatin1String("EXISTING"))
+        name = m_company;
+    QStatusBar bar;
+    g_statusBar = &bar;
+    QStringList statements;
+    connect(&bar, &QStatusBar::messageChanged, this, [&](const QString &t) {
+        if (!t.isEmpty())
+            statements << t;
+    });
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    QDatabaseEditor editor(QStringLiteral("Manage the databases and user rights"), nullptr);
+    const int companies = editor.databaseListModel()->rowCount();
+    ui.answerDialog([&](QDialog *d) { return fill(d, {{"field0", name}, {"field1", "Firma noua"}}); });
+    editor.commandActions().at(3)->trigger();
+    g_statusBar = nullptr;
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
+    QVERIFY(statements.isEmpty());
+    QCOMPARE(editor.databaseListModel()->rowCount(), companies);
+    QVERIFY(!boxes.has(QStringLiteral("Informatie")));
+}
+
+void TestAdminEditors::createValidName()
+{
+    const QString name = QuorlixTest::uniqueName(QStringLiteral("new")).right(50);
+    m_databases << name;
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    QDatabaseEditor editor(QStringLiteral("Manage the databases and user rights"), nullptr);
+    ui.answerDialog([&](QDialog *d) { return fill(d, {{"field0", name}, {"field1", "Firma Noua SRL"}}); });
+    editor.commandActions().at(3)->trigger();
+    QVERIFY2(boxes.has(QStringLiteral("Informatie"), QStringLiteral("New database created")),
+             qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QCOMPARE(QuorlixTest::scalar(QuorlixDb::company(),
+                                 QStringLiteral("SELECT company_name FROM quorlix.companies WHERE company_directory=?"),
+                                 {name})
+                 .toString(),
+             QStringLiteral("Firma Noua SRL"));
+    QVERIFY(QuorlixTest::scalar(QuorlixDb::company(),
+                                QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA=?"),
+                                {name})
+                .toInt()
+            > 40);
+}
+
+QTEST_MAIN(TestAdminEditors)
+#include "tst_admin_editors.moc"

@@ -1,0 +1,208 @@
+// The update of a company database: the rows survive a successful update, and
+// a failing one leaves every table exactly as it was.
+#include "qdatabaseeditor.h"
+#include "quorlix_db.h"
+#include "quorlix_globals.h"
+#include "quorlix_messages.h"
+#include "quorlix_test.h"
+#include "quorlix_test_schema.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestDatabaseUpdate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void updateKeepsData();
+    void failureChangesNothing_data();
+    void failureChangesNothing();
+    void otherSessionSkips();
+
+private:
+    QString makeCompany();
+    QMap<QString, QString> checksums(const QString &database);
+    QStringList scratchDatabases(const QString &database);
+    QString value(const QString &sql);
+
+    QStringList m_companies;
+    QTemporaryDir m_dir;
+};
+
+void TestDatabaseUpdate::initTestCase()
+{
+    QuorlixTest::useTestLogin();
+    QVERIFY(QuorlixTestSchema::ensureCatalogue());
+    QVERIFY(m_dir.isValid());
+}
+
+void TestDatabaseUpdate::cleanupTestCase()
+{
+    qunsetenv("QUORLIX_DATA_DIR");
+    for (const QString &c : std::as_const(m_companies))
+        QuorlixTestSchema::dropCompany(c);
+}
+
+QString TestDatabaseUpdate::value(const QString &sql) { return QuorlixTest::scalar(QuorlixDb::company(), sql).toString(); }
+
+// A company holding documents, a closed month, a changed VAT account, a bank
+// account, a renamed unused document type and a table of its own.
+QString TestDatabaseUpdate::makeCompany()
+{
+    const QString db = QuorlixTestSchema::createCompany(QStringLiteral("upd"));
+    if (db.isEmpty())
+        return db;
+    m_companies << db;
+    g_currentDatabase = db;
+    QuorlixTest::connect(db, db);
+    QString error;
+    const bool ok = QuorlixTest::execAll(
+        QuorlixDb::company(),
+        {QStringLiteral("INSERT INTO quorlix_centr_row (id_centr_row, date_operation) VALUES (501, '2026-03-05')"),
+         QStringLiteral("INSERT INTO quorlix_centr_cont (id_centr_row, id_account, suma, date_centr_cont) VALUES "
+                        "(501, 1, 10.50, '2026-01-01'), (501, 2, 10.50, '2026-01-02')"),
+         QStringLiteral("INSERT INTO quorlix_years_months (quorlix_year, quorlix_month, inchis) VALUES (2026, 2, '1') "
+                        "ON DUPLICATE KEY UPDATE inchis='1'"),
+         QStringLiteral("UPDATE gest_tva SET cont_tva_colectat='4427.99'"),
+         QStringLiteral("INSERT INTO quorlix_conturi_bancare (numar_cont) VALUES ('RO49AAAA1B31007593840000')"),
+         QStringLiteral("UPDATE gest_documente SET name_document='Redenumit', used='' ORDER BY id_document DESC "
+                        "LIMIT 1"),
+         QStringLiteral("CREATE TABLE old_only (v INT) ENGINE=InnoDB"),
+         QStringLiteral("INSERT INTO old_only VALUES (42)")},
+        &error);
+    if (!ok)
+        qWarning("%s", qPrintable(error));
+    return ok ? db : QString();
+}
+
+QMap<QString, QString> TestDatabaseUpdate::checksums(const QString &database)
+{
+    QMap<QString, QString> out;
+    QSqlQuery q(QuorlixDb::company());
+    QStringList tables;
+    QuorlixDb::exec(q, QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA=?"),
+                    {database});
+    while (q.next())
+        tables << q.value(0).toString();
+    for (const QString &t : std::as_const(tables)) {
+        q.exec(QStringLiteral("CHECKSUM TABLE `%1`.`%2`").arg(database, t));
+        if (q.next())
+            out.insert(t, q.value(1).toString());
+    }
+    return out;
+}
+
+QStringList TestDatabaseUpdate::scratchDatabases(const QString &database)
+{
+    QStringList out;
+    QSqlQuery q(QuorlixDb::company());
+    QuorlixDb::exec(q, QStringLiteral("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA WHERE SCHEMA_NAME IN (?, ?)"),
+                    {QStringLiteral("backup_") + database, QStringLiteral("update_") + database});
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+void TestDatabaseUpdate::updateKeepsData()
+{
+    qunsetenv("QUORLIX_DATA_DIR");
+    const QString db = makeCompany();
+    QVERIFY(!db.isEmpty());
+    const QString renamed = value(QStringLiteral("SELECT id_document FROM gest_documente WHERE name_document='Redenumit'"));
+    QuorlixMessageRecorder boxes;
+    QDatabaseEditor editor(QStringLiteral("Manage the databases and user rights"), nullptr);
+    const QString outcome = editor.updateCompanyDatabase(db);
+    QVERIFY2(outcome.contains(QStringLiteral("actualizata")), qPrintable(outcome));
+    QVERIFY2(outcome.contains(QStringLiteral("old_only")), qPrintable(outcome));
+    QVERIFY(boxes.isEmpty());
+
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM quorlix_centr_cont WHERE id_centr_row=501")), QStringLiteral("2"));
+    // The lines take their document's date.
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM quorlix_centr_cont WHERE id_centr_row=501 "
+                                  "AND date_centr_cont='2026-03-05'")),
+             QStringLiteral("2"));
+    QCOMPARE(value(QStringLiteral("SELECT inchis FROM quorlix_years_months WHERE quorlix_year=2026 AND quorlix_month=2")),
+             QStringLiteral("1"));
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM gest_tva WHERE cont_tva_colectat<>'4427.99'")), QStringLiteral("0"));
+    QVERIFY(value(QStringLiteral("SELECT COUNT(*) FROM gest_tva")).toInt() > 0);
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM quorlix_conturi_bancare WHERE "
+                                  "numar_cont='RO49AAAA1B31007593840000'")),
+             QStringLiteral("1"));
+    QCOMPARE(value(QStringLiteral("SELECT name_document FROM gest_documente WHERE id_document=") + renamed),
+             QStringLiteral("Redenumit"));
+    QCOMPARE(value(QStringLiteral("SELECT v FROM old_only")), QStringLiteral("42"));
+    QCOMPARE(value(QStringLiteral("SELECT version FROM quorlix_version")), QStringLiteral("2.2.0 beta3"));
+    QVERIFY(scratchDatabases(db).isEmpty());
+}
+
+void TestDatabaseUpdate::failureChangesNothing_data()
+{
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("script fails in 00.02") << "fail02" << "Eroare 7";
+    QTest::newRow("a copy fails") << "failcopy" << "Eroare c";
+}
+
+void TestDatabaseUpdate::failureChangesNothing()
+{
+    QFETCH(QString, variant);
+    QFETCH(QString, step);
+    QFile shipped(qEnvironmentVariable("QUORLIX_SOURCE_DIR") + QStringLiteral("/data/new_company.sql"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QString script = QString::fromUtf8(shipped.readAll());
+    if (variant == QLatin1String("fail02")) {
+        const int at = script.indexOf(QStringLiteral("\n$$00.03"));
+        QVERIFY(at > 0);
+        script.insert(at + 1, QStringLiteral("INSERT INTO \\i.no_such_table VALUES (1)\n\n"));
+    } else {
+        // Two accounts of the seeded chart share a name: a unique name fails the copy.
+        const QString key = QStringLiteral("UNIQUE KEY value_account (value_account)");
+        QVERIFY(script.contains(key));
+        script.replace(key, key + QStringLiteral(",\n  UNIQUE KEY name_account (name_account)"));
+    }
+    const QString folder = m_dir.filePath(variant);
+    QVERIFY(QDir().mkpath(folder));
+    QFile out(folder + QStringLiteral("/new_company.sql"));
+    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(script.toUtf8());
+    out.close();
+
+    qunsetenv("QUORLIX_DATA_DIR");
+    const QString db = makeCompany();
+    QVERIFY(!db.isEmpty());
+    const QMap<QString, QString> before = checksums(db);
+    QVERIFY(before.size() > 40);
+    qputenv("QUORLIX_DATA_DIR", folder.toLocal8Bit());
+    QuorlixMessageRecorder boxes;
+    QDatabaseEditor editor(QStringLiteral("Manage the databases and user rights"), nullptr);
+    const QString outcome = editor.updateCompanyDatabase(db);
+    qunsetenv("QUORLIX_DATA_DIR");
+    QVERIFY2(outcome.contains(QStringLiteral("neschimbata")) && outcome.contains(step), qPrintable(outcome));
+    QVERIFY(!boxes.isEmpty());
+    QCOMPARE(checksums(db), before);
+    QVERIFY(scratchDatabases(db).isEmpty());
+}
+
+void TestDatabaseUpdate::otherSessionSkips()
+{
+    qunsetenv("QUORLIX_DATA_DIR");
+    const QString db = makeCompany();
+    QVERIFY(!db.isEmpty());
+    QSqlDatabase other = QuorlixTest::connect(QStringLiteral("other_session"), db);
+    QVERIFY(other.isOpen());
+    const QMap<QString, QString> before = checksums(db);
+    QuorlixMessageRecorder boxes;
+    QDatabaseEditor editor(QStringLiteral("Manage the databases and user rights"), nullptr);
+    const QString outcome = editor.updateCompanyDatabase(db);
+    QVERIFY2(outcome.contains(QStringLiteral("neschimbata")), qPrintable(outcome));
+    QCOMPARE(checksums(db), before);
+    other.close();
+}
+
+QTEST_MAIN(TestDatabaseUpdate)
+#include "tst_database_update.moc"
