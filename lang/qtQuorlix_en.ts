@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>DbfExpression</name>
+    <message>
+        <source>A text in quotes is not closed.</source>
+        <translation>A text in quotes is not closed.</translation>
+    </message>
+    <message>
+        <source>A name in backticks is not closed.</source>
+        <translation>A name in backticks is not closed.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a column of this file.</source>
+        <translation>&quot;%1&quot; is not a column of this file.</translation>
+    </message>
+    <message>
+        <source>%1() is not one of the functions a fill may use.</source>
+        <translation>%1() is not one of the functions a fill may use.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a column of this file nor a function a fill may use.</source>
+        <translation>&quot;%1&quot; is neither a column of this file nor a function a fill may use.</translation>
+    </message>
+    <message>
+        <source>Comments (#) are not allowed.</source>
+        <translation>Comments (#) are not allowed.</translation>
+    </message>
+    <message>
+        <source>Only one expression: &quot;;&quot; is not allowed.</source>
+        <translation>Only one expression: &quot;;&quot; is not allowed.</translation>
+    </message>
+    <message>
+        <source>Comments (--) are not allowed.</source>
+        <translation>Comments (--) are not allowed.</translation>
+    </message>
+    <message>
+        <source>Comments (/* */) are not allowed.</source>
+        <translation>Comments (/* */) are not allowed.</translation>
+    </message>
+    <message>
+        <source>The parentheses are not balanced.</source>
+        <translation>The parentheses are not balanced.</translation>
+    </message>
+    <message>
+        <source>Only one expression: a comma belongs inside a function&apos;s parentheses.</source>
+        <translation>Only one expression: a comma belongs inside a function&apos;s parentheses.</translation>
+    </message>
+    <message>
+        <source>The character %1 is not allowed.</source>
+        <translation>The character %1 is not allowed.</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Suporta operatiile elementare si paranteze</source>
@@ -983,6 +1034,37 @@ pane</translation>
     </message>
 </context>
 <context>
+    <name>QAccountNameLineEdit</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Acest camp nu poate fi gol.</source>
+        <translation type="unfinished">This field cannot be empty.</translation>
+    </message>
+    <message>
+        <source>Acest cont nu este definit.</source>
+        <translation type="unfinished">This account is not defined.</translation>
+    </message>
+    <message>
+        <source>Cont sintetic, folositi analiticele.</source>
+        <translation type="unfinished">Synthetic account, use its analytic accounts.</translation>
+    </message>
+    <message>
+        <source>Contul este setat nefolosit.</source>
+        <translation type="unfinished">The account is set as not in use.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+</context>
+<context>
     <name>QAccountSearchDialog</name>
     <message>
         <source>Optiuni</source>
@@ -1156,6 +1238,52 @@ B$ ends with B</translation>
     </message>
 </context>
 <context>
+    <name>QArhivaJurnalEditor</name>
+    <message>
+        <source>Listare centralizatoare - L</source>
+        <translation>Print summaries - L</translation>
+    </message>
+    <message>
+        <source>Reluare centralizatoare - ^C</source>
+        <translation>Reprocess summaries - ^C</translation>
+    </message>
+    <message>
+        <source>Cautare document - F9</source>
+        <translation>Search document - F9</translation>
+    </message>
+    <message>
+        <source>Import din Tarvel</source>
+        <translation>Import from Tarvel</translation>
+    </message>
+    <message>
+        <source>Cautare operatii - F9</source>
+        <translation>Search operations - F9</translation>
+    </message>
+    <message>
+        <source>Documente - ^Z</source>
+        <translation>Documents - ^Z</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Close - Esc</translation>
+    </message>
+</context>
+<context>
+    <name>QArticoleLineEdit</name>
+    <message>
+        <source>Acest camp nu poate fi gol</source>
+        <translation type="unfinished">This field cannot be empty</translation>
+    </message>
+    <message>
+        <source>Acest articol nu este definit</source>
+        <translation>This item is not defined</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+</context>
+<context>
     <name>QArticoleSearchDialog</name>
     <message>
         <source>Exemple:
@@ -1166,6 +1294,65 @@ B$ se termina cu B</source>
 ^B starts with B
 B contains B
 B$ ends with B</translation>
+    </message>
+</context>
+<context>
+    <name>QBankAccountTab</name>
+    <message>
+        <source>Editare - Enter</source>
+        <translation>Edit - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare - Ins</source>
+        <translation>Add - Ins</translation>
+    </message>
+    <message>
+        <source>Stergere - Del</source>
+        <translation>Delete - Del</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished">ID</translation>
+    </message>
+    <message>
+        <source>Cont</source>
+        <translation type="unfinished">Account</translation>
+    </message>
+    <message>
+        <source>Banca</source>
+        <translation type="unfinished">Bank</translation>
+    </message>
+    <message>
+        <source>Filiala</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>Adaugare Banca</source>
+        <translation>Add bank</translation>
+    </message>
+    <message>
+        <source>Editare Banca</source>
+        <translation>Edit bank</translation>
+    </message>
+    <message>
+        <source>Campuri cu nume nepermis: %1</source>
+        <translation type="unfinished">Fields with names not allowed: %1</translation>
+    </message>
+    <message>
+        <source>Selectati cel putin un rand</source>
+        <translation>Select at least one row</translation>
+    </message>
+    <message>
+        <source>Stergere banca</source>
+        <translation>Delete bank</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation>&lt;h2&gt;Are you sure?&lt;/h2&gt;&lt;/center&gt;</translation>
     </message>
 </context>
 <context>
@@ -1264,6 +1451,177 @@ B$ ends with B</translation>
     </message>
 </context>
 <context>
+    <name>QCatalogueDetailsDialog</name>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Campuri cu nume nepermis: %1</source>
+        <translation>Fields with names not allowed: %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>QCatalogueForm</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Formular definit gresit: %1, %2, %3</source>
+        <translation>Incorrectly defined form: %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Campuri cu nume nepermis: %1</source>
+        <translation type="unfinished">Fields with names not allowed: %1</translation>
+    </message>
+    <message>
+        <source>Inregistrarea nu mai exista</source>
+        <translation>The record no longer exists</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Formularul nu are campuri definite</source>
+        <translation>The form has no defined fields</translation>
+    </message>
+</context>
+<context>
+    <name>QCatalogueSettingsTab</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Campuri cu nume nepermis: %1</source>
+        <translation type="unfinished">Fields with names not allowed: %1</translation>
+    </message>
+    <message>
+        <source>Tabela %1 nu are niciun rand: datele paginii nu pot fi citite si nu vor fi salvate.</source>
+        <translation>Table %1 has no rows: the page data cannot be read and will not be saved.</translation>
+    </message>
+    <message>
+        <source>Tabela %1 nu are niciun rand: datele paginii nu au fost salvate.</source>
+        <translation>Table %1 has no rows: the page data was not saved.</translation>
+    </message>
+</context>
+<context>
+    <name>QCodBaraLineEdit</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Lungimea codului trebuie sa fie de 13 caractere</source>
+        <translation>The code must be 13 characters long</translation>
+    </message>
+    <message>
+        <source>Acest cod nu este definit</source>
+        <translation>This code is not defined</translation>
+    </message>
+</context>
+<context>
+    <name>QCodBareEditor</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Cautare - F9</source>
+        <translation>Search - F9</translation>
+    </message>
+    <message>
+        <source>Adaugare - Ins</source>
+        <translation>Add - Ins</translation>
+    </message>
+    <message>
+        <source>Stergere - Del</source>
+        <translation>Delete - Del</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Close - Esc</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Cautare articole</source>
+        <translation>Search items</translation>
+    </message>
+    <message>
+        <source>Codul de bara %1 exista deja</source>
+        <translation>Barcode %1 already exists</translation>
+    </message>
+    <message>
+        <source>Adaugare cod bara</source>
+        <translation>Add barcode</translation>
+    </message>
+    <message>
+        <source>&amp;Valori</source>
+        <translation>&amp;Values</translation>
+    </message>
+    <message>
+        <source>&amp;Cod bara</source>
+        <translation>&amp;Barcode</translation>
+    </message>
+    <message>
+        <source>&amp;Articol</source>
+        <translation type="unfinished">&amp;Article</translation>
+    </message>
+    <message>
+        <source>&amp;Unitate de masura</source>
+        <translation type="unfinished">&amp;Unit of measure</translation>
+    </message>
+    <message>
+        <source>&amp;Grupa</source>
+        <translation type="unfinished">&amp;Group</translation>
+    </message>
+    <message>
+        <source>Stergere cod bare</source>
+        <translation>Delete barcodes</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Atentie !&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Ati ales sa stergeti codul de bara curent&lt;/h2&gt;&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Warning!&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;You have chosen to delete the current barcode&lt;/h2&gt;&lt;h2&gt;Are you sure?&lt;/h2&gt;&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Articolul exista in arhiva, nu se poate sterge</source>
+        <translation>The item exists in the archive and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Articolul exista in iesiri, nu se poate sterge</source>
+        <translation>The item exists in stock issues and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Articolul exista in intrari, nu se poate sterge</source>
+        <translation>The item exists in stock receipts and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Articolul exista in stocuri, nu se poate sterge</source>
+        <translation>The item exists in stock and cannot be deleted</translation>
+    </message>
+</context>
+<context>
     <name>QCodBareSearchDialog</name>
     <message>
         <source>Exemple:
@@ -1274,6 +1632,338 @@ B$ se termina cu B</source>
 ^B starts with B
 B contains B
 B$ ends with B</translation>
+    </message>
+</context>
+<context>
+    <name>QConfigAppTab</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Save password</source>
+        <translation>Save password</translation>
+    </message>
+    <message>
+        <source>Save password in the system keyring</source>
+        <translation>Save password in the system keyring</translation>
+    </message>
+    <message>
+        <source>Text edit read only</source>
+        <translation>Text edit read only</translation>
+    </message>
+    <message>
+        <source>Text editor read only</source>
+        <translation>Text editor read only</translation>
+    </message>
+    <message>
+        <source>Hide tool buttons</source>
+        <translation>Hide tool buttons</translation>
+    </message>
+    <message>
+        <source>Dialogs without tool buttons</source>
+        <translation>Dialogs without tool buttons</translation>
+    </message>
+    <message>
+        <source>Fara cod bara</source>
+        <translation>Without barcode</translation>
+    </message>
+    <message>
+        <source>Cod bara asignat automat</source>
+        <translation>Automatically assigned barcode</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Intrari sorrend</source>
+        <translation>Receipts order</translation>
+    </message>
+    <message>
+        <source>Iesiri sorrend</source>
+        <translation>Issues order</translation>
+    </message>
+    <message>
+        <source>Edit fonts bigger than</source>
+        <translation>Edit fonts bigger than</translation>
+    </message>
+    <message>
+        <source>Intrari</source>
+        <translation type="unfinished">Receipts</translation>
+    </message>
+    <message>
+        <source>Iesiri</source>
+        <translation type="unfinished">Issues</translation>
+    </message>
+    <message>
+        <source>Edit font plus</source>
+        <translation>Edit font plus</translation>
+    </message>
+    <message>
+        <source>Limbajul aplicatiei</source>
+        <translation>Application language</translation>
+    </message>
+    <message>
+        <source>Romana</source>
+        <translation>Română</translation>
+    </message>
+    <message>
+        <source>Magyar</source>
+        <translation>Magyar</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Pentru schimbarea limbajului&lt;br&gt;trebuie sa reporniti aplicatia</source>
+        <translation>To change the language&lt;br&gt;you must restart the application</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Parola salvata nu a putut fi stearsa: %1</source>
+        <translation>The saved password could not be deleted: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QCustomFieldColorsTab</name>
+    <message>
+        <source>Desktop&lt;/font&gt;</source>
+        <translation>Desktop&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Character&lt;/font&gt;</source>
+        <translation type="unfinished">Character&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Numeric&lt;/font&gt;</source>
+        <translation type="unfinished">Numeric&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Date&lt;/font&gt;</source>
+        <translation type="unfinished">Date&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Logical&lt;/font&gt;</source>
+        <translation type="unfinished">Logical&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Double click on the name to change color</source>
+        <translation type="unfinished">Double click on the name to change color</translation>
+    </message>
+</context>
+<context>
+    <name>QDatabaseEditor</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Editare denumire firma - F3</source>
+        <translation>Edit company name - F3</translation>
+    </message>
+    <message>
+        <source>Adaugare firma in quorlix.companies - Insert</source>
+        <translation>Add company to quorlix.companies - Insert</translation>
+    </message>
+    <message>
+        <source>Stergere firma din quorlix.companies - Delete</source>
+        <translation>Delete company from quorlix.companies - Delete</translation>
+    </message>
+    <message>
+        <source>Creare firma noua</source>
+        <translation>Create new company</translation>
+    </message>
+    <message>
+        <source>Update the selected database</source>
+        <translation>Update the selected database</translation>
+    </message>
+    <message>
+        <source>Update all databases</source>
+        <translation>Update all databases</translation>
+    </message>
+    <message>
+        <source>Update the quorlix database</source>
+        <translation>Update the quorlix database</translation>
+    </message>
+    <message>
+        <source>Documente folosite de utilizator - Enter</source>
+        <translation>Documents used by the user - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare drept utilizator - Insert</source>
+        <translation>Add user right - Insert</translation>
+    </message>
+    <message>
+        <source>Stergere drept utilizator - Delete</source>
+        <translation>Delete user right - Delete</translation>
+    </message>
+    <message>
+        <source>Confirmare schimbari drepturi utilizatori</source>
+        <translation>Confirm user rights changes</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Close - Esc</translation>
+    </message>
+    <message>
+        <source>Add a company to quorlix.companies</source>
+        <translation>Add a company to quorlix.companies</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Database name</source>
+        <translation type="unfinished">&amp;Database name</translation>
+    </message>
+    <message>
+        <source>&amp;Denumire firma</source>
+        <translation type="unfinished">Company &amp;name</translation>
+    </message>
+    <message>
+        <source>Change company name</source>
+        <translation>Change company name</translation>
+    </message>
+    <message>
+        <source>Create new database</source>
+        <translation type="unfinished">Create new database</translation>
+    </message>
+    <message>
+        <source>&amp;Create new database</source>
+        <translation type="unfinished">&amp;Create new database</translation>
+    </message>
+    <message>
+        <source>Informatie</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>New database created</source>
+        <translation>New database created</translation>
+    </message>
+    <message>
+        <source>Stergere database</source>
+        <translation>Delete database</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Din motive de siguranta nu se sterge baza de date, numai inregistrarea din quorlix.companies. Baza de date se poate sterge din mysql administrator&lt;/h1&gt;&lt;h2&gt;%1 (%2)&lt;/h2&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Doriti stergerea?&lt;/font&gt;&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;For safety reasons the database is not deleted, only the record in quorlix.companies. The database can be deleted from mysql administrator&lt;/h1&gt;&lt;h2&gt;%1 (%2)&lt;/h2&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Do you want to delete it?&lt;/font&gt;&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Valori</source>
+        <translation>&amp;Values</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation type="unfinished">&amp;Host</translation>
+    </message>
+    <message>
+        <source>&amp;User</source>
+        <translation>&amp;User</translation>
+    </message>
+    <message>
+        <source>Stergere operatie</source>
+        <translation>Delete operation</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Atentie !&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Ati ales sa stergeti drepturile utilizatorului %1@%2 &lt;font color=red&gt; &lt;/font&gt; pentru baza de date %3 &lt;font color=blue&gt;&lt;/font&gt;&lt;/h2&gt;&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Warning!&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;You have chosen to delete the rights of user %1@%2 &lt;font color=red&gt; &lt;/font&gt; for database %3 &lt;font color=blue&gt;&lt;/font&gt;&lt;/h2&gt;&lt;h2&gt;Are you sure?&lt;/h2&gt;&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Documente pentru %1</source>
+        <translation>Documents for %1</translation>
+    </message>
+    <message>
+        <source>Baza de date %1 ramasa de la o actualizare are tabele</source>
+        <translation>Database %1 left over from an update has tables</translation>
+    </message>
+    <message>
+        <source>coloana %1.%2 nu a fost preluata</source>
+        <translation>column %1.%2 was not transferred</translation>
+    </message>
+    <message>
+        <source>Tabela %1 nu are coloane comune</source>
+        <translation>Table %1 has no common columns</translation>
+    </message>
+    <message>
+        <source>%1: neschimbata (%2: %3)</source>
+        <translation>%1: unchanged (%2: %3)</translation>
+    </message>
+    <message>
+        <source>Nume de baza de date nepermis: %1</source>
+        <translation>Database name not allowed: %1</translation>
+    </message>
+    <message>
+        <source>Baza de date %1 nu exista sau nu are tabele</source>
+        <translation>Database %1 does not exist or has no tables</translation>
+    </message>
+    <message>
+        <source>Baza de date %1 este folosita de alte %2 conexiuni</source>
+        <translation>Database %1 is used by %2 other connections</translation>
+    </message>
+    <message>
+        <source>sectiunea %1 din new_company.sql</source>
+        <translation>section %1 of new_company.sql</translation>
+    </message>
+    <message>
+        <source>%1: actualizata</source>
+        <translation>%1: updated</translation>
+    </message>
+    <message>
+        <source>tabele lasate neschimbate: %1</source>
+        <translation>tables left unchanged: %1</translation>
+    </message>
+    <message>
+        <source>sectiunea %1 din new_quorlix.sql</source>
+        <translation>section %1 of new_quorlix.sql</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Quorlix updated. The application requires restart</source>
+        <translation>Quorlix updated. The application requires restart</translation>
+    </message>
+</context>
+<context>
+    <name>QDatabaseLineEdit</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Acest camp nu poate fi gol</source>
+        <translation type="unfinished">This field cannot be empty</translation>
+    </message>
+    <message>
+        <source>Baza de date nepermis pentru adaugare in quorlix.companies</source>
+        <translation>Database not allowed for adding to quorlix.companies</translation>
+    </message>
+    <message>
+        <source>Eroare qw</source>
+        <translation>qw error</translation>
+    </message>
+    <message>
+        <source>Baza de date </source>
+        <translation>Database </translation>
+    </message>
+    <message>
+        <source> este incompatibil cu qtQuorlix</source>
+        <translation> is incompatible with qtQuorlix</translation>
     </message>
 </context>
 <context>
@@ -1469,6 +2159,14 @@ Save and close that window first.</translation>
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>The fill text must be one value or one expression over the columns of this file.
+%1
+Nothing was changed.</source>
+        <translation>The fill text must be one value or one expression over the columns of this file.
+%1
+Nothing was changed.</translation>
+    </message>
 </context>
 <context>
     <name>QDbfFieldColorsTab</name>
@@ -1572,10 +2270,261 @@ Save and close that window first.</translation>
     </message>
 </context>
 <context>
+    <name>QDetaliiTabDialog</name>
+    <message>
+        <source>Save layout</source>
+        <translation>Save layout</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Failed to open %1
+%2</source>
+        <translation>Failed to open %1
+%2</translation>
+    </message>
+    <message>
+        <source>Load layout</source>
+        <translation>Load layout</translation>
+    </message>
+    <message>
+        <source>Fisierul %1 nu a fost incarcat: linia %2 nu este valida (%3).
+Nicio setare nu a fost schimbata.</source>
+        <translation>File %1 was not loaded: line %2 is not valid (%3).
+No setting was changed.</translation>
+    </message>
+    <message>
+        <source>%1 linii care nu privesc dimensiunile si pozitiile ferestrelor au fost ignorate.</source>
+        <translation>%1 lines not concerning window sizes and positions were ignored.</translation>
+    </message>
+</context>
+<context>
     <name>QDialog</name>
     <message>
         <source>Login</source>
         <translation>Login</translation>
+    </message>
+</context>
+<context>
+    <name>QDiverseEditor</name>
+    <message>
+        <source>Magazia exista in bonuri de transfer, nu se poate sterge</source>
+        <translation>The warehouse exists in transfer notes and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Magazia exista in arhiva, nu se poate sterge</source>
+        <translation>The warehouse exists in the archive and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Magazia exista in iesiri, nu se poate sterge</source>
+        <translation>The warehouse exists in stock issues and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Magazia exista in intrari, nu se poate sterge</source>
+        <translation>The warehouse exists in stock receipts and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Magazia exista in stocuri, nu se poate sterge</source>
+        <translation>The warehouse exists in stock and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Grupa exista in bonuri de transfer, nu se poate sterge</source>
+        <translation>The group exists in transfer notes and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Grupa exista in arhiva, nu se poate sterge</source>
+        <translation>The group exists in the archive and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Grupa exista in iesiri, nu se poate sterge</source>
+        <translation>The group exists in stock issues and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Grupa exista in intrari, nu se poate sterge</source>
+        <translation>The group exists in stock receipts and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Grupa exista in stocuri, nu se poate sterge</source>
+        <translation>The group exists in stock and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Articolul exista in arhiva, nu se poate sterge</source>
+        <translation>The item exists in the archive and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Articolul exista in iesiri, nu se poate sterge</source>
+        <translation>The item exists in stock issues and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Articolul exista in intrari, nu se poate sterge</source>
+        <translation>The item exists in stock receipts and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Articolul exista in stocuri, nu se poate sterge</source>
+        <translation>The item exists in stock and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Partenerul exista in arhiva, nu se poate sterge</source>
+        <translation>The partner exists in the archive and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Partenerul exista in facturi clienti, nu se poate sterge</source>
+        <translation>The partner exists in customer invoices and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Partenerul exista in facturi furnizori, nu se poate sterge</source>
+        <translation>The partner exists in supplier invoices and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Persoana exista in arhiva, nu se poate sterge</source>
+        <translation>The person exists in the archive and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Grupa de salarii exista in salarii, nu se poate sterge</source>
+        <translation>The salary group exists in salaries and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Atentie !&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Ati ales sa stergeti magazia curenta&lt;/h2&gt;&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Warning!&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;You have chosen to delete the current warehouse&lt;/h2&gt;&lt;h2&gt;Are you sure?&lt;/h2&gt;&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Atentie !&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Ati ales sa stergeti grupa curenta&lt;/h2&gt;&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Warning!&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;You have chosen to delete the current group&lt;/h2&gt;&lt;h2&gt;Are you sure?&lt;/h2&gt;&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Atentie !&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Ati ales sa stergeti articolul curent&lt;/h2&gt;&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Warning!&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;You have chosen to delete the current item&lt;/h2&gt;&lt;h2&gt;Are you sure?&lt;/h2&gt;&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Atentie !&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Ati ales sa stergeti partenerul curent&lt;/h2&gt;&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Warning!&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;You have chosen to delete the current partner&lt;/h2&gt;&lt;h2&gt;Are you sure?&lt;/h2&gt;&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Atentie !&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Ati ales sa stergeti persoana curenta&lt;/h2&gt;&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Warning!&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;You have chosen to delete the current person&lt;/h2&gt;&lt;h2&gt;Are you sure?&lt;/h2&gt;&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Atentie !&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Ati ales sa stergeti grupa de salarii curenta&lt;/h2&gt;&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Warning!&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;You have chosen to delete the current salary group&lt;/h2&gt;&lt;h2&gt;Are you sure?&lt;/h2&gt;&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Cautare - F9</source>
+        <translation>Search - F9</translation>
+    </message>
+    <message>
+        <source>Editare - Enter</source>
+        <translation>Edit - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare - Ins</source>
+        <translation>Add - Ins</translation>
+    </message>
+    <message>
+        <source>Stergere - Del</source>
+        <translation>Delete - Del</translation>
+    </message>
+    <message>
+        <source>Import din alte aplicatii</source>
+        <translation>Import from other applications</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Close - Esc</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Cautare magazii</source>
+        <translation>Search warehouses</translation>
+    </message>
+    <message>
+        <source>Cautare grupe</source>
+        <translation>Search groups</translation>
+    </message>
+    <message>
+        <source>Cautare articole</source>
+        <translation>Search items</translation>
+    </message>
+    <message>
+        <source>Cautare partener</source>
+        <translation>Search partner</translation>
+    </message>
+    <message>
+        <source>Cautare persoana</source>
+        <translation>Search person</translation>
+    </message>
+    <message>
+        <source>Cautare grupe salariati</source>
+        <translation>Search employee groups</translation>
+    </message>
+    <message>
+        <source>Adaugare</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editare</source>
+        <translation type="unfinished">Edit</translation>
+    </message>
+    <message>
+        <source>Stergere</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Calea catre Tarvom</source>
+        <translation>Path to Tarvom</translation>
+    </message>
+    <message>
+        <source>Importing dbf files</source>
+        <translation>Importing dbf files</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentIesireLineEdit</name>
+    <message>
+        <source>Acest camp nu poate fi gol</source>
+        <translation type="unfinished">This field cannot be empty</translation>
+    </message>
+    <message>
+        <source>Acest document de iesire nu este definit</source>
+        <translation>This issue document is not defined</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentIntrareLineEdit</name>
+    <message>
+        <source>Acest camp nu poate fi gol</source>
+        <translation type="unfinished">This field cannot be empty</translation>
+    </message>
+    <message>
+        <source>Acest document de intrare nu este definit</source>
+        <translation>This receipt document is not defined</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentLineEdit</name>
+    <message>
+        <source>Acest camp nu poate fi gol</source>
+        <translation type="unfinished">This field cannot be empty</translation>
+    </message>
+    <message>
+        <source>Acest document nu este definit sau este inchis</source>
+        <translation>This document is not defined or is closed</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
     </message>
 </context>
 <context>
@@ -1626,6 +2575,29 @@ FC$ ends with FC</translation>
     <message>
         <source>Calculator</source>
         <translation>Calculator</translation>
+    </message>
+</context>
+<context>
+    <name>QEvaluareLineEdit</name>
+    <message>
+        <source>Acest camp nu poate fi gol</source>
+        <translation type="unfinished">This field cannot be empty</translation>
+    </message>
+    <message>
+        <source>Acest tip de evaluare nu este definit</source>
+        <translation>This valuation type is not defined</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
     </message>
 </context>
 <context>
@@ -1690,6 +2662,72 @@ between 100 and 200
     </message>
 </context>
 <context>
+    <name>QFormulaEngine</name>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Prelucrari</source>
+        <translation>Processing</translation>
+    </message>
+    <message>
+        <source>Sunteti siguri?</source>
+        <translation>Are you sure?</translation>
+    </message>
+    <message>
+        <source>Nu exista date in luna curenta sau datele au fost arhivate</source>
+        <translation>There is no data in the current month or the data has been archived</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Numele fisierului de formule nu este permis: %1</source>
+        <translation>The formula file name is not allowed: %1</translation>
+    </message>
+    <message>
+        <source>Nu gasesc fisierul pentru formule</source>
+        <translation>Cannot find the formula file</translation>
+    </message>
+    <message>
+        <source>Formula %1 nu se afla in fisierul de formule %2</source>
+        <translation>Formula %1 is not in the formula file %2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>QGestDocumenteEditor</name>
+    <message>
+        <source>Document utilizat</source>
+        <translation>Document in use</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Close - Esc</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Select at least a row</source>
+        <translation type="unfinished">Select at least a row</translation>
+    </message>
+</context>
+<context>
     <name>QGestPrelucrari</name>
     <message>
         <source>Error</source>
@@ -1714,6 +2752,96 @@ between 100 and 200
     <message>
         <source>Eroare uu</source>
         <translation>Error uu</translation>
+    </message>
+    <message>
+        <source>Numele bazei de date poate contine doar litere, cifre si _ (cel mult 64) si nu poate fi numele unei baze de date a serverului sau a catalogului.</source>
+        <translation type="unfinished">The database name may hold only letters, digits and _ (at most 64) and may not be the name of a server or catalogue database.</translation>
+    </message>
+    <message>
+        <source>Nu se poate crea baza de date</source>
+        <translation type="unfinished">The database cannot be created</translation>
+    </message>
+    <message>
+        <source>Baza de date %1 inceputa acum a fost stearsa; numele poate fi folosit din nou.</source>
+        <translation>Database %1 just started has been deleted; the name can be used again.</translation>
+    </message>
+    <message>
+        <source>Baza de date %1 inceputa acum nu a putut fi stearsa: %2</source>
+        <translation>Database %1 just started could not be deleted: %2</translation>
+    </message>
+    <message>
+        <source>Eroare </source>
+        <translation type="unfinished">Error </translation>
+    </message>
+</context>
+<context>
+    <name>QGestUserDocumentsEditor</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Nume de baza de date nepermis: %1</source>
+        <translation>Database name not allowed: %1</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished">ID</translation>
+    </message>
+    <message>
+        <source>Denumire</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Adaugare document</source>
+        <translation>Add document</translation>
+    </message>
+    <message>
+        <source>Stergere document</source>
+        <translation>Delete document</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Close - Esc</translation>
+    </message>
+    <message>
+        <source>Cautare document</source>
+        <translation>Search document</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Select at least a row</source>
+        <translation type="unfinished">Select at least a row</translation>
+    </message>
+</context>
+<context>
+    <name>QGrupeLineEdit</name>
+    <message>
+        <source>Acest camp nu poate fi gol</source>
+        <translation type="unfinished">This field cannot be empty</translation>
+    </message>
+    <message>
+        <source>Aceasta grupa nu este definita</source>
+        <translation>This group is not defined</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
     </message>
 </context>
 <context>
@@ -1753,6 +2881,35 @@ B$ ends with B</translation>
     </message>
 </context>
 <context>
+    <name>QIconSizeTab</name>
+    <message>
+        <source>Tool bar size</source>
+        <translation>Tool bar size</translation>
+    </message>
+    <message>
+        <source>Tool button icon size</source>
+        <translation>Tool button icon size</translation>
+    </message>
+</context>
+<context>
+    <name>QIesiriArticoleLineEdit</name>
+    <message>
+        <source>Stoc inexistent pentru codul dat</source>
+        <translation>No stock for the given code</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+</context>
+<context>
+    <name>QInventoryCodBaraLineEdit</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+</context>
+<context>
     <name>QInventorySearchDialog</name>
     <message>
         <source>Exemple:
@@ -1767,6 +2924,33 @@ FC$ ends with FC</translation>
     <message>
         <source>Cod Bara - 13 caractere</source>
         <translation>Barcode - 13 characters</translation>
+    </message>
+</context>
+<context>
+    <name>QJournalFrame</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Total Debit</source>
+        <translation>Total Debit</translation>
+    </message>
+    <message>
+        <source>Total Credit</source>
+        <translation>Total Credit</translation>
+    </message>
+    <message>
+        <source>Diferenta</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Cautare document</source>
+        <translation>Search document</translation>
+    </message>
+    <message>
+        <source>Cautare operatii</source>
+        <translation>Search operations</translation>
     </message>
 </context>
 <context>
@@ -1794,6 +2978,400 @@ FC$ ends with FC</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>QJurnaleEditor</name>
+    <message>
+        <source>Editare jurnale - F3</source>
+        <translation>Edit journals - F3</translation>
+    </message>
+    <message>
+        <source>Adaugare jurnale - Insert</source>
+        <translation>Add journals - Insert</translation>
+    </message>
+    <message>
+        <source>Stergere jurnale - Delete</source>
+        <translation>Delete journals - Delete</translation>
+    </message>
+    <message>
+        <source>Listare jurnale - P</source>
+        <translation>Print journals - P</translation>
+    </message>
+    <message>
+        <source>Listare centralizator jurnale </source>
+        <translation>Print journal summary </translation>
+    </message>
+    <message>
+        <source>Editare centralizatoare - F3</source>
+        <translation>Edit summaries - F3</translation>
+    </message>
+    <message>
+        <source>Adaugare centralizatoare - Insert</source>
+        <translation>Add summaries - Insert</translation>
+    </message>
+    <message>
+        <source>Stergere centralizatoare - Delete</source>
+        <translation>Delete summaries - Delete</translation>
+    </message>
+    <message>
+        <source>Listare centralizatoare - L</source>
+        <translation>Print summaries - L</translation>
+    </message>
+    <message>
+        <source>Reluare centralizatoare - ^C</source>
+        <translation>Reprocess summaries - ^C</translation>
+    </message>
+    <message>
+        <source>Cautare document - F9</source>
+        <translation>Search document - F9</translation>
+    </message>
+    <message>
+        <source>Editare documente - F3</source>
+        <translation>Edit documents - F3</translation>
+    </message>
+    <message>
+        <source>Adaugare document - Insert</source>
+        <translation>Add document - Insert</translation>
+    </message>
+    <message>
+        <source>Stergere document - Delete</source>
+        <translation>Delete document - Delete</translation>
+    </message>
+    <message>
+        <source>Incasari prin casa - Ctrl-Ins</source>
+        <translation>Cash desk receipts - Ctrl-Ins</translation>
+    </message>
+    <message>
+        <source>Import din Tarvel</source>
+        <translation>Import from Tarvel</translation>
+    </message>
+    <message>
+        <source>Cautare operatii - F9</source>
+        <translation>Search operations - F9</translation>
+    </message>
+    <message>
+        <source>Editare operatii - Enter</source>
+        <translation>Edit operations - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare operatii - Insert</source>
+        <translation>Add operations - Insert</translation>
+    </message>
+    <message>
+        <source>Stergere operatii - Delete</source>
+        <translation>Delete operations - Delete</translation>
+    </message>
+    <message>
+        <source>Debit/Credit operatii - ^D</source>
+        <translation>Debit/Credit operations - ^D</translation>
+    </message>
+    <message>
+        <source>Diferenta - ^F</source>
+        <translation>Difference - ^F</translation>
+    </message>
+    <message>
+        <source>TVA - ^T</source>
+        <translation>VAT - ^T</translation>
+    </message>
+    <message>
+        <source>Cont Gest - ^X</source>
+        <translation>Mgmt. account - ^X</translation>
+    </message>
+    <message>
+        <source>Documente - ^Z</source>
+        <translation>Documents - ^Z</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Close - Esc</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Op.predef:&lt;font&gt;&lt;font color=green&gt;</source>
+        <translation>&lt;font color=red&gt;Predef. op.:&lt;font&gt;&lt;font color=green&gt;</translation>
+    </message>
+    <message>
+        <source>Adaugare Jurnal</source>
+        <translation>Add journal</translation>
+    </message>
+    <message>
+        <source>Editare Jurnal</source>
+        <translation>Edit journal</translation>
+    </message>
+    <message>
+        <source>Adaugati intai un jurnal</source>
+        <translation>Add a journal first</translation>
+    </message>
+    <message>
+        <source>Adaugare Centralizator</source>
+        <translation>Add summary</translation>
+    </message>
+    <message>
+        <source>Editare Centralizator</source>
+        <translation>Edit summary</translation>
+    </message>
+    <message>
+        <source>Stergere jurnale</source>
+        <translation>Delete journals</translation>
+    </message>
+    <message>
+        <source>Sunteti siguri?</source>
+        <translation type="unfinished">Are you sure?</translation>
+    </message>
+    <message>
+        <source>In jurnal exista centralizatoare, nu se poate sterge</source>
+        <translation>The journal contains summaries and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Stergere centralizatoare</source>
+        <translation>Delete summaries</translation>
+    </message>
+    <message>
+        <source>In centralizator exista documente, nu se poate sterge</source>
+        <translation>The summary contains documents and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Document inchis nu se poate edita</source>
+        <translation>A closed document cannot be edited</translation>
+    </message>
+    <message>
+        <source>Adaugare Document</source>
+        <translation>Add document</translation>
+    </message>
+    <message>
+        <source>Editare Document</source>
+        <translation>Edit document</translation>
+    </message>
+    <message>
+        <source>Selectati un centralizator</source>
+        <translation>Select a summary</translation>
+    </message>
+    <message>
+        <source>Document inchis nu se poate sterge</source>
+        <translation>A closed document cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Stergere documente</source>
+        <translation>Delete documents</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Sunteti siguri?&lt;/font&gt;&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Are you sure?&lt;/font&gt;&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Stergere document</source>
+        <translation>Delete document</translation>
+    </message>
+    <message>
+        <source>In document exista operatii, nu se poate sterge</source>
+        <translation>The document contains operations and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Document inchis nu se poate adauga incasarea din vanzari</source>
+        <translation>Sales receipts cannot be added to a closed document</translation>
+    </message>
+    <message>
+        <source>Nepermis</source>
+        <translation>Not allowed</translation>
+    </message>
+    <message>
+        <source>Optiune valabila numai la centralizatoarele monolitice</source>
+        <translation>Option valid only for monolithic summaries</translation>
+    </message>
+    <message>
+        <source>Incasari prin casa</source>
+        <translation>Cash desk receipts</translation>
+    </message>
+    <message>
+        <source>&amp;Suma:</source>
+        <translation>&amp;Amount:</translation>
+    </message>
+    <message>
+        <source>Procent &amp;TVA:</source>
+        <translation>&amp;VAT rate:</translation>
+    </message>
+    <message>
+        <source>&amp;Cont venit:</source>
+        <translation>&amp;Revenue account:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Adaugare Operatie</source>
+        <translation>Add operation</translation>
+    </message>
+    <message>
+        <source>Selectati cel putin un rand</source>
+        <translation>Select at least one row</translation>
+    </message>
+    <message>
+        <source>Document inchis nu puteti edita</source>
+        <translation>You cannot edit a closed document</translation>
+    </message>
+    <message>
+        <source>Editare Operatie</source>
+        <translation>Edit operation</translation>
+    </message>
+    <message>
+        <source>C&amp;ontul</source>
+        <translation>Acc&amp;ount</translation>
+    </message>
+    <message>
+        <source>Document inchis nu puteti sterge</source>
+        <translation>You cannot delete a closed document</translation>
+    </message>
+    <message>
+        <source>Stergere operatie</source>
+        <translation>Delete operation</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Atentie !&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Ati ales sa stergeti operatia curenta&lt;/h2&gt;&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Warning!&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;You have chosen to delete the current operation&lt;/h2&gt;&lt;h2&gt;Are you sure?&lt;/h2&gt;&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Optiune valabila numai la centralizatoarele generale</source>
+        <translation>Option valid only for general summaries</translation>
+    </message>
+    <message>
+        <source>Document inchis nu se poate modifica valoarea pentru contabilitatea de gestiune</source>
+        <translation>The management accounting value cannot be changed on a closed document</translation>
+    </message>
+    <message>
+        <source>Document inchis nu se poate recalcula diferenta</source>
+        <translation>The difference cannot be recalculated on a closed document</translation>
+    </message>
+    <message>
+        <source>Document inchis nu se poate recalcula TVA</source>
+        <translation>VAT cannot be recalculated on a closed document</translation>
+    </message>
+    <message>
+        <source>Document inchis nu puteti schimba debit/credit</source>
+        <translation>You cannot swap debit/credit on a closed document</translation>
+    </message>
+    <message>
+        <source>Fisierul %1 nu exista in %2, importul se opreste</source>
+        <translation>File %1 does not exist in %2, the import stops</translation>
+    </message>
+</context>
+<context>
+    <name>QListDialogsTab</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Editare</source>
+        <translation type="unfinished">Edit</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Select at least a cell</source>
+        <translation type="unfinished">Select at least a cell</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>QListDialogsTabDialog</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>Listari &amp;contabilitate</source>
+        <translation>&amp;Accounting reports</translation>
+    </message>
+    <message>
+        <source>Listari &amp;gestiune</source>
+        <translation>&amp;Stock reports</translation>
+    </message>
+    <message>
+        <source>Listari &amp;salarii</source>
+        <translation>Sa&amp;lary reports</translation>
+    </message>
+    <message>
+        <source>Editare fisiere pentru listare</source>
+        <translation type="unfinished">Edit listing files</translation>
+    </message>
+</context>
+<context>
+    <name>QListariTab</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+</context>
+<context>
+    <name>QListariTabDialog</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Contabilitate</source>
+        <translation>&amp;Accounting</translation>
+    </message>
+    <message>
+        <source>&amp;Gestiune</source>
+        <translation type="unfinished">&amp;Stock</translation>
+    </message>
+    <message>
+        <source>Listari</source>
+        <translation type="unfinished">Listings</translation>
+    </message>
+</context>
+<context>
+    <name>QListingEngine</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Nu gasesc fisierul format pentru listare</source>
+        <translation>Cannot find the format file for printing</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Nu pot scrie fisierul pentru listare </source>
+        <translation>Cannot write the file for printing </translation>
+    </message>
+    <message>
+        <source>Listare </source>
+        <translation>Print </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
     </message>
 </context>
 <context>
@@ -1960,19 +3538,34 @@ FC$ ends with FC</translation>
     </message>
     <message>
         <source>Numele bazei de date poate contine doar litere, cifre si _ (cel mult 64) si nu poate fi numele unei baze de date a serverului sau a catalogului.</source>
-        <translation>The database name may hold only letters, digits and _ (at most 64) and may not be the name of a server or catalogue database.</translation>
+        <translation type="vanished">The database name may hold only letters, digits and _ (at most 64) and may not be the name of a server or catalogue database.</translation>
     </message>
     <message>
         <source>Eroare </source>
-        <translation>Error </translation>
+        <translation type="vanished">Error </translation>
     </message>
     <message>
         <source>Nu se poate crea baza de date</source>
-        <translation>The database cannot be created</translation>
+        <translation type="vanished">The database cannot be created</translation>
     </message>
     <message>
         <source>Eroare h</source>
         <translation>Error h</translation>
+    </message>
+</context>
+<context>
+    <name>QMagaziiLineEdit</name>
+    <message>
+        <source>Acest camp nu poate fi gol</source>
+        <translation type="unfinished">This field cannot be empty</translation>
+    </message>
+    <message>
+        <source>Aceasta magazie nu este definita</source>
+        <translation>This warehouse is not defined</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
     </message>
 </context>
 <context>
@@ -1986,6 +3579,81 @@ B$ se termina cu B</source>
 ^B starts with B
 B contains B
 B$ ends with B</translation>
+    </message>
+</context>
+<context>
+    <name>QMonetarEditor</name>
+    <message>
+        <source>Adaugare - Insert</source>
+        <translation>Add - Insert</translation>
+    </message>
+    <message>
+        <source>Editare - Enter</source>
+        <translation>Edit - Enter</translation>
+    </message>
+    <message>
+        <source>Stergere - Del</source>
+        <translation>Delete - Del</translation>
+    </message>
+    <message>
+        <source>Anulare cantitati</source>
+        <translation>Cancel quantities</translation>
+    </message>
+    <message>
+        <source>Listare monetar - L</source>
+        <translation>Print cash denominations - L</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Close - Esc</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished">ID</translation>
+    </message>
+    <message>
+        <source>Moneda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Cantitate</source>
+        <translation type="unfinished">Quantity</translation>
+    </message>
+    <message>
+        <source>Valoare</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Adaugare moneda</source>
+        <translation>Add currency</translation>
+    </message>
+    <message>
+        <source>Editare monetar</source>
+        <translation>Edit cash denominations</translation>
+    </message>
+    <message>
+        <source>&amp;Moneda</source>
+        <translation>&amp;Currency</translation>
+    </message>
+    <message>
+        <source>&amp;Cantitate</source>
+        <translation type="unfinished">&amp;Quantity</translation>
+    </message>
+    <message>
+        <source>Stergere moneda curenta</source>
+        <translation>Delete current currency</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Atentie !&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Ati ales sa stergeti moneda curenta&lt;/h2&gt;&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Warning!&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;You have chosen to delete the current currency&lt;/h2&gt;&lt;h2&gt;Are you sure?&lt;/h2&gt;&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Sunteti siguri?&lt;/font&gt;&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Are you sure?&lt;/font&gt;&lt;/h1&gt;</translation>
     </message>
 </context>
 <context>
@@ -2040,6 +3708,284 @@ Type a comparison with a number, for example:
 between 100 and 200
 &lt;1000
 &gt;0</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Explicatii</source>
+        <translation type="unfinished">Explanation</translation>
+    </message>
+    <message>
+        <source>Nr. Document</source>
+        <translation>Document No.</translation>
+    </message>
+    <message>
+        <source>Data Document</source>
+        <translation>Document Date</translation>
+    </message>
+    <message>
+        <source>Centralizator</source>
+        <translation type="unfinished">Summary</translation>
+    </message>
+    <message>
+        <source>Cod</source>
+        <translation type="unfinished">Code</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation type="unfinished">Debit</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation type="unfinished">Credit</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished">ID</translation>
+    </message>
+    <message>
+        <source>Simbol</source>
+        <translation type="unfinished">Account</translation>
+    </message>
+    <message>
+        <source>Denumire Cont</source>
+        <translation type="unfinished">Account name</translation>
+    </message>
+    <message>
+        <source>S/A</source>
+        <translation type="unfinished">S/A</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation type="unfinished">Valid</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished">Date</translation>
+    </message>
+    <message>
+        <source>EUR</source>
+        <translation>EUR</translation>
+    </message>
+    <message>
+        <source>USD</source>
+        <translation>USD</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source>Denumire</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>User Name</translation>
+    </message>
+    <message>
+        <source>Fisier format</source>
+        <translation>Format file</translation>
+    </message>
+    <message>
+        <source>Fisier lista</source>
+        <translation>List file</translation>
+    </message>
+    <message>
+        <source>Implicit</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>U/M</source>
+        <translation>U/M</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Localitate</source>
+        <translation type="unfinished">Locality</translation>
+    </message>
+    <message>
+        <source>Cod fiscal</source>
+        <translation type="unfinished">Tax code</translation>
+    </message>
+    <message>
+        <source>Judet</source>
+        <translation type="unfinished">County</translation>
+    </message>
+    <message>
+        <source>Cont bancar</source>
+        <translation type="unfinished">Bank account</translation>
+    </message>
+    <message>
+        <source>Banca</source>
+        <translation type="unfinished">Bank</translation>
+    </message>
+    <message>
+        <source>Nume</source>
+        <translation type="unfinished">Surname</translation>
+    </message>
+    <message>
+        <source>CNP</source>
+        <translation type="unfinished">Personal code</translation>
+    </message>
+    <message>
+        <source>Buletin</source>
+        <translation>ID card</translation>
+    </message>
+    <message>
+        <source>Centralizator 1</source>
+        <translation>Summary 1</translation>
+    </message>
+    <message>
+        <source>Centralizator 2</source>
+        <translation>Summary 2</translation>
+    </message>
+    <message>
+        <source>Utilizat</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>Tip evaluare iesiri</source>
+        <translation>Issue valuation type</translation>
+    </message>
+    <message>
+        <source>Tip calcul salarii</source>
+        <translation>Salary calculation type</translation>
+    </message>
+    <message>
+        <source>Document intrare</source>
+        <translation>Receipt document</translation>
+    </message>
+    <message>
+        <source>Document iesire</source>
+        <translation>Issue document</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Document</translation>
+    </message>
+    <message>
+        <source>Baza de date</source>
+        <translation>Database</translation>
+    </message>
+    <message>
+        <source>Cont</source>
+        <translation type="unfinished">Account</translation>
+    </message>
+</context>
+<context>
+    <name>QOperatiiPredefiniteEditor</name>
+    <message>
+        <source>Editare operatii - F3</source>
+        <translation>Edit operations - F3</translation>
+    </message>
+    <message>
+        <source>Adaugare operatie - Insert</source>
+        <translation>Add operation - Insert</translation>
+    </message>
+    <message>
+        <source>Stergere operatie - Delete</source>
+        <translation>Delete operation - Delete</translation>
+    </message>
+    <message>
+        <source>Editare conturi - Enter</source>
+        <translation>Edit accounts - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare conturi - Insert</source>
+        <translation>Add accounts - Insert</translation>
+    </message>
+    <message>
+        <source>Stergere conturi - Delete</source>
+        <translation>Delete accounts - Delete</translation>
+    </message>
+    <message>
+        <source>Debit/Credit conturi - D</source>
+        <translation>Debit/Credit accounts - D</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Close - Esc</translation>
+    </message>
+    <message>
+        <source>Adaugare operatie</source>
+        <translation>Add operation</translation>
+    </message>
+    <message>
+        <source>Editare operatie</source>
+        <translation>Edit operation</translation>
+    </message>
+    <message>
+        <source>Stergere operatii predefinite</source>
+        <translation>Delete predefined operations</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Sunteti siguri?&lt;/font&gt;&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Are you sure?&lt;/font&gt;&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Stergere operatie predefinita</source>
+        <translation>Delete predefined operation</translation>
+    </message>
+    <message>
+        <source>In operatie exista conturi, nu se poate sterge</source>
+        <translation>The operation contains accounts and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Alegeti mai intai o operatie predefinita.</source>
+        <translation>Choose a predefined operation first.</translation>
+    </message>
+    <message>
+        <source>Adaugare conturi operatia predefinita</source>
+        <translation>Add accounts to the predefined operation</translation>
+    </message>
+    <message>
+        <source>Editare conturi operatia predefinita</source>
+        <translation>Edit accounts of the predefined operation</translation>
+    </message>
+    <message>
+        <source>&amp;Valori</source>
+        <translation>&amp;Values</translation>
+    </message>
+    <message>
+        <source>&amp;Cont</source>
+        <translation type="unfinished">&amp;Account</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation type="unfinished">Debit</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation type="unfinished">Credit</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Stergere operatie</source>
+        <translation>Delete operation</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Atentie !&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Ati ales sa stergeti operatia curenta&lt;/h2&gt;&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Warning!&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;You have chosen to delete the current operation&lt;/h2&gt;&lt;h2&gt;Are you sure?&lt;/h2&gt;&lt;/center&gt;</translation>
     </message>
 </context>
 <context>
@@ -2196,6 +4142,21 @@ FC$ ends with FC</translation>
     </message>
 </context>
 <context>
+    <name>QParteneriLineEdit</name>
+    <message>
+        <source>Acest camp nu poate fi gol</source>
+        <translation type="unfinished">This field cannot be empty</translation>
+    </message>
+    <message>
+        <source>Acest partener nu este definit</source>
+        <translation>This partner is not defined</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+</context>
+<context>
     <name>QParteneriSearchDialog</name>
     <message>
         <source>Exemple:
@@ -2206,6 +4167,21 @@ B$ se termina cu B</source>
 ^B starts with B
 B contains B
 B$ ends with B</translation>
+    </message>
+</context>
+<context>
+    <name>QPersoaneLineEdit</name>
+    <message>
+        <source>Acest camp nu poate fi gol</source>
+        <translation type="unfinished">This field cannot be empty</translation>
+    </message>
+    <message>
+        <source>Aceasta persoane nu este definita</source>
+        <translation>This person is not defined</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
     </message>
 </context>
 <context>
@@ -2242,23 +4218,143 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation>ID</translation>
+        <translation type="vanished">ID</translation>
     </message>
     <message>
         <source>Simbol</source>
-        <translation>Account</translation>
+        <translation type="vanished">Account</translation>
     </message>
     <message>
         <source>Denumire Cont</source>
-        <translation>Account name</translation>
+        <translation type="vanished">Account name</translation>
     </message>
     <message>
         <source>S/A</source>
-        <translation>S/A</translation>
+        <translation type="vanished">S/A</translation>
     </message>
     <message>
         <source>Valid</source>
-        <translation>Valid</translation>
+        <translation type="vanished">Valid</translation>
+    </message>
+    <message>
+        <source>Cont existent in centralizatoare, nu se poate sterge</source>
+        <translation>The account exists in summaries and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Cont existent in definitii, nu se poate sterge</source>
+        <translation>The account exists in definitions and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Cont existent in operatii predefinite, nu se poate sterge</source>
+        <translation>The account exists in predefined operations and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Cont existent in solduri initiale, nu se poate sterge</source>
+        <translation>The account exists in opening balances and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Cautare - F9</source>
+        <translation>Search - F9</translation>
+    </message>
+    <message>
+        <source>Editare - Enter</source>
+        <translation>Edit - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare - Ins</source>
+        <translation>Add - Ins</translation>
+    </message>
+    <message>
+        <source>Stergere - Del</source>
+        <translation>Delete - Del</translation>
+    </message>
+    <message>
+        <source>Listare - L</source>
+        <translation>Print - L</translation>
+    </message>
+    <message>
+        <source>Import din Tarvel</source>
+        <translation>Import from Tarvel</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Close - Esc</translation>
+    </message>
+    <message>
+        <source>Cautare cont</source>
+        <translation type="unfinished">Find account</translation>
+    </message>
+    <message>
+        <source>Adaugare cont</source>
+        <translation>Add account</translation>
+    </message>
+    <message>
+        <source>Editare cont</source>
+        <translation>Edit account</translation>
+    </message>
+    <message>
+        <source>&amp;Valori</source>
+        <translation>&amp;Values</translation>
+    </message>
+    <message>
+        <source>Simbol &amp;Cont</source>
+        <translation>Account &amp;symbol</translation>
+    </message>
+    <message>
+        <source>&amp;Denumire</source>
+        <translation type="unfinished">&amp;Name</translation>
+    </message>
+    <message>
+        <source>&amp;Tip Cont</source>
+        <translation>Account &amp;type</translation>
+    </message>
+    <message>
+        <source>Cont sintetic</source>
+        <translation>Synthetic account</translation>
+    </message>
+    <message>
+        <source>Cont analitic</source>
+        <translation>Analytical account</translation>
+    </message>
+    <message>
+        <source>&amp;Valid</source>
+        <translation>&amp;Valid</translation>
+    </message>
+    <message>
+        <source>Cont valid</source>
+        <translation>Valid account</translation>
+    </message>
+    <message>
+        <source>Cont acumulator</source>
+        <translation>Accumulator account</translation>
+    </message>
+    <message>
+        <source>Cont nefolosit</source>
+        <translation>Unused account</translation>
+    </message>
+    <message>
+        <source>Adaugare</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editare</source>
+        <translation type="unfinished">Edit</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Stergere cont</source>
+        <translation>Delete account</translation>
+    </message>
+    <message>
+        <source>Sunteti siguri?</source>
+        <translation type="unfinished">Are you sure?</translation>
+    </message>
+    <message>
+        <source>Cont sintetic cu analitice, trebuie sa stergeti mai intai analiticele</source>
+        <translation>Synthetic account with analytical accounts, you must delete the analytical accounts first</translation>
     </message>
 </context>
 <context>
@@ -2289,6 +4385,73 @@ B$ ends with B</translation>
     <message>
         <source>Caracter nepermis folositi /</source>
         <translation>Character not allowed, use /</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>QQuorlixPrinting</name>
+    <message>
+        <source>Ianuarie</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Februarie</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>Martie</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>Aprilie</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Mai</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Iunie</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>Iulie</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>Septembrie</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Octombrie</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>Noiembrie</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>Decembrie</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Lista de salarii nu este valida: </source>
+        <translation>The salary list is not valid: </translation>
     </message>
 </context>
 <context>
@@ -2365,6 +4528,45 @@ B$ ends with B</translation>
         <source>Listarea la imprimanta nu a reusit.</source>
         <translation>Sending to the printer failed.</translation>
     </message>
+    <message>
+        <source>Navigare web</source>
+        <translation>Web browsing</translation>
+    </message>
+    <message>
+        <source>Programul ruleaza ca root, deci motorul web functioneaza fara sandbox: adresele web nu se deschid, se afiseaza doar fisiere locale. Pentru navigare porniti programul ca utilizator obisnuit.</source>
+        <translation>The program is running as root, so the web engine works without a sandbox: web addresses are not opened, only local files are displayed. To browse, start the program as a regular user.</translation>
+    </message>
+</context>
+<context>
+    <name>QSalarExport</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Nu gasesc fisierul format pentru export</source>
+        <translation>Cannot find the format file for export</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Nu gasesc fisierul de structura pentru export</source>
+        <translation>Cannot find the structure file for export</translation>
+    </message>
+    <message>
+        <source>Fisierul de structura pentru export este invalid</source>
+        <translation>The structure file for export is invalid</translation>
+    </message>
+    <message>
+        <source>Export </source>
+        <translation>Export </translation>
+    </message>
+    <message>
+        <source>Eroare la scriere fisier dbf</source>
+        <translation>Error writing dbf file</translation>
+    </message>
 </context>
 <context>
     <name>QSalarGrupaSearchDialog</name>
@@ -2431,6 +4633,147 @@ B$ ends with B</translation>
     <message>
         <source>Open File</source>
         <translation>Open File</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingsBaseTab</name>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingsTabDialog</name>
+    <message>
+        <source>Editare detalii firma</source>
+        <translation>Edit company details</translation>
+    </message>
+    <message>
+        <source>Conturi bancare</source>
+        <translation>Bank accounts</translation>
+    </message>
+    <message>
+        <source>Editare detalii aplicatie</source>
+        <translation>Edit application details</translation>
+    </message>
+    <message>
+        <source>Configurare aplicatie</source>
+        <translation>Application configuration</translation>
+    </message>
+    <message>
+        <source>Dimensiunea icoanelor</source>
+        <translation>Icon size</translation>
+    </message>
+    <message>
+        <source>Culoarea tipurilor de campuri</source>
+        <translation>Field type colours</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Save configuration</source>
+        <translation>Save configuration</translation>
+    </message>
+    <message>
+        <source>Load configuration</source>
+        <translation>Load configuration</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>QSoldInitialEditor</name>
+    <message>
+        <source>Editare - Enter</source>
+        <translation>Edit - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare - Ins</source>
+        <translation>Add - Ins</translation>
+    </message>
+    <message>
+        <source>Stergere - Del</source>
+        <translation>Delete - Del</translation>
+    </message>
+    <message>
+        <source>Import din Tarvel</source>
+        <translation>Import from Tarvel</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Close - Esc</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Data de lucru nu este stabilita, anul soldurilor nu este cunoscut.</source>
+        <translation>The working date is not set, the year of the balances is unknown.</translation>
+    </message>
+    <message>
+        <source>Cont</source>
+        <translation type="unfinished">Account</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation type="unfinished">Debit</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation type="unfinished">Credit</translation>
+    </message>
+    <message>
+        <source>An</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Diferenta</source>
+        <translation>Difference</translation>
+    </message>
+    <message>
+        <source>Adaugare sold initial</source>
+        <translation>Add opening balance</translation>
+    </message>
+    <message>
+        <source>Editare sold initial</source>
+        <translation>Edit opening balance</translation>
+    </message>
+    <message>
+        <source>&amp;Cont</source>
+        <translation type="unfinished">&amp;Account</translation>
+    </message>
+    <message>
+        <source>Sold &amp;Debitor</source>
+        <translation>&amp;Debit balance</translation>
+    </message>
+    <message>
+        <source>Sold C&amp;reditor</source>
+        <translation>C&amp;redit balance</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Select at least a row</source>
+        <translation type="unfinished">Select at least a row</translation>
+    </message>
+    <message>
+        <source>Stergere sold initial</source>
+        <translation>Delete opening balance</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Atentie !&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Ati ales sa stergeti operatia curenta&lt;/h2&gt;&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Warning!&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;You have chosen to delete the current operation&lt;/h2&gt;&lt;h2&gt;Are you sure?&lt;/h2&gt;&lt;/center&gt;</translation>
     </message>
 </context>
 <context>
@@ -2510,6 +4853,212 @@ between 100 and 200
     </message>
 </context>
 <context>
+    <name>QTipGrupaSalarLineEdit</name>
+    <message>
+        <source>Acest camp nu poate fi gol</source>
+        <translation type="unfinished">This field cannot be empty</translation>
+    </message>
+    <message>
+        <source>Acest tip de grupa nu este definita</source>
+        <translation>This group type is not defined</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>QUsersEditor</name>
+    <message>
+        <source>Host</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>User Name</translation>
+    </message>
+    <message>
+        <source>Editare - Enter</source>
+        <translation>Edit - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare - Ins</source>
+        <translation>Add - Ins</translation>
+    </message>
+    <message>
+        <source>Stergere - Del</source>
+        <translation>Delete - Del</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Close - Esc</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Parolele date sunt diferite</source>
+        <translation>The given passwords differ</translation>
+    </message>
+    <message>
+        <source>Parola nu poate fi goala</source>
+        <translation>The password cannot be empty</translation>
+    </message>
+    <message>
+        <source>Utilizatorul %1@%2 exista deja</source>
+        <translation>User %1@%2 already exists</translation>
+    </message>
+    <message>
+        <source>Nu puteti sterge utilizatorul cu care sunteti conectat</source>
+        <translation>You cannot delete the user you are connected with</translation>
+    </message>
+    <message>
+        <source>Stergere utilizator</source>
+        <translation>Delete user</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h2&gt;Atentie!&lt;/h2&gt;&lt;/center&gt;&lt;p&gt;Ati ales sa stergeti utilizatorul ales. Sunteti siguri?</source>
+        <translation>&lt;center&gt;&lt;h2&gt;Warning!&lt;/h2&gt;&lt;/center&gt;&lt;p&gt;You have chosen to delete the selected user. Are you sure?</translation>
+    </message>
+</context>
+<context>
+    <name>QValuteEditor</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Cursul trebuie sa fie un numar mai mare decat zero.</source>
+        <translation>The exchange rate must be a number greater than zero.</translation>
+    </message>
+    <message>
+        <source>Editare - Enter</source>
+        <translation>Edit - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare - Ins</source>
+        <translation>Add - Ins</translation>
+    </message>
+    <message>
+        <source>Stergere - Del</source>
+        <translation>Delete - Del</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Close - Esc</translation>
+    </message>
+    <message>
+        <source>Adaugare curs valutar</source>
+        <translation>Add exchange rate</translation>
+    </message>
+    <message>
+        <source>Editare curs valutar</source>
+        <translation type="unfinished">Edit exchange rates</translation>
+    </message>
+    <message>
+        <source>&amp;Data</source>
+        <translation>&amp;Date</translation>
+    </message>
+    <message>
+        <source>Curs &amp;Euro</source>
+        <translation>&amp;Euro rate</translation>
+    </message>
+    <message>
+        <source>Curs &amp;USD</source>
+        <translation>&amp;USD rate</translation>
+    </message>
+    <message>
+        <source>Stergere curs valutar</source>
+        <translation>Delete exchange rate</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Atentie !&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Ati ales sa stergeti cursul valutar din data aleasa&lt;/h2&gt;&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Warning!&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;You have chosen to delete the exchange rate of the chosen date&lt;/h2&gt;&lt;h2&gt;Are you sure?&lt;/h2&gt;&lt;/center&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixAccounting</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>&amp;Valori</source>
+        <translation>&amp;Values</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>Import din alte aplicatii</source>
+        <translation>Import from other applications</translation>
+    </message>
+    <message>
+        <source>Calea catre Tarvel</source>
+        <translation>Path to Tarvel</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Numele fisierului nu este permis: %1</source>
+        <translation>File name not allowed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixAccounts</name>
+    <message>
+        <source>Numele utilizatorului si host-ul nu pot fi goale</source>
+        <translation>User name and host cannot be empty</translation>
+    </message>
+    <message>
+        <source>Utilizatorul %1@%2 nu exista</source>
+        <translation>User %1@%2 does not exist</translation>
+    </message>
+    <message>
+        <source>Parola nu poate fi goala</source>
+        <translation>The password cannot be empty</translation>
+    </message>
+    <message>
+        <source>Utilizatorul %1@%2 exista deja</source>
+        <translation>User %1@%2 already exists</translation>
+    </message>
+    <message>
+        <source>Nume de baza de date nepermis: %1</source>
+        <translation>Database name not allowed: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixCompanyNames</name>
+    <message>
+        <source>Nume de baza de date nepermis: %1</source>
+        <translation>Database name not allowed: %1</translation>
+    </message>
+    <message>
+        <source>Numele bazei de date are cel mult %1 caractere</source>
+        <translation>The database name has at most %1 characters</translation>
+    </message>
+    <message>
+        <source>Baza de date %1 exista deja</source>
+        <translation>Database %1 already exists</translation>
+    </message>
+</context>
+<context>
     <name>QuorlixDb</name>
     <message>
         <source>Eroare</source>
@@ -2517,72 +5066,158 @@ between 100 and 200
     </message>
 </context>
 <context>
+    <name>QuorlixJournalImport</name>
+    <message>
+        <source>Import din alte aplicatii</source>
+        <translation>Import from other applications</translation>
+    </message>
+    <message>
+        <source>Calea catre Tarvel</source>
+        <translation>Path to Tarvel</translation>
+    </message>
+    <message>
+        <source>From archive</source>
+        <translation>From archive</translation>
+    </message>
+    <message>
+        <source>From current month</source>
+        <translation>From current month</translation>
+    </message>
+    <message>
+        <source>From Tarvom</source>
+        <translation>From Tarvom</translation>
+    </message>
+    <message>
+        <source>From Tarvis</source>
+        <translation>From Tarvis</translation>
+    </message>
+    <message>
+        <source>Import dbf files</source>
+        <translation>Import dbf files</translation>
+    </message>
+    <message>
+        <source>Delete prev. gener.</source>
+        <translation>Delete prev. gener.</translation>
+    </message>
+    <message>
+        <source>Importing dbf files</source>
+        <translation>Importing dbf files</translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixJournalPostings</name>
+    <message>
+        <source>Suma nu este un numar valid: %1</source>
+        <translation>The amount is not a valid number: %1</translation>
+    </message>
+    <message>
+        <source>Procentul TVA nu este un numar valid: %1</source>
+        <translation>The VAT rate is not a valid number: %1</translation>
+    </message>
+    <message>
+        <source>Selectati cel putin un rand</source>
+        <translation>Select at least one row</translation>
+    </message>
+    <message>
+        <source>Contul centralizatorului nu este definit in planul de conturi</source>
+        <translation>The summary account is not defined in the chart of accounts</translation>
+    </message>
+    <message>
+        <source>Contul de venit %1 nu este definit in planul de conturi</source>
+        <translation>Revenue account %1 is not defined in the chart of accounts</translation>
+    </message>
+    <message>
+        <source>Procentul TVA %1 nu este definit in tabela de TVA</source>
+        <translation>VAT rate %1 is not defined in the VAT table</translation>
+    </message>
+    <message>
+        <source>Contul de TVA %1 nu este definit in planul de conturi</source>
+        <translation>VAT account %1 is not defined in the chart of accounts</translation>
+    </message>
+    <message>
+        <source>Partea operatiei trebuie sa fie debit (0) sau credit (1)</source>
+        <translation>The operation side must be debit (0) or credit (1)</translation>
+    </message>
+    <message>
+        <source>Camp necunoscut: %1</source>
+        <translation>Unknown field: %1</translation>
+    </message>
+    <message>
+        <source>Acest cont nu este definit.</source>
+        <translation type="unfinished">This account is not defined.</translation>
+    </message>
+    <message>
+        <source>Procentul TVA nu este setat in configurare</source>
+        <translation>The VAT rate is not set in the configuration</translation>
+    </message>
+    <message>
+        <source>Centralizatorul nu are marcata partea debit sau credit</source>
+        <translation>The summary has no debit or credit side marked</translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixLayoutFile</name>
+    <message>
+        <source>lipseste cheia sau semnul &quot;=&quot;</source>
+        <translation>the key or the &quot;=&quot; sign is missing</translation>
+    </message>
+    <message>
+        <source>valoarea nu are forma @Tip(...)</source>
+        <translation>the value is not of the form @Type(...)</translation>
+    </message>
+    <message>
+        <source>se asteapta doua numere intregi</source>
+        <translation>two integers expected</translation>
+    </message>
+    <message>
+        <source>se asteapta un numar intreg</source>
+        <translation>an integer expected</translation>
+    </message>
+    <message>
+        <source>se asteapta true sau false</source>
+        <translation>true or false expected</translation>
+    </message>
+    <message>
+        <source>textul nu are delimitatori</source>
+        <translation>the text has no delimiters</translation>
+    </message>
+    <message>
+        <source>tip necunoscut: %1</source>
+        <translation>unknown type: %1</translation>
+    </message>
+    <message>
+        <source>tip gresit pentru cheia %1</source>
+        <translation>wrong type for key %1</translation>
+    </message>
+    <message>
+        <source>valoare in afara limitelor pentru cheia %1</source>
+        <translation>value out of range for key %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixStatementCheck</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Error</translation>
+    </message>
+    <message>
+        <source>Sectiunea %1 din fisierul %2 nu a fost rulata: instructiunea de la linia %3 ar incheia tranzactia, iar ce s-ar fi facut inaintea ei nu ar mai putea fi anulat. Nu s-a modificat nimic.
+
+%4</source>
+        <translation>Section %1 of file %2 was not run: the statement at line %3 would end the transaction, and what had been done before it could no longer be undone. Nothing was changed.
+
+%4</translation>
+    </message>
+    <message>
+        <source>Tranzactia prelucrarii s-a incheiat inainte de sfarsitul ei. Ce s-a scris pana atunci a ramas in baza de date si nu a putut fi anulat; verificati datele.</source>
+        <translation>The processing transaction ended before the processing was finished. What had been written until then remained in the database and could not be undone; check the data.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Driverul MySQL (QMYSQL) al Qt nu este instalat. Instalati pachetul libqt6sql6-mysql.</source>
         <translation>Qt&apos;s MySQL driver (QMYSQL) is not installed. Install the package libqt6sql6-mysql.</translation>
-    </message>
-</context>
-<context>
-    <name>QCatalogueDetailsDialog</name>
-    <message>
-        <source>Eroare</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Campuri cu nume nepermis: %1</source>
-        <translation>Fields with names not allowed: %1</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>QFormulaEngine</name>
-    <message>
-        <source>Eroare</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Prelucrari</source>
-        <translation>Processing</translation>
-    </message>
-    <message>
-        <source>Sunteti siguri?</source>
-        <translation>Are you sure?</translation>
-    </message>
-    <message>
-        <source>Nu exista date in luna curenta sau datele au fost arhivate</source>
-        <translation>There is no data in the current month or the data has been archived</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Numele fisierului de formule nu este permis: %1</source>
-        <translation>The formula file name is not allowed: %1</translation>
-    </message>
-    <message>
-        <source>Nu gasesc fisierul pentru formule</source>
-        <translation>Cannot find the formula file</translation>
-    </message>
-    <message>
-        <source>Formula %1 nu se afla in fisierul de formule %2</source>
-        <translation>Formula %1 is not in the formula file %2</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

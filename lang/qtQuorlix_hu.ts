@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hu_HU">
 <context>
+    <name>DbfExpression</name>
+    <message>
+        <source>A text in quotes is not closed.</source>
+        <translation>Az idézőjeles szöveg nincs lezárva.</translation>
+    </message>
+    <message>
+        <source>A name in backticks is not closed.</source>
+        <translation>A fordított aposztrófok közötti név nincs lezárva.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a column of this file.</source>
+        <translation>&quot;%1&quot; nem oszlopa ennek a fájlnak.</translation>
+    </message>
+    <message>
+        <source>%1() is not one of the functions a fill may use.</source>
+        <translation>%1() nem tartozik a kitöltésben használható függvények közé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither a column of this file nor a function a fill may use.</source>
+        <translation>&quot;%1&quot; sem nem oszlopa ennek a fájlnak, sem nem a kitöltésben használható függvény.</translation>
+    </message>
+    <message>
+        <source>Comments (#) are not allowed.</source>
+        <translation>Megjegyzések (#) nem engedélyezettek.</translation>
+    </message>
+    <message>
+        <source>Only one expression: &quot;;&quot; is not allowed.</source>
+        <translation>Csak egy kifejezés adható meg: a &quot;;&quot; nem engedélyezett.</translation>
+    </message>
+    <message>
+        <source>Comments (--) are not allowed.</source>
+        <translation>Megjegyzések (--) nem engedélyezettek.</translation>
+    </message>
+    <message>
+        <source>Comments (/* */) are not allowed.</source>
+        <translation>Megjegyzések (/* */) nem engedélyezettek.</translation>
+    </message>
+    <message>
+        <source>The parentheses are not balanced.</source>
+        <translation>A zárójelek nincsenek párban.</translation>
+    </message>
+    <message>
+        <source>Only one expression: a comma belongs inside a function&apos;s parentheses.</source>
+        <translation>Csak egy kifejezés adható meg: vessző csak függvény zárójelei között állhat.</translation>
+    </message>
+    <message>
+        <source>The character %1 is not allowed.</source>
+        <translation>A(z) %1 karakter nem engedélyezett.</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>Suporta operatiile elementare si paranteze</source>
@@ -983,6 +1034,37 @@ panelen</translation>
     </message>
 </context>
 <context>
+    <name>QAccountNameLineEdit</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Acest camp nu poate fi gol.</source>
+        <translation type="unfinished">Ez a mező nem lehet üres.</translation>
+    </message>
+    <message>
+        <source>Acest cont nu este definit.</source>
+        <translation type="unfinished">Ez a számla nincs meghatározva.</translation>
+    </message>
+    <message>
+        <source>Cont sintetic, folositi analiticele.</source>
+        <translation type="unfinished">Szintetikus számla, használja az analitikus számlákat.</translation>
+    </message>
+    <message>
+        <source>Contul este setat nefolosit.</source>
+        <translation type="unfinished">A számla nem használtként van beállítva.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Mégse</translation>
+    </message>
+</context>
+<context>
     <name>QAccountSearchDialog</name>
     <message>
         <source>Optiuni</source>
@@ -1156,6 +1238,52 @@ B$ B-re végződik</translation>
     </message>
 </context>
 <context>
+    <name>QArhivaJurnalEditor</name>
+    <message>
+        <source>Listare centralizatoare - L</source>
+        <translation>Összesítők listázása - L</translation>
+    </message>
+    <message>
+        <source>Reluare centralizatoare - ^C</source>
+        <translation>Összesítők újrafeldolgozása - ^C</translation>
+    </message>
+    <message>
+        <source>Cautare document - F9</source>
+        <translation>Bizonylat keresése - F9</translation>
+    </message>
+    <message>
+        <source>Import din Tarvel</source>
+        <translation>Importálás Tarvelből</translation>
+    </message>
+    <message>
+        <source>Cautare operatii - F9</source>
+        <translation>Műveletek keresése - F9</translation>
+    </message>
+    <message>
+        <source>Documente - ^Z</source>
+        <translation>Bizonylatok - ^Z</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Bezárás - Esc</translation>
+    </message>
+</context>
+<context>
+    <name>QArticoleLineEdit</name>
+    <message>
+        <source>Acest camp nu poate fi gol</source>
+        <translation type="unfinished">Ez a mező nem lehet üres</translation>
+    </message>
+    <message>
+        <source>Acest articol nu este definit</source>
+        <translation>Ez a cikk nincs definiálva</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+</context>
+<context>
     <name>QArticoleSearchDialog</name>
     <message>
         <source>Exemple:
@@ -1166,6 +1294,65 @@ B$ se termina cu B</source>
 ^B B-vel kezdődik
 B tartalmazza: B
 B$ B-re végződik</translation>
+    </message>
+</context>
+<context>
+    <name>QBankAccountTab</name>
+    <message>
+        <source>Editare - Enter</source>
+        <translation>Szerkesztés - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare - Ins</source>
+        <translation>Hozzáadás - Ins</translation>
+    </message>
+    <message>
+        <source>Stergere - Del</source>
+        <translation>Törlés - Del</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>Azonosító</translation>
+    </message>
+    <message>
+        <source>Cont</source>
+        <translation type="unfinished">Számla</translation>
+    </message>
+    <message>
+        <source>Banca</source>
+        <translation type="unfinished">Bank</translation>
+    </message>
+    <message>
+        <source>Filiala</source>
+        <translation>Fiók</translation>
+    </message>
+    <message>
+        <source>Adaugare Banca</source>
+        <translation>Bank hozzáadása</translation>
+    </message>
+    <message>
+        <source>Editare Banca</source>
+        <translation>Bank szerkesztése</translation>
+    </message>
+    <message>
+        <source>Campuri cu nume nepermis: %1</source>
+        <translation type="unfinished">Nem engedélyezett mezőnevek: %1</translation>
+    </message>
+    <message>
+        <source>Selectati cel putin un rand</source>
+        <translation>Válasszon ki legalább egy sort</translation>
+    </message>
+    <message>
+        <source>Stergere banca</source>
+        <translation>Bank törlése</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation>&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
     </message>
 </context>
 <context>
@@ -1264,6 +1451,177 @@ B$ B-re végződik</translation>
     </message>
 </context>
 <context>
+    <name>QCatalogueDetailsDialog</name>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Campuri cu nume nepermis: %1</source>
+        <translation>Nem engedélyezett mezőnevek: %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>QCatalogueForm</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Formular definit gresit: %1, %2, %3</source>
+        <translation>Hibásan definiált űrlap: %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Campuri cu nume nepermis: %1</source>
+        <translation type="unfinished">Nem engedélyezett mezőnevek: %1</translation>
+    </message>
+    <message>
+        <source>Inregistrarea nu mai exista</source>
+        <translation>A rekord már nem létezik</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Mégse</translation>
+    </message>
+    <message>
+        <source>Formularul nu are campuri definite</source>
+        <translation>Az űrlapnak nincsenek definiált mezői</translation>
+    </message>
+</context>
+<context>
+    <name>QCatalogueSettingsTab</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Campuri cu nume nepermis: %1</source>
+        <translation type="unfinished">Nem engedélyezett mezőnevek: %1</translation>
+    </message>
+    <message>
+        <source>Tabela %1 nu are niciun rand: datele paginii nu pot fi citite si nu vor fi salvate.</source>
+        <translation>A(z) %1 táblának nincs egyetlen sora sem: az oldal adatai nem olvashatók be és nem lesznek mentve.</translation>
+    </message>
+    <message>
+        <source>Tabela %1 nu are niciun rand: datele paginii nu au fost salvate.</source>
+        <translation>A(z) %1 táblának nincs egyetlen sora sem: az oldal adatai nem lettek mentve.</translation>
+    </message>
+</context>
+<context>
+    <name>QCodBaraLineEdit</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Lungimea codului trebuie sa fie de 13 caractere</source>
+        <translation>A kód hosszának 13 karakternek kell lennie</translation>
+    </message>
+    <message>
+        <source>Acest cod nu este definit</source>
+        <translation>Ez a kód nincs definiálva</translation>
+    </message>
+</context>
+<context>
+    <name>QCodBareEditor</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Mégse</translation>
+    </message>
+    <message>
+        <source>Cautare - F9</source>
+        <translation>Keresés - F9</translation>
+    </message>
+    <message>
+        <source>Adaugare - Ins</source>
+        <translation>Hozzáadás - Ins</translation>
+    </message>
+    <message>
+        <source>Stergere - Del</source>
+        <translation>Törlés - Del</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Bezárás - Esc</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Cautare articole</source>
+        <translation>Cikkek keresése</translation>
+    </message>
+    <message>
+        <source>Codul de bara %1 exista deja</source>
+        <translation>A(z) %1 vonalkód már létezik</translation>
+    </message>
+    <message>
+        <source>Adaugare cod bara</source>
+        <translation>Vonalkód hozzáadása</translation>
+    </message>
+    <message>
+        <source>&amp;Valori</source>
+        <translation>É&amp;rtékek</translation>
+    </message>
+    <message>
+        <source>&amp;Cod bara</source>
+        <translation>&amp;Vonalkód</translation>
+    </message>
+    <message>
+        <source>&amp;Articol</source>
+        <translation type="unfinished">&amp;Cikk</translation>
+    </message>
+    <message>
+        <source>&amp;Unitate de masura</source>
+        <translation type="unfinished">M&amp;értékegység</translation>
+    </message>
+    <message>
+        <source>&amp;Grupa</source>
+        <translation type="unfinished">&amp;Csoport</translation>
+    </message>
+    <message>
+        <source>Stergere cod bare</source>
+        <translation>Vonalkódok törlése</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Atentie !&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Ati ales sa stergeti codul de bara curent&lt;/h2&gt;&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Figyelem!&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Az aktuális vonalkód törlését választotta&lt;/h2&gt;&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Articolul exista in arhiva, nu se poate sterge</source>
+        <translation>A cikk szerepel az archívumban, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Articolul exista in iesiri, nu se poate sterge</source>
+        <translation>A cikk szerepel a kiadásokban, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Articolul exista in intrari, nu se poate sterge</source>
+        <translation>A cikk szerepel a bevételezésekben, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Articolul exista in stocuri, nu se poate sterge</source>
+        <translation>A cikk szerepel a készletekben, nem törölhető</translation>
+    </message>
+</context>
+<context>
     <name>QCodBareSearchDialog</name>
     <message>
         <source>Exemple:
@@ -1274,6 +1632,338 @@ B$ se termina cu B</source>
 ^B B-vel kezdődik
 B tartalmazza: B
 B$ B-re végződik</translation>
+    </message>
+</context>
+<context>
+    <name>QConfigAppTab</name>
+    <message>
+        <source>Options</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>Save password</source>
+        <translation>Jelszó mentése</translation>
+    </message>
+    <message>
+        <source>Save password in the system keyring</source>
+        <translation>Jelszó mentése a rendszer kulcstartójába</translation>
+    </message>
+    <message>
+        <source>Text edit read only</source>
+        <translation>Csak olvasható szövegmező</translation>
+    </message>
+    <message>
+        <source>Text editor read only</source>
+        <translation>Csak olvasható szövegszerkesztő</translation>
+    </message>
+    <message>
+        <source>Hide tool buttons</source>
+        <translation>Eszközgombok elrejtése</translation>
+    </message>
+    <message>
+        <source>Dialogs without tool buttons</source>
+        <translation>Párbeszédablakok eszközgombok nélkül</translation>
+    </message>
+    <message>
+        <source>Fara cod bara</source>
+        <translation>Vonalkód nélkül</translation>
+    </message>
+    <message>
+        <source>Cod bara asignat automat</source>
+        <translation>Automatikusan kiosztott vonalkód</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Értékek</translation>
+    </message>
+    <message>
+        <source>Intrari sorrend</source>
+        <translation>Bevételezések sorrendje</translation>
+    </message>
+    <message>
+        <source>Iesiri sorrend</source>
+        <translation>Kiadások sorrendje</translation>
+    </message>
+    <message>
+        <source>Edit fonts bigger than</source>
+        <translation>Szerkesztő betűméret nagyobb, mint</translation>
+    </message>
+    <message>
+        <source>Intrari</source>
+        <translation type="unfinished">Bevételezések</translation>
+    </message>
+    <message>
+        <source>Iesiri</source>
+        <translation type="unfinished">Kiadások</translation>
+    </message>
+    <message>
+        <source>Edit font plus</source>
+        <translation>Szerkesztő betűméret növelése</translation>
+    </message>
+    <message>
+        <source>Limbajul aplicatiei</source>
+        <translation>Az alkalmazás nyelve</translation>
+    </message>
+    <message>
+        <source>Romana</source>
+        <translation>Română</translation>
+    </message>
+    <message>
+        <source>Magyar</source>
+        <translation>Magyar</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Pentru schimbarea limbajului&lt;br&gt;trebuie sa reporniti aplicatia</source>
+        <translation>A nyelv megváltoztatásához&lt;br&gt;újra kell indítania az alkalmazást</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Parola salvata nu a putut fi stearsa: %1</source>
+        <translation>A mentett jelszót nem sikerült törölni: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QCustomFieldColorsTab</name>
+    <message>
+        <source>Desktop&lt;/font&gt;</source>
+        <translation>Asztal&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Character&lt;/font&gt;</source>
+        <translation type="unfinished">Karakter&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Numeric&lt;/font&gt;</source>
+        <translation type="unfinished">Numerikus&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Date&lt;/font&gt;</source>
+        <translation type="unfinished">Dátum&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Logical&lt;/font&gt;</source>
+        <translation type="unfinished">Logikai&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Double click on the name to change color</source>
+        <translation type="unfinished">A szín módosításához kattintson duplán a névre</translation>
+    </message>
+</context>
+<context>
+    <name>QDatabaseEditor</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Mégse</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Editare denumire firma - F3</source>
+        <translation>Cégnév szerkesztése - F3</translation>
+    </message>
+    <message>
+        <source>Adaugare firma in quorlix.companies - Insert</source>
+        <translation>Cég hozzáadása a quorlix.companies táblához - Insert</translation>
+    </message>
+    <message>
+        <source>Stergere firma din quorlix.companies - Delete</source>
+        <translation>Cég törlése a quorlix.companies táblából - Delete</translation>
+    </message>
+    <message>
+        <source>Creare firma noua</source>
+        <translation>Új cég létrehozása</translation>
+    </message>
+    <message>
+        <source>Update the selected database</source>
+        <translation>A kiválasztott adatbázis frissítése</translation>
+    </message>
+    <message>
+        <source>Update all databases</source>
+        <translation>Összes adatbázis frissítése</translation>
+    </message>
+    <message>
+        <source>Update the quorlix database</source>
+        <translation>A quorlix adatbázis frissítése</translation>
+    </message>
+    <message>
+        <source>Documente folosite de utilizator - Enter</source>
+        <translation>A felhasználó által használt bizonylatok - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare drept utilizator - Insert</source>
+        <translation>Felhasználói jog hozzáadása - Insert</translation>
+    </message>
+    <message>
+        <source>Stergere drept utilizator - Delete</source>
+        <translation>Felhasználói jog törlése - Delete</translation>
+    </message>
+    <message>
+        <source>Confirmare schimbari drepturi utilizatori</source>
+        <translation>Felhasználói jogok módosításának megerősítése</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Bezárás - Esc</translation>
+    </message>
+    <message>
+        <source>Add a company to quorlix.companies</source>
+        <translation>Cég hozzáadása a quorlix.companies táblához</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Szerkesztés</translation>
+    </message>
+    <message>
+        <source>&amp;Database name</source>
+        <translation type="unfinished">&amp;Adatbázis neve</translation>
+    </message>
+    <message>
+        <source>&amp;Denumire firma</source>
+        <translation type="unfinished">&amp;Cégnév</translation>
+    </message>
+    <message>
+        <source>Change company name</source>
+        <translation>Cégnév módosítása</translation>
+    </message>
+    <message>
+        <source>Create new database</source>
+        <translation type="unfinished">Új adatbázis létrehozása</translation>
+    </message>
+    <message>
+        <source>&amp;Create new database</source>
+        <translation type="unfinished">Új adatbázis &amp;létrehozása</translation>
+    </message>
+    <message>
+        <source>Informatie</source>
+        <translation>Információ</translation>
+    </message>
+    <message>
+        <source>New database created</source>
+        <translation>Új adatbázis létrehozva</translation>
+    </message>
+    <message>
+        <source>Stergere database</source>
+        <translation>Adatbázis törlése</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Din motive de siguranta nu se sterge baza de date, numai inregistrarea din quorlix.companies. Baza de date se poate sterge din mysql administrator&lt;/h1&gt;&lt;h2&gt;%1 (%2)&lt;/h2&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Doriti stergerea?&lt;/font&gt;&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;Biztonsági okokból az adatbázis nem törlődik, csak a quorlix.companies rekordja. Az adatbázis a mysql administratorból törölhető&lt;/h1&gt;&lt;h2&gt;%1 (%2)&lt;/h2&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Kívánja a törlést?&lt;/font&gt;&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Valori</source>
+        <translation>É&amp;rtékek</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation type="unfinished">&amp;Kiszolgáló</translation>
+    </message>
+    <message>
+        <source>&amp;User</source>
+        <translation>&amp;Felhasználó</translation>
+    </message>
+    <message>
+        <source>Stergere operatie</source>
+        <translation>Művelet törlése</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Atentie !&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Ati ales sa stergeti drepturile utilizatorului %1@%2 &lt;font color=red&gt; &lt;/font&gt; pentru baza de date %3 &lt;font color=blue&gt;&lt;/font&gt;&lt;/h2&gt;&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Figyelem!&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;A(z) %1@%2 felhasználó jogainak törlését választotta &lt;font color=red&gt; &lt;/font&gt; a(z) %3 adatbázisra &lt;font color=blue&gt;&lt;/font&gt;&lt;/h2&gt;&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Documente pentru %1</source>
+        <translation>Bizonylatok: %1</translation>
+    </message>
+    <message>
+        <source>Baza de date %1 ramasa de la o actualizare are tabele</source>
+        <translation>Egy frissítésből visszamaradt %1 adatbázisnak vannak táblái</translation>
+    </message>
+    <message>
+        <source>coloana %1.%2 nu a fost preluata</source>
+        <translation>a(z) %1.%2 oszlop nem lett átvéve</translation>
+    </message>
+    <message>
+        <source>Tabela %1 nu are coloane comune</source>
+        <translation>A(z) %1 táblának nincsenek közös oszlopai</translation>
+    </message>
+    <message>
+        <source>%1: neschimbata (%2: %3)</source>
+        <translation>%1: változatlan (%2: %3)</translation>
+    </message>
+    <message>
+        <source>Nume de baza de date nepermis: %1</source>
+        <translation>Nem engedélyezett adatbázisnév: %1</translation>
+    </message>
+    <message>
+        <source>Baza de date %1 nu exista sau nu are tabele</source>
+        <translation>A(z) %1 adatbázis nem létezik vagy nincsenek táblái</translation>
+    </message>
+    <message>
+        <source>Baza de date %1 este folosita de alte %2 conexiuni</source>
+        <translation>A(z) %1 adatbázist további %2 kapcsolat használja</translation>
+    </message>
+    <message>
+        <source>sectiunea %1 din new_company.sql</source>
+        <translation>a new_company.sql %1. szakasza</translation>
+    </message>
+    <message>
+        <source>%1: actualizata</source>
+        <translation>%1: frissítve</translation>
+    </message>
+    <message>
+        <source>tabele lasate neschimbate: %1</source>
+        <translation>változatlanul hagyott táblák: %1</translation>
+    </message>
+    <message>
+        <source>sectiunea %1 din new_quorlix.sql</source>
+        <translation>a new_quorlix.sql %1. szakasza</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Frissítés</translation>
+    </message>
+    <message>
+        <source>Quorlix updated. The application requires restart</source>
+        <translation>A Quorlix frissítve. Az alkalmazást újra kell indítani</translation>
+    </message>
+</context>
+<context>
+    <name>QDatabaseLineEdit</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Acest camp nu poate fi gol</source>
+        <translation type="unfinished">Ez a mező nem lehet üres</translation>
+    </message>
+    <message>
+        <source>Baza de date nepermis pentru adaugare in quorlix.companies</source>
+        <translation>Nem engedélyezett adatbázis a quorlix.companies táblához való hozzáadáshoz</translation>
+    </message>
+    <message>
+        <source>Eroare qw</source>
+        <translation>qw hiba</translation>
+    </message>
+    <message>
+        <source>Baza de date </source>
+        <translation>Adatbázis </translation>
+    </message>
+    <message>
+        <source> este incompatibil cu qtQuorlix</source>
+        <translation> nem kompatibilis a qtQuorlix programmal</translation>
     </message>
 </context>
 <context>
@@ -1469,6 +2159,14 @@ Előbb mentse és zárja be azt az ablakot.</translation>
         <source>Close</source>
         <translation>Bezárás</translation>
     </message>
+    <message>
+        <source>The fill text must be one value or one expression over the columns of this file.
+%1
+Nothing was changed.</source>
+        <translation>A kitöltő szövegnek egyetlen értéknek vagy a fájl oszlopaira vonatkozó egyetlen kifejezésnek kell lennie.
+%1
+Semmi sem változott.</translation>
+    </message>
 </context>
 <context>
     <name>QDbfFieldColorsTab</name>
@@ -1572,10 +2270,261 @@ Előbb mentse és zárja be azt az ablakot.</translation>
     </message>
 </context>
 <context>
+    <name>QDetaliiTabDialog</name>
+    <message>
+        <source>Save layout</source>
+        <translation>Elrendezés mentése</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Failed to open %1
+%2</source>
+        <translation>Nem sikerült megnyitni: %1
+%2</translation>
+    </message>
+    <message>
+        <source>Load layout</source>
+        <translation>Elrendezés betöltése</translation>
+    </message>
+    <message>
+        <source>Fisierul %1 nu a fost incarcat: linia %2 nu este valida (%3).
+Nicio setare nu a fost schimbata.</source>
+        <translation>A(z) %1 fájl nem lett betöltve: a(z) %2. sor érvénytelen (%3).
+Egyetlen beállítás sem változott.</translation>
+    </message>
+    <message>
+        <source>%1 linii care nu privesc dimensiunile si pozitiile ferestrelor au fost ignorate.</source>
+        <translation>%1 sor, amely nem az ablakok méretére és helyzetére vonatkozik, figyelmen kívül lett hagyva.</translation>
+    </message>
+</context>
+<context>
     <name>QDialog</name>
     <message>
         <source>Login</source>
         <translation>Bejelentkezés</translation>
+    </message>
+</context>
+<context>
+    <name>QDiverseEditor</name>
+    <message>
+        <source>Magazia exista in bonuri de transfer, nu se poate sterge</source>
+        <translation>A raktár szerepel az átvezetési bizonylatokban, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Magazia exista in arhiva, nu se poate sterge</source>
+        <translation>A raktár szerepel az archívumban, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Magazia exista in iesiri, nu se poate sterge</source>
+        <translation>A raktár szerepel a kiadásokban, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Magazia exista in intrari, nu se poate sterge</source>
+        <translation>A raktár szerepel a bevételezésekben, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Magazia exista in stocuri, nu se poate sterge</source>
+        <translation>A raktár szerepel a készletekben, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Grupa exista in bonuri de transfer, nu se poate sterge</source>
+        <translation>A csoport szerepel az átvezetési bizonylatokban, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Grupa exista in arhiva, nu se poate sterge</source>
+        <translation>A csoport szerepel az archívumban, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Grupa exista in iesiri, nu se poate sterge</source>
+        <translation>A csoport szerepel a kiadásokban, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Grupa exista in intrari, nu se poate sterge</source>
+        <translation>A csoport szerepel a bevételezésekben, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Grupa exista in stocuri, nu se poate sterge</source>
+        <translation>A csoport szerepel a készletekben, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Articolul exista in arhiva, nu se poate sterge</source>
+        <translation>A cikk szerepel az archívumban, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Articolul exista in iesiri, nu se poate sterge</source>
+        <translation>A cikk szerepel a kiadásokban, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Articolul exista in intrari, nu se poate sterge</source>
+        <translation>A cikk szerepel a bevételezésekben, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Articolul exista in stocuri, nu se poate sterge</source>
+        <translation>A cikk szerepel a készletekben, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Partenerul exista in arhiva, nu se poate sterge</source>
+        <translation>A partner szerepel az archívumban, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Partenerul exista in facturi clienti, nu se poate sterge</source>
+        <translation>A partner szerepel a vevőszámlákban, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Partenerul exista in facturi furnizori, nu se poate sterge</source>
+        <translation>A partner szerepel a szállítói számlákban, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Persoana exista in arhiva, nu se poate sterge</source>
+        <translation>A személy szerepel az archívumban, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Grupa de salarii exista in salarii, nu se poate sterge</source>
+        <translation>A bércsoport szerepel a bérekben, nem törölhető</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Atentie !&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Ati ales sa stergeti magazia curenta&lt;/h2&gt;&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Figyelem!&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Az aktuális raktár törlését választotta&lt;/h2&gt;&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Atentie !&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Ati ales sa stergeti grupa curenta&lt;/h2&gt;&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Figyelem!&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Az aktuális csoport törlését választotta&lt;/h2&gt;&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Atentie !&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Ati ales sa stergeti articolul curent&lt;/h2&gt;&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Figyelem!&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Az aktuális cikk törlését választotta&lt;/h2&gt;&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Atentie !&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Ati ales sa stergeti partenerul curent&lt;/h2&gt;&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Figyelem!&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Az aktuális partner törlését választotta&lt;/h2&gt;&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Atentie !&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Ati ales sa stergeti persoana curenta&lt;/h2&gt;&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Figyelem!&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Az aktuális személy törlését választotta&lt;/h2&gt;&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Atentie !&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Ati ales sa stergeti grupa de salarii curenta&lt;/h2&gt;&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Figyelem!&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Az aktuális bércsoport törlését választotta&lt;/h2&gt;&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Cautare - F9</source>
+        <translation>Keresés - F9</translation>
+    </message>
+    <message>
+        <source>Editare - Enter</source>
+        <translation>Szerkesztés - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare - Ins</source>
+        <translation>Hozzáadás - Ins</translation>
+    </message>
+    <message>
+        <source>Stergere - Del</source>
+        <translation>Törlés - Del</translation>
+    </message>
+    <message>
+        <source>Import din alte aplicatii</source>
+        <translation>Importálás más alkalmazásokból</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Bezárás - Esc</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Cautare magazii</source>
+        <translation>Raktárak keresése</translation>
+    </message>
+    <message>
+        <source>Cautare grupe</source>
+        <translation>Csoportok keresése</translation>
+    </message>
+    <message>
+        <source>Cautare articole</source>
+        <translation>Cikkek keresése</translation>
+    </message>
+    <message>
+        <source>Cautare partener</source>
+        <translation>Partner keresése</translation>
+    </message>
+    <message>
+        <source>Cautare persoana</source>
+        <translation>Személy keresése</translation>
+    </message>
+    <message>
+        <source>Cautare grupe salariati</source>
+        <translation>Bércsoportok keresése</translation>
+    </message>
+    <message>
+        <source>Adaugare</source>
+        <translation>Hozzáadás</translation>
+    </message>
+    <message>
+        <source>Editare</source>
+        <translation type="unfinished">Szerkesztés</translation>
+    </message>
+    <message>
+        <source>Stergere</source>
+        <translation>Törlés</translation>
+    </message>
+    <message>
+        <source>Calea catre Tarvom</source>
+        <translation>A Tarvom elérési útja</translation>
+    </message>
+    <message>
+        <source>Importing dbf files</source>
+        <translation>Dbf fájlok importálása</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentIesireLineEdit</name>
+    <message>
+        <source>Acest camp nu poate fi gol</source>
+        <translation type="unfinished">Ez a mező nem lehet üres</translation>
+    </message>
+    <message>
+        <source>Acest document de iesire nu este definit</source>
+        <translation>Ez a kiadási bizonylat nincs definiálva</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentIntrareLineEdit</name>
+    <message>
+        <source>Acest camp nu poate fi gol</source>
+        <translation type="unfinished">Ez a mező nem lehet üres</translation>
+    </message>
+    <message>
+        <source>Acest document de intrare nu este definit</source>
+        <translation>Ez a bevételezési bizonylat nincs definiálva</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+</context>
+<context>
+    <name>QDocumentLineEdit</name>
+    <message>
+        <source>Acest camp nu poate fi gol</source>
+        <translation type="unfinished">Ez a mező nem lehet üres</translation>
+    </message>
+    <message>
+        <source>Acest document nu este definit sau este inchis</source>
+        <translation>Ez a bizonylat nincs definiálva vagy le van zárva</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
     </message>
 </context>
 <context>
@@ -1626,6 +2575,29 @@ FC$ FC-re végződik</translation>
     <message>
         <source>Calculator</source>
         <translation>Számológép</translation>
+    </message>
+</context>
+<context>
+    <name>QEvaluareLineEdit</name>
+    <message>
+        <source>Acest camp nu poate fi gol</source>
+        <translation type="unfinished">Ez a mező nem lehet üres</translation>
+    </message>
+    <message>
+        <source>Acest tip de evaluare nu este definit</source>
+        <translation>Ez az értékelési típus nincs definiálva</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Mégse</translation>
     </message>
 </context>
 <context>
@@ -1690,6 +2662,72 @@ between 100 and 200
     </message>
 </context>
 <context>
+    <name>QFormulaEngine</name>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Prelucrari</source>
+        <translation>Feldolgozások</translation>
+    </message>
+    <message>
+        <source>Sunteti siguri?</source>
+        <translation>Biztos benne?</translation>
+    </message>
+    <message>
+        <source>Nu exista date in luna curenta sau datele au fost arhivate</source>
+        <translation>A tárgyhónapban nincsenek adatok, vagy az adatokat archiválták</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Numele fisierului de formule nu este permis: %1</source>
+        <translation>A képletfájl neve nem engedélyezett: %1</translation>
+    </message>
+    <message>
+        <source>Nu gasesc fisierul pentru formule</source>
+        <translation>Nem találom a képletfájlt</translation>
+    </message>
+    <message>
+        <source>Formula %1 nu se afla in fisierul de formule %2</source>
+        <translation>A(z) %1 képlet nem található a(z) %2 képletfájlban</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>QGestDocumenteEditor</name>
+    <message>
+        <source>Document utilizat</source>
+        <translation>Használt bizonylat</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Bezárás - Esc</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Select at least a row</source>
+        <translation type="unfinished">Jelöljön ki legalább egy sort</translation>
+    </message>
+</context>
+<context>
     <name>QGestPrelucrari</name>
     <message>
         <source>Error</source>
@@ -1714,6 +2752,96 @@ between 100 and 200
     <message>
         <source>Eroare uu</source>
         <translation>Hiba uu</translation>
+    </message>
+    <message>
+        <source>Numele bazei de date poate contine doar litere, cifre si _ (cel mult 64) si nu poate fi numele unei baze de date a serverului sau a catalogului.</source>
+        <translation type="unfinished">Az adatbázis neve csak betűket, számjegyeket és _ jelet tartalmazhat (legfeljebb 64-et), és nem lehet a kiszolgáló vagy a katalógus adatbázisának neve.</translation>
+    </message>
+    <message>
+        <source>Nu se poate crea baza de date</source>
+        <translation type="unfinished">Az adatbázis nem hozható létre</translation>
+    </message>
+    <message>
+        <source>Baza de date %1 inceputa acum a fost stearsa; numele poate fi folosit din nou.</source>
+        <translation>Az imént megkezdett %1 adatbázis törölve lett; a név újra használható.</translation>
+    </message>
+    <message>
+        <source>Baza de date %1 inceputa acum nu a putut fi stearsa: %2</source>
+        <translation>Az imént megkezdett %1 adatbázist nem sikerült törölni: %2</translation>
+    </message>
+    <message>
+        <source>Eroare </source>
+        <translation type="unfinished">Hiba </translation>
+    </message>
+</context>
+<context>
+    <name>QGestUserDocumentsEditor</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Nume de baza de date nepermis: %1</source>
+        <translation>Nem engedélyezett adatbázisnév: %1</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>Azonosító</translation>
+    </message>
+    <message>
+        <source>Denumire</source>
+        <translation type="unfinished">Megnevezés</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Típus</translation>
+    </message>
+    <message>
+        <source>Adaugare document</source>
+        <translation>Bizonylat hozzáadása</translation>
+    </message>
+    <message>
+        <source>Stergere document</source>
+        <translation>Bizonylat törlése</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Bezárás - Esc</translation>
+    </message>
+    <message>
+        <source>Cautare document</source>
+        <translation>Bizonylat keresése</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Mégse</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Select at least a row</source>
+        <translation type="unfinished">Jelöljön ki legalább egy sort</translation>
+    </message>
+</context>
+<context>
+    <name>QGrupeLineEdit</name>
+    <message>
+        <source>Acest camp nu poate fi gol</source>
+        <translation type="unfinished">Ez a mező nem lehet üres</translation>
+    </message>
+    <message>
+        <source>Aceasta grupa nu este definita</source>
+        <translation>Ez a csoport nincs definiálva</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
     </message>
 </context>
 <context>
@@ -1753,6 +2881,35 @@ B$ B-re végződik</translation>
     </message>
 </context>
 <context>
+    <name>QIconSizeTab</name>
+    <message>
+        <source>Tool bar size</source>
+        <translation>Eszköztár mérete</translation>
+    </message>
+    <message>
+        <source>Tool button icon size</source>
+        <translation>Eszközgomb ikonmérete</translation>
+    </message>
+</context>
+<context>
+    <name>QIesiriArticoleLineEdit</name>
+    <message>
+        <source>Stoc inexistent pentru codul dat</source>
+        <translation>Nincs készlet a megadott kódra</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+</context>
+<context>
+    <name>QInventoryCodBaraLineEdit</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+</context>
+<context>
     <name>QInventorySearchDialog</name>
     <message>
         <source>Exemple:
@@ -1767,6 +2924,33 @@ FC$ FC-re végződik</translation>
     <message>
         <source>Cod Bara - 13 caractere</source>
         <translation>Vonalkód - 13 karakter</translation>
+    </message>
+</context>
+<context>
+    <name>QJournalFrame</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Total Debit</source>
+        <translation>Tartozik összesen</translation>
+    </message>
+    <message>
+        <source>Total Credit</source>
+        <translation>Követel összesen</translation>
+    </message>
+    <message>
+        <source>Diferenta</source>
+        <translation>Különbség</translation>
+    </message>
+    <message>
+        <source>Cautare document</source>
+        <translation>Bizonylat keresése</translation>
+    </message>
+    <message>
+        <source>Cautare operatii</source>
+        <translation>Műveletek keresése</translation>
     </message>
 </context>
 <context>
@@ -1794,6 +2978,400 @@ FC$ FC-re végződik</translation>
     <message>
         <source>Cancel</source>
         <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>QJurnaleEditor</name>
+    <message>
+        <source>Editare jurnale - F3</source>
+        <translation>Naplók szerkesztése - F3</translation>
+    </message>
+    <message>
+        <source>Adaugare jurnale - Insert</source>
+        <translation>Naplók hozzáadása - Insert</translation>
+    </message>
+    <message>
+        <source>Stergere jurnale - Delete</source>
+        <translation>Naplók törlése - Delete</translation>
+    </message>
+    <message>
+        <source>Listare jurnale - P</source>
+        <translation>Naplók listázása - P</translation>
+    </message>
+    <message>
+        <source>Listare centralizator jurnale </source>
+        <translation>Naplóösszesítő listázása </translation>
+    </message>
+    <message>
+        <source>Editare centralizatoare - F3</source>
+        <translation>Összesítők szerkesztése - F3</translation>
+    </message>
+    <message>
+        <source>Adaugare centralizatoare - Insert</source>
+        <translation>Összesítők hozzáadása - Insert</translation>
+    </message>
+    <message>
+        <source>Stergere centralizatoare - Delete</source>
+        <translation>Összesítők törlése - Delete</translation>
+    </message>
+    <message>
+        <source>Listare centralizatoare - L</source>
+        <translation>Összesítők listázása - L</translation>
+    </message>
+    <message>
+        <source>Reluare centralizatoare - ^C</source>
+        <translation>Összesítők újrafeldolgozása - ^C</translation>
+    </message>
+    <message>
+        <source>Cautare document - F9</source>
+        <translation>Bizonylat keresése - F9</translation>
+    </message>
+    <message>
+        <source>Editare documente - F3</source>
+        <translation>Bizonylatok szerkesztése - F3</translation>
+    </message>
+    <message>
+        <source>Adaugare document - Insert</source>
+        <translation>Bizonylat hozzáadása - Insert</translation>
+    </message>
+    <message>
+        <source>Stergere document - Delete</source>
+        <translation>Bizonylat törlése - Delete</translation>
+    </message>
+    <message>
+        <source>Incasari prin casa - Ctrl-Ins</source>
+        <translation>Pénztári bevételek - Ctrl-Ins</translation>
+    </message>
+    <message>
+        <source>Import din Tarvel</source>
+        <translation>Importálás Tarvelből</translation>
+    </message>
+    <message>
+        <source>Cautare operatii - F9</source>
+        <translation>Műveletek keresése - F9</translation>
+    </message>
+    <message>
+        <source>Editare operatii - Enter</source>
+        <translation>Műveletek szerkesztése - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare operatii - Insert</source>
+        <translation>Műveletek hozzáadása - Insert</translation>
+    </message>
+    <message>
+        <source>Stergere operatii - Delete</source>
+        <translation>Műveletek törlése - Delete</translation>
+    </message>
+    <message>
+        <source>Debit/Credit operatii - ^D</source>
+        <translation>Műveletek tartozik/követel - ^D</translation>
+    </message>
+    <message>
+        <source>Diferenta - ^F</source>
+        <translation>Különbség - ^F</translation>
+    </message>
+    <message>
+        <source>TVA - ^T</source>
+        <translation>ÁFA - ^T</translation>
+    </message>
+    <message>
+        <source>Cont Gest - ^X</source>
+        <translation>Vezetői számla - ^X</translation>
+    </message>
+    <message>
+        <source>Documente - ^Z</source>
+        <translation>Bizonylatok - ^Z</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Bezárás - Esc</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Op.predef:&lt;font&gt;&lt;font color=green&gt;</source>
+        <translation>&lt;font color=red&gt;Előre def. műv.:&lt;font&gt;&lt;font color=green&gt;</translation>
+    </message>
+    <message>
+        <source>Adaugare Jurnal</source>
+        <translation>Napló hozzáadása</translation>
+    </message>
+    <message>
+        <source>Editare Jurnal</source>
+        <translation>Napló szerkesztése</translation>
+    </message>
+    <message>
+        <source>Adaugati intai un jurnal</source>
+        <translation>Először adjon hozzá egy naplót</translation>
+    </message>
+    <message>
+        <source>Adaugare Centralizator</source>
+        <translation>Összesítő hozzáadása</translation>
+    </message>
+    <message>
+        <source>Editare Centralizator</source>
+        <translation>Összesítő szerkesztése</translation>
+    </message>
+    <message>
+        <source>Stergere jurnale</source>
+        <translation>Naplók törlése</translation>
+    </message>
+    <message>
+        <source>Sunteti siguri?</source>
+        <translation type="unfinished">Biztos benne?</translation>
+    </message>
+    <message>
+        <source>In jurnal exista centralizatoare, nu se poate sterge</source>
+        <translation>A naplóban összesítők vannak, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Stergere centralizatoare</source>
+        <translation>Összesítők törlése</translation>
+    </message>
+    <message>
+        <source>In centralizator exista documente, nu se poate sterge</source>
+        <translation>Az összesítőben bizonylatok vannak, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Document inchis nu se poate edita</source>
+        <translation>Lezárt bizonylat nem szerkeszthető</translation>
+    </message>
+    <message>
+        <source>Adaugare Document</source>
+        <translation>Bizonylat hozzáadása</translation>
+    </message>
+    <message>
+        <source>Editare Document</source>
+        <translation>Bizonylat szerkesztése</translation>
+    </message>
+    <message>
+        <source>Selectati un centralizator</source>
+        <translation>Válasszon ki egy összesítőt</translation>
+    </message>
+    <message>
+        <source>Document inchis nu se poate sterge</source>
+        <translation>Lezárt bizonylat nem törölhető</translation>
+    </message>
+    <message>
+        <source>Stergere documente</source>
+        <translation>Bizonylatok törlése</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Sunteti siguri?&lt;/font&gt;&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Biztos benne?&lt;/font&gt;&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Stergere document</source>
+        <translation>Bizonylat törlése</translation>
+    </message>
+    <message>
+        <source>In document exista operatii, nu se poate sterge</source>
+        <translation>A bizonylatban műveletek vannak, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Document inchis nu se poate adauga incasarea din vanzari</source>
+        <translation>Lezárt bizonylathoz nem adható hozzá az értékesítésből származó bevétel</translation>
+    </message>
+    <message>
+        <source>Nepermis</source>
+        <translation>Nem engedélyezett</translation>
+    </message>
+    <message>
+        <source>Optiune valabila numai la centralizatoarele monolitice</source>
+        <translation>Ez a lehetőség csak az egységes összesítőknél érvényes</translation>
+    </message>
+    <message>
+        <source>Incasari prin casa</source>
+        <translation>Pénztári bevételek</translation>
+    </message>
+    <message>
+        <source>&amp;Suma:</source>
+        <translation>Ö&amp;sszeg:</translation>
+    </message>
+    <message>
+        <source>Procent &amp;TVA:</source>
+        <translation>Á&amp;FA-kulcs:</translation>
+    </message>
+    <message>
+        <source>&amp;Cont venit:</source>
+        <translation>&amp;Bevételi számla:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Mégse</translation>
+    </message>
+    <message>
+        <source>Adaugare Operatie</source>
+        <translation>Művelet hozzáadása</translation>
+    </message>
+    <message>
+        <source>Selectati cel putin un rand</source>
+        <translation>Válasszon ki legalább egy sort</translation>
+    </message>
+    <message>
+        <source>Document inchis nu puteti edita</source>
+        <translation>Lezárt bizonylatot nem szerkeszthet</translation>
+    </message>
+    <message>
+        <source>Editare Operatie</source>
+        <translation>Művelet szerkesztése</translation>
+    </message>
+    <message>
+        <source>C&amp;ontul</source>
+        <translation>&amp;Számla</translation>
+    </message>
+    <message>
+        <source>Document inchis nu puteti sterge</source>
+        <translation>Lezárt bizonylatot nem törölhet</translation>
+    </message>
+    <message>
+        <source>Stergere operatie</source>
+        <translation>Művelet törlése</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Atentie !&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Ati ales sa stergeti operatia curenta&lt;/h2&gt;&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Figyelem!&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Az aktuális művelet törlését választotta&lt;/h2&gt;&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Optiune valabila numai la centralizatoarele generale</source>
+        <translation>Ez a lehetőség csak az általános összesítőknél érvényes</translation>
+    </message>
+    <message>
+        <source>Document inchis nu se poate modifica valoarea pentru contabilitatea de gestiune</source>
+        <translation>Lezárt bizonylatnál nem módosítható a vezetői számviteli érték</translation>
+    </message>
+    <message>
+        <source>Document inchis nu se poate recalcula diferenta</source>
+        <translation>Lezárt bizonylatnál nem számolható újra a különbség</translation>
+    </message>
+    <message>
+        <source>Document inchis nu se poate recalcula TVA</source>
+        <translation>Lezárt bizonylatnál nem számolható újra az ÁFA</translation>
+    </message>
+    <message>
+        <source>Document inchis nu puteti schimba debit/credit</source>
+        <translation>Lezárt bizonylatnál nem cserélheti fel a tartozik/követel oldalt</translation>
+    </message>
+    <message>
+        <source>Fisierul %1 nu exista in %2, importul se opreste</source>
+        <translation>A(z) %1 fájl nem található itt: %2, az importálás leáll</translation>
+    </message>
+</context>
+<context>
+    <name>QListDialogsTab</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Editare</source>
+        <translation type="unfinished">Szerkesztés</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Select at least a cell</source>
+        <translation type="unfinished">Jelöljön ki legalább egy cellát</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>QListDialogsTabDialog</name>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Bezárás</translation>
+    </message>
+    <message>
+        <source>Listari &amp;contabilitate</source>
+        <translation>&amp;Könyvelési listák</translation>
+    </message>
+    <message>
+        <source>Listari &amp;gestiune</source>
+        <translation>&amp;Készletlisták</translation>
+    </message>
+    <message>
+        <source>Listari &amp;salarii</source>
+        <translation>&amp;Bérlisták</translation>
+    </message>
+    <message>
+        <source>Editare fisiere pentru listare</source>
+        <translation type="unfinished">Listázó fájlok szerkesztése</translation>
+    </message>
+</context>
+<context>
+    <name>QListariTab</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+</context>
+<context>
+    <name>QListariTabDialog</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Mégse</translation>
+    </message>
+    <message>
+        <source>&amp;Contabilitate</source>
+        <translation>&amp;Könyvelés</translation>
+    </message>
+    <message>
+        <source>&amp;Gestiune</source>
+        <translation type="unfinished">&amp;Készletkezelés</translation>
+    </message>
+    <message>
+        <source>Listari</source>
+        <translation type="unfinished">Listák</translation>
+    </message>
+</context>
+<context>
+    <name>QListingEngine</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Nu gasesc fisierul format pentru listare</source>
+        <translation>Nem található a listázás formátumfájlja</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Nu pot scrie fisierul pentru listare </source>
+        <translation>Nem tudom írni a listázás fájlját </translation>
+    </message>
+    <message>
+        <source>Listare </source>
+        <translation>Listázás </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Mégse</translation>
     </message>
 </context>
 <context>
@@ -1960,19 +3538,34 @@ FC$ FC-re végződik</translation>
     </message>
     <message>
         <source>Numele bazei de date poate contine doar litere, cifre si _ (cel mult 64) si nu poate fi numele unei baze de date a serverului sau a catalogului.</source>
-        <translation>Az adatbázis neve csak betűket, számjegyeket és _ jelet tartalmazhat (legfeljebb 64-et), és nem lehet a kiszolgáló vagy a katalógus adatbázisának neve.</translation>
+        <translation type="vanished">Az adatbázis neve csak betűket, számjegyeket és _ jelet tartalmazhat (legfeljebb 64-et), és nem lehet a kiszolgáló vagy a katalógus adatbázisának neve.</translation>
     </message>
     <message>
         <source>Eroare </source>
-        <translation>Hiba </translation>
+        <translation type="vanished">Hiba </translation>
     </message>
     <message>
         <source>Nu se poate crea baza de date</source>
-        <translation>Az adatbázis nem hozható létre</translation>
+        <translation type="vanished">Az adatbázis nem hozható létre</translation>
     </message>
     <message>
         <source>Eroare h</source>
         <translation>Hiba h</translation>
+    </message>
+</context>
+<context>
+    <name>QMagaziiLineEdit</name>
+    <message>
+        <source>Acest camp nu poate fi gol</source>
+        <translation type="unfinished">Ez a mező nem lehet üres</translation>
+    </message>
+    <message>
+        <source>Aceasta magazie nu este definita</source>
+        <translation>Ez a raktár nincs definiálva</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
     </message>
 </context>
 <context>
@@ -1986,6 +3579,81 @@ B$ se termina cu B</source>
 ^B B-vel kezdődik
 B tartalmazza: B
 B$ B-re végződik</translation>
+    </message>
+</context>
+<context>
+    <name>QMonetarEditor</name>
+    <message>
+        <source>Adaugare - Insert</source>
+        <translation>Hozzáadás - Insert</translation>
+    </message>
+    <message>
+        <source>Editare - Enter</source>
+        <translation>Szerkesztés - Enter</translation>
+    </message>
+    <message>
+        <source>Stergere - Del</source>
+        <translation>Törlés - Del</translation>
+    </message>
+    <message>
+        <source>Anulare cantitati</source>
+        <translation>Mennyiségek törlése</translation>
+    </message>
+    <message>
+        <source>Listare monetar - L</source>
+        <translation>Címletjegyzék listázása - L</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Bezárás - Esc</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>Azonosító</translation>
+    </message>
+    <message>
+        <source>Moneda</source>
+        <translation>Pénznem</translation>
+    </message>
+    <message>
+        <source>Cantitate</source>
+        <translation type="unfinished">Mennyiség</translation>
+    </message>
+    <message>
+        <source>Valoare</source>
+        <translation>Érték</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Adaugare moneda</source>
+        <translation>Pénznem hozzáadása</translation>
+    </message>
+    <message>
+        <source>Editare monetar</source>
+        <translation>Címletjegyzék szerkesztése</translation>
+    </message>
+    <message>
+        <source>&amp;Moneda</source>
+        <translation>&amp;Pénznem</translation>
+    </message>
+    <message>
+        <source>&amp;Cantitate</source>
+        <translation type="unfinished">&amp;Mennyiség</translation>
+    </message>
+    <message>
+        <source>Stergere moneda curenta</source>
+        <translation>Aktuális pénznem törlése</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Atentie !&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Ati ales sa stergeti moneda curenta&lt;/h2&gt;&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Figyelem!&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Az aktuális pénznem törlését választotta&lt;/h2&gt;&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Sunteti siguri?&lt;/font&gt;&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Biztos benne?&lt;/font&gt;&lt;/h1&gt;</translation>
     </message>
 </context>
 <context>
@@ -2040,6 +3708,284 @@ between 100 and 200
 between 100 and 200
 &lt;1000
 &gt;0</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Explicatii</source>
+        <translation type="unfinished">Magyarázat</translation>
+    </message>
+    <message>
+        <source>Nr. Document</source>
+        <translation>Bizonylatszám</translation>
+    </message>
+    <message>
+        <source>Data Document</source>
+        <translation>Bizonylat dátuma</translation>
+    </message>
+    <message>
+        <source>Centralizator</source>
+        <translation type="unfinished">Összesítő</translation>
+    </message>
+    <message>
+        <source>Cod</source>
+        <translation type="unfinished">Kód</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation type="unfinished">Tartozik</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation type="unfinished">Követel</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>Azonosító</translation>
+    </message>
+    <message>
+        <source>Simbol</source>
+        <translation type="unfinished">Számlaszám</translation>
+    </message>
+    <message>
+        <source>Denumire Cont</source>
+        <translation type="unfinished">Számla neve</translation>
+    </message>
+    <message>
+        <source>S/A</source>
+        <translation type="unfinished">Sz/A</translation>
+    </message>
+    <message>
+        <source>Valid</source>
+        <translation type="unfinished">Érvényes</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished">Dátum</translation>
+    </message>
+    <message>
+        <source>EUR</source>
+        <translation>EUR</translation>
+    </message>
+    <message>
+        <source>USD</source>
+        <translation>USD</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>Adatbázis</translation>
+    </message>
+    <message>
+        <source>Denumire</source>
+        <translation type="unfinished">Megnevezés</translation>
+    </message>
+    <message>
+        <source>Host</source>
+        <translation>Kiszolgáló</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Felhasználónév</translation>
+    </message>
+    <message>
+        <source>Fisier format</source>
+        <translation>Formátumfájl</translation>
+    </message>
+    <message>
+        <source>Fisier lista</source>
+        <translation>Listafájl</translation>
+    </message>
+    <message>
+        <source>Implicit</source>
+        <translation>Alapértelmezett</translation>
+    </message>
+    <message>
+        <source>U/M</source>
+        <translation>M.e.</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Típus</translation>
+    </message>
+    <message>
+        <source>Localitate</source>
+        <translation type="unfinished">Helység</translation>
+    </message>
+    <message>
+        <source>Cod fiscal</source>
+        <translation type="unfinished">Adószám</translation>
+    </message>
+    <message>
+        <source>Judet</source>
+        <translation type="unfinished">Megye</translation>
+    </message>
+    <message>
+        <source>Cont bancar</source>
+        <translation type="unfinished">Bankszámla</translation>
+    </message>
+    <message>
+        <source>Banca</source>
+        <translation type="unfinished">Bank</translation>
+    </message>
+    <message>
+        <source>Nume</source>
+        <translation type="unfinished">Vezetéknév</translation>
+    </message>
+    <message>
+        <source>CNP</source>
+        <translation type="unfinished">Személyi szám</translation>
+    </message>
+    <message>
+        <source>Buletin</source>
+        <translation>Személyi igazolvány</translation>
+    </message>
+    <message>
+        <source>Centralizator 1</source>
+        <translation>1. összesítő</translation>
+    </message>
+    <message>
+        <source>Centralizator 2</source>
+        <translation>2. összesítő</translation>
+    </message>
+    <message>
+        <source>Utilizat</source>
+        <translation>Használt</translation>
+    </message>
+    <message>
+        <source>Tip evaluare iesiri</source>
+        <translation>Kiadások értékelési típusa</translation>
+    </message>
+    <message>
+        <source>Tip calcul salarii</source>
+        <translation>Bérszámítás típusa</translation>
+    </message>
+    <message>
+        <source>Document intrare</source>
+        <translation>Bevételezési bizonylat</translation>
+    </message>
+    <message>
+        <source>Document iesire</source>
+        <translation>Kiadási bizonylat</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Bizonylat</translation>
+    </message>
+    <message>
+        <source>Baza de date</source>
+        <translation>Adatbázis</translation>
+    </message>
+    <message>
+        <source>Cont</source>
+        <translation type="unfinished">Számla</translation>
+    </message>
+</context>
+<context>
+    <name>QOperatiiPredefiniteEditor</name>
+    <message>
+        <source>Editare operatii - F3</source>
+        <translation>Műveletek szerkesztése - F3</translation>
+    </message>
+    <message>
+        <source>Adaugare operatie - Insert</source>
+        <translation>Művelet hozzáadása - Insert</translation>
+    </message>
+    <message>
+        <source>Stergere operatie - Delete</source>
+        <translation>Művelet törlése - Delete</translation>
+    </message>
+    <message>
+        <source>Editare conturi - Enter</source>
+        <translation>Számlák szerkesztése - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare conturi - Insert</source>
+        <translation>Számlák hozzáadása - Insert</translation>
+    </message>
+    <message>
+        <source>Stergere conturi - Delete</source>
+        <translation>Számlák törlése - Delete</translation>
+    </message>
+    <message>
+        <source>Debit/Credit conturi - D</source>
+        <translation>Számlák tartozik/követel - D</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Bezárás - Esc</translation>
+    </message>
+    <message>
+        <source>Adaugare operatie</source>
+        <translation>Művelet hozzáadása</translation>
+    </message>
+    <message>
+        <source>Editare operatie</source>
+        <translation>Művelet szerkesztése</translation>
+    </message>
+    <message>
+        <source>Stergere operatii predefinite</source>
+        <translation>Előre definiált műveletek törlése</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Sunteti siguri?&lt;/font&gt;&lt;/h1&gt;</source>
+        <translation>&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Biztos benne?&lt;/font&gt;&lt;/h1&gt;</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Stergere operatie predefinita</source>
+        <translation>Előre definiált művelet törlése</translation>
+    </message>
+    <message>
+        <source>In operatie exista conturi, nu se poate sterge</source>
+        <translation>A műveletben számlák vannak, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Alegeti mai intai o operatie predefinita.</source>
+        <translation>Először válasszon egy előre definiált műveletet.</translation>
+    </message>
+    <message>
+        <source>Adaugare conturi operatia predefinita</source>
+        <translation>Számlák hozzáadása az előre definiált művelethez</translation>
+    </message>
+    <message>
+        <source>Editare conturi operatia predefinita</source>
+        <translation>Az előre definiált művelet számláinak szerkesztése</translation>
+    </message>
+    <message>
+        <source>&amp;Valori</source>
+        <translation>É&amp;rtékek</translation>
+    </message>
+    <message>
+        <source>&amp;Cont</source>
+        <translation type="unfinished">&amp;Számla</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation type="unfinished">Tartozik</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation type="unfinished">Követel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Mégse</translation>
+    </message>
+    <message>
+        <source>Stergere operatie</source>
+        <translation>Művelet törlése</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Atentie !&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Ati ales sa stergeti operatia curenta&lt;/h2&gt;&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Figyelem!&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Az aktuális művelet törlését választotta&lt;/h2&gt;&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
     </message>
 </context>
 <context>
@@ -2196,6 +4142,21 @@ FC$ FC-re végződik</translation>
     </message>
 </context>
 <context>
+    <name>QParteneriLineEdit</name>
+    <message>
+        <source>Acest camp nu poate fi gol</source>
+        <translation type="unfinished">Ez a mező nem lehet üres</translation>
+    </message>
+    <message>
+        <source>Acest partener nu este definit</source>
+        <translation>Ez a partner nincs definiálva</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+</context>
+<context>
     <name>QParteneriSearchDialog</name>
     <message>
         <source>Exemple:
@@ -2206,6 +4167,21 @@ B$ se termina cu B</source>
 ^B B-vel kezdődik
 B tartalmazza: B
 B$ B-re végződik</translation>
+    </message>
+</context>
+<context>
+    <name>QPersoaneLineEdit</name>
+    <message>
+        <source>Acest camp nu poate fi gol</source>
+        <translation type="unfinished">Ez a mező nem lehet üres</translation>
+    </message>
+    <message>
+        <source>Aceasta persoane nu este definita</source>
+        <translation>Ez a személy nincs definiálva</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
     </message>
 </context>
 <context>
@@ -2242,23 +4218,143 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation>ID</translation>
+        <translation type="vanished">ID</translation>
     </message>
     <message>
         <source>Simbol</source>
-        <translation>Számlaszám</translation>
+        <translation type="vanished">Számlaszám</translation>
     </message>
     <message>
         <source>Denumire Cont</source>
-        <translation>Számla neve</translation>
+        <translation type="vanished">Számla neve</translation>
     </message>
     <message>
         <source>S/A</source>
-        <translation>Sz/A</translation>
+        <translation type="vanished">Sz/A</translation>
     </message>
     <message>
         <source>Valid</source>
-        <translation>Érvényes</translation>
+        <translation type="vanished">Érvényes</translation>
+    </message>
+    <message>
+        <source>Cont existent in centralizatoare, nu se poate sterge</source>
+        <translation>A számla szerepel az összesítőkben, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Cont existent in definitii, nu se poate sterge</source>
+        <translation>A számla szerepel a definíciókban, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Cont existent in operatii predefinite, nu se poate sterge</source>
+        <translation>A számla szerepel az előre definiált műveletekben, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Cont existent in solduri initiale, nu se poate sterge</source>
+        <translation>A számla szerepel a nyitó egyenlegekben, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Cautare - F9</source>
+        <translation>Keresés - F9</translation>
+    </message>
+    <message>
+        <source>Editare - Enter</source>
+        <translation>Szerkesztés - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare - Ins</source>
+        <translation>Hozzáadás - Ins</translation>
+    </message>
+    <message>
+        <source>Stergere - Del</source>
+        <translation>Törlés - Del</translation>
+    </message>
+    <message>
+        <source>Listare - L</source>
+        <translation>Listázás - L</translation>
+    </message>
+    <message>
+        <source>Import din Tarvel</source>
+        <translation>Importálás Tarvelből</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Bezárás - Esc</translation>
+    </message>
+    <message>
+        <source>Cautare cont</source>
+        <translation type="unfinished">Számla keresése</translation>
+    </message>
+    <message>
+        <source>Adaugare cont</source>
+        <translation>Számla hozzáadása</translation>
+    </message>
+    <message>
+        <source>Editare cont</source>
+        <translation>Számla szerkesztése</translation>
+    </message>
+    <message>
+        <source>&amp;Valori</source>
+        <translation>É&amp;rtékek</translation>
+    </message>
+    <message>
+        <source>Simbol &amp;Cont</source>
+        <translation>&amp;Számlaszám</translation>
+    </message>
+    <message>
+        <source>&amp;Denumire</source>
+        <translation type="unfinished">&amp;Megnevezés</translation>
+    </message>
+    <message>
+        <source>&amp;Tip Cont</source>
+        <translation>Számla&amp;típus</translation>
+    </message>
+    <message>
+        <source>Cont sintetic</source>
+        <translation>Szintetikus számla</translation>
+    </message>
+    <message>
+        <source>Cont analitic</source>
+        <translation>Analitikus számla</translation>
+    </message>
+    <message>
+        <source>&amp;Valid</source>
+        <translation>É&amp;rvényes</translation>
+    </message>
+    <message>
+        <source>Cont valid</source>
+        <translation>Érvényes számla</translation>
+    </message>
+    <message>
+        <source>Cont acumulator</source>
+        <translation>Gyűjtőszámla</translation>
+    </message>
+    <message>
+        <source>Cont nefolosit</source>
+        <translation>Nem használt számla</translation>
+    </message>
+    <message>
+        <source>Adaugare</source>
+        <translation>Hozzáadás</translation>
+    </message>
+    <message>
+        <source>Editare</source>
+        <translation type="unfinished">Szerkesztés</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Mégse</translation>
+    </message>
+    <message>
+        <source>Stergere cont</source>
+        <translation>Számla törlése</translation>
+    </message>
+    <message>
+        <source>Sunteti siguri?</source>
+        <translation type="unfinished">Biztos benne?</translation>
+    </message>
+    <message>
+        <source>Cont sintetic cu analitice, trebuie sa stergeti mai intai analiticele</source>
+        <translation>Analitikus számlákkal rendelkező szintetikus számla, először az analitikus számlákat kell törölnie</translation>
     </message>
 </context>
 <context>
@@ -2289,6 +4385,73 @@ B$ B-re végződik</translation>
     <message>
         <source>Caracter nepermis folositi /</source>
         <translation>Nem megengedett karakter, használja ezt: /</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>QQuorlixPrinting</name>
+    <message>
+        <source>Ianuarie</source>
+        <translation>Január</translation>
+    </message>
+    <message>
+        <source>Februarie</source>
+        <translation>Február</translation>
+    </message>
+    <message>
+        <source>Martie</source>
+        <translation>Március</translation>
+    </message>
+    <message>
+        <source>Aprilie</source>
+        <translation>Április</translation>
+    </message>
+    <message>
+        <source>Mai</source>
+        <translation>Május</translation>
+    </message>
+    <message>
+        <source>Iunie</source>
+        <translation>Június</translation>
+    </message>
+    <message>
+        <source>Iulie</source>
+        <translation>Július</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>Augusztus</translation>
+    </message>
+    <message>
+        <source>Septembrie</source>
+        <translation>Szeptember</translation>
+    </message>
+    <message>
+        <source>Octombrie</source>
+        <translation>Október</translation>
+    </message>
+    <message>
+        <source>Noiembrie</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>Decembrie</source>
+        <translation>December</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Lista de salarii nu este valida: </source>
+        <translation>A bérlista nem érvényes: </translation>
     </message>
 </context>
 <context>
@@ -2365,6 +4528,45 @@ B$ B-re végződik</translation>
         <source>Listarea la imprimanta nu a reusit.</source>
         <translation>A nyomtatóra küldés nem sikerült.</translation>
     </message>
+    <message>
+        <source>Navigare web</source>
+        <translation>Webböngészés</translation>
+    </message>
+    <message>
+        <source>Programul ruleaza ca root, deci motorul web functioneaza fara sandbox: adresele web nu se deschid, se afiseaza doar fisiere locale. Pentru navigare porniti programul ca utilizator obisnuit.</source>
+        <translation>A program rootként fut, ezért a webmotor sandbox nélkül működik: webcímek nem nyílnak meg, csak helyi fájlok jelennek meg. Böngészéshez indítsa a programot normál felhasználóként.</translation>
+    </message>
+</context>
+<context>
+    <name>QSalarExport</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Nu gasesc fisierul format pentru export</source>
+        <translation>Nem található az exportálás formátumfájlja</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Nu gasesc fisierul de structura pentru export</source>
+        <translation>Nem található az exportálás szerkezeti fájlja</translation>
+    </message>
+    <message>
+        <source>Fisierul de structura pentru export este invalid</source>
+        <translation>Az exportálás szerkezeti fájlja érvénytelen</translation>
+    </message>
+    <message>
+        <source>Export </source>
+        <translation>Exportálás </translation>
+    </message>
+    <message>
+        <source>Eroare la scriere fisier dbf</source>
+        <translation>Hiba a dbf fájl írásakor</translation>
+    </message>
 </context>
 <context>
     <name>QSalarGrupaSearchDialog</name>
@@ -2431,6 +4633,147 @@ B$ B-re végződik</translation>
     <message>
         <source>Open File</source>
         <translation>Fájl megnyitása</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingsBaseTab</name>
+    <message>
+        <source>Default</source>
+        <translation>Alapértelmezett</translation>
+    </message>
+</context>
+<context>
+    <name>QSettingsTabDialog</name>
+    <message>
+        <source>Editare detalii firma</source>
+        <translation>Cégadatok szerkesztése</translation>
+    </message>
+    <message>
+        <source>Conturi bancare</source>
+        <translation>Bankszámlák</translation>
+    </message>
+    <message>
+        <source>Editare detalii aplicatie</source>
+        <translation>Alkalmazás adatainak szerkesztése</translation>
+    </message>
+    <message>
+        <source>Configurare aplicatie</source>
+        <translation>Alkalmazás beállítása</translation>
+    </message>
+    <message>
+        <source>Dimensiunea icoanelor</source>
+        <translation>Ikonméret</translation>
+    </message>
+    <message>
+        <source>Culoarea tipurilor de campuri</source>
+        <translation>Mezőtípusok színe</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Save configuration</source>
+        <translation>Beállítások mentése</translation>
+    </message>
+    <message>
+        <source>Load configuration</source>
+        <translation>Beállítások betöltése</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>QSoldInitialEditor</name>
+    <message>
+        <source>Editare - Enter</source>
+        <translation>Szerkesztés - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare - Ins</source>
+        <translation>Hozzáadás - Ins</translation>
+    </message>
+    <message>
+        <source>Stergere - Del</source>
+        <translation>Törlés - Del</translation>
+    </message>
+    <message>
+        <source>Import din Tarvel</source>
+        <translation>Importálás Tarvelből</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Bezárás - Esc</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Data de lucru nu este stabilita, anul soldurilor nu este cunoscut.</source>
+        <translation>A munkadátum nincs beállítva, az egyenlegek éve nem ismert.</translation>
+    </message>
+    <message>
+        <source>Cont</source>
+        <translation type="unfinished">Számla</translation>
+    </message>
+    <message>
+        <source>Debit</source>
+        <translation type="unfinished">Tartozik</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <translation type="unfinished">Követel</translation>
+    </message>
+    <message>
+        <source>An</source>
+        <translation>Év</translation>
+    </message>
+    <message>
+        <source>Diferenta</source>
+        <translation>Különbség</translation>
+    </message>
+    <message>
+        <source>Adaugare sold initial</source>
+        <translation>Nyitó egyenleg hozzáadása</translation>
+    </message>
+    <message>
+        <source>Editare sold initial</source>
+        <translation>Nyitó egyenleg szerkesztése</translation>
+    </message>
+    <message>
+        <source>&amp;Cont</source>
+        <translation type="unfinished">&amp;Számla</translation>
+    </message>
+    <message>
+        <source>Sold &amp;Debitor</source>
+        <translation>&amp;Tartozik egyenleg</translation>
+    </message>
+    <message>
+        <source>Sold C&amp;reditor</source>
+        <translation>&amp;Követel egyenleg</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Select at least a row</source>
+        <translation type="unfinished">Jelöljön ki legalább egy sort</translation>
+    </message>
+    <message>
+        <source>Stergere sold initial</source>
+        <translation>Nyitó egyenleg törlése</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Atentie !&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Ati ales sa stergeti operatia curenta&lt;/h2&gt;&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Figyelem!&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Az aktuális művelet törlését választotta&lt;/h2&gt;&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
     </message>
 </context>
 <context>
@@ -2510,6 +4853,212 @@ between 100 and 200
     </message>
 </context>
 <context>
+    <name>QTipGrupaSalarLineEdit</name>
+    <message>
+        <source>Acest camp nu poate fi gol</source>
+        <translation type="unfinished">Ez a mező nem lehet üres</translation>
+    </message>
+    <message>
+        <source>Acest tip de grupa nu este definita</source>
+        <translation>Ez a csoporttípus nincs definiálva</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>QUsersEditor</name>
+    <message>
+        <source>Host</source>
+        <translation>Kiszolgáló</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Felhasználónév</translation>
+    </message>
+    <message>
+        <source>Editare - Enter</source>
+        <translation>Szerkesztés - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare - Ins</source>
+        <translation>Hozzáadás - Ins</translation>
+    </message>
+    <message>
+        <source>Stergere - Del</source>
+        <translation>Törlés - Del</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Bezárás - Esc</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Parolele date sunt diferite</source>
+        <translation>A megadott jelszavak különböznek</translation>
+    </message>
+    <message>
+        <source>Parola nu poate fi goala</source>
+        <translation>A jelszó nem lehet üres</translation>
+    </message>
+    <message>
+        <source>Utilizatorul %1@%2 exista deja</source>
+        <translation>A(z) %1@%2 felhasználó már létezik</translation>
+    </message>
+    <message>
+        <source>Nu puteti sterge utilizatorul cu care sunteti conectat</source>
+        <translation>Nem törölheti azt a felhasználót, amellyel csatlakozott</translation>
+    </message>
+    <message>
+        <source>Stergere utilizator</source>
+        <translation>Felhasználó törlése</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h2&gt;Atentie!&lt;/h2&gt;&lt;/center&gt;&lt;p&gt;Ati ales sa stergeti utilizatorul ales. Sunteti siguri?</source>
+        <translation>&lt;center&gt;&lt;h2&gt;Figyelem!&lt;/h2&gt;&lt;/center&gt;&lt;p&gt;A kiválasztott felhasználó törlését választotta. Biztos benne?</translation>
+    </message>
+</context>
+<context>
+    <name>QValuteEditor</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Cursul trebuie sa fie un numar mai mare decat zero.</source>
+        <translation>Az árfolyamnak nullánál nagyobb számnak kell lennie.</translation>
+    </message>
+    <message>
+        <source>Editare - Enter</source>
+        <translation>Szerkesztés - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare - Ins</source>
+        <translation>Hozzáadás - Ins</translation>
+    </message>
+    <message>
+        <source>Stergere - Del</source>
+        <translation>Törlés - Del</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Bezárás - Esc</translation>
+    </message>
+    <message>
+        <source>Adaugare curs valutar</source>
+        <translation>Árfolyam hozzáadása</translation>
+    </message>
+    <message>
+        <source>Editare curs valutar</source>
+        <translation type="unfinished">Árfolyamok szerkesztése</translation>
+    </message>
+    <message>
+        <source>&amp;Data</source>
+        <translation>&amp;Dátum</translation>
+    </message>
+    <message>
+        <source>Curs &amp;Euro</source>
+        <translation>&amp;Euró árfolyam</translation>
+    </message>
+    <message>
+        <source>Curs &amp;USD</source>
+        <translation>&amp;USD árfolyam</translation>
+    </message>
+    <message>
+        <source>Stergere curs valutar</source>
+        <translation>Árfolyam törlése</translation>
+    </message>
+    <message>
+        <source>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Atentie !&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Ati ales sa stergeti cursul valutar din data aleasa&lt;/h2&gt;&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Figyelem!&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;A kiválasztott dátum árfolyamának törlését választotta&lt;/h2&gt;&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixAccounting</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>&amp;Valori</source>
+        <translation>É&amp;rtékek</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Mégse</translation>
+    </message>
+    <message>
+        <source>Import din alte aplicatii</source>
+        <translation>Importálás más alkalmazásokból</translation>
+    </message>
+    <message>
+        <source>Calea catre Tarvel</source>
+        <translation>A Tarvel elérési útja</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Numele fisierului nu este permis: %1</source>
+        <translation>Nem engedélyezett fájlnév: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixAccounts</name>
+    <message>
+        <source>Numele utilizatorului si host-ul nu pot fi goale</source>
+        <translation>A felhasználónév és a kiszolgáló nem lehet üres</translation>
+    </message>
+    <message>
+        <source>Utilizatorul %1@%2 nu exista</source>
+        <translation>A(z) %1@%2 felhasználó nem létezik</translation>
+    </message>
+    <message>
+        <source>Parola nu poate fi goala</source>
+        <translation>A jelszó nem lehet üres</translation>
+    </message>
+    <message>
+        <source>Utilizatorul %1@%2 exista deja</source>
+        <translation>A(z) %1@%2 felhasználó már létezik</translation>
+    </message>
+    <message>
+        <source>Nume de baza de date nepermis: %1</source>
+        <translation>Nem engedélyezett adatbázisnév: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixCompanyNames</name>
+    <message>
+        <source>Nume de baza de date nepermis: %1</source>
+        <translation>Nem engedélyezett adatbázisnév: %1</translation>
+    </message>
+    <message>
+        <source>Numele bazei de date are cel mult %1 caractere</source>
+        <translation>Az adatbázis neve legfeljebb %1 karakter lehet</translation>
+    </message>
+    <message>
+        <source>Baza de date %1 exista deja</source>
+        <translation>A(z) %1 adatbázis már létezik</translation>
+    </message>
+</context>
+<context>
     <name>QuorlixDb</name>
     <message>
         <source>Eroare</source>
@@ -2517,72 +5066,158 @@ between 100 and 200
     </message>
 </context>
 <context>
+    <name>QuorlixJournalImport</name>
+    <message>
+        <source>Import din alte aplicatii</source>
+        <translation>Importálás más alkalmazásokból</translation>
+    </message>
+    <message>
+        <source>Calea catre Tarvel</source>
+        <translation>A Tarvel elérési útja</translation>
+    </message>
+    <message>
+        <source>From archive</source>
+        <translation>Archívumból</translation>
+    </message>
+    <message>
+        <source>From current month</source>
+        <translation>Aktuális hónapból</translation>
+    </message>
+    <message>
+        <source>From Tarvom</source>
+        <translation>Tarvomból</translation>
+    </message>
+    <message>
+        <source>From Tarvis</source>
+        <translation>Tarvisból</translation>
+    </message>
+    <message>
+        <source>Import dbf files</source>
+        <translation>Dbf fájlok importálása</translation>
+    </message>
+    <message>
+        <source>Delete prev. gener.</source>
+        <translation>Előző gener. törlése</translation>
+    </message>
+    <message>
+        <source>Importing dbf files</source>
+        <translation>Dbf fájlok importálása</translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixJournalPostings</name>
+    <message>
+        <source>Suma nu este un numar valid: %1</source>
+        <translation>Az összeg nem érvényes szám: %1</translation>
+    </message>
+    <message>
+        <source>Procentul TVA nu este un numar valid: %1</source>
+        <translation>Az ÁFA-kulcs nem érvényes szám: %1</translation>
+    </message>
+    <message>
+        <source>Selectati cel putin un rand</source>
+        <translation>Válasszon ki legalább egy sort</translation>
+    </message>
+    <message>
+        <source>Contul centralizatorului nu este definit in planul de conturi</source>
+        <translation>Az összesítő számlája nincs definiálva a számlatükörben</translation>
+    </message>
+    <message>
+        <source>Contul de venit %1 nu este definit in planul de conturi</source>
+        <translation>A(z) %1 bevételi számla nincs definiálva a számlatükörben</translation>
+    </message>
+    <message>
+        <source>Procentul TVA %1 nu este definit in tabela de TVA</source>
+        <translation>A(z) %1 ÁFA-kulcs nincs definiálva az ÁFA-táblában</translation>
+    </message>
+    <message>
+        <source>Contul de TVA %1 nu este definit in planul de conturi</source>
+        <translation>A(z) %1 ÁFA-számla nincs definiálva a számlatükörben</translation>
+    </message>
+    <message>
+        <source>Partea operatiei trebuie sa fie debit (0) sau credit (1)</source>
+        <translation>A művelet oldala tartozik (0) vagy követel (1) kell legyen</translation>
+    </message>
+    <message>
+        <source>Camp necunoscut: %1</source>
+        <translation>Ismeretlen mező: %1</translation>
+    </message>
+    <message>
+        <source>Acest cont nu este definit.</source>
+        <translation type="unfinished">Ez a számla nincs meghatározva.</translation>
+    </message>
+    <message>
+        <source>Procentul TVA nu este setat in configurare</source>
+        <translation>Az ÁFA-kulcs nincs beállítva a konfigurációban</translation>
+    </message>
+    <message>
+        <source>Centralizatorul nu are marcata partea debit sau credit</source>
+        <translation>Az összesítőnél nincs megjelölve a tartozik vagy a követel oldal</translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixLayoutFile</name>
+    <message>
+        <source>lipseste cheia sau semnul &quot;=&quot;</source>
+        <translation>hiányzik a kulcs vagy az &quot;=&quot; jel</translation>
+    </message>
+    <message>
+        <source>valoarea nu are forma @Tip(...)</source>
+        <translation>az érték nem @Típus(...) alakú</translation>
+    </message>
+    <message>
+        <source>se asteapta doua numere intregi</source>
+        <translation>két egész számot vár</translation>
+    </message>
+    <message>
+        <source>se asteapta un numar intreg</source>
+        <translation>egy egész számot vár</translation>
+    </message>
+    <message>
+        <source>se asteapta true sau false</source>
+        <translation>true vagy false értéket vár</translation>
+    </message>
+    <message>
+        <source>textul nu are delimitatori</source>
+        <translation>a szövegnek nincsenek határolói</translation>
+    </message>
+    <message>
+        <source>tip necunoscut: %1</source>
+        <translation>ismeretlen típus: %1</translation>
+    </message>
+    <message>
+        <source>tip gresit pentru cheia %1</source>
+        <translation>hibás típus a(z) %1 kulcshoz</translation>
+    </message>
+    <message>
+        <source>valoare in afara limitelor pentru cheia %1</source>
+        <translation>határokon kívüli érték a(z) %1 kulcshoz</translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixStatementCheck</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Sectiunea %1 din fisierul %2 nu a fost rulata: instructiunea de la linia %3 ar incheia tranzactia, iar ce s-ar fi facut inaintea ei nu ar mai putea fi anulat. Nu s-a modificat nimic.
+
+%4</source>
+        <translation>A(z) %2 fájl %1. szakasza nem futott le: a(z) %3. sor utasítása lezárná a tranzakciót, és ami előtte történt, már nem lehetne visszavonni. Semmi sem változott.
+
+%4</translation>
+    </message>
+    <message>
+        <source>Tranzactia prelucrarii s-a incheiat inainte de sfarsitul ei. Ce s-a scris pana atunci a ramas in baza de date si nu a putut fi anulat; verificati datele.</source>
+        <translation>A feldolgozás tranzakciója a vége előtt lezárult. Ami addig ki lett írva, az adatbázisban maradt és nem lehetett visszavonni; ellenőrizze az adatokat.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>Driverul MySQL (QMYSQL) al Qt nu este instalat. Instalati pachetul libqt6sql6-mysql.</source>
         <translation>A Qt MySQL-meghajtója (QMYSQL) nincs telepítve. Telepítse a libqt6sql6-mysql csomagot.</translation>
-    </message>
-</context>
-<context>
-    <name>QCatalogueDetailsDialog</name>
-    <message>
-        <source>Eroare</source>
-        <translation>Hiba</translation>
-    </message>
-    <message>
-        <source>Campuri cu nume nepermis: %1</source>
-        <translation>Nem engedélyezett mezőnevek: %1</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Mégse</translation>
-    </message>
-</context>
-<context>
-    <name>QFormulaEngine</name>
-    <message>
-        <source>Eroare</source>
-        <translation>Hiba</translation>
-    </message>
-    <message>
-        <source>Prelucrari</source>
-        <translation>Feldolgozások</translation>
-    </message>
-    <message>
-        <source>Sunteti siguri?</source>
-        <translation>Biztos benne?</translation>
-    </message>
-    <message>
-        <source>Nu exista date in luna curenta sau datele au fost arhivate</source>
-        <translation>A tárgyhónapban nincsenek adatok, vagy az adatokat archiválták</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Hiba</translation>
-    </message>
-    <message>
-        <source>Numele fisierului de formule nu este permis: %1</source>
-        <translation>A képletfájl neve nem engedélyezett: %1</translation>
-    </message>
-    <message>
-        <source>Nu gasesc fisierul pentru formule</source>
-        <translation>Nem találom a képletfájlt</translation>
-    </message>
-    <message>
-        <source>Formula %1 nu se afla in fisierul de formule %2</source>
-        <translation>A(z) %1 képlet nem található a(z) %2 képletfájlban</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Mégse</translation>
     </message>
 </context>
 </TS>
