@@ -409,14 +409,23 @@ void TestAdminEditors::createRefusesNames()
     QuorlixMessageRecorder boxes;
     QuorlixUiRecorder ui;
     QDatabaseEditor editor(QStringLiteral("Manage the databases and user rights"), nullptr);
-    const int companies = editor.databaseListModel()->rowCount();
+    // Other tests add and drop companies on the same server meanwhile: count
+    // only the rows of this name.
+    const auto rowsNamed = [&] {
+        QAbstractItemModel *list = editor.databaseListModel();
+        int n = 0;
+        for (int r = 0; r < list->rowCount(); ++r)
+            n += list->index(r, 0).data().toString() == name ? 1 : 0;
+        return n;
+    };
+    const int named = rowsNamed();
     ui.answerDialog([&](QDialog *d) { return fill(d, {{"field0", name}, {"field1", "Firma noua"}}); });
     editor.commandActions().at(3)->trigger();
     g_statusBar = nullptr;
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
     QVERIFY(statements.isEmpty());
-    QCOMPARE(editor.databaseListModel()->rowCount(), companies);
+    QCOMPARE(rowsNamed(), named);
     QVERIFY(!boxes.has(QStringLiteral("Informatie")));
 }
 
