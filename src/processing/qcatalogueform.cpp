@@ -1,4 +1,5 @@
 #include "qcatalogueform.h"
+#include "quorlix_widget_util.h"
 
 #include "qchooserlineedits.h"
 #include "qquorlixlineedit.h"
@@ -175,20 +176,13 @@ void QCatalogueForm::buildForm(const QString &title, const QStringList &values)
         grid->addWidget(label, int(i), 0);
         grid->addWidget(edit, int(i), 1);
     }
-    auto *ok = new QPushButton(QIcon(g_iconOk), tr("OK"), this);
-    auto *cancel = new QPushButton(QIcon(g_iconCancel), tr("Cancel"), this);
-    ok->setObjectName(QStringLiteral("okButton"));
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QPushButton *ok = nullptr;
+    QHBoxLayout *buttons = QuorlixWidgets::okCancelRow(this, tr("OK"), tr("Cancel"), &ok, nullptr, false);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addStretch(1);
     layout->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, &QQuorlixDialog::verifyQuorlixInputLines);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool QCatalogueForm::execAndWrite(QSize *size)

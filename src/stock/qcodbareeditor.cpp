@@ -42,16 +42,7 @@ QCodBareEditor::QCodBareEditor(const QString &filter, const QString &title, QWid
     m_view = new QDiverseTableView(true, 1, this);
     m_view->setModel(m_model);
 
-    auto *okCancel = new QHBoxLayout;
-    okCancel->addStretch(1);
-    auto *ok = new QPushButton(QIcon(g_iconOk), tr("OK"), this);
-    auto *cancel = new QPushButton(QIcon(g_iconCancel), tr("Cancel"), this);
-    ok->setObjectName(QStringLiteral("okButton"));
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    okCancel->addWidget(ok);
-    okCancel->addWidget(cancel);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    QHBoxLayout *okCancel = QuorlixWidgets::okCancelRow(this, tr("OK"), tr("Cancel"));
     refresh(0);
 
     auto makeAction = [this](const QString &icon, const QString &caption) {
@@ -241,19 +232,12 @@ void QCodBareEditor::insertCodBara()
         grid->addWidget(rows.at(i).second, i, 1);
         form->addLineEdit(rows.at(i).second);
     }
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto *ok = new QPushButton(QIcon(g_iconOk), tr("OK"), form);
-    auto *cancel = new QPushButton(QIcon(g_iconCancel), tr("Cancel"), form);
-    ok->setObjectName(QStringLiteral("okButton"));
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    QPushButton *ok = nullptr;
+    QHBoxLayout *buttons = QuorlixWidgets::okCancelRow(form, tr("OK"), tr("Cancel"), &ok, nullptr, false);
     auto *layout = new QVBoxLayout(form);
     layout->addWidget(group);
     layout->addLayout(buttons);
     connect(ok, &QPushButton::clicked, form, &QQuorlixDialog::verifyQuorlixInputLines);
-    connect(cancel, &QPushButton::clicked, form, &QDialog::reject);
     if (code->text().isEmpty())
         code->setFocus(Qt::OtherFocusReason);
     else
