@@ -57,7 +57,7 @@ build_all() {
     echo "The build folder $build belongs to another user; remove it or set QUORLIX_BUILD_DIR." >&2
     exit 1
   fi
-  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
   cmake --build "$build" -j "$(nproc)"
 }
 
