@@ -151,8 +151,10 @@ void bare(const QList<QPair<QString, QVariantList>> &statements)
         QSqlQuery q(QuorlixDb::company());
         q.setForwardOnly(true);
         QuorlixDb::exec(q, s.first, s.second);
+        // The record is built once: per row it would cost more than reading the row.
+        const int columns = q.record().count();
         while (q.next())
-            for (int c = 0; c < q.record().count(); ++c)
+            for (int c = 0; c < columns; ++c)
                 q.value(c);
     }
 }
