@@ -533,9 +533,10 @@ void QJournalFrame::refreshTotalView()
         setModelStatement(m_totalModel, {QStringLiteral("select format(?,2), format(?,2), format(?,2)"),
                                          {debit, credit, difference}});
     }
+    // The headers first: the statement's own column names would size the columns.
+    setTotalHeaders();
     m_totalView->resizeColumnsToContents();
     widenColumns(m_totalView, 0, 2, m_minWidth);
-    setTotalHeaders();
 }
 
 void QJournalFrame::setTotalHeaders()

@@ -1,63 +1,10 @@
 #include "qquorlixtableview.h"
 
-#include <QApplication>
-#include <QHash>
 #include <QKeyEvent>
-#include <QStyledItemDelegate>
-
-namespace {
-
-// Fitting the columns to their contents lays out the text of up to a thousand
-// rows per column, and a column repeats its texts (dates, accounts, empty
-// amounts): the size of a plain text cell is kept per text and look, so that
-// each text is laid out once. The sizes are the style's own.
-class SizeCachingDelegate : public QStyledItemDelegate
-{
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        const QVariant value = index.data(Qt::SizeHintRole);
-        if (value.isValid())
-            return qvariant_cast<QSize>(value);
-        QStyleOptionViewItem opt = option;
-        initStyleOption(&opt, index);
-        const QWidget *widget = option.widget;
-        QStyle *style = widget ? widget->style() : QApplication::style();
-        // Icons and check boxes are rare here: their cells are measured each time.
-        if (opt.features & (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator))
-            return style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget);
-        const QString key = opt.text + QChar(0) + opt.font.key() + QChar(0)
-                            + QString::number(int(opt.features)) + QLatin1Char(',') + QString::number(int(opt.direction))
-                            + QLatin1Char(',') + QString::number(opt.rect.width()) + QLatin1Char(',')
-                            + QString::number(opt.rect.height()) + QLatin1Char(',')
-                            + QString::number(opt.fontMetrics.height());
-        if (style != m_style) {
-            m_sizes.clear();
-            m_style = style;
-        }
-        const auto found = m_sizes.constFind(key);
-        if (found != m_sizes.constEnd())
-            return *found;
-        const QSize size = style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget);
-        if (m_sizes.size() >= 4096)
-            m_sizes.clear();
-        m_sizes.insert(key, size);
-        return size;
-    }
-
-private:
-    mutable QHash<QString, QSize> m_sizes;
-    mutable const QStyle *m_style = nullptr;
-};
-
-} // namespace
 
 QQuorlixTableView::QQuorlixTableView(QWidget *parent)
     : QTableView(parent)
 {
-    setItemDelegate(new SizeCachingDelegate(this));
 }
 
 bool QQuorlixTableView::hasRows() const { return model() && model()->rowCount(QModelIndex()) != 0; }
