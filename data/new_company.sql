@@ -384,7 +384,8 @@ CREATE TABLE `\i`.gest_inventory (
   KEY codbara_store (id_codbara, id_store)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-# Stock positions and batches
+# Stock positions and batches. A position's figures are summed from its
+# batches: their key on the position holds what the sum reads.
 
 CREATE TABLE `\i`.gest_stoc (
   id_stoc INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
@@ -406,7 +407,7 @@ CREATE TABLE `\i`.gest_stoc_pret (
   cantitate DECIMAL(15,3) NOT NULL DEFAULT 0,
   pret_intrare DECIMAL(15,2) NOT NULL DEFAULT 0,
   pret_euro DECIMAL(15,2) NOT NULL DEFAULT 0,
-  KEY id_stoc (id_stoc)
+  KEY id_stoc (id_stoc, cantitate, pret_intrare)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 CREATE TABLE `\i`.gest_stoc_lfifo (
@@ -418,7 +419,7 @@ CREATE TABLE `\i`.gest_stoc_lfifo (
   pret_intrare DECIMAL(15,2) NOT NULL DEFAULT 0,
   pret_vanzare DECIMAL(15,2) NOT NULL DEFAULT 0,
   pret_vanzare_cu_tva DECIMAL(15,2) NULL DEFAULT NULL,
-  KEY id_stoc (id_stoc),
+  KEY id_stoc (id_stoc, cantitate, pret_intrare),
   KEY id_codbara (id_codbara)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 

@@ -15,8 +15,11 @@ $$11
 $INTRARE
 
 # Every receipt validation of the company waits here for the one before it to
-# end: the batches of "IS" stores get their ids from the highest id present,
-# never from auto-increment values assumed to be consecutive.
+# end (the one row of gest_config is their lock): the batches of "IS" stores
+# get their ids from the highest id present, never from auto-increment values
+# assumed to be consecutive, and no other insert may pass that id meanwhile.
+
+SELECT zile_scadenta FROM gest_config FOR UPDATE
 
 SET @vi_is_base = IFNULL((SELECT id_stoc_pret FROM gest_stoc_pret ORDER BY id_stoc_pret DESC LIMIT 1 FOR UPDATE), 0)
 
@@ -172,21 +175,27 @@ SELECT id_stoc, @vi_doc, id_codbara, cantitate, pret_intrare, pret_vanzare,
 IF(tip_intrare=3, pret_vanzare_cu_tva, NULLIF(pret_vanzare_cu_tva, 0))
 FROM vi_lines WHERE type_store='FIFO' ORDER BY rn
 
-# The touched positions again equal their batches.
+# The touched positions again equal their batches: quantity, value and
+# average price.
 
-UPDATE gest_stoc s, (SELECT DISTINCT id_stoc, type_store FROM vi_lines WHERE id_stoc<>0) t
-SET s.cantitate=IF(t.type_store='IS',
-(SELECT IFNULL(SUM(p.cantitate), 0) FROM gest_stoc_pret p WHERE p.id_stoc=s.id_stoc),
-(SELECT IFNULL(SUM(f.cantitate), 0) FROM gest_stoc_lfifo f WHERE f.id_stoc=s.id_stoc)),
-s.valoare_intrare=IF(t.type_store='IS',
-(SELECT IFNULL(ROUND(SUM(p.cantitate * p.pret_intrare), 2), 0) FROM gest_stoc_pret p WHERE p.id_stoc=s.id_stoc),
-(SELECT IFNULL(ROUND(SUM(f.cantitate * f.pret_intrare), 2), 0) FROM gest_stoc_lfifo f WHERE f.id_stoc=s.id_stoc))
-WHERE s.id_stoc=t.id_stoc
+UPDATE gest_stoc s, (SELECT f.id_stoc, SUM(f.cantitate) q, ROUND(SUM(f.cantitate * f.pret_intrare), 2) v
+FROM gest_stoc_lfifo f WHERE f.id_stoc IN (SELECT id_stoc FROM vi_lines WHERE type_store='FIFO')
+GROUP BY f.id_stoc) b
+SET s.cantitate=b.q, s.valoare_intrare=b.v, s.pret_intrare=IF(b.q<>0, ROUND(b.v / b.q, 2), 0)
+WHERE s.id_stoc=b.id_stoc
+
+UPDATE gest_stoc s, (SELECT p.id_stoc, SUM(p.cantitate) q, ROUND(SUM(p.cantitate * p.pret_intrare), 2) v
+FROM gest_stoc_pret p WHERE p.id_stoc IN (SELECT id_stoc FROM vi_lines WHERE type_store='IS')
+GROUP BY p.id_stoc) b
+SET s.cantitate=b.q, s.valoare_intrare=b.v, s.pret_intrare=IF(b.q<>0, ROUND(b.v / b.q, 2), 0)
+WHERE s.id_stoc=b.id_stoc
+
+# A position's EUR price is that of its latest line that has one.
 
 UPDATE gest_stoc s, (SELECT id_stoc, pret_euro FROM (SELECT id_stoc, pret_euro,
-ROW_NUMBER() OVER (PARTITION BY id_stoc ORDER BY rn DESC) k FROM vi_lines WHERE id_stoc<>0) x WHERE k=1) t
-SET s.pret_intrare=IF(s.cantitate<>0, ROUND(s.valoare_intrare / s.cantitate, 2), 0),
-s.pret_euro=IF(t.pret_euro<>0, t.pret_euro, s.pret_euro)
+ROW_NUMBER() OVER (PARTITION BY id_stoc ORDER BY rn DESC) k FROM vi_lines WHERE id_stoc<>0 AND pret_euro<>0) x
+WHERE k=1) t
+SET s.pret_euro=t.pret_euro
 WHERE s.id_stoc=t.id_stoc
 
 # The supplier invoice: purchase value plus VAT, nothing paid.
@@ -229,8 +238,11 @@ $$91
 $INTRARE
 
 # Every receipt validation of the company waits here for the one before it to
-# end: the batches of "IS" stores get their ids from the highest id present,
-# never from auto-increment values assumed to be consecutive.
+# end (the one row of gest_config is their lock): the batches of "IS" stores
+# get their ids from the highest id present, never from auto-increment values
+# assumed to be consecutive, and no other insert may pass that id meanwhile.
+
+SELECT zile_scadenta FROM gest_config FOR UPDATE
 
 SET @vi_is_base = IFNULL((SELECT id_stoc_pret FROM gest_stoc_pret ORDER BY id_stoc_pret DESC LIMIT 1 FOR UPDATE), 0)
 
@@ -386,21 +398,27 @@ SELECT id_stoc, @vi_doc, id_codbara, cantitate, pret_intrare, pret_vanzare,
 IF(tip_intrare=3, pret_vanzare_cu_tva, NULLIF(pret_vanzare_cu_tva, 0))
 FROM vi_lines WHERE type_store='FIFO' ORDER BY rn
 
-# The touched positions again equal their batches.
+# The touched positions again equal their batches: quantity, value and
+# average price.
 
-UPDATE gest_stoc s, (SELECT DISTINCT id_stoc, type_store FROM vi_lines WHERE id_stoc<>0) t
-SET s.cantitate=IF(t.type_store='IS',
-(SELECT IFNULL(SUM(p.cantitate), 0) FROM gest_stoc_pret p WHERE p.id_stoc=s.id_stoc),
-(SELECT IFNULL(SUM(f.cantitate), 0) FROM gest_stoc_lfifo f WHERE f.id_stoc=s.id_stoc)),
-s.valoare_intrare=IF(t.type_store='IS',
-(SELECT IFNULL(ROUND(SUM(p.cantitate * p.pret_intrare), 2), 0) FROM gest_stoc_pret p WHERE p.id_stoc=s.id_stoc),
-(SELECT IFNULL(ROUND(SUM(f.cantitate * f.pret_intrare), 2), 0) FROM gest_stoc_lfifo f WHERE f.id_stoc=s.id_stoc))
-WHERE s.id_stoc=t.id_stoc
+UPDATE gest_stoc s, (SELECT f.id_stoc, SUM(f.cantitate) q, ROUND(SUM(f.cantitate * f.pret_intrare), 2) v
+FROM gest_stoc_lfifo f WHERE f.id_stoc IN (SELECT id_stoc FROM vi_lines WHERE type_store='FIFO')
+GROUP BY f.id_stoc) b
+SET s.cantitate=b.q, s.valoare_intrare=b.v, s.pret_intrare=IF(b.q<>0, ROUND(b.v / b.q, 2), 0)
+WHERE s.id_stoc=b.id_stoc
+
+UPDATE gest_stoc s, (SELECT p.id_stoc, SUM(p.cantitate) q, ROUND(SUM(p.cantitate * p.pret_intrare), 2) v
+FROM gest_stoc_pret p WHERE p.id_stoc IN (SELECT id_stoc FROM vi_lines WHERE type_store='IS')
+GROUP BY p.id_stoc) b
+SET s.cantitate=b.q, s.valoare_intrare=b.v, s.pret_intrare=IF(b.q<>0, ROUND(b.v / b.q, 2), 0)
+WHERE s.id_stoc=b.id_stoc
+
+# A position's EUR price is that of its latest line that has one.
 
 UPDATE gest_stoc s, (SELECT id_stoc, pret_euro FROM (SELECT id_stoc, pret_euro,
-ROW_NUMBER() OVER (PARTITION BY id_stoc ORDER BY rn DESC) k FROM vi_lines WHERE id_stoc<>0) x WHERE k=1) t
-SET s.pret_intrare=IF(s.cantitate<>0, ROUND(s.valoare_intrare / s.cantitate, 2), 0),
-s.pret_euro=IF(t.pret_euro<>0, t.pret_euro, s.pret_euro)
+ROW_NUMBER() OVER (PARTITION BY id_stoc ORDER BY rn DESC) k FROM vi_lines WHERE id_stoc<>0 AND pret_euro<>0) x
+WHERE k=1) t
+SET s.pret_euro=t.pret_euro
 WHERE s.id_stoc=t.id_stoc
 
 # The supplier invoice: purchase value plus VAT, nothing paid.
