@@ -195,6 +195,7 @@ private slots:
     void postsEachKindOfLine();
     void fifoTakesOldestValidBatches();
     void fifoSplitsBatchesInLineOrder();
+    void otherTypeLeavesAtAveragePrice();
     void refusesAndPostsNothing_data();
     void refusesAndPostsNothing();
     void cancelledDialogPostsNothing();
@@ -509,6 +510,41 @@ void TestValidiesScript::fifoSplitsBatchesInLineOrder()
     QCOMPARE(rows("SELECT cantitate, valoare_intrare, pret_intrare FROM gest_stoc WHERE id_stoc=?", {m_stocCafea}),
              QStringLiteral("1.000|20.00|20.00"));
     QCOMPARE(rows("SELECT COUNT(*) FROM gest_clienti"), QStringLiteral("0"));
+}
+
+// A store of another evaluation type keeps no batches: the position leaves at
+// its average price, and the last piece takes what value is left.
+void TestValidiesScript::otherTypeLeavesAtAveragePrice()
+{
+    QVERIFY(exec("INSERT INTO gest_magazii (id_store, code_store, name_store, type_store) VALUES (6, '006', 'Mediu', 'CMP')"));
+    QVERIFY(exec("INSERT INTO gest_stoc (id_store, id_group, id_articol, id_codbara, cantitate, valoare_intrare, pret_intrare) "
+                 "VALUES (6, 10, 102, 0, 4, 30.01, 7.50)"));
+    const int stoc = position(6, GroupMarfuri, ArticleCiment);
+    const QString cost = QStringLiteral("SELECT a.value_account, c.debit_credit, c.suma FROM quorlix_centr_cont c "
+                                        "JOIN quorlix_centr_row r ON r.id_centr_row=c.id_centr_row "
+                                        "JOIN quorlix_plan_cont a ON a.id_account=c.id_account "
+                                        "WHERE r.id_arhiva_doc=(SELECT MAX(id_arhiva_doc) FROM gest_arhiva_doc) "
+                                        "ORDER BY c.debit_credit");
+
+    QVERIFY(addLine({6, GroupMarfuri, ArticleCiment, stoc, 0, 0, "3", "9.00", "", "21", 0}));
+    QVERIFY(!validate("22", 3));
+    QVERIFY(m_boxes->isEmpty());
+    QCOMPARE(text("SELECT pret_intrare FROM gest_arhiva_row WHERE id_stoc=?", {stoc}), QStringLiteral("7.50"));
+    QCOMPARE(rows("SELECT cantitate, valoare_intrare, pret_intrare FROM gest_stoc WHERE id_stoc=?", {stoc}),
+             QStringLiteral("1.000|7.51|7.51"));
+    QCOMPARE(rows(cost), QStringLiteral("607.01|0|22.50;371.01|1|22.50"));
+
+    QVERIFY(addLine({6, GroupMarfuri, ArticleCiment, stoc, 0, 0, "1", "9.00", "", "21", 0}));
+    QVERIFY(!validate("22", 3));
+    QVERIFY(m_boxes->isEmpty());
+    QCOMPARE(rows("SELECT cantitate, valoare_intrare, pret_intrare FROM gest_stoc WHERE id_stoc=?", {stoc}),
+             QStringLiteral("0.000|0.00|0.00"));
+    QCOMPARE(rows(cost), QStringLiteral("607.01|0|7.51;371.01|1|7.51"));
+
+    // Nothing left: one more is refused.
+    QVERIFY(addLine({6, GroupMarfuri, ArticleCiment, stoc, 0, 0, "1", "9.00", "", "21", 0}));
+    QVERIFY(validate("22", 3));
+    QVERIFY(m_boxes->has(QStringLiteral("Eroare"), QStringLiteral("Stoc insuficient pentru \"Ciment\": cerut 1.000, existent 0.000")));
 }
 
 void TestValidiesScript::refusesAndPostsNothing_data()
