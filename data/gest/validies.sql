@@ -24,8 +24,12 @@ $IESIRE
 
 SET @vanzare=1
 
-# The user's lines, then the positions and batches they take from, locked to
-# the end of the run: two sessions cannot discharge the same stock twice.
+# Stock validations of the company wait here for one another (the one row of
+# gest_config is their lock, as for receipts): none deadlocks on the batches.
+# Then the user's lines, the positions and the batches they take from, locked
+# to the end of the run: two sessions cannot discharge the same stock twice.
+
+SELECT zile_scadenta FROM gest_config FOR UPDATE
 
 SELECT id_output FROM gest_iesiri WHERE username='\u' FOR UPDATE
 
@@ -58,8 +62,8 @@ WHERE d.username='\u' AND p.name_partener=d.doc_partener)
 
 # Work tables of this run (a refused run leaves them behind in the session).
 
-DROP TEMPORARY TABLE IF EXISTS tmp_ies_linii, tmp_ies_pozitii, tmp_ies_loturi, tmp_ies_bucati,
-tmp_ies_conturi, tmp_ies_note
+DROP TEMPORARY TABLE IF EXISTS tmp_ies_linii, tmp_ies_pozitii, tmp_ies_loturi, tmp_ies_loturi_is,
+tmp_ies_bucati, tmp_ies_conturi, tmp_ies_note
 
 # One row per line. tip: the evaluation type of the store of the line's stock
 # position ("NS" without one); pana_la: the quantity that this line and the
@@ -91,6 +95,17 @@ LEFT JOIN gest_magazii ms ON ms.id_store=s.id_store
 LEFT JOIN gest_magazii ml ON ml.id_store=i.id_store
 LEFT JOIN gest_articole a ON a.id_articol=i.id_articol
 WHERE i.username='\u'
+
+# The "IS" batches the lines name, as they are now (read under their locks).
+
+CREATE TEMPORARY TABLE tmp_ies_loturi_is (
+id_stoc_pret INT NOT NULL PRIMARY KEY, id_stoc INT NOT NULL,
+cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL
+) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
+
+INSERT INTO tmp_ies_loturi_is (id_stoc_pret, id_stoc, cantitate, pret_intrare)
+SELECT p.id_stoc_pret, p.id_stoc, p.cantitate, p.pret_intrare FROM gest_stoc_pret p
+WHERE p.id_stoc_pret IN (SELECT id_stoc_pret FROM tmp_ies_linii WHERE tip='IS')
 
 # Refusals: each posts nothing and keeps the lines.
 
@@ -125,7 +140,7 @@ FROM tmp_ies_linii WHERE tip<>'NS' AND cantitate<=0 ORDER BY id_output LIMIT 1)
 IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
 
 SET @m=(SELECT LEFT(CONCAT('Linia pentru "', l.name_articol, '" dintr-o magazie cu identificare specifica nu are lot'), 128)
-FROM tmp_ies_linii l WHERE l.tip='IS' AND NOT EXISTS (SELECT 1 FROM gest_stoc_pret p
+FROM tmp_ies_linii l WHERE l.tip='IS' AND NOT EXISTS (SELECT 1 FROM tmp_ies_loturi_is p
 WHERE p.id_stoc_pret=l.id_stoc_pret AND p.id_stoc=l.id_stoc) ORDER BY l.id_output LIMIT 1)
 
 IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
@@ -214,7 +229,7 @@ IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
 
 SET @m=(SELECT LEFT(CONCAT('Stoc insuficient pentru "', LEFT(MAX(l.name_articol), 60), '": cerut ', SUM(l.cantitate),
 ', existent ', MAX(p.cantitate), ' (lot ', l.id_stoc_pret, ')'), 128)
-FROM tmp_ies_linii l JOIN gest_stoc_pret p ON p.id_stoc_pret=l.id_stoc_pret
+FROM tmp_ies_linii l JOIN tmp_ies_loturi_is p ON p.id_stoc_pret=l.id_stoc_pret
 WHERE l.tip='IS' GROUP BY l.id_stoc_pret HAVING SUM(l.cantitate)>MAX(p.cantitate) ORDER BY l.id_stoc_pret LIMIT 1)
 
 IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
@@ -248,7 +263,7 @@ ORDER BY l.id_output, b.pana_la
 UPDATE tmp_ies_linii l SET l.pret_cost=IFNULL(ROUND((SELECT SUM(c.cantitate*c.pret_intrare) FROM tmp_ies_bucati c
 WHERE c.id_output=l.id_output)/NULLIF(l.cantitate, 0), 2), 0) WHERE l.tip='FIFO'
 
-UPDATE tmp_ies_linii l JOIN gest_stoc_pret p ON p.id_stoc_pret=l.id_stoc_pret
+UPDATE tmp_ies_linii l JOIN tmp_ies_loturi_is p ON p.id_stoc_pret=l.id_stoc_pret
 SET l.pret_cost=p.pret_intrare WHERE l.tip='IS'
 
 UPDATE tmp_ies_linii l JOIN tmp_ies_pozitii p ON p.id_stoc=l.id_stoc
@@ -359,8 +374,8 @@ AND NOT EXISTS (SELECT 1 FROM quorlix_centr_cont WHERE id_centr_row=@rand)
 
 DELETE FROM gest_iesiri WHERE username='\u' AND id_output IN (SELECT id_output FROM tmp_ies_linii)
 
-DROP TEMPORARY TABLE IF EXISTS tmp_ies_linii, tmp_ies_pozitii, tmp_ies_loturi, tmp_ies_bucati,
-tmp_ies_conturi, tmp_ies_note
+DROP TEMPORARY TABLE IF EXISTS tmp_ies_linii, tmp_ies_pozitii, tmp_ies_loturi, tmp_ies_loturi_is,
+tmp_ies_bucati, tmp_ies_conturi, tmp_ies_note
 
 $$22
 # Bon de consum: goods consumed, at cost only.
@@ -368,8 +383,12 @@ $IESIRE
 
 SET @vanzare=0
 
-# The user's lines, then the positions and batches they take from, locked to
-# the end of the run: two sessions cannot discharge the same stock twice.
+# Stock validations of the company wait here for one another (the one row of
+# gest_config is their lock, as for receipts): none deadlocks on the batches.
+# Then the user's lines, the positions and the batches they take from, locked
+# to the end of the run: two sessions cannot discharge the same stock twice.
+
+SELECT zile_scadenta FROM gest_config FOR UPDATE
 
 SELECT id_output FROM gest_iesiri WHERE username='\u' FOR UPDATE
 
@@ -402,8 +421,8 @@ WHERE d.username='\u' AND p.name_partener=d.doc_partener)
 
 # Work tables of this run (a refused run leaves them behind in the session).
 
-DROP TEMPORARY TABLE IF EXISTS tmp_ies_linii, tmp_ies_pozitii, tmp_ies_loturi, tmp_ies_bucati,
-tmp_ies_conturi, tmp_ies_note
+DROP TEMPORARY TABLE IF EXISTS tmp_ies_linii, tmp_ies_pozitii, tmp_ies_loturi, tmp_ies_loturi_is,
+tmp_ies_bucati, tmp_ies_conturi, tmp_ies_note
 
 # One row per line. tip: the evaluation type of the store of the line's stock
 # position ("NS" without one); pana_la: the quantity that this line and the
@@ -435,6 +454,17 @@ LEFT JOIN gest_magazii ms ON ms.id_store=s.id_store
 LEFT JOIN gest_magazii ml ON ml.id_store=i.id_store
 LEFT JOIN gest_articole a ON a.id_articol=i.id_articol
 WHERE i.username='\u'
+
+# The "IS" batches the lines name, as they are now (read under their locks).
+
+CREATE TEMPORARY TABLE tmp_ies_loturi_is (
+id_stoc_pret INT NOT NULL PRIMARY KEY, id_stoc INT NOT NULL,
+cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL
+) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
+
+INSERT INTO tmp_ies_loturi_is (id_stoc_pret, id_stoc, cantitate, pret_intrare)
+SELECT p.id_stoc_pret, p.id_stoc, p.cantitate, p.pret_intrare FROM gest_stoc_pret p
+WHERE p.id_stoc_pret IN (SELECT id_stoc_pret FROM tmp_ies_linii WHERE tip='IS')
 
 # Refusals: each posts nothing and keeps the lines.
 
@@ -469,7 +499,7 @@ FROM tmp_ies_linii WHERE tip<>'NS' AND cantitate<=0 ORDER BY id_output LIMIT 1)
 IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
 
 SET @m=(SELECT LEFT(CONCAT('Linia pentru "', l.name_articol, '" dintr-o magazie cu identificare specifica nu are lot'), 128)
-FROM tmp_ies_linii l WHERE l.tip='IS' AND NOT EXISTS (SELECT 1 FROM gest_stoc_pret p
+FROM tmp_ies_linii l WHERE l.tip='IS' AND NOT EXISTS (SELECT 1 FROM tmp_ies_loturi_is p
 WHERE p.id_stoc_pret=l.id_stoc_pret AND p.id_stoc=l.id_stoc) ORDER BY l.id_output LIMIT 1)
 
 IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
@@ -558,7 +588,7 @@ IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
 
 SET @m=(SELECT LEFT(CONCAT('Stoc insuficient pentru "', LEFT(MAX(l.name_articol), 60), '": cerut ', SUM(l.cantitate),
 ', existent ', MAX(p.cantitate), ' (lot ', l.id_stoc_pret, ')'), 128)
-FROM tmp_ies_linii l JOIN gest_stoc_pret p ON p.id_stoc_pret=l.id_stoc_pret
+FROM tmp_ies_linii l JOIN tmp_ies_loturi_is p ON p.id_stoc_pret=l.id_stoc_pret
 WHERE l.tip='IS' GROUP BY l.id_stoc_pret HAVING SUM(l.cantitate)>MAX(p.cantitate) ORDER BY l.id_stoc_pret LIMIT 1)
 
 IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
@@ -592,7 +622,7 @@ ORDER BY l.id_output, b.pana_la
 UPDATE tmp_ies_linii l SET l.pret_cost=IFNULL(ROUND((SELECT SUM(c.cantitate*c.pret_intrare) FROM tmp_ies_bucati c
 WHERE c.id_output=l.id_output)/NULLIF(l.cantitate, 0), 2), 0) WHERE l.tip='FIFO'
 
-UPDATE tmp_ies_linii l JOIN gest_stoc_pret p ON p.id_stoc_pret=l.id_stoc_pret
+UPDATE tmp_ies_linii l JOIN tmp_ies_loturi_is p ON p.id_stoc_pret=l.id_stoc_pret
 SET l.pret_cost=p.pret_intrare WHERE l.tip='IS'
 
 UPDATE tmp_ies_linii l JOIN tmp_ies_pozitii p ON p.id_stoc=l.id_stoc
@@ -703,8 +733,8 @@ AND NOT EXISTS (SELECT 1 FROM quorlix_centr_cont WHERE id_centr_row=@rand)
 
 DELETE FROM gest_iesiri WHERE username='\u' AND id_output IN (SELECT id_output FROM tmp_ies_linii)
 
-DROP TEMPORARY TABLE IF EXISTS tmp_ies_linii, tmp_ies_pozitii, tmp_ies_loturi, tmp_ies_bucati,
-tmp_ies_conturi, tmp_ies_note
+DROP TEMPORARY TABLE IF EXISTS tmp_ies_linii, tmp_ies_pozitii, tmp_ies_loturi, tmp_ies_loturi_is,
+tmp_ies_bucati, tmp_ies_conturi, tmp_ies_note
 
 $$92
 # Vanzari zilnice cantina: posted as an invoice, in the type's own centraliser.
@@ -712,8 +742,12 @@ $IESIRE
 
 SET @vanzare=1
 
-# The user's lines, then the positions and batches they take from, locked to
-# the end of the run: two sessions cannot discharge the same stock twice.
+# Stock validations of the company wait here for one another (the one row of
+# gest_config is their lock, as for receipts): none deadlocks on the batches.
+# Then the user's lines, the positions and the batches they take from, locked
+# to the end of the run: two sessions cannot discharge the same stock twice.
+
+SELECT zile_scadenta FROM gest_config FOR UPDATE
 
 SELECT id_output FROM gest_iesiri WHERE username='\u' FOR UPDATE
 
@@ -746,8 +780,8 @@ WHERE d.username='\u' AND p.name_partener=d.doc_partener)
 
 # Work tables of this run (a refused run leaves them behind in the session).
 
-DROP TEMPORARY TABLE IF EXISTS tmp_ies_linii, tmp_ies_pozitii, tmp_ies_loturi, tmp_ies_bucati,
-tmp_ies_conturi, tmp_ies_note
+DROP TEMPORARY TABLE IF EXISTS tmp_ies_linii, tmp_ies_pozitii, tmp_ies_loturi, tmp_ies_loturi_is,
+tmp_ies_bucati, tmp_ies_conturi, tmp_ies_note
 
 # One row per line. tip: the evaluation type of the store of the line's stock
 # position ("NS" without one); pana_la: the quantity that this line and the
@@ -779,6 +813,17 @@ LEFT JOIN gest_magazii ms ON ms.id_store=s.id_store
 LEFT JOIN gest_magazii ml ON ml.id_store=i.id_store
 LEFT JOIN gest_articole a ON a.id_articol=i.id_articol
 WHERE i.username='\u'
+
+# The "IS" batches the lines name, as they are now (read under their locks).
+
+CREATE TEMPORARY TABLE tmp_ies_loturi_is (
+id_stoc_pret INT NOT NULL PRIMARY KEY, id_stoc INT NOT NULL,
+cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL
+) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
+
+INSERT INTO tmp_ies_loturi_is (id_stoc_pret, id_stoc, cantitate, pret_intrare)
+SELECT p.id_stoc_pret, p.id_stoc, p.cantitate, p.pret_intrare FROM gest_stoc_pret p
+WHERE p.id_stoc_pret IN (SELECT id_stoc_pret FROM tmp_ies_linii WHERE tip='IS')
 
 # Refusals: each posts nothing and keeps the lines.
 
@@ -813,7 +858,7 @@ FROM tmp_ies_linii WHERE tip<>'NS' AND cantitate<=0 ORDER BY id_output LIMIT 1)
 IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
 
 SET @m=(SELECT LEFT(CONCAT('Linia pentru "', l.name_articol, '" dintr-o magazie cu identificare specifica nu are lot'), 128)
-FROM tmp_ies_linii l WHERE l.tip='IS' AND NOT EXISTS (SELECT 1 FROM gest_stoc_pret p
+FROM tmp_ies_linii l WHERE l.tip='IS' AND NOT EXISTS (SELECT 1 FROM tmp_ies_loturi_is p
 WHERE p.id_stoc_pret=l.id_stoc_pret AND p.id_stoc=l.id_stoc) ORDER BY l.id_output LIMIT 1)
 
 IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
@@ -902,7 +947,7 @@ IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
 
 SET @m=(SELECT LEFT(CONCAT('Stoc insuficient pentru "', LEFT(MAX(l.name_articol), 60), '": cerut ', SUM(l.cantitate),
 ', existent ', MAX(p.cantitate), ' (lot ', l.id_stoc_pret, ')'), 128)
-FROM tmp_ies_linii l JOIN gest_stoc_pret p ON p.id_stoc_pret=l.id_stoc_pret
+FROM tmp_ies_linii l JOIN tmp_ies_loturi_is p ON p.id_stoc_pret=l.id_stoc_pret
 WHERE l.tip='IS' GROUP BY l.id_stoc_pret HAVING SUM(l.cantitate)>MAX(p.cantitate) ORDER BY l.id_stoc_pret LIMIT 1)
 
 IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
@@ -936,7 +981,7 @@ ORDER BY l.id_output, b.pana_la
 UPDATE tmp_ies_linii l SET l.pret_cost=IFNULL(ROUND((SELECT SUM(c.cantitate*c.pret_intrare) FROM tmp_ies_bucati c
 WHERE c.id_output=l.id_output)/NULLIF(l.cantitate, 0), 2), 0) WHERE l.tip='FIFO'
 
-UPDATE tmp_ies_linii l JOIN gest_stoc_pret p ON p.id_stoc_pret=l.id_stoc_pret
+UPDATE tmp_ies_linii l JOIN tmp_ies_loturi_is p ON p.id_stoc_pret=l.id_stoc_pret
 SET l.pret_cost=p.pret_intrare WHERE l.tip='IS'
 
 UPDATE tmp_ies_linii l JOIN tmp_ies_pozitii p ON p.id_stoc=l.id_stoc
@@ -1047,8 +1092,8 @@ AND NOT EXISTS (SELECT 1 FROM quorlix_centr_cont WHERE id_centr_row=@rand)
 
 DELETE FROM gest_iesiri WHERE username='\u' AND id_output IN (SELECT id_output FROM tmp_ies_linii)
 
-DROP TEMPORARY TABLE IF EXISTS tmp_ies_linii, tmp_ies_pozitii, tmp_ies_loturi, tmp_ies_bucati,
-tmp_ies_conturi, tmp_ies_note
+DROP TEMPORARY TABLE IF EXISTS tmp_ies_linii, tmp_ies_pozitii, tmp_ies_loturi, tmp_ies_loturi_is,
+tmp_ies_bucati, tmp_ies_conturi, tmp_ies_note
 
 $$93
 # Vanzari magazin (casa de marcat): posted as an invoice, in the type's own centraliser.
@@ -1056,8 +1101,12 @@ $IESIRE
 
 SET @vanzare=1
 
-# The user's lines, then the positions and batches they take from, locked to
-# the end of the run: two sessions cannot discharge the same stock twice.
+# Stock validations of the company wait here for one another (the one row of
+# gest_config is their lock, as for receipts): none deadlocks on the batches.
+# Then the user's lines, the positions and the batches they take from, locked
+# to the end of the run: two sessions cannot discharge the same stock twice.
+
+SELECT zile_scadenta FROM gest_config FOR UPDATE
 
 SELECT id_output FROM gest_iesiri WHERE username='\u' FOR UPDATE
 
@@ -1090,8 +1139,8 @@ WHERE d.username='\u' AND p.name_partener=d.doc_partener)
 
 # Work tables of this run (a refused run leaves them behind in the session).
 
-DROP TEMPORARY TABLE IF EXISTS tmp_ies_linii, tmp_ies_pozitii, tmp_ies_loturi, tmp_ies_bucati,
-tmp_ies_conturi, tmp_ies_note
+DROP TEMPORARY TABLE IF EXISTS tmp_ies_linii, tmp_ies_pozitii, tmp_ies_loturi, tmp_ies_loturi_is,
+tmp_ies_bucati, tmp_ies_conturi, tmp_ies_note
 
 # One row per line. tip: the evaluation type of the store of the line's stock
 # position ("NS" without one); pana_la: the quantity that this line and the
@@ -1123,6 +1172,17 @@ LEFT JOIN gest_magazii ms ON ms.id_store=s.id_store
 LEFT JOIN gest_magazii ml ON ml.id_store=i.id_store
 LEFT JOIN gest_articole a ON a.id_articol=i.id_articol
 WHERE i.username='\u'
+
+# The "IS" batches the lines name, as they are now (read under their locks).
+
+CREATE TEMPORARY TABLE tmp_ies_loturi_is (
+id_stoc_pret INT NOT NULL PRIMARY KEY, id_stoc INT NOT NULL,
+cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL
+) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
+
+INSERT INTO tmp_ies_loturi_is (id_stoc_pret, id_stoc, cantitate, pret_intrare)
+SELECT p.id_stoc_pret, p.id_stoc, p.cantitate, p.pret_intrare FROM gest_stoc_pret p
+WHERE p.id_stoc_pret IN (SELECT id_stoc_pret FROM tmp_ies_linii WHERE tip='IS')
 
 # Refusals: each posts nothing and keeps the lines.
 
@@ -1157,7 +1217,7 @@ FROM tmp_ies_linii WHERE tip<>'NS' AND cantitate<=0 ORDER BY id_output LIMIT 1)
 IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
 
 SET @m=(SELECT LEFT(CONCAT('Linia pentru "', l.name_articol, '" dintr-o magazie cu identificare specifica nu are lot'), 128)
-FROM tmp_ies_linii l WHERE l.tip='IS' AND NOT EXISTS (SELECT 1 FROM gest_stoc_pret p
+FROM tmp_ies_linii l WHERE l.tip='IS' AND NOT EXISTS (SELECT 1 FROM tmp_ies_loturi_is p
 WHERE p.id_stoc_pret=l.id_stoc_pret AND p.id_stoc=l.id_stoc) ORDER BY l.id_output LIMIT 1)
 
 IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
@@ -1246,7 +1306,7 @@ IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
 
 SET @m=(SELECT LEFT(CONCAT('Stoc insuficient pentru "', LEFT(MAX(l.name_articol), 60), '": cerut ', SUM(l.cantitate),
 ', existent ', MAX(p.cantitate), ' (lot ', l.id_stoc_pret, ')'), 128)
-FROM tmp_ies_linii l JOIN gest_stoc_pret p ON p.id_stoc_pret=l.id_stoc_pret
+FROM tmp_ies_linii l JOIN tmp_ies_loturi_is p ON p.id_stoc_pret=l.id_stoc_pret
 WHERE l.tip='IS' GROUP BY l.id_stoc_pret HAVING SUM(l.cantitate)>MAX(p.cantitate) ORDER BY l.id_stoc_pret LIMIT 1)
 
 IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
@@ -1280,7 +1340,7 @@ ORDER BY l.id_output, b.pana_la
 UPDATE tmp_ies_linii l SET l.pret_cost=IFNULL(ROUND((SELECT SUM(c.cantitate*c.pret_intrare) FROM tmp_ies_bucati c
 WHERE c.id_output=l.id_output)/NULLIF(l.cantitate, 0), 2), 0) WHERE l.tip='FIFO'
 
-UPDATE tmp_ies_linii l JOIN gest_stoc_pret p ON p.id_stoc_pret=l.id_stoc_pret
+UPDATE tmp_ies_linii l JOIN tmp_ies_loturi_is p ON p.id_stoc_pret=l.id_stoc_pret
 SET l.pret_cost=p.pret_intrare WHERE l.tip='IS'
 
 UPDATE tmp_ies_linii l JOIN tmp_ies_pozitii p ON p.id_stoc=l.id_stoc
@@ -1391,6 +1451,6 @@ AND NOT EXISTS (SELECT 1 FROM quorlix_centr_cont WHERE id_centr_row=@rand)
 
 DELETE FROM gest_iesiri WHERE username='\u' AND id_output IN (SELECT id_output FROM tmp_ies_linii)
 
-DROP TEMPORARY TABLE IF EXISTS tmp_ies_linii, tmp_ies_pozitii, tmp_ies_loturi, tmp_ies_bucati,
-tmp_ies_conturi, tmp_ies_note
+DROP TEMPORARY TABLE IF EXISTS tmp_ies_linii, tmp_ies_pozitii, tmp_ies_loturi, tmp_ies_loturi_is,
+tmp_ies_bucati, tmp_ies_conturi, tmp_ies_note
 
