@@ -10,12 +10,14 @@
 #include "quorlix_test_schema.h"
 #include "quorlix_ui.h"
 #include "qquorlixlineedit.h"
+#include "validint_statements.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QDialog>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -196,6 +198,7 @@ private slots:
     void fifoTakesOldestValidBatches();
     void fifoSplitsBatchesInLineOrder();
     void otherTypeLeavesAtAveragePrice();
+    void twoUsersAtOnceNeverOverdraw();
     void refusesAndPostsNothing_data();
     void refusesAndPostsNothing();
     void cancelledDialogPostsNothing();
@@ -229,7 +232,7 @@ void TestValidiesScript::initTestCase()
 void TestValidiesScript::cleanupTestCase()
 {
     QuorlixTest::execAll(QuorlixTest::connect(QStringLiteral("vies_admin")),
-                         {QStringLiteral("DELETE FROM quorlix.gest_users WHERE username='vies_user'"),
+                         {QStringLiteral("DELETE FROM quorlix.gest_users WHERE username IN ('vies_user', 'vies_user2')"),
                           QStringLiteral("DELETE FROM quorlix.quorlix_users WHERE username='vies_user'")});
 }
 
@@ -545,6 +548,76 @@ void TestValidiesScript::otherTypeLeavesAtAveragePrice()
     QVERIFY(addLine({6, GroupMarfuri, ArticleCiment, stoc, 0, 0, "1", "9.00", "", "21", 0}));
     QVERIFY(validate("22", 3));
     QVERIFY(m_boxes->has(QStringLiteral("Eroare"), QStringLiteral("Stoc insuficient pentru \"Ciment\": cerut 1.000, existent 0.000")));
+}
+
+// Two users issue 3 each of the 5 pieces at the same moment, each on a
+// connection of its own: one posts, the other is refused on what is left.
+void TestValidiesScript::twoUsersAtOnceNeverOverdraw()
+{
+    const QString other = QStringLiteral("vies_user2");
+    QVERIFY(exec("REPLACE INTO quorlix.gest_users (username, data_curenta) VALUES ('vies_user2', '2026-03-20')"));
+    QVERIFY(exec("UPDATE gest_detalii SET id_document_validare=2, doc_partener=?, doc_numar='F-1' WHERE username=?",
+                 {kPartner, kUser}));
+    QVERIFY(exec("INSERT INTO gest_detalii (username, id_document_validare, doc_partener, doc_numar) VALUES (?, 2, ?, 'F-2')",
+                 {other, kPartner}));
+    for (const QString &user : {kUser, other})
+        QVERIFY(exec("INSERT INTO gest_iesiri (username, id_store, id_group, id_articol, id_stoc, id_codbara, cantitate, "
+                     "pret_vanzare, procent_tva, valoare_tva) VALUES (?, 2, 12, 101, ?, 201, 3, 30, 21, 18.90)",
+                     {user, m_stocCafea}));
+    const int before = scalar("SELECT MAX(id_arhiva_doc) FROM gest_arhiva_doc").toInt();
+
+    // Both wait on the stock settings row until this connection lets it go.
+    QSqlDatabase holder = QuorlixTest::connect(QStringLiteral("vies_holder"), m_company);
+    QVERIFY(holder.transaction());
+    QSqlQuery hold(holder);
+    QVERIFY(hold.exec(QStringLiteral("SELECT zile_scadenta FROM gest_config FOR UPDATE")));
+    QString errors[2];
+    QThread *threads[2];
+    const QString users[2] = {kUser, other};
+    for (int n = 0; n < 2; ++n) {
+        const QString user = users[n];
+        QString *error = &errors[n];
+        const QString connection = QStringLiteral("vies_thread_%1").arg(n);
+        const QString database = m_company;
+        threads[n] = QThread::create([=] {
+            {
+                QSqlDatabase db = QuorlixDb::open(connection, database, QuorlixTest::host(), QuorlixTest::port(),
+                                                  QuorlixTest::user(), QuorlixTest::password(), error);
+                if (db.isOpen())
+                    ValidintStatements::run(db,
+                                            ValidintStatements::section(QStringLiteral("validies.sql"), QStringLiteral("21"),
+                                                                        user, QStringLiteral("2026"), QStringLiteral("3"),
+                                                                        QStringLiteral("20")),
+                                            error);
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(connection);
+        });
+        threads[n]->start();
+    }
+    QTest::qWait(700);
+    hold.finish();
+    const bool released = holder.commit();
+    for (QThread *t : threads) {
+        QVERIFY(t->wait(60000));
+        delete t;
+    }
+    QVERIFY(released);
+    hold = QSqlQuery();
+    holder = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("vies_holder"));
+
+    QVERIFY2(errors[0].isEmpty() != errors[1].isEmpty(), qPrintable(errors[0] + QLatin1Char('/') + errors[1]));
+    const QString refusal = errors[0].isEmpty() ? errors[1] : errors[0];
+    QVERIFY2(refusal.contains(QStringLiteral("Stoc insuficient pentru \"Cafea\": cerut 3.000, existent 2.000")),
+             qPrintable(refusal));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM gest_arhiva_doc WHERE id_arhiva_doc>?", {before}).toInt(), 1);
+    QCOMPARE(rows("SELECT cantitate FROM gest_stoc_lfifo WHERE id_stoc=? ORDER BY id_stoc_lfifo", {m_stocCafea}),
+             QStringLiteral("0.000;2.000"));
+    QCOMPARE(rows("SELECT cantitate, valoare_intrare FROM gest_stoc WHERE id_stoc=?", {m_stocCafea}),
+             QStringLiteral("2.000|40.00"));
+    // The refused user's line is kept for another try.
+    QCOMPARE(scalar("SELECT COUNT(*) FROM gest_iesiri").toInt(), 1);
 }
 
 void TestValidiesScript::refusesAndPostsNothing_data()
