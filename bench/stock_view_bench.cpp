@@ -50,7 +50,7 @@ qint64 bare(const QString &sql, const QVariantList &values = {})
 {
     QSqlQuery q(QuorlixDb::company());
     q.setForwardOnly(true);
-    if (!QuorlixDb::exec(q, sql, values))
+    if (!(values.isEmpty() ? q.exec(sql) : QuorlixDb::exec(q, sql, values)))
         die(sql.left(300) + QStringLiteral(": ") + q.lastError().text());
     qint64 rows = 0;
     const int columns = q.record().count();
@@ -134,7 +134,7 @@ int main(int argc, char **argv)
     p.addOption({QStringLiteral("articles"), QStringLiteral("Articles and positions."), QStringLiteral("n"), QStringLiteral("100000")});
     p.addOption({QStringLiteral("batches"), QStringLiteral("FIFO batches."), QStringLiteral("n"), QStringLiteral("1000000")});
     p.addOption({QStringLiteral("receipts"), QStringLiteral("Receipts."), QStringLiteral("n"), QStringLiteral("10000")});
-    p.addOption({QStringLiteral("runs"), QStringLiteral("Runs of opening and reload."), QStringLiteral("n"), QStringLiteral("5")});
+    p.addOption({QStringLiteral("runs"), QStringLiteral("Runs of opening and reload."), QStringLiteral("n"), QStringLiteral("7")});
     p.addOption({QStringLiteral("moves"), QStringLiteral("Changes of position."), QStringLiteral("n"), QStringLiteral("100")});
     p.process(app);
     if (!Bench::useServer(p))
@@ -148,6 +148,7 @@ int main(int argc, char **argv)
         return 0;
     });
 
+    g_iconStoc = QStringLiteral(":images/stoc.svg");
     QuorlixTest::useTestLogin();
     const QString database = QuorlixTestSchema::createCompany(QStringLiteral("bench_stoc"), QStringLiteral("Bench SRL"));
     if (database.isEmpty())
@@ -216,11 +217,28 @@ int main(int argc, char **argv)
         move.bare << ms([&] { bareBatches(id); });
     }
     std::printf("left totals summed %d times over %d position changes\n", stoc->articleTotalsRuns() - totalsBefore, moves);
+    // Where a change of position goes: the batches pane and its total read
+    // again (no painting), then the painting of the window alone.
+    Figures batchesOnly, paint;
+    for (int i = 0; i < moves; ++i) {
+        const int row = int((qint64(i) * 104729 + 7) % rows);
+        stoc->articoleView()->setCurrentIndex(stoc->articoleModel()->index(row, 1));
+        QApplication::processEvents();
+        const QString id = stoc->articoleId();
+        batchesOnly.program << ms([&] { stoc->stocPreturiReload(); });
+        batchesOnly.bare << ms([&] { bareBatches(id); });
+        paint.program << ms([&] {
+            stoc->repaint();
+            QApplication::processEvents();
+        });
+    }
 
     std::printf("\n");
     print("open the window", open, 24);
     print("stocArticoleReload()", reload, 24);
     print("change of position", move, 24);
+    print("  batches pane alone", batchesOnly, 24);
+    std::printf("  painting the window: median %.1f ms\n", median(paint.program));
     std::printf("peak memory (VmHWM): %ld kB after opening, %ld kB at the end\n", peakOpen, peakKb());
     delete stoc;
     db.close();

@@ -4,6 +4,7 @@
 #include "qquorlixsqlmodel.h"
 #include "qquorlixtableview.h"
 #include "qquorlixtoolbutton.h"
+#include "qquorlixwaitdialog.h"
 #include "qstocarticolesearchdialog.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
@@ -13,6 +14,7 @@
 #include "quorlix_widget_util.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QItemSelectionModel>
@@ -64,18 +66,20 @@ void selectFirstOf(QTableView *view, int row)
     view->selectRow(row);
 }
 
-// One-row totals: "Total" and each sum formatted by the server.
+// One-row totals: "Total" and each sum formatted by the server. The sums are
+// the program's own numbers, written out in full.
 void setTotals(QQuorlixSqlModel *model, const QList<double> &sums, QWidget *parent)
 {
     QString sql = QStringLiteral("SELECT 'Total'");
-    QVariantList values;
-    for (double sum : sums) {
-        sql += QStringLiteral(", format(CAST(? AS DECIMAL(20,2)),2)");
-        values << QString::number(sum, 'f', 2);
+    for (double sum : sums)
+        sql += QStringLiteral(", format(%1,2)").arg(QString::number(sum, 'f', 2));
+    QSqlQuery q(QuorlixDb::company());
+    if (!q.exec(sql)) {
+        model->clear();
+        QuorlixDb::reportError(q.lastError(), parent);
+        return;
     }
-    QSqlError error;
-    if (!QuorlixWidgets::fillModel(model, sql, values, &error))
-        QuorlixDb::reportError(error, parent);
+    model->setQuery(std::move(q));
 }
 
 } // namespace
@@ -246,13 +250,24 @@ QString QStoc::storedSearchStatement(const QString &database)
     return Stoc::statement(texts(state, fields), flags(state, sorts));
 }
 
+// The left pane's statement carries no outside value (the search's values are
+// literals escaped by the driver): it runs as it is, every row kept.
 bool QStoc::fillArticole(const QString &sql)
 {
     m_articleTotalsStale = true;
-    QSqlError error;
-    if (QuorlixWidgets::fillModel(stocArticoleModel, sql, {}, &error))
-        return true;
-    QuorlixDb::reportError(error, this);
+    QSqlQuery q(QuorlixDb::company());
+    if (q.exec(sql)) {
+        stocArticoleModel->setQuery(std::move(q));
+        while (stocArticoleModel->canFetchMore())
+            stocArticoleModel->fetchMore();
+        if (!stocArticoleModel->lastError().isValid())
+            return true;
+        QuorlixDb::reportError(stocArticoleModel->lastError(), this);
+        stocArticoleModel->clear();
+        return false;
+    }
+    stocArticoleModel->clear();
+    QuorlixDb::reportError(q.lastError(), this);
     return false;
 }
 
@@ -344,12 +359,16 @@ void QStoc::stocArticoleSearch()
     auto *dialog = new QStocArticoleSearchDialog(stocArticoleId, stocPreturiId, tr("Cautare stoc articole"), this);
     if (QuorlixUi::execDialog(dialog) == QDialog::Accepted) {
         stocQuery = dialog->buildQuery();
-        m_articleTotalsStale = true;
-        QSqlError error;
-        if (!QuorlixWidgets::fillModelWaiting(stocArticoleModel, stocQuery, {}, &error))
-            QuorlixDb::reportError(error, this);
+        QQuorlixWaitDialog wait(nullptr);
+        wait.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        wait.show();
+        wait.activateWindow();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        fillArticole(stocQuery);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         stocArticoleRefresh(0);
         emit refreshTotalArticoleViewSignal();
+        wait.close();
         // Kept as the mark of a stored search; the next openings rebuild the
         // statement from the dialog's stored values.
         QSettings().setValue(companyKey("stoc/query"), stocQuery);
