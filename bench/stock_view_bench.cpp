@@ -149,6 +149,7 @@ int main(int argc, char **argv)
     });
 
     g_iconStoc = QStringLiteral(":images/stoc.svg");
+    g_configButtonSize = QSize(96, 96);
     QuorlixTest::useTestLogin();
     const QString database = QuorlixTestSchema::createCompany(QStringLiteral("bench_stoc"), QStringLiteral("Bench SRL"));
     if (database.isEmpty())

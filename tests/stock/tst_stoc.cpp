@@ -88,6 +88,7 @@ private Q_SLOTS:
     void limits_data();
     void limits();
     void totals();
+    void unreachedCommands();
 
     void markingPrices_data();
     void markingPrices();
@@ -368,6 +369,28 @@ void TestStoc::totals()
     setCurrentPosition(stoc.data(), QStringLiteral("1"));
     QCOMPARE(stoc->totalModelPtr()->index(0, 1).data().toString(), QStringLiteral("545.20"));
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.titles().join(',')));
+}
+
+// The listing and stock-card commands have no control; they still answer
+// when called by name.
+void TestStoc::unreachedCommands()
+{
+    storeSearch(QString());
+    QuorlixMessageRecorder boxes;
+    QScopedPointer<QStoc> stoc(openStoc());
+    stoc->articoleView()->clearSelection();
+    QVERIFY(QMetaObject::invokeMethod(stoc.data(), "stocArticoleList"));
+    QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("Selectati cel putin un rand")));
+    QItemSelectionModel *selection = stoc->articoleView()->selectionModel();
+    selection->select(stoc->articoleModel()->index(2, 1), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection->select(stoc->articoleModel()->index(4, 1), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QVERIFY(QMetaObject::invokeMethod(stoc.data(), "stocArticoleList"));
+    QCOMPARE(boxes.last().title, QStringLiteral("Selectie"));
+    QCOMPARE(boxes.last().text, QStringLiteral("Malai\nZahar"));
+    setCurrentPosition(stoc.data(), QStringLiteral("4"));
+    QVERIFY(QMetaObject::invokeMethod(stoc.data(), "stocArticoleFisaMagazie"));
+    QCOMPARE(boxes.last().title, QStringLiteral("stocArticoleId"));
+    QCOMPARE(boxes.last().text, QStringLiteral("4"));
 }
 
 // ---- marking ---------------------------------------------------------------
