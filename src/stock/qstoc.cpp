@@ -510,12 +510,13 @@ void QStoc::refreshTotalArticoleView()
     ++m_articleTotalsRuns;
     double cantPret = 0;
     double valoare = 0;
-    const int rows = stocArticoleModel->rowCount();
-    const bool hasValue = stocArticoleModel->columnCount() > 5;
-    for (int row = 0; row < rows && hasValue; ++row) {
-        cantPret += shownNumber(stocArticoleModel->QSqlQueryModel::data(stocArticoleModel->index(row, 4)))
-                    * shownNumber(stocArticoleModel->QSqlQueryModel::data(stocArticoleModel->index(row, 3)));
-        valoare += shownNumber(stocArticoleModel->QSqlQueryModel::data(stocArticoleModel->index(row, 5)));
+    // One pass over the rows the model holds (its result is shared, not read again).
+    QSqlQuery rows = stocArticoleModel->query();
+    if (stocArticoleModel->columnCount() > 5 && stocArticoleModel->rowCount() > 0 && rows.seek(0)) {
+        do {
+            cantPret += shownNumber(rows.value(4)) * shownNumber(rows.value(3));
+            valoare += shownNumber(rows.value(5));
+        } while (rows.next());
     }
     setTotals(totalArticoleModel, {cantPret, valoare}, this);
     totalArticoleModel->setHeaderData(0, Qt::Horizontal, QString());
