@@ -3,6 +3,7 @@
 // the accounting listing engine until its HTML file is complete, against the
 // same statements (the processing and the three SELECTs as built) run bare
 // through QSqlQuery to the last row. See README.md for the command.
+#include "bench_company.h"
 #include "bench_util.h"
 #include "qlistari.h"
 #include "quorlix_data.h"
@@ -98,16 +99,11 @@ int main(int argc, char **argv)
     });
 
     const int operations = p.value(QStringLiteral("operations")).toInt();
-    QuorlixTest::useTestLogin();
-    const QString database = QuorlixTestSchema::createCompany(QStringLiteral("bench_listing"), QStringLiteral("Bench SRL"));
-    if (database.isEmpty())
-        die(QStringLiteral("the company could not be made"));
-    g_currentDatabase = database;
     QString error;
-    QSqlDatabase db = QuorlixDb::open(database, database, QuorlixTest::host(), QuorlixTest::port(), QuorlixTest::user(),
-                                      QuorlixTest::password(), &error);
-    if (!db.isOpen())
+    const QString database = Bench::openCompany(QStringLiteral("bench_listing"), &error);
+    if (database.isEmpty())
         die(error);
+    QSqlDatabase db = QuorlixDb::company();
 
     // About 300 accounts: the chart's usable ones and analytics added to them.
     QElapsedTimer fill;

@@ -4,6 +4,7 @@
 // offscreen on a stored search of every position, its reload and a change of
 // the current position, each against the same statements run bare through
 // QSqlQuery with every row read. See README.md for the command.
+#include "bench_company.h"
 #include "bench_util.h"
 #include "qquorlixsqlmodel.h"
 #include "qquorlixtableview.h"
@@ -150,16 +151,11 @@ int main(int argc, char **argv)
 
     g_iconStoc = QStringLiteral(":images/stoc.svg");
     g_configButtonSize = QSize(96, 96);
-    QuorlixTest::useTestLogin();
-    const QString database = QuorlixTestSchema::createCompany(QStringLiteral("bench_stoc"), QStringLiteral("Bench SRL"));
-    if (database.isEmpty())
-        die(QStringLiteral("the company could not be made"));
-    g_currentDatabase = database;
     QString error;
-    QSqlDatabase db = QuorlixDb::open(database, database, QuorlixTest::host(), QuorlixTest::port(), QuorlixTest::user(),
-                                      QuorlixTest::password(), &error);
-    if (!db.isOpen())
+    const QString database = Bench::openCompany(QStringLiteral("bench_stoc"), &error);
+    if (database.isEmpty())
         die(error);
+    QSqlDatabase db = QuorlixDb::company();
     fill(p.value(QStringLiteral("articles")).toInt(), p.value(QStringLiteral("receipts")).toInt(),
          p.value(QStringLiteral("batches")).toInt());
     std::printf("company %s: %s positions, %s FIFO batches, %s IS batches, %s receipts (%s cancelled)\n",
