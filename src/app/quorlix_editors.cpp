@@ -24,8 +24,10 @@
 #include "qplanconteditor.h"
 #include "qprelucrari.h"
 #include "qquorlixprinting.h"
+#include "qsalareditor.h"
 #include "qsettingstabdialog.h"
 #include "qsoldinitialeditor.h"
+#include "qstoc.h"
 #include "quorlix_accounting_hooks.h"
 #include "quorlix_globals.h"
 #include "quorlix_stock_hooks.h"
@@ -84,8 +86,16 @@ void registerQuorlixEditors()
         MainWindow::registerEditor(editor, [](const QString &title, int kind, MainWindow *parent) -> QWidget * {
             return new QDiverseEditor(QStringLiteral("."), false, kind, title, parent);
         });
+    // Payroll: the salary records and their commands.
+    MainWindow::registerEditor(MainWindow::Salar, [](const QString &title, int, MainWindow *parent) -> QWidget * {
+        return new QSalarEditor(title, parent);
+    });
     MainWindow::registerEditor(MainWindow::Documente, [](const QString &title, int, MainWindow *parent) -> QWidget * {
         return new QGestDocumenteEditor(title, parent);
+    });
+    // The stock view: mode 0 from the menu, 1 from the issues editor.
+    MainWindow::registerEditor(MainWindow::Stoc, [](const QString &title, int mode, MainWindow *parent) -> QWidget * {
+        return new QStoc(mode, title, parent);
     });
 
     // Accounting master data: chart of accounts, exchange rates, predefined
