@@ -63,7 +63,8 @@ CREATE TABLE `\i`.gest_config (
 
 CREATE TABLE `\i`.gest_tva (
   procent_tva DECIMAL(5,2) NOT NULL PRIMARY KEY,
-  cont_tva_colectat VARCHAR(20) NOT NULL DEFAULT ''
+  cont_tva_colectat VARCHAR(20) NOT NULL DEFAULT '',
+  cont_tva_deductibil VARCHAR(20) NOT NULL DEFAULT ''
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 CREATE TABLE `\i`.quorlix_version (
@@ -382,7 +383,8 @@ CREATE TABLE `\i`.gest_inventory (
   KEY codbara_store (id_codbara, id_store)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-# Stock positions and batches
+# Stock positions and batches. A position's figures are summed from its
+# batches: their key on the position holds what the sum reads.
 
 CREATE TABLE `\i`.gest_stoc (
   id_stoc INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
@@ -404,7 +406,7 @@ CREATE TABLE `\i`.gest_stoc_pret (
   cantitate DECIMAL(15,3) NOT NULL DEFAULT 0,
   pret_intrare DECIMAL(15,2) NOT NULL DEFAULT 0,
   pret_euro DECIMAL(15,2) NOT NULL DEFAULT 0,
-  KEY id_stoc (id_stoc)
+  KEY id_stoc (id_stoc, cantitate, pret_intrare)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 CREATE TABLE `\i`.gest_stoc_lfifo (
@@ -416,7 +418,7 @@ CREATE TABLE `\i`.gest_stoc_lfifo (
   pret_intrare DECIMAL(15,2) NOT NULL DEFAULT 0,
   pret_vanzare DECIMAL(15,2) NOT NULL DEFAULT 0,
   pret_vanzare_cu_tva DECIMAL(15,2) NULL DEFAULT NULL,
-  KEY id_stoc (id_stoc),
+  KEY id_stoc (id_stoc, cantitate, pret_intrare),
   KEY id_codbara (id_codbara)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
@@ -962,15 +964,15 @@ free_all, id_centr_1, id_centr_2) VALUES
 (25, '93', 'Vanzari magazin (casa de marcat)', 'IES', 25, 'N', NULL, 22, 0)
 
 # VAT rates: 21 % and 11 % in force since August 2025; 19 %, 9 % and 5 % for
-# earlier documents; 0 % for exempt supplies.
+# earlier documents; 0 % for exempt supplies, which deduct no VAT.
 
-INSERT INTO `\i`.gest_tva (procent_tva, cont_tva_colectat) VALUES
-(21, '4427.02'),
-(11, '4427.04'),
-(19, '4427.01'),
-(9, '4427.03'),
-(5, '4427.05'),
-(0, '4427.06')
+INSERT INTO `\i`.gest_tva (procent_tva, cont_tva_colectat, cont_tva_deductibil) VALUES
+(21, '4427.02', '4426.02'),
+(11, '4427.04', '4426.04'),
+(19, '4427.01', '4426.01'),
+(9, '4427.03', '4426.03'),
+(5, '4427.05', '4426.05'),
+(0, '4427.06', '')
 
 INSERT INTO `\i`.quorlix_version (version) VALUES ('2.2.0 beta3')
 

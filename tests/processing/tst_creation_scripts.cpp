@@ -116,7 +116,7 @@ Schema companySchema()
         "fisa_cont_sold_initial_credit fisa_cont_rulaj_credit",
         "quorlix_conturi_bancare id_banci",
         "gest_config zile_scadenta cont_furnizor cont_client",
-        "gest_tva procent_tva cont_tva_colectat",
+        "gest_tva procent_tva cont_tva_colectat cont_tva_deductibil",
         "quorlix_version version",
         "quorlix_years_months quorlix_year quorlix_month inchis",
         "gest_documente id_document code_document name_document type_document order_document used free_all "
@@ -390,6 +390,10 @@ void TestCreationScripts::companySeeds_data()
     QTest::newRow("one stock config row") << "SELECT CONCAT(COUNT(*), ':', zile_scadenta) FROM @.gest_config" << "1:30";
     QTest::newRow("vat rates") << "SELECT GROUP_CONCAT(CAST(procent_tva AS SIGNED) ORDER BY procent_tva DESC) FROM @.gest_tva"
                                << "21,19,11,9,5,0";
+    QTest::newRow("deductible vat: an account per rate, none for 0 %")
+        << "SELECT GROUP_CONCAT(CONCAT(CAST(procent_tva AS SIGNED), ':', cont_tva_deductibil) ORDER BY procent_tva DESC) "
+           "FROM @.gest_tva"
+        << "21:4426.02,19:4426.01,11:4426.04,9:4426.03,5:4426.05,0:";
     QTest::newRow("version") << "SELECT GROUP_CONCAT(version) FROM @.quorlix_version" << "2.2.0 beta3";
     QTest::newRow("document types") << "SELECT GROUP_CONCAT(CONCAT(id_document, type_document, used) ORDER BY id_document) "
                                        "FROM @.gest_documente"
@@ -413,7 +417,9 @@ void TestCreationScripts::companySeeds_data()
     QTest::newRow("every account the settings name exists once")
         << "SELECT COUNT(*) FROM (SELECT cont_furnizor a FROM @.gest_config UNION ALL SELECT cont_client FROM @.gest_config "
            "UNION ALL SELECT cont_venit FROM @.quorlix_config UNION ALL SELECT cont_casa FROM @.quorlix_detalii "
-           "UNION ALL SELECT cont_tva_colectat FROM @.gest_tva UNION ALL SELECT cont FROM @.quorlix_centr_doc WHERE cont<>'' "
+           "UNION ALL SELECT cont_tva_colectat FROM @.gest_tva "
+           "UNION ALL SELECT cont_tva_deductibil FROM @.gest_tva WHERE procent_tva<>0 "
+           "UNION ALL SELECT cont FROM @.quorlix_centr_doc WHERE cont<>'' "
            "UNION ALL SELECT cont_magazie FROM @.gest_grupe UNION ALL SELECT cont_venit FROM @.gest_grupe) x "
            "WHERE (SELECT COUNT(*) FROM @.quorlix_plan_cont p WHERE p.value_account=x.a AND p.valid_account=0)<>1"
         << "0";
