@@ -80,6 +80,7 @@ private Q_SLOTS:
     void retailZeroPriceAndTypedGroup();
     void retailInsertAndEdit();
     void barcodeFromArticleKey();
+    void withoutBarcodesTheNamedArticleDialog();
     void validation_data();
     void validation();
     void validationInClosedMonth();
@@ -643,6 +644,49 @@ void TestIntrariEditor::barcodeFromArticleKey()
     Q_EMIT article->editingFinished();
     QVERIFY(dialog.codBara().isEmpty());
     QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM gest_codbara WHERE cod_bara='0000000000000'")).toInt(), 0);
+}
+
+void TestIntrariEditor::withoutBarcodesTheNamedArticleDialog()
+{
+    QSettings().setValue(g_currentDatabase + QStringLiteral("/faracod"), true);
+    // A store name held twice: the new line takes one of them all the same.
+    QVERIFY(exec(QStringLiteral("INSERT INTO gest_magazii (id_store, code_store, name_store, type_store) "
+                                "VALUES (9, '009', 'Magazin', 'FIFO')")));
+    auto e = editor();
+    QuorlixUiRecorder ui;
+    QString kind, title;
+    ui.answerDialog([&](QDialog *d) {
+        kind = QLatin1String(d->metaObject()->className());
+        title = d->windowTitle();
+        auto *dialog = static_cast<QRetailLineDialog *>(d);
+        dialog->setMagazia(QStringLiteral("Magazin"));
+        dialog->setArticol(QStringLiteral("Faina"));
+        static_cast<QIntrariFaraCodBaraDialog *>(d)->refreshCodBara();
+        return fillAndOk(d, {{"cantitate", "1"}, {"pretintrare", "2"}, {"adaos", "50"}, {"pretvanzare", "3"},
+                             {"pretvanzare1", "3.27"}, {"valoaretva", "0.18"}});
+    });
+    QuorlixMessageRecorder boxes;
+    QVERIFY(QMetaObject::invokeMethod(e.get(), "insert2IntrariSelect"));
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QCOMPARE(kind, QStringLiteral("QIntrariFaraCodBaraDialog"));
+    QCOMPARE(title, QStringLiteral("Intrari receptii cu amanunt 3"));
+    QCOMPARE(scalar(QStringLiteral("SELECT concat_ws('/', gest_intrari.id_articol, id_group, cod_bara, procent_tva, valoare_tva, "
+                                   "tip_intrare) FROM gest_intrari JOIN gest_codbara USING (id_codbara)"))
+                 .toString(),
+             QStringLiteral("42/12/0000000000042/9.00/0.18/3"));
+    QVERIFY(QSettings().value(g_currentDatabase + QStringLiteral("/faracod")).toBool());
+
+    // Its lines are edited in the same dialog.
+    QVERIFY(exec(QStringLiteral("DELETE FROM gest_magazii WHERE id_store=9")));
+    e->linesView()->selectRow(0);
+    ui.answerDialog([&](QDialog *d) {
+        kind = QLatin1String(d->metaObject()->className());
+        return fillAndOk(d, {{"cantitate", "5"}});
+    });
+    kind.clear();
+    QVERIFY(QMetaObject::invokeMethod(e.get(), "editIntrari"));
+    QCOMPARE(kind, QStringLiteral("QIntrariFaraCodBaraDialog"));
+    QCOMPARE(scalar(QStringLiteral("SELECT cantitate FROM gest_intrari")).toString(), QStringLiteral("5.000"));
 }
 
 void TestIntrariEditor::validation_data()
