@@ -15,8 +15,11 @@ $$11
 $INTRARE
 
 # Every receipt validation of the company waits here for the one before it to
-# end: the batches of "IS" stores get their ids from the highest id present,
-# never from auto-increment values assumed to be consecutive.
+# end (the one row of gest_config is their lock): the batches of "IS" stores
+# get their ids from the highest id present, never from auto-increment values
+# assumed to be consecutive, and no other insert may pass that id meanwhile.
+
+SELECT zile_scadenta FROM gest_config FOR UPDATE
 
 SET @vi_is_base = IFNULL((SELECT id_stoc_pret FROM gest_stoc_pret ORDER BY id_stoc_pret DESC LIMIT 1 FOR UPDATE), 0)
 
@@ -235,8 +238,11 @@ $$91
 $INTRARE
 
 # Every receipt validation of the company waits here for the one before it to
-# end: the batches of "IS" stores get their ids from the highest id present,
-# never from auto-increment values assumed to be consecutive.
+# end (the one row of gest_config is their lock): the batches of "IS" stores
+# get their ids from the highest id present, never from auto-increment values
+# assumed to be consecutive, and no other insert may pass that id meanwhile.
+
+SELECT zile_scadenta FROM gest_config FOR UPDATE
 
 SET @vi_is_base = IFNULL((SELECT id_stoc_pret FROM gest_stoc_pret ORDER BY id_stoc_pret DESC LIMIT 1 FOR UPDATE), 0)
 
