@@ -21,6 +21,7 @@
 #include "qlistdialogstabdialog.h"
 #include "qmonetareditor.h"
 #include "qoperatiipredefiniteeditor.h"
+#include "qpersonaleditor.h"
 #include "qplanconteditor.h"
 #include "qprelucrari.h"
 #include "qquorlixprinting.h"
@@ -157,5 +158,10 @@ void registerQuorlixEditors()
     });
     MainWindow::registerEditor(MainWindow::ManageUsers, [](const QString &title, int, MainWindow *parent) {
         return new QUsersEditor(title, parent);
+    });
+
+    // Personnel records: the employees with their photos and dependants.
+    MainWindow::registerEditor(MainWindow::Personal, [](const QString &title, int, MainWindow *parent) {
+        return new QPersonalEditor(title, parent);
     });
 }

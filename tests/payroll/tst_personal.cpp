@@ -5,6 +5,7 @@
 #include "qpersonaleditor.h"
 #include "qpersonaltabdialog.h"
 #include "qquorlixsqlmodel.h"
+#include "qstandardlineedits.h"
 #include "qquorlixtableview.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableView>
 #include <QtTest>
 
@@ -61,6 +63,7 @@ private Q_SLOTS:
     void dependantsAddedChangedDeleted();
     void addFormLeavesKeyToServer();
     void deleteKeepsEmployeesWithSalaries();
+    void payrollSettingsFamilyOnlyCloses();
 
 private:
     QVariant addEmployee(const QString &surname, const QString &firstName, int idSex);
@@ -374,6 +377,57 @@ void TestPersonal::deleteKeepsEmployeesWithSalaries()
     QCOMPARE(editor.model()->rowCount(), 2);
     // The deleted employee's photo is not deleted with the employee.
     QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_personal_photos")).toInt(), 1);
+}
+
+namespace {
+// A payroll settings page that stores nothing through the dialog and holds a
+// field that would refuse.
+class ValoriPage : public QSalarValoriBaseTab
+{
+public:
+    ValoriPage() : QSalarValoriBaseTab(nullptr)
+    {
+        auto *field = new QNoEmptyLineEdit(true, QString(), this);
+        addLineEdit(field);
+    }
+    bool saveTab() override
+    {
+        ++saves;
+        return true;
+    }
+    int saves = 0;
+};
+} // namespace
+
+// The payroll settings family: one "Close" button that accepts, without
+// verifying or saving; the record bases name their family in the box of
+// setLineEditsText().
+void TestPersonal::payrollSettingsFamilyOnlyCloses()
+{
+    ValoriPage *page = nullptr;
+    QSettingsTabDialog::Spec spec;
+    spec.title = QStringLiteral("Configurare");
+    spec.sizeKey = QStringLiteral("salarvalori/Size");
+    spec.pageKey = QStringLiteral("salarvalori/currenttab");
+    spec.beside = QSettingsTabDialog::Spec::Beside::Nothing;
+    spec.closeOnly = true;
+    spec.fixedPages = {{"Procente", QString(), [&page] { return page = new ValoriPage; }}};
+    QSettingsTabDialog dialog(spec);
+    QCOMPARE(dialog.okButton()->text(), QStringLiteral("Close"));
+    QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("cancelButton")));
+    QVERIFY(!dialog.photoLabel());
+    QuorlixMessageRecorder boxes;
+    dialog.okButton()->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(page->saves, 0);
+
+    QSalarBaseTab salar(QStringLiteral("7"), QStringLiteral("1"));
+    salar.setLineEditsText();
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("SalarBaseTab"));
+    QCOMPARE(boxes.last().text, QStringLiteral("setLineEditsText()"));
+    QCOMPARE(salar.recordId(), QStringLiteral("7"));
 }
 
 QTEST_MAIN(TestPersonal)
