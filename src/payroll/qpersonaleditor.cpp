@@ -286,7 +286,8 @@ void QPersonalEditor::refreshPicture()
 void QPersonalEditor::changePicture()
 {
     takeCurrentId();
-    if (m_idPersonal.isEmpty())
+    // Without the photo pane there is nothing to change it from.
+    if (!m_photo || m_idPersonal.isEmpty())
         return;
     QuorlixPhotos::changePicture(this, m_idPersonal, m_photo);
     refreshPicture();

@@ -15,6 +15,7 @@
 #include "quorlix_ui.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
@@ -64,6 +65,7 @@ private Q_SLOTS:
     void addFormLeavesKeyToServer();
     void deleteKeepsEmployeesWithSalaries();
     void payrollSettingsFamilyOnlyCloses();
+    void photoPaneFollowsCurrentRow();
 
 private:
     QVariant addEmployee(const QString &surname, const QString &firstName, int idSex);
@@ -428,6 +430,47 @@ void TestPersonal::payrollSettingsFamilyOnlyCloses()
     QCOMPARE(boxes.last().title, QStringLiteral("SalarBaseTab"));
     QCOMPARE(boxes.last().text, QStringLiteral("setLineEditsText()"));
     QCOMPARE(salar.recordId(), QStringLiteral("7"));
+}
+
+// The pane shows the current employee's photo or the sex's default; with the
+// tool buttons hidden there is no pane and moving through the list is quiet.
+void TestPersonal::photoPaneFollowsCurrentRow()
+{
+    addEmployee(QStringLiteral("Ana"), QStringLiteral("Maria"), 2);
+    const QVariant b = addEmployee(QStringLiteral("Bucur"), QStringLiteral("Ion"), 1);
+    QImage photo(30, 60, QImage::Format_RGB32);
+    photo.fill(Qt::green);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "PNG");
+    exec(QStringLiteral("INSERT INTO salar_personal_photos (id_personal, image) VALUES (?, ?)"), {b, png});
+
+    {
+        QPersonalEditor editor(QStringLiteral("Personal"));
+        QVERIFY(editor.photoLabel());
+        QCOMPARE(editor.photoLabel()->pixmap().toImage(), QPixmap(QStringLiteral(":images/woman.png")).toImage());
+        editor.view()->selectRow(1);
+        QCOMPARE(editor.currentEmployeeId(), b.toString());
+        QCOMPARE(editor.photoLabel()->pixmap().size(), QSize(30, 60));
+
+        // Removing the photo brings the default picture back.
+        QuorlixMessageRecorder boxes;
+        boxes.queueAnswer(QMessageBox::Yes);
+        editor.commandActions().at(4)->trigger();
+        QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_personal_photos")).toInt(), 0);
+        QCOMPARE(editor.photoLabel()->pixmap().toImage(), QPixmap(QStringLiteral(":images/man.png")).toImage());
+    }
+    g_toolButtonHide = true;
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    QPersonalEditor hidden(QStringLiteral("Personal"));
+    QVERIFY(!hidden.photoLabel());
+    hidden.view()->selectRow(1);
+    hidden.changePicture();
+    QVERIFY(boxes.isEmpty());
+    QVERIFY(ui.requests().isEmpty());
+    g_toolButtonHide = false;
 }
 
 QTEST_MAIN(TestPersonal)
