@@ -63,7 +63,8 @@ CREATE TABLE `\i`.gest_config (
 
 CREATE TABLE `\i`.gest_tva (
   procent_tva DECIMAL(5,2) NOT NULL PRIMARY KEY,
-  cont_tva_colectat VARCHAR(20) NOT NULL DEFAULT ''
+  cont_tva_colectat VARCHAR(20) NOT NULL DEFAULT '',
+  cont_tva_deductibil VARCHAR(20) NOT NULL DEFAULT ''
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 CREATE TABLE `\i`.quorlix_version (
@@ -287,7 +288,8 @@ CREATE TABLE `\i`.gest_grupe (
   procent_tva_neexigibil DECIMAL(5,2) NOT NULL DEFAULT 0,
   cont_magazie VARCHAR(20) NOT NULL DEFAULT '',
   cont_venit VARCHAR(20) NOT NULL DEFAULT '',
-  cheltuieli CHAR(1) NOT NULL DEFAULT '0'
+  cheltuieli CHAR(1) NOT NULL DEFAULT '0',
+  cont_cheltuiala VARCHAR(20) NOT NULL DEFAULT ''
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 CREATE TABLE `\i`.gest_articole (
@@ -382,7 +384,8 @@ CREATE TABLE `\i`.gest_inventory (
   KEY codbara_store (id_codbara, id_store)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-# Stock positions and batches
+# Stock positions and batches. A position's figures are summed from its
+# batches: their key on the position holds what the sum reads.
 
 CREATE TABLE `\i`.gest_stoc (
   id_stoc INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
@@ -404,7 +407,7 @@ CREATE TABLE `\i`.gest_stoc_pret (
   cantitate DECIMAL(15,3) NOT NULL DEFAULT 0,
   pret_intrare DECIMAL(15,2) NOT NULL DEFAULT 0,
   pret_euro DECIMAL(15,2) NOT NULL DEFAULT 0,
-  KEY id_stoc (id_stoc)
+  KEY id_stoc (id_stoc, cantitate, pret_intrare)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 CREATE TABLE `\i`.gest_stoc_lfifo (
@@ -416,7 +419,7 @@ CREATE TABLE `\i`.gest_stoc_lfifo (
   pret_intrare DECIMAL(15,2) NOT NULL DEFAULT 0,
   pret_vanzare DECIMAL(15,2) NOT NULL DEFAULT 0,
   pret_vanzare_cu_tva DECIMAL(15,2) NULL DEFAULT NULL,
-  KEY id_stoc (id_stoc),
+  KEY id_stoc (id_stoc, cantitate, pret_intrare),
   KEY id_codbara (id_codbara)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
@@ -548,6 +551,13 @@ CREATE TABLE `\i`.salar_salarii (
   avans DECIMAL(15,2) NOT NULL DEFAULT 0,
   rest_de_plata DECIMAL(15,2) NOT NULL DEFAULT 0,
   norma INT NOT NULL DEFAULT 8,
+  cas_salariat DECIMAL(15,2) NOT NULL DEFAULT 0,
+  cass_salariat DECIMAL(15,2) NOT NULL DEFAULT 0,
+  persoane_intretinere INT NOT NULL DEFAULT 0,
+  deducere_personala DECIMAL(15,2) NOT NULL DEFAULT 0,
+  venit_impozabil DECIMAL(15,2) NOT NULL DEFAULT 0,
+  salar_net DECIMAL(15,2) NOT NULL DEFAULT 0,
+  cam DECIMAL(15,2) NOT NULL DEFAULT 0,
   pontaj_01 VARCHAR(5) NULL DEFAULT NULL,
   pontaj_02 VARCHAR(5) NULL DEFAULT NULL,
   pontaj_03 VARCHAR(5) NULL DEFAULT NULL,
@@ -840,6 +850,7 @@ INSERT INTO `\i`.quorlix_plan_cont (value_account, name_account, type_account, v
 ('605', 'Cheltuieli privind energia si apa', 0, 0),
 ('607', 'Cheltuieli privind marfurile', 0, 1),
 ('607.01', 'Cheltuieli privind marfurile din depozit', 1, 0),
+('607.3', 'Cheltuieli privind marfurile vandute la cantina', 1, 0),
 ('607.4', 'Cheltuieli privind marfurile vandute in magazin', 1, 0),
 ('608', 'Cheltuieli privind ambalajele', 0, 0),
 ('611', 'Cheltuieli cu intretinerea si reparatiile', 0, 0),
@@ -922,10 +933,10 @@ INSERT INTO `\i`.gest_magazii (id_store, code_store, name_store, type_store, che
 (3, 'c_c', 'Magazie cheltuieli', 'NS', '1')
 
 INSERT INTO `\i`.gest_grupe (id_group, code_group, name_group, procent_tva, procent_tva_colectat,
-procent_tva_neexigibil, cont_magazie, cont_venit, cheltuieli) VALUES
-(10, '001', 'Marfuri', 21, 21, 0, '371.01', '707.01', '0'),
-(11, '707.3_19', 'Vanzari cantina', 19, 19, 0, '371.14', '707.3', '0'),
-(12, '002', 'Marfuri magazin', 21, 21, 0, '371.11', '707.4', '0')
+procent_tva_neexigibil, cont_magazie, cont_venit, cheltuieli, cont_cheltuiala) VALUES
+(10, '001', 'Marfuri', 21, 21, 0, '371.01', '707.01', '0', '607.01'),
+(11, '707.3_19', 'Vanzari cantina', 19, 19, 0, '371.14', '707.3', '0', '607.3'),
+(12, '002', 'Marfuri magazin', 21, 21, 0, '371.11', '707.4', '0', '607.4')
 
 INSERT INTO `\i`.gest_articole (id_articol, name_articol, um_articol, id_group, code_articol, cheltuieli) VALUES
 (1, 'Marfa diversa', 'buc', 10, '001', '0'),
@@ -938,6 +949,82 @@ INSERT INTO `\i`.gest_parteneri (id_partener, name_partener, localitate, judet, 
 INSERT INTO `\i`.gest_persoane (id_person, name_person, cnp_person, buletin_person) VALUES
 (1, 'Administrator', '', ''),
 (5, 'Ulra', '', '')
+
+# Payroll parameters read by the salary calculation (formula 21.01): rates in
+# percent, amounts in lei. The personal deduction of Codul fiscal art. 77:
+# DED0..DED4 percent of the minimum wage for 0..4+ dependants, DEDSCADERE
+# points less for every started DEDTREAPTA lei above it, none above it plus DEDPRAG.
+
+INSERT INTO `\i`.salar_valori (cod_valoare, tip_valoare, explicatie, valoare) VALUES
+('CAS', '%', 'Contributia de asigurari sociale (salariat)', 25),
+('CASS', '%', 'Contributia de asigurari sociale de sanatate (salariat)', 10),
+('IMPOZIT', '%', 'Impozitul pe veniturile din salarii', 10),
+('CAM', '%', 'Contributia asiguratorie pentru munca (angajator)', 2.25),
+('SALMIN', 'LEI', 'Salariul minim brut pe tara, din 1 ianuarie 2025', 4050),
+('DEDPRAG', 'LEI', 'Deducere personala: plafon peste salariul minim', 2000),
+('DEDTREAPTA', 'LEI', 'Deducere personala: treapta peste salariul minim', 50),
+('DEDSCADERE', '%', 'Deducere personala: scadere pe treapta', 0.5),
+('DED0', '%', 'Deducere personala: fara persoane in intretinere', 20),
+('DED1', '%', 'Deducere personala: o persoana in intretinere', 25),
+('DED2', '%', 'Deducere personala: doua persoane in intretinere', 30),
+('DED3', '%', 'Deducere personala: trei persoane in intretinere', 35),
+('DED4', '%', 'Deducere personala: patru sau mai multe persoane in intretinere', 45)
+
+INSERT INTO `\i`.salar_grupe (code_grupa, name_salar_grupa, type_grupa) VALUES ('01', 'Salariati', 'LUNAR')
+
+# Public holidays of Codul muncii art. 139 (Orthodox Easter and Pentecost).
+
+INSERT INTO `\i`.salar_sarbatori (data, explicatie) VALUES
+('2025-01-01', 'Anul Nou'),
+('2025-01-02', 'Anul Nou'),
+('2025-01-06', 'Boboteaza'),
+('2025-01-07', 'Sfantul Ioan Botezatorul'),
+('2025-01-24', 'Ziua Unirii Principatelor Romane'),
+('2025-04-18', 'Vinerea Mare'),
+('2025-04-20', 'Pastele'),
+('2025-04-21', 'Pastele'),
+('2025-05-01', 'Ziua Muncii'),
+('2025-06-01', 'Ziua Copilului'),
+('2025-06-08', 'Rusaliile'),
+('2025-06-09', 'Rusaliile'),
+('2025-08-15', 'Adormirea Maicii Domnului'),
+('2025-11-30', 'Sfantul Andrei'),
+('2025-12-01', 'Ziua Nationala a Romaniei'),
+('2025-12-25', 'Craciunul'),
+('2025-12-26', 'Craciunul'),
+('2026-01-01', 'Anul Nou'),
+('2026-01-02', 'Anul Nou'),
+('2026-01-06', 'Boboteaza'),
+('2026-01-07', 'Sfantul Ioan Botezatorul'),
+('2026-01-24', 'Ziua Unirii Principatelor Romane'),
+('2026-04-10', 'Vinerea Mare'),
+('2026-04-12', 'Pastele'),
+('2026-04-13', 'Pastele'),
+('2026-05-01', 'Ziua Muncii'),
+('2026-05-31', 'Rusaliile'),
+('2026-06-01', 'Rusaliile, Ziua Copilului'),
+('2026-08-15', 'Adormirea Maicii Domnului'),
+('2026-11-30', 'Sfantul Andrei'),
+('2026-12-01', 'Ziua Nationala a Romaniei'),
+('2026-12-25', 'Craciunul'),
+('2026-12-26', 'Craciunul'),
+('2027-01-01', 'Anul Nou'),
+('2027-01-02', 'Anul Nou'),
+('2027-01-06', 'Boboteaza'),
+('2027-01-07', 'Sfantul Ioan Botezatorul'),
+('2027-01-24', 'Ziua Unirii Principatelor Romane'),
+('2027-04-30', 'Vinerea Mare'),
+('2027-05-01', 'Ziua Muncii'),
+('2027-05-02', 'Pastele'),
+('2027-05-03', 'Pastele'),
+('2027-06-01', 'Ziua Copilului'),
+('2027-06-20', 'Rusaliile'),
+('2027-06-21', 'Rusaliile'),
+('2027-08-15', 'Adormirea Maicii Domnului'),
+('2027-11-30', 'Sfantul Andrei'),
+('2027-12-01', 'Ziua Nationala a Romaniei'),
+('2027-12-25', 'Craciunul'),
+('2027-12-26', 'Craciunul')
 
 # Last: registering the company makes it appear at login only when all of the above worked.
 
@@ -962,15 +1049,15 @@ free_all, id_centr_1, id_centr_2) VALUES
 (25, '93', 'Vanzari magazin (casa de marcat)', 'IES', 25, 'N', NULL, 22, 0)
 
 # VAT rates: 21 % and 11 % in force since August 2025; 19 %, 9 % and 5 % for
-# earlier documents; 0 % for exempt supplies.
+# earlier documents; 0 % for exempt supplies, which deduct no VAT.
 
-INSERT INTO `\i`.gest_tva (procent_tva, cont_tva_colectat) VALUES
-(21, '4427.02'),
-(11, '4427.04'),
-(19, '4427.01'),
-(9, '4427.03'),
-(5, '4427.05'),
-(0, '4427.06')
+INSERT INTO `\i`.gest_tva (procent_tva, cont_tva_colectat, cont_tva_deductibil) VALUES
+(21, '4427.02', '4426.02'),
+(11, '4427.04', '4426.04'),
+(19, '4427.01', '4426.01'),
+(9, '4427.03', '4426.03'),
+(5, '4427.05', '4426.05'),
+(0, '4427.06', '')
 
 INSERT INTO `\i`.quorlix_version (version) VALUES ('2.2.0 beta3')
 
