@@ -23,6 +23,7 @@
 #include "qlistdialogstabdialog.h"
 #include "qmonetareditor.h"
 #include "qoperatiipredefiniteeditor.h"
+#include "qpersonaleditor.h"
 #include "qplanconteditor.h"
 #include "qprelucrari.h"
 #include "qquorlixprinting.h"
@@ -177,5 +178,10 @@ void registerQuorlixEditors()
     });
     MainWindow::registerEditor(MainWindow::ManageUsers, [](const QString &title, int, MainWindow *parent) {
         return new QUsersEditor(title, parent);
+    });
+
+    // Personnel records: the employees with their photos and dependants.
+    MainWindow::registerEditor(MainWindow::Personal, [](const QString &title, int, MainWindow *parent) {
+        return new QPersonalEditor(title, parent);
     });
 }
