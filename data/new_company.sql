@@ -63,7 +63,10 @@ CREATE TABLE `\i`.gest_config (
 
 CREATE TABLE `\i`.gest_tva (
   procent_tva DECIMAL(5,2) NOT NULL PRIMARY KEY,
-  cont_tva_colectat VARCHAR(20) NOT NULL DEFAULT ''
+  cont_tva_colectat VARCHAR(20) NOT NULL DEFAULT '',
+  cont_tva_deductibil VARCHAR(20) NOT NULL DEFAULT '',
+  cod_casa CHAR(1) NULL DEFAULT NULL,
+  UNIQUE KEY cod_casa (cod_casa)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 CREATE TABLE `\i`.quorlix_version (
@@ -964,13 +967,13 @@ free_all, id_centr_1, id_centr_2) VALUES
 # VAT rates: 21 % and 11 % in force since August 2025; 19 %, 9 % and 5 % for
 # earlier documents; 0 % for exempt supplies.
 
-INSERT INTO `\i`.gest_tva (procent_tva, cont_tva_colectat) VALUES
-(21, '4427.02'),
-(11, '4427.04'),
-(19, '4427.01'),
-(9, '4427.03'),
-(5, '4427.05'),
-(0, '4427.06')
+INSERT INTO `\i`.gest_tva (procent_tva, cont_tva_colectat, cont_tva_deductibil, cod_casa) VALUES
+(21, '4427.02', '4426.02', '1'),
+(11, '4427.04', '4426.04', '3'),
+(19, '4427.01', '4426.01', NULL),
+(9, '4427.03', '4426.03', NULL),
+(5, '4427.05', '4426.05', NULL),
+(0, '4427.06', '', NULL)
 
 INSERT INTO `\i`.quorlix_version (version) VALUES ('2.2.0 beta3')
 

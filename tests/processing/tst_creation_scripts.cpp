@@ -116,7 +116,7 @@ Schema companySchema()
         "fisa_cont_sold_initial_credit fisa_cont_rulaj_credit",
         "quorlix_conturi_bancare id_banci",
         "gest_config zile_scadenta cont_furnizor cont_client",
-        "gest_tva procent_tva cont_tva_colectat",
+        "gest_tva procent_tva cont_tva_colectat cont_tva_deductibil cod_casa",
         "quorlix_version version",
         "quorlix_years_months quorlix_year quorlix_month inchis",
         "gest_documente id_document code_document name_document type_document order_document used free_all "
