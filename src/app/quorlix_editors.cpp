@@ -15,6 +15,8 @@
 #include "qdetailseditor.h"
 #include "qdiverseeditor.h"
 #include "qgestdocumenteeditor.h"
+#include "qimporthostwareeditor.h"
+#include "qimporttarvomeditor.h"
 #include "qjurnaleeditor.h"
 #include "qlistari.h"
 #include "qlistaritabdialog.h"
@@ -157,5 +159,13 @@ void registerQuorlixEditors()
     });
     MainWindow::registerEditor(MainWindow::ManageUsers, [](const QString &title, int, MainWindow *parent) {
         return new QUsersEditor(title, parent);
+    });
+
+    // Imports from other programs: the Hostware database and the Tarvom window.
+    MainWindow::registerEditor(MainWindow::ImportHostware, [](const QString &title, int, MainWindow *parent) {
+        return new QImportHostwareEditor(title, parent);
+    });
+    MainWindow::registerEditor(MainWindow::ImportTarvom, [](const QString &title, int, MainWindow *parent) {
+        return new QImportTarvomEditor(title, parent);
     });
 }
