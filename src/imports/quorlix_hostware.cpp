@@ -128,7 +128,9 @@ QSqlDatabase openHostware(const ConnectionSettings &settings, QString *error)
     if (!settings.hostName.isEmpty())
         db.setHostName(settings.hostName);
     db.setDatabaseName(settings.databaseName);
-    if (!db.open(settings.userName, settings.password) || db.lastError().isValid()) {
+    db.setUserName(settings.userName);
+    db.setPassword(settings.password);
+    if (!db.open() || db.lastError().isValid()) {
         if (error)
             *error = db.lastError().text();
         db.close();
