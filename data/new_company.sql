@@ -64,14 +64,16 @@ CREATE TABLE `\i`.gest_config (
 CREATE TABLE `\i`.gest_tva (
   procent_tva DECIMAL(5,2) NOT NULL PRIMARY KEY,
   cont_tva_colectat VARCHAR(20) NOT NULL DEFAULT '',
-  cont_tva_deductibil VARCHAR(20) NOT NULL DEFAULT '',
-  cod_casa CHAR(1) NULL DEFAULT NULL,
-  UNIQUE KEY cod_casa (cod_casa)
+  cont_tva_deductibil VARCHAR(20) NOT NULL DEFAULT ''
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 CREATE TABLE `\i`.quorlix_version (
   version VARCHAR(32) NOT NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
+
+# The cash register's code of a VAT rate: '1' the standard rate, '3' the reduced one.
+
+ALTER TABLE `\i`.gest_tva ADD cod_casa CHAR(1) NULL DEFAULT NULL, ADD UNIQUE KEY cod_casa (cod_casa)
 
 CREATE TABLE `\i`.quorlix_years_months (
   quorlix_year SMALLINT NOT NULL,
@@ -965,15 +967,19 @@ free_all, id_centr_1, id_centr_2) VALUES
 (25, '93', 'Vanzari magazin (casa de marcat)', 'IES', 25, 'N', NULL, 22, 0)
 
 # VAT rates: 21 % and 11 % in force since August 2025; 19 %, 9 % and 5 % for
-# earlier documents; 0 % for exempt supplies.
+# earlier documents; 0 % for exempt supplies, which deduct no VAT.
 
-INSERT INTO `\i`.gest_tva (procent_tva, cont_tva_colectat, cont_tva_deductibil, cod_casa) VALUES
-(21, '4427.02', '4426.02', '1'),
-(11, '4427.04', '4426.04', '3'),
-(19, '4427.01', '4426.01', NULL),
-(9, '4427.03', '4426.03', NULL),
-(5, '4427.05', '4426.05', NULL),
-(0, '4427.06', '', NULL)
+INSERT INTO `\i`.gest_tva (procent_tva, cont_tva_colectat, cont_tva_deductibil) VALUES
+(21, '4427.02', '4426.02'),
+(11, '4427.04', '4426.04'),
+(19, '4427.01', '4426.01'),
+(9, '4427.03', '4426.03'),
+(5, '4427.05', '4426.05'),
+(0, '4427.06', '')
 
 INSERT INTO `\i`.quorlix_version (version) VALUES ('2.2.0 beta3')
+
+UPDATE `\i`.gest_tva SET cod_casa='1' WHERE procent_tva=21
+
+UPDATE `\i`.gest_tva SET cod_casa='3' WHERE procent_tva=11
 

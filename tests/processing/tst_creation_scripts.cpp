@@ -394,6 +394,10 @@ void TestCreationScripts::companySeeds_data()
     QTest::newRow("document types") << "SELECT GROUP_CONCAT(CONCAT(id_document, type_document, used) ORDER BY id_document) "
                                        "FROM @.gest_documente"
                                     << "1INTU,2IESU,3IESU,4PLAU,5INCU,23INTN,24IESN,25IESN";
+    QTest::newRow("cash register codes of the standard and reduced rates")
+        << "SELECT GROUP_CONCAT(CONCAT(CAST(procent_tva AS SIGNED), ':', cod_casa) ORDER BY cod_casa) FROM @.gest_tva "
+           "WHERE cod_casa IS NOT NULL"
+        << "21:1,11:3";
     QTest::newRow("document codes: two digits, never 00") << "SELECT COUNT(*) FROM @.gest_documente WHERE "
                                                             "code_document NOT REGEXP '^[0-9][0-9]$' OR code_document LIKE '00%'"
                                                          << "0";
