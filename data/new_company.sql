@@ -553,6 +553,13 @@ CREATE TABLE `\i`.salar_salarii (
   avans DECIMAL(15,2) NOT NULL DEFAULT 0,
   rest_de_plata DECIMAL(15,2) NOT NULL DEFAULT 0,
   norma INT NOT NULL DEFAULT 8,
+  cas_salariat DECIMAL(15,2) NOT NULL DEFAULT 0,
+  cass_salariat DECIMAL(15,2) NOT NULL DEFAULT 0,
+  persoane_intretinere INT NOT NULL DEFAULT 0,
+  deducere_personala DECIMAL(15,2) NOT NULL DEFAULT 0,
+  venit_impozabil DECIMAL(15,2) NOT NULL DEFAULT 0,
+  salar_net DECIMAL(15,2) NOT NULL DEFAULT 0,
+  cam DECIMAL(15,2) NOT NULL DEFAULT 0,
   pontaj_01 VARCHAR(5) NULL DEFAULT NULL,
   pontaj_02 VARCHAR(5) NULL DEFAULT NULL,
   pontaj_03 VARCHAR(5) NULL DEFAULT NULL,
@@ -943,6 +950,82 @@ INSERT INTO `\i`.gest_parteneri (id_partener, name_partener, localitate, judet, 
 INSERT INTO `\i`.gest_persoane (id_person, name_person, cnp_person, buletin_person) VALUES
 (1, 'Administrator', '', ''),
 (5, 'Ulra', '', '')
+
+# Payroll parameters read by the salary calculation (formula 21.01): rates in
+# percent, amounts in lei. The personal deduction of Codul fiscal art. 77:
+# DED0..DED4 percent of the minimum wage for 0..4+ dependants, DEDSCADERE
+# points less for every started DEDTREAPTA lei above it, none above it plus DEDPRAG.
+
+INSERT INTO `\i`.salar_valori (cod_valoare, tip_valoare, explicatie, valoare) VALUES
+('CAS', '%', 'Contributia de asigurari sociale (salariat)', 25),
+('CASS', '%', 'Contributia de asigurari sociale de sanatate (salariat)', 10),
+('IMPOZIT', '%', 'Impozitul pe veniturile din salarii', 10),
+('CAM', '%', 'Contributia asiguratorie pentru munca (angajator)', 2.25),
+('SALMIN', 'LEI', 'Salariul minim brut pe tara, din 1 ianuarie 2025', 4050),
+('DEDPRAG', 'LEI', 'Deducere personala: plafon peste salariul minim', 2000),
+('DEDTREAPTA', 'LEI', 'Deducere personala: treapta peste salariul minim', 50),
+('DEDSCADERE', '%', 'Deducere personala: scadere pe treapta', 0.5),
+('DED0', '%', 'Deducere personala: fara persoane in intretinere', 20),
+('DED1', '%', 'Deducere personala: o persoana in intretinere', 25),
+('DED2', '%', 'Deducere personala: doua persoane in intretinere', 30),
+('DED3', '%', 'Deducere personala: trei persoane in intretinere', 35),
+('DED4', '%', 'Deducere personala: patru sau mai multe persoane in intretinere', 45)
+
+INSERT INTO `\i`.salar_grupe (code_grupa, name_salar_grupa, type_grupa) VALUES ('01', 'Salariati', 'LUNAR')
+
+# Public holidays of Codul muncii art. 139 (Orthodox Easter and Pentecost).
+
+INSERT INTO `\i`.salar_sarbatori (data, explicatie) VALUES
+('2025-01-01', 'Anul Nou'),
+('2025-01-02', 'Anul Nou'),
+('2025-01-06', 'Boboteaza'),
+('2025-01-07', 'Sfantul Ioan Botezatorul'),
+('2025-01-24', 'Ziua Unirii Principatelor Romane'),
+('2025-04-18', 'Vinerea Mare'),
+('2025-04-20', 'Pastele'),
+('2025-04-21', 'Pastele'),
+('2025-05-01', 'Ziua Muncii'),
+('2025-06-01', 'Ziua Copilului'),
+('2025-06-08', 'Rusaliile'),
+('2025-06-09', 'Rusaliile'),
+('2025-08-15', 'Adormirea Maicii Domnului'),
+('2025-11-30', 'Sfantul Andrei'),
+('2025-12-01', 'Ziua Nationala a Romaniei'),
+('2025-12-25', 'Craciunul'),
+('2025-12-26', 'Craciunul'),
+('2026-01-01', 'Anul Nou'),
+('2026-01-02', 'Anul Nou'),
+('2026-01-06', 'Boboteaza'),
+('2026-01-07', 'Sfantul Ioan Botezatorul'),
+('2026-01-24', 'Ziua Unirii Principatelor Romane'),
+('2026-04-10', 'Vinerea Mare'),
+('2026-04-12', 'Pastele'),
+('2026-04-13', 'Pastele'),
+('2026-05-01', 'Ziua Muncii'),
+('2026-05-31', 'Rusaliile'),
+('2026-06-01', 'Rusaliile, Ziua Copilului'),
+('2026-08-15', 'Adormirea Maicii Domnului'),
+('2026-11-30', 'Sfantul Andrei'),
+('2026-12-01', 'Ziua Nationala a Romaniei'),
+('2026-12-25', 'Craciunul'),
+('2026-12-26', 'Craciunul'),
+('2027-01-01', 'Anul Nou'),
+('2027-01-02', 'Anul Nou'),
+('2027-01-06', 'Boboteaza'),
+('2027-01-07', 'Sfantul Ioan Botezatorul'),
+('2027-01-24', 'Ziua Unirii Principatelor Romane'),
+('2027-04-30', 'Vinerea Mare'),
+('2027-05-01', 'Ziua Muncii'),
+('2027-05-02', 'Pastele'),
+('2027-05-03', 'Pastele'),
+('2027-06-01', 'Ziua Copilului'),
+('2027-06-20', 'Rusaliile'),
+('2027-06-21', 'Rusaliile'),
+('2027-08-15', 'Adormirea Maicii Domnului'),
+('2027-11-30', 'Sfantul Andrei'),
+('2027-12-01', 'Ziua Nationala a Romaniei'),
+('2027-12-25', 'Craciunul'),
+('2027-12-26', 'Craciunul')
 
 # Last: registering the company makes it appear at login only when all of the above worked.
 

@@ -997,15 +997,23 @@ INSERT INTO `\i`.salar_salarii_dialogs (id_dialog, code_dialog, name_dialog, nam
 
 INSERT INTO `\i`.salar_salarii_fields (id_dialog, code_field, name_field, label_field, label_field_ro, label_field_hu, label_field_en, qttype_field) VALUES
 (1, '01', 'salar_brut', 'Salar ~brut', 'Salar ~brut', '~Bruttó bér', '~Gross salary', 'd'),
-(1, '02', 'impozit_salar', '~Impozit', '~Impozit', '~Adó', '~Tax', 'd'),
-(1, '03', 'avans', '~Avans', '~Avans', '~Előleg', '~Advance', 'd'),
-(1, '04', 'rest_de_plata', '~Rest de plata', '~Rest de plata', '~Fizetendő', '~Net to pay', 'd'),
+(1, '02', 'avans', '~Avans', '~Avans', '~Előleg', '~Advance', 'd'),
+(1, '03', 'cas_salariat', '~CAS', '~CAS', '~Nyugdíjjárulék', '~Pension contribution', 'Y'),
+(1, '04', 'cass_salariat', 'C~ASS', 'C~ASS', '~Egészségbiztosítás', '~Health contribution', 'Y'),
+(1, '05', 'persoane_intretinere', '~Persoane in intretinere', '~Persoane in intretinere', '~Eltartottak', '~Dependants', 'Y'),
+(1, '06', 'deducere_personala', '~Deducere personala', '~Deducere personala', '~Személyi kedvezmény', '~Personal deduction', 'Y'),
+(1, '07', 'venit_impozabil', '~Venit impozabil', '~Venit impozabil', 'Adó~alap', '~Taxable income', 'Y'),
+(1, '08', 'impozit_salar', '~Impozit', '~Impozit', '~Adó', '~Tax', 'Y'),
+(1, '09', 'salar_net', 'Salar ~net', 'Salar ~net', '~Nettó bér', '~Net salary', 'Y'),
+(1, '10', 'rest_de_plata', '~Rest de plata', '~Rest de plata', '~Fizetendő', '~Net to pay', 'Y'),
+(1, '11', 'cam', 'C~AM (angajator)', 'C~AM (angajator)', '~Munkáltatói járulék', '~Employer contribution', 'Y'),
 (2, '01', 'norma', '~Norma zilnica', '~Norma zilnica', '~Napi munkaidő', '~Daily hours', 'd'),
 (2, '02', 'data_validare', 'Data ~validare', 'Data ~validare', '~Érvényesítés', '~Validation date', 'w'),
 (3, '01', 'functia', '~Functia', '~Functia', '~Beosztás', '~Position', 's'),
 (4, '01', 'id_personal', '~Angajat', '~Angajat', '~Alkalmazott', '~Employee', 'p'),
-(4, '02', 'id_salar_grupa', '~Grupa', '~Grupa', '~Csoport', '~Group', 'g'),
-(4, '03', 'functia', '~Functia', '~Functia', '~Beosztás', '~Position', 's')
+(4, '02', 'functia', '~Functia', '~Functia', '~Beosztás', '~Position', 's'),
+(4, '03', 'id_salar_grupa', '~Grupa', '~Grupa', '~Csoport', '~Group', 'g'),
+(4, '04', 'salar_brut', 'Salar ~brut', 'Salar ~brut', '~Bruttó bér', '~Gross salary', 'd')
 
 INSERT INTO `\i`.salar_valori_dialogs (id_dialog, code_dialog, name_dialog, name_dialog_ro, name_dialog_hu, name_dialog_en) VALUES
 (1, '01', 'Valori salarizare', 'Valori salarizare', 'Bérparaméterek', 'Payroll values')
@@ -1087,6 +1095,19 @@ INSERT INTO `\i`.quorlix_formule (id_formula, code_formula, name_formula) VALUES
 INSERT INTO `\i`.quorlix_formule_fields (id_formula, id_dialog, code_field) VALUES
 (1, 1, '01')
 
+# Payroll processings (payroll editor, "Prelucrari"): the salary calculation,
+# formula "21.01" of the company's formula file. The import "20.01" is run by
+# the payroll import itself and is not offered here.
+
+INSERT INTO `\i`.salar_formule_dialogs (id_dialog, code_dialog, name_dialog, name_dialog_ro, name_dialog_hu, name_dialog_en, confirm_dialog) VALUES
+(1, '10', 'Calcul salarii', 'Calcul salarii', 'Bérszámfejtés', 'Payroll calculation', 1)
+
+INSERT INTO `\i`.salar_formule (id_formula, code_formula, name_formula) VALUES
+(1, '21.01', 'Calcul salarii')
+
+INSERT INTO `\i`.salar_formule_fields (id_formula, id_dialog, code_field) VALUES
+(1, 1, '01')
+
 
 # Listing definitions of the listing engines (templates under quorlix/, gest/
 # and salar/, output files in the reports folder) and the payroll export.
@@ -1103,7 +1124,9 @@ INSERT INTO `\i`.gest_listare_dialogs (code_dialog, name_dialog, name_dialog_ro,
 ('2101', 'Factura', 'Factura', 'Számla', 'Invoice', 'factura.txt', 'factura.html', 'D')
 
 INSERT INTO `\i`.salar_listare_dialogs (code_dialog, name_dialog, name_dialog_ro, name_dialog_hu, name_dialog_en, format_filename, output_filename, default_format) VALUES
-('1001', 'Stat de plata', 'Stat de plata', 'Bérjegyzék', 'Payroll statement', 'stat_plata.txt', 'stat_plata.html', 'D')
+('1001', 'Stat de plata', 'Stat de plata', 'Bérjegyzék', 'Payroll statement', 'stat_plata.txt', 'stat_plata.html', 'D'),
+('1003', 'Fluturas de salariu', 'Fluturas de salariu', 'Bérjegyzék (fizetési szalag)', 'Payslip', 'fluturas.txt', 'fluturas.html', 'D'),
+('1004', 'Centralizator contributii', 'Centralizator contributii', 'Járulékösszesítő', 'Contributions summary', 'centralizator_contributii.txt', 'centralizator_contributii.html', 'D')
 
 INSERT INTO `\i`.salar_export_dialogs (code_dialog, name_dialog, name_dialog_ro, name_dialog_hu, name_dialog_en) VALUES
 ('01', 'Virament salarii', 'Virament salarii', 'Bérátutalás', 'Salary transfer')

@@ -26,6 +26,7 @@
 #include "qplanconteditor.h"
 #include "qprelucrari.h"
 #include "qquorlixprinting.h"
+#include "qsalareditor.h"
 #include "qsettingstabdialog.h"
 #include "qsoldinitialeditor.h"
 #include "quorlix_accounting_hooks.h"
@@ -86,6 +87,10 @@ void registerQuorlixEditors()
         MainWindow::registerEditor(editor, [](const QString &title, int kind, MainWindow *parent) -> QWidget * {
             return new QDiverseEditor(QStringLiteral("."), false, kind, title, parent);
         });
+    // Payroll: the salary records and their commands.
+    MainWindow::registerEditor(MainWindow::Salar, [](const QString &title, int, MainWindow *parent) -> QWidget * {
+        return new QSalarEditor(title, parent);
+    });
     MainWindow::registerEditor(MainWindow::Documente, [](const QString &title, int, MainWindow *parent) -> QWidget * {
         return new QGestDocumenteEditor(title, parent);
     });

@@ -325,15 +325,20 @@ SearchState salarState(const QString &company)
                                    {"actuale", "nesortat"}));
 }
 
+QString salarListHead()
+{
+    return QStringLiteral("SELECT DISTINCT id_salar,salar_salarii.id_personal, data_validare, "
+                          "concat(nume_personal, ' ', prenume_personal), functia, name_salar_grupa, "
+                          "format(salar_brut, 0), "
+                          "format(impozit_salar,0), format(avans,0), format(rest_de_plata,0) "
+                          "FROM salar_personal, salar_salarii, salar_grupe "
+                          "WHERE salar_personal.id_personal=salar_salarii.id_personal "
+                          "AND salar_grupe.id_salar_grupa=salar_salarii.id_salar_grupa ");
+}
+
 QString salarStatement(const QSqlDatabase &db, const SearchState &s)
 {
-    QString sql = QStringLiteral("SELECT DISTINCT id_salar,salar_salarii.id_personal, data_validare, "
-                                 "concat(nume_personal, ' ', prenume_personal), functia, name_salar_grupa, "
-                                 "format(salar_brut, 0), "
-                                 "format(impozit_salar,0), format(avans,0), format(rest_de_plata,0) "
-                                 "FROM salar_personal, salar_salarii, salar_grupe "
-                                 "WHERE salar_personal.id_personal=salar_salarii.id_personal "
-                                 "AND salar_grupe.id_salar_grupa=salar_salarii.id_salar_grupa ");
+    QString sql = salarListHead();
     // "Afisare date actuale" lists the current records whatever their date;
     // without it the list keeps the records validated within the period.
     if (!s.flag(QStringLiteral("actuale")))

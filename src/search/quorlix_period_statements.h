@@ -38,5 +38,8 @@ SearchState tarvomState();
 // Salary records; period and filters per company database.
 SearchState salarState(const QString &company);
 QString salarStatement(const QSqlDatabase &db, const SearchState &s);
+// The ten columns, tables and joins of the payroll list, which the payroll
+// editor and its search both start from.
+QString salarListHead();
 
 } // namespace QuorlixSearch

@@ -1,0 +1,305 @@
+#include "../listings/listings_fixture.h"
+#include "../listings/payroll_fixture.h"
+#include "dbf_loader.h"
+#include "qquorlixsqlmodel.h"
+#include "qquorlixtableview.h"
+#include "qsalareditor.h"
+#include "quorlix_data.h"
+#include "quorlix_messages.h"
+#include "quorlix_ui.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QSignalSpy>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The payroll editor's commands on a company made by the shipped scripts:
+// adding a record through the catalogue's add form, the selection the
+// delete, listings and exports take, the Tarvis import and the DBF export.
+class TestSalarEditor : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void listAndTotals();
+    void insertStatement();
+    void insertThroughShippedForm();
+    void duplicateNameRefused();
+    void selectionWalk_data();
+    void selectionWalk();
+    void importTwiceAddsNothing();
+    void importMissingFileRunsNothing();
+    void exportReadBack();
+
+private:
+    bool exec(const QString &sql, const QVariantList &values = {});
+    QVariant value(const QString &sql, const QVariantList &values = {});
+    bool writeTarvis(const QString &folder);
+    void runImport(QSalarEditor *editor, const QString &folder, QuorlixMessageRecorder *boxes);
+
+    ListingsFixture::Company m_company;
+};
+
+bool TestSalarEditor::exec(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery q(QuorlixDb::company());
+    if (QuorlixDb::exec(q, sql, values))
+        return true;
+    qWarning() << sql << q.lastError().text();
+    return false;
+}
+
+QVariant TestSalarEditor::value(const QString &sql, const QVariantList &values)
+{
+    return QuorlixTest::scalar(QuorlixDb::company(), sql, values);
+}
+
+void TestSalarEditor::initTestCase()
+{
+    qunsetenv("QUORLIX_DATA_DIR");
+    QuorlixTest::clearSettings();
+    g_locale = QStringLiteral("ro");
+    g_toolButtonHide = false;
+    QString error;
+    QVERIFY2(ListingsFixture::setUp(&m_company, QStringLiteral("sed"), QStringLiteral("2026-03-15"), &error),
+             qPrintable(error));
+}
+
+void TestSalarEditor::cleanupTestCase()
+{
+    ListingsFixture::tearDown(m_company);
+}
+
+void TestSalarEditor::init()
+{
+    QVERIFY(exec(QStringLiteral("DELETE FROM salar_salarii")));
+    QVERIFY(exec(QStringLiteral("DELETE FROM salar_personal")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO salar_personal (id_personal, nume_personal, prenume_personal, "
+                                "cod_numeric_personal) VALUES (1, 'Pop', 'Ion', '1800101000011'), "
+                                "(2, 'Avram', 'Ana', '2800101000012')")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO salar_grupe (id_salar_grupa, name_salar_grupa, type_grupa) "
+                                "VALUES (50, 'Muncitori', 'LUNAR') ON DUPLICATE KEY UPDATE name_salar_grupa='Muncitori'")));
+}
+
+void TestSalarEditor::listAndTotals()
+{
+    QVERIFY(exec(QStringLiteral("INSERT INTO salar_salarii (id_salar, id_personal, id_salar_grupa, functia, salar_brut, "
+                                "impozit_salar, avans, rest_de_plata) VALUES (11, 1, 50, 'Sofer', 3000, 200, 100, 1500), "
+                                "(12, 2, 50, 'Contabil', 5000, 300, 0, 2900)")));
+    QSalarEditor editor(QStringLiteral("Salarii"));
+    QCOMPARE(editor.listStatement(), QSalarEditor::baseStatement());
+    QCOMPARE(editor.listModel()->rowCount(), 2);
+    QCOMPARE(editor.listModel()->index(0, 3).data().toString(), QStringLiteral("Avram Ana"));
+    QCOMPARE(editor.totalsModel()->index(0, 1).data().toString(), QStringLiteral("8,000"));
+    QCOMPARE(editor.totalsModel()->index(0, 4).data().toString(), QStringLiteral("4,400"));
+    QVERIFY(editor.commandActions().at(3)->isEnabled());
+}
+
+// The example of the add form in its order: the two keys from their names,
+// every other field a column of its own, every value bound.
+void TestSalarEditor::insertStatement()
+{
+    const QSalarEditor::Insert insert = QSalarEditor::insertStatement(
+        {"id_personal", "functia", "id_salar_grupa", "salar_brut"}, {"Pop Ion", "Sofer", "Muncitori", "2500"});
+    QCOMPARE(insert.sql, QStringLiteral("INSERT INTO salar_salarii (id_personal, id_salar_grupa, `functia`, `salar_brut`) "
+                                        "VALUES ((SELECT id_personal FROM salar_personal WHERE "
+                                        "CONCAT(nume_personal,' ',prenume_personal)=?),(SELECT id_salar_grupa FROM "
+                                        "salar_grupe WHERE name_salar_grupa=?),?,?)"));
+    QCOMPARE(insert.values, (QVariantList{"Pop Ion", "Muncitori", "Sofer", "2500"}));
+    QVERIFY(exec(insert.sql, insert.values));
+    QCOMPARE(value(QStringLiteral("SELECT CONCAT_WS('|', id_personal, id_salar_grupa, functia, salar_brut) FROM salar_salarii"))
+                 .toString(),
+             QStringLiteral("1|50|Sofer|2500.00"));
+    // Any order of the fields, keys last included, is well formed.
+    const QSalarEditor::Insert other =
+        QSalarEditor::insertStatement({"salar_brut", "id_salar_grupa", "id_personal"}, {"100", "Muncitori", "Avram Ana"});
+    QVERIFY(exec(other.sql, other.values));
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_salarii WHERE id_personal=2 AND salar_brut=100")).toInt(), 1);
+}
+
+// The shipped add form (dialog 4): employee, job title, group, gross salary.
+void TestSalarEditor::insertThroughShippedForm()
+{
+    QSalarEditor editor(QStringLiteral("Salarii"));
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    QStringList order;
+    ui.answerDialog([&](QDialog *d) {
+        for (QLineEdit *e : d->findChildren<QLineEdit *>())
+            order << e->objectName();
+        d->findChild<QLineEdit *>(QStringLiteral("id_personal"))->setText(QStringLiteral("Pop Ion"));
+        d->findChild<QLineEdit *>(QStringLiteral("functia"))->setText(QStringLiteral("Sofer"));
+        d->findChild<QLineEdit *>(QStringLiteral("id_salar_grupa"))->setText(QStringLiteral("Muncitori"));
+        d->findChild<QLineEdit *>(QStringLiteral("salar_brut"))->setText(QStringLiteral("2500"));
+        QMetaObject::invokeMethod(d, "verifyQuorlixInputLines");
+        return d->result();
+    });
+    QVERIFY(QMetaObject::invokeMethod(&editor, "insertSalar"));
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QCOMPARE(order, (QStringList{"id_personal", "functia", "id_salar_grupa", "salar_brut"}));
+    QCOMPARE(value(QStringLiteral("SELECT CONCAT_WS('|', id_personal, id_salar_grupa, functia, salar_brut) FROM salar_salarii"))
+                 .toString(),
+             QStringLiteral("1|50|Sofer|2500.00"));
+    QCOMPARE(editor.listModel()->rowCount(), 1);
+    QCOMPARE(editor.listView()->currentIndex().row(), 0);
+    QCOMPARE(editor.grupaRecenta(), QStringLiteral("Muncitori"));
+    QCOMPARE(editor.functiaRecenta(), QStringLiteral("Sofer"));
+}
+
+// Two employees of the same name: the server refuses the sub-select, the box
+// names the statement and nothing is added.
+void TestSalarEditor::duplicateNameRefused()
+{
+    QVERIFY(exec(QStringLiteral("INSERT INTO salar_personal (id_personal, nume_personal, prenume_personal) "
+                                "VALUES (3, 'Pop', 'Ion')")));
+    QSalarEditor editor(QStringLiteral("Salarii"));
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    ui.answerDialog([&](QDialog *d) {
+        d->findChild<QLineEdit *>(QStringLiteral("id_personal"))->setText(QStringLiteral("Pop Ion"));
+        d->findChild<QLineEdit *>(QStringLiteral("id_salar_grupa"))->setText(QStringLiteral("Muncitori"));
+        d->findChild<QLineEdit *>(QStringLiteral("salar_brut"))->setText(QStringLiteral("2500"));
+        // The employee field finds two rows of that name: the form is taken as the user accepts it.
+        d->accept();
+        return d->result();
+    });
+    QVERIFY(QMetaObject::invokeMethod(&editor, "insertSalar"));
+    QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("INSERT INTO salar_salarii")));
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_salarii")).toInt(), 0);
+}
+
+void TestSalarEditor::selectionWalk_data()
+{
+    QTest::addColumn<QList<int>>("clicked");
+    QTest::addColumn<QString>("ids");
+    // Rows of a list whose ids are 100 + the row.
+    QTest::newRow("downward, then a row above") << QList<int>{4, 7, 2} << "(104,107)";
+    QTest::newRow("one row, then a row above") << QList<int>{5, 2} << "(105)";
+    QTest::newRow("downward") << QList<int>{2, 5} << "(102,105)";
+    QTest::newRow("nothing") << QList<int>{} << "";
+}
+
+// Whole rows added one by one: the selection model returns their cells row
+// by row (4,4,7,7,2,2), and the walk stops at the first row above.
+void TestSalarEditor::selectionWalk()
+{
+    QFETCH(QList<int>, clicked);
+    QFETCH(QString, ids);
+    QStandardItemModel model(10, 2);
+    for (int r = 0; r < 10; ++r)
+        model.setItem(r, 0, new QStandardItem(QString::number(100 + r)));
+    QTableView view;
+    view.setModel(&model);
+    for (int row : clicked)
+        view.selectionModel()->select(model.index(row, 0),
+                                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QCOMPARE(QSalarEditor::selectionList(&view), ids);
+}
+
+// Tarvis's files, the employees' one named in lower case (found all the same).
+bool TestSalarEditor::writeTarvis(const QString &folder)
+{
+    return PayrollFixture::writePersonal(folder + QStringLiteral("/personal.dbf"),
+                                         {{"Pop", "Ion", "1800101000011", "M", ""},
+                                          {"Nou", "Angajat", "1900101000013", "F", "RO1"}})
+        && PayrollFixture::writeSalarii(folder + QStringLiteral("/SALARII.DBF"),
+                                        {{"1800101000011", "Sofer", "4000.00", "0.00", "8"},
+                                         {"1900101000013", "Casier", "4100.00", "500.00", "6"}});
+}
+
+void TestSalarEditor::runImport(QSalarEditor *editor, const QString &folder, QuorlixMessageRecorder *boxes)
+{
+    Q_UNUSED(boxes);
+    QuorlixUiRecorder ui;
+    ui.answerDialog([&](QDialog *d) {
+        d->findChild<QLineEdit *>(QStringLiteral("loadpath"))->setText(folder);
+        d->accept();
+        return d->result();
+    });
+    QVERIFY(QMetaObject::invokeMethod(editor, "importSalar"));
+    QCOMPARE(ui.requests().size(), 1);
+    QCOMPARE(ui.requests().first().title, QStringLiteral("Import din alte aplicatii"));
+}
+
+void TestSalarEditor::importTwiceAddsNothing()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeTarvis(dir.path()));
+    QSalarEditor editor(QStringLiteral("Salarii"));
+    const QString state = QStringLiteral(
+        "SELECT GROUP_CONCAT(CONCAT_WS('|', p.nume_personal, s.functia, s.salar_brut, s.norma) ORDER BY p.nume_personal "
+        "SEPARATOR ';') FROM salar_personal p JOIN salar_salarii s ON s.id_personal=p.id_personal");
+    QuorlixMessageRecorder boxes;
+    runImport(&editor, dir.path(), &boxes);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QCOMPARE(value(state).toString(), QStringLiteral("Nou|Casier|4100.00|6;Pop|Sofer|4000.00|8"));
+    QCOMPARE(editor.listModel()->rowCount(), 2);
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_personal")).toInt(), 3);
+    runImport(&editor, dir.path(), &boxes);
+    QCOMPARE(value(state).toString(), QStringLiteral("Nou|Casier|4100.00|6;Pop|Sofer|4000.00|8"));
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_personal")).toInt(), 3);
+    QCOMPARE(QSettings().value(QStringLiteral("salarimport/loadpath")).toString(), dir.path());
+}
+
+// Only the employees' file in the folder: its load is not followed by the
+// processing (which would read an earlier import's salaries).
+void TestSalarEditor::importMissingFileRunsNothing()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeTarvis(dir.path()));
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("SALARII.DBF"))));
+    QSalarEditor editor(QStringLiteral("Salarii"));
+    QuorlixMessageRecorder boxes;
+    runImport(&editor, dir.path(), &boxes);
+    QVERIFY(boxes.has(QStringLiteral("Error")));
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_salarii")).toInt(), 0);
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_personal")).toInt(), 2);
+}
+
+// The shipped export "01" of two selected records, read back by the loader.
+void TestSalarEditor::exportReadBack()
+{
+    QVERIFY(exec(QStringLiteral("UPDATE salar_personal SET iban_bcr='RO49RNCB0001' WHERE id_personal=1")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO salar_salarii (id_salar, id_personal, id_salar_grupa, functia, salar_brut, "
+                                "rest_de_plata) VALUES (21, 1, 50, 'Sofer', 3000, 1900.50), "
+                                "(22, 2, 50, 'Contabil', 5000, 3510)")));
+    QTemporaryDir dir;
+    QSalarEditor editor(QStringLiteral("Salarii"));
+    QSignalSpy opened(&editor, &QSalarEditor::showDbf);
+    editor.listView()->selectAll();
+    QuorlixUiRecorder ui;
+    ui.answerDialog([&](QDialog *d) {
+        auto *list = d->findChild<QListWidget *>();
+        list->setCurrentRow(0);
+        d->findChild<QLineEdit *>(QStringLiteral("savepath"))->setText(dir.path());
+        d->findChild<QCheckBox *>()->setChecked(true);
+        d->accept();
+        return d->result();
+    });
+    QuorlixMessageRecorder boxes;
+    QVERIFY(QMetaObject::invokeMethod(&editor, "exportSalar"));
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QCOMPARE(opened.count(), 1);
+    const QString path = opened.first().first().toString();
+    QCOMPARE(path, dir.path() + QStringLiteral("/VIR0326.DBF"));
+    const DbfLoadResult loaded = DbfLoader::load(path, QuorlixDb::company());
+    QVERIFY2(loaded.ok, qPrintable(loaded.error));
+    QCOMPARE(loaded.rowsLoaded, 2u);
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM `") + loaded.dataTable + QStringLiteral("`")).toInt(), 2);
+    QCOMPARE(value(QStringLiteral("SELECT salar_export_dialog_position FROM quorlix.quorlix_users WHERE username=?"),
+                   {m_company.user})
+                 .toInt(),
+             0);
+}
+
+QTEST_MAIN(TestSalarEditor)
+#include "tst_salar_editor.moc"
