@@ -292,7 +292,8 @@ CREATE TABLE `\i`.gest_grupe (
   procent_tva_neexigibil DECIMAL(5,2) NOT NULL DEFAULT 0,
   cont_magazie VARCHAR(20) NOT NULL DEFAULT '',
   cont_venit VARCHAR(20) NOT NULL DEFAULT '',
-  cheltuieli CHAR(1) NOT NULL DEFAULT '0'
+  cheltuieli CHAR(1) NOT NULL DEFAULT '0',
+  cont_cheltuiala VARCHAR(20) NOT NULL DEFAULT ''
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 CREATE TABLE `\i`.gest_articole (
@@ -387,7 +388,8 @@ CREATE TABLE `\i`.gest_inventory (
   KEY codbara_store (id_codbara, id_store)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-# Stock positions and batches
+# Stock positions and batches. A position's figures are summed from its
+# batches: their key on the position holds what the sum reads.
 
 CREATE TABLE `\i`.gest_stoc (
   id_stoc INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
@@ -409,7 +411,7 @@ CREATE TABLE `\i`.gest_stoc_pret (
   cantitate DECIMAL(15,3) NOT NULL DEFAULT 0,
   pret_intrare DECIMAL(15,2) NOT NULL DEFAULT 0,
   pret_euro DECIMAL(15,2) NOT NULL DEFAULT 0,
-  KEY id_stoc (id_stoc)
+  KEY id_stoc (id_stoc, cantitate, pret_intrare)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 CREATE TABLE `\i`.gest_stoc_lfifo (
@@ -421,7 +423,7 @@ CREATE TABLE `\i`.gest_stoc_lfifo (
   pret_intrare DECIMAL(15,2) NOT NULL DEFAULT 0,
   pret_vanzare DECIMAL(15,2) NOT NULL DEFAULT 0,
   pret_vanzare_cu_tva DECIMAL(15,2) NULL DEFAULT NULL,
-  KEY id_stoc (id_stoc),
+  KEY id_stoc (id_stoc, cantitate, pret_intrare),
   KEY id_codbara (id_codbara)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
@@ -852,6 +854,7 @@ INSERT INTO `\i`.quorlix_plan_cont (value_account, name_account, type_account, v
 ('605', 'Cheltuieli privind energia si apa', 0, 0),
 ('607', 'Cheltuieli privind marfurile', 0, 1),
 ('607.01', 'Cheltuieli privind marfurile din depozit', 1, 0),
+('607.3', 'Cheltuieli privind marfurile vandute la cantina', 1, 0),
 ('607.4', 'Cheltuieli privind marfurile vandute in magazin', 1, 0),
 ('608', 'Cheltuieli privind ambalajele', 0, 0),
 ('611', 'Cheltuieli cu intretinerea si reparatiile', 0, 0),
@@ -934,10 +937,10 @@ INSERT INTO `\i`.gest_magazii (id_store, code_store, name_store, type_store, che
 (3, 'c_c', 'Magazie cheltuieli', 'NS', '1')
 
 INSERT INTO `\i`.gest_grupe (id_group, code_group, name_group, procent_tva, procent_tva_colectat,
-procent_tva_neexigibil, cont_magazie, cont_venit, cheltuieli) VALUES
-(10, '001', 'Marfuri', 21, 21, 0, '371.01', '707.01', '0'),
-(11, '707.3_19', 'Vanzari cantina', 19, 19, 0, '371.14', '707.3', '0'),
-(12, '002', 'Marfuri magazin', 21, 21, 0, '371.11', '707.4', '0')
+procent_tva_neexigibil, cont_magazie, cont_venit, cheltuieli, cont_cheltuiala) VALUES
+(10, '001', 'Marfuri', 21, 21, 0, '371.01', '707.01', '0', '607.01'),
+(11, '707.3_19', 'Vanzari cantina', 19, 19, 0, '371.14', '707.3', '0', '607.3'),
+(12, '002', 'Marfuri magazin', 21, 21, 0, '371.11', '707.4', '0', '607.4')
 
 INSERT INTO `\i`.gest_articole (id_articol, name_articol, um_articol, id_group, code_articol, cheltuieli) VALUES
 (1, 'Marfa diversa', 'buc', 10, '001', '0'),

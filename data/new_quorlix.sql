@@ -882,7 +882,8 @@ INSERT INTO `\i`.gest_group_fields (id_dialog, code_field, name_field, label_fie
 (1, '04', 'procent_tva_colectat', 'TVA ~colectat', 'TVA ~colectat', '~Fizetendő ÁFA', '~Output VAT', 'd'),
 (1, '05', 'procent_tva_neexigibil', 'TVA ~neexigibil', 'TVA ~neexigibil', '~Nem esedékes ÁFA', '~Deferred VAT', 'd'),
 (1, '06', 'cont_magazie', 'Cont ~gestiune', 'Cont ~gestiune', '~Készletszámla', '~Stock account', 'C'),
-(1, '07', 'cont_venit', 'Cont ~venit', 'Cont ~venit', '~Árbevétel számla', '~Revenue account', 'C')
+(1, '07', 'cont_venit', 'Cont ~venit', 'Cont ~venit', '~Árbevétel számla', '~Revenue account', 'C'),
+(1, '08', 'cont_cheltuiala', 'Cont c~heltuieli', 'Cont c~heltuieli', 'Költség~számla', 'E~xpense account', 'C')
 
 INSERT INTO `\i`.gest_articol_dialogs (id_dialog, code_dialog, name_dialog, name_dialog_ro, name_dialog_hu, name_dialog_en) VALUES
 (1, '01', 'Articol', 'Articol', 'Cikk', 'Article')

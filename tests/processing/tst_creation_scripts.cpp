@@ -143,7 +143,7 @@ Schema companySchema()
         "monetar id_monetar tip_moneda cantitate valoare",
         "gest_magazii id_store code_store name_store type_store cheltuieli",
         "gest_grupe id_group code_group name_group procent_tva procent_tva_colectat procent_tva_neexigibil "
-        "cont_magazie cont_venit cheltuieli",
+        "cont_magazie cont_venit cheltuieli cont_cheltuiala",
         "gest_articole id_articol name_articol um_articol id_group code_articol cheltuieli",
         "gest_codbara id_codbara cod_bara id_articol",
         "gest_parteneri id_partener name_partener localitate judet cont_bancar banca cod_fiscal",
@@ -390,6 +390,10 @@ void TestCreationScripts::companySeeds_data()
     QTest::newRow("one stock config row") << "SELECT CONCAT(COUNT(*), ':', zile_scadenta) FROM @.gest_config" << "1:30";
     QTest::newRow("vat rates") << "SELECT GROUP_CONCAT(CAST(procent_tva AS SIGNED) ORDER BY procent_tva DESC) FROM @.gest_tva"
                                << "21,19,11,9,5,0";
+    QTest::newRow("deductible vat: an account per rate, none for 0 %")
+        << "SELECT GROUP_CONCAT(CONCAT(CAST(procent_tva AS SIGNED), ':', cont_tva_deductibil) ORDER BY procent_tva DESC) "
+           "FROM @.gest_tva"
+        << "21:4426.02,19:4426.01,11:4426.04,9:4426.03,5:4426.05,0:";
     QTest::newRow("version") << "SELECT GROUP_CONCAT(version) FROM @.quorlix_version" << "2.2.0 beta3";
     QTest::newRow("document types") << "SELECT GROUP_CONCAT(CONCAT(id_document, type_document, used) ORDER BY id_document) "
                                        "FROM @.gest_documente"
@@ -413,12 +417,15 @@ void TestCreationScripts::companySeeds_data()
         << "13";
     QTest::newRow("usual analytics") << "SELECT COUNT(*) FROM @.quorlix_plan_cont WHERE value_account REGEXP "
                                         "'^(401|4111|4426|4427|5121|371|707|607)[.]'"
-                                     << "24";
+                                     << "25";
     QTest::newRow("every account the settings name exists once")
         << "SELECT COUNT(*) FROM (SELECT cont_furnizor a FROM @.gest_config UNION ALL SELECT cont_client FROM @.gest_config "
            "UNION ALL SELECT cont_venit FROM @.quorlix_config UNION ALL SELECT cont_casa FROM @.quorlix_detalii "
-           "UNION ALL SELECT cont_tva_colectat FROM @.gest_tva UNION ALL SELECT cont FROM @.quorlix_centr_doc WHERE cont<>'' "
-           "UNION ALL SELECT cont_magazie FROM @.gest_grupe UNION ALL SELECT cont_venit FROM @.gest_grupe) x "
+           "UNION ALL SELECT cont_tva_colectat FROM @.gest_tva "
+           "UNION ALL SELECT cont_tva_deductibil FROM @.gest_tva WHERE procent_tva<>0 "
+           "UNION ALL SELECT cont FROM @.quorlix_centr_doc WHERE cont<>'' "
+           "UNION ALL SELECT cont_magazie FROM @.gest_grupe UNION ALL SELECT cont_venit FROM @.gest_grupe "
+           "UNION ALL SELECT cont_cheltuiala FROM @.gest_grupe) x "
            "WHERE (SELECT COUNT(*) FROM @.quorlix_plan_cont p WHERE p.value_account=x.a AND p.valid_account=0)<>1"
         << "0";
     QTest::newRow("every analytic account has its accumulator")
@@ -435,6 +442,10 @@ void TestCreationScripts::companySeeds_data()
     QTest::newRow("groups") << "SELECT GROUP_CONCAT(code_group ORDER BY id_group) FROM @.gest_grupe WHERE id_group=10 "
                                "OR code_group='707.3_19'"
                             << "001,707.3_19";
+    QTest::newRow("goods sold at cost to a 607 analytic of their group")
+        << "SELECT GROUP_CONCAT(CONCAT(cont_magazie, '>', cont_cheltuiala) ORDER BY id_group) FROM @.gest_grupe "
+           "WHERE cheltuieli='0'"
+        << "371.01>607.01,371.14>607.3,371.11>607.4";
     QTest::newRow("article of group 10 and the canteen article")
         << "SELECT CONCAT((SELECT COUNT(*) FROM @.gest_articole WHERE id_group=10), "
            "(SELECT COUNT(*) FROM @.gest_articole WHERE name_articol='Vanzari cantina'))"

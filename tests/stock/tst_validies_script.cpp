@@ -1,0 +1,701 @@
+// The shipped issue validation script "validies.sql" on a company made by the
+// shipped creation scripts: stock received as receipts, issue lines put into
+// gest_iesiri, the document's parameters answered through the dialog seam.
+#include "qdetailseditor.h"
+#include "qgestprelucrari.h"
+#include "quorlix_db.h"
+#include "quorlix_globals.h"
+#include "quorlix_messages.h"
+#include "quorlix_test.h"
+#include "quorlix_test_schema.h"
+#include "quorlix_ui.h"
+#include "qquorlixlineedit.h"
+#include "validint_statements.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDialog>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QThread>
+#include <QtTest>
+
+namespace {
+
+const QString kUser = QStringLiteral("vies_user");
+const QString kPartner = QStringLiteral("Client Alfa SRL");
+
+// Ids the fixture gives its own rows (the shipped seeds keep theirs).
+enum : int {
+    StoreDepozit = 1, // shipped, FIFO
+    StoreMagazin = 2, // shipped, FIFO
+    StoreCheltuieli = 3, // shipped, NS
+    StoreMateriale = 5, // IS
+    GroupMarfuri = 10, // shipped: 371.01 / 707.01 / 607.01, 21 %
+    GroupMagazin = 12, // shipped: 371.11 / 707.4 / 607.4, 21 %
+    GroupServicii = 20, // revenue group of non-stock lines: 704, 21 %
+    ArticleCafea = 101,
+    ArticleCiment = 102,
+    ArticleCeai = 103,
+    ArticleTransport = 104,
+    BarcodeCafea = 201,
+    BarcodeCeai = 202,
+};
+
+struct ReceiptLine {
+    int store = 0;
+    int group = 0;
+    int article = 0;
+    int barcode = 0;
+    QString quantity;
+    QString price;
+    QString sale;
+    QString saleVat;
+};
+
+QSqlDatabase db() { return QuorlixDb::company(); }
+
+QVariant scalar(const QString &sql, const QVariantList &values = {}) { return QuorlixTest::scalar(db(), sql, values); }
+
+QString text(const QString &sql, const QVariantList &values = {}) { return scalar(sql, values).toString(); }
+
+bool exec(const QString &sql, const QVariantList &values = {}, QString *error = nullptr)
+{
+    QSqlQuery q(db());
+    const bool ok = QuorlixDb::exec(q, sql, values);
+    if (!ok && error)
+        *error = q.lastError().text() + QLatin1Char(' ') + sql;
+    return ok;
+}
+
+// Every row of a query, columns joined by "|", rows by ";".
+QString rows(const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery q(db());
+    if (!QuorlixDb::exec(q, sql, values))
+        return QStringLiteral("error: ") + q.lastError().text();
+    QStringList out;
+    while (q.next()) {
+        QStringList cells;
+        for (int c = 0; c < q.record().count(); ++c)
+            cells << q.value(c).toString();
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out.join(QLatin1Char(';'));
+}
+
+bool setWorkingDate(const QDate &date)
+{
+    return exec(QStringLiteral("REPLACE INTO quorlix.gest_users (username, data_curenta) VALUES (?, ?)"),
+                {kUser, date.toString(Qt::ISODate)})
+           && exec(QStringLiteral("REPLACE INTO quorlix.quorlix_users (username, data_curenta) VALUES (?, ?)"),
+                   {kUser, date.toString(Qt::ISODate)});
+}
+
+// One receipt of `lines` dated `date`, validated by the shipped receipt
+// script as the receipts editor runs it. A line with a sale price is a retail
+// line. Returns the receipt's id (0 when it was not posted).
+int receive(const QDate &date, const QList<ReceiptLine> &lines, QString *error)
+{
+    if (!setWorkingDate(date))
+        return 0;
+    for (const ReceiptLine &l : lines) {
+        const bool retail = !l.sale.isEmpty();
+        if (!exec(QStringLiteral("INSERT INTO gest_intrari (username, id_store, id_group, id_articol, id_codbara, cantitate, "
+                                 "pret_intrare, procent_tva, valoare_tva, pret_vanzare, pret_vanzare_cu_tva, tip_intrare, "
+                                 "tip_pret_vanzare) VALUES (?, ?, ?, ?, ?, ?, ?, 21, ROUND(?*?*21/100, 2), ?, ?, ?, ?)"),
+                  {kUser, l.store, l.group, l.article, l.barcode, l.quantity, l.price, l.quantity, l.price,
+                   retail ? l.sale : QStringLiteral("0"), retail ? l.saleVat : QStringLiteral("0"), retail ? 3 : 0,
+                   retail ? 1 : 0},
+                  error))
+            return 0;
+    }
+    if (!exec(QStringLiteral("UPDATE gest_detalii SET id_document_validare=1 WHERE username=?"), {kUser}, error))
+        return 0;
+    const QString number = QStringLiteral("NIR-") + date.toString(QStringLiteral("MMdd"));
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    ui.answerDialog([number](QDialog *d) {
+        auto *form = static_cast<QGestDetailsEditor *>(d);
+        form->lineEdits().at(0)->setText(QStringLiteral("Furnizor Beta SRL"));
+        form->lineEdits().at(1)->setText(number);
+        form->lineEdits().at(2)->setText(QStringLiteral("FF-") + number);
+        return int(QDialog::Accepted);
+    });
+    QGestPrelucrari runner;
+    if (runner.runScript(QStringLiteral("11"), QStringLiteral("validint.sql"), QStringLiteral(".")) || !boxes.isEmpty()) {
+        *error = QStringLiteral("the receipt was not posted: ") + (boxes.isEmpty() ? QString() : boxes.last().text);
+        return 0;
+    }
+    return scalar(QStringLiteral("SELECT MAX(id_arhiva_doc) FROM gest_arhiva_doc WHERE doc_number=?"), {number}).toInt();
+}
+
+int position(int store, int group, int article, int barcode = 0)
+{
+    return scalar(QStringLiteral("SELECT id_stoc FROM gest_stoc WHERE id_store=? AND id_group=? AND id_articol=? AND id_codbara=?"),
+                  {store, group, article, barcode})
+        .toInt();
+}
+
+// The ids of a position's batches (FIFO or "IS"), in the order received.
+QStringList batchIds(int stoc)
+{
+    return rows(QStringLiteral("SELECT id FROM (SELECT id_stoc_lfifo AS id FROM gest_stoc_lfifo WHERE id_stoc=? "
+                               "UNION ALL SELECT id_stoc_pret FROM gest_stoc_pret WHERE id_stoc=?) b ORDER BY id"),
+                {stoc, stoc})
+        .split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
+bool chooseDocument(int documentId)
+{
+    return exec(QStringLiteral("UPDATE gest_detalii SET id_document_validare=? WHERE username=?"), {documentId, kUser});
+}
+
+struct IssueLine {
+    int store = 0;
+    int group = 0;
+    int article = 0;
+    int stoc = 0;
+    int batch = 0;
+    int barcode = 0;
+    QString quantity;
+    QString price;
+    QString priceVat;
+    QString rate = QStringLiteral("21");
+    int kind = 0;
+};
+
+int addLine(const IssueLine &l)
+{
+    QString error;
+    // The VAT value as the editor computes it (retail lines carry the dialog's).
+    if (!exec(QStringLiteral("INSERT INTO gest_iesiri (username, id_store, id_group, id_articol, id_stoc, id_stoc_pret, "
+                             "id_codbara, cantitate, pret_intrare, pret_vanzare, pret_euro, pret_vanzare_cu_tva, procent_tva, "
+                             "valoare_tva, tip_iesire) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 0, ?, ?, ROUND(?*?*?/100, 2), ?)"),
+              {kUser, l.store, l.group, l.article, l.stoc, l.batch, l.barcode, l.quantity, l.price,
+               l.priceVat.isEmpty() ? QStringLiteral("0") : l.priceVat, l.rate, l.price, l.quantity, l.rate, l.kind},
+              &error)) {
+        qWarning("%s", qPrintable(error));
+        return 0;
+    }
+    return scalar(QStringLiteral("SELECT LAST_INSERT_ID()")).toInt();
+}
+
+} // namespace
+
+class TestValidiesScript : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void postsEachKindOfLine_data();
+    void postsEachKindOfLine();
+    void fifoTakesOldestValidBatches();
+    void fifoSplitsBatchesInLineOrder();
+    void otherTypeLeavesAtAveragePrice();
+    void twoUsersAtOnceNeverOverdraw();
+    void refusesAndPostsNothing_data();
+    void refusesAndPostsNothing();
+    void cancelledDialogPostsNothing();
+
+private:
+    // Runs the section with the dialog answered; returns the runner's result
+    // (false: processed).
+    bool validate(const QString &code, int documentId, const QString &partner = kPartner,
+                  const QString &number = QStringLiteral("F-100"));
+    // A fingerprint of every table a validation writes.
+    QString tablesState();
+    // Each touched position equals its batches, its price their average.
+    QString positionsOffTheirBatches();
+
+    QString m_company;
+    QuorlixMessageRecorder *m_boxes = nullptr;
+    int m_stocCafea = 0;
+    int m_stocCiment = 0;
+    int m_stocCeai = 0;
+};
+
+void TestValidiesScript::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Dorvanek"));
+    QCoreApplication::setApplicationName(QStringLiteral("qtQuorlix-2"));
+    QuorlixTest::clearSettings();
+    QuorlixTest::useTestLogin();
+    QVERIFY(QuorlixTestSchema::ensureCatalogue());
+}
+
+void TestValidiesScript::cleanupTestCase()
+{
+    QuorlixTest::execAll(QuorlixTest::connect(QStringLiteral("vies_admin")),
+                         {QStringLiteral("DELETE FROM quorlix.gest_users WHERE username IN ('vies_user', 'vies_user2')"),
+                          QStringLiteral("DELETE FROM quorlix.quorlix_users WHERE username='vies_user'")});
+}
+
+// Each test on a fresh company of the shipped scripts with a small stock.
+void TestValidiesScript::init()
+{
+    m_company = QuorlixTestSchema::createCompany(QStringLiteral("vies"));
+    QVERIFY(!m_company.isEmpty());
+    g_currentDatabase = m_company;
+    g_userName = kUser;
+    g_locale = QStringLiteral("ro");
+    QVERIFY(QuorlixTest::connect(m_company, m_company).isOpen());
+    QString error;
+    QVERIFY2(QuorlixTest::execAll(
+                 db(),
+                 {QStringLiteral("INSERT INTO gest_detalii (username, doc_partener, doc_numar) VALUES ('vies_user', '', 'vechi')"),
+                  QStringLiteral("INSERT INTO gest_magazii (id_store, code_store, name_store, type_store) "
+                                 "VALUES (5, '005', 'Materiale', 'IS')"),
+                  QStringLiteral("INSERT INTO gest_grupe (id_group, code_group, name_group, procent_tva, procent_tva_colectat, "
+                                 "procent_tva_neexigibil, cont_venit, cheltuieli) "
+                                 "VALUES (20, '704_21', 'Venituri(704, Procent TVA 21)', 21, 21, 21, '704', '1')"),
+                  QStringLiteral("INSERT INTO gest_articole (id_articol, name_articol, um_articol, id_group, cheltuieli) VALUES "
+                                 "(101, 'Cafea', 'kg', 12, '0'), (102, 'Ciment', 'sac', 10, '0'), (103, 'Ceai', 'cut', 12, '0'), "
+                                 "(104, 'Transport', 'km', 0, '1')"),
+                  QStringLiteral("INSERT INTO gest_codbara (id_codbara, cod_bara, id_articol) VALUES "
+                                 "(201, '5940000001011', 101), (202, '5940000001035', 103)"),
+                  QStringLiteral("INSERT INTO gest_parteneri (name_partener, cod_fiscal) VALUES ('Client Alfa SRL', 'RO777'), "
+                                 "('Furnizor Beta SRL', 'RO888')")},
+                 &error),
+             qPrintable(error));
+    QVERIFY2(receive(QDate(2026, 3, 2),
+                     {{StoreMagazin, GroupMagazin, ArticleCafea, BarcodeCafea, "2", "10.00", "", ""},
+                      {StoreMateriale, GroupMarfuri, ArticleCiment, 0, "5", "12.00", "", ""},
+                      {StoreMagazin, GroupMagazin, ArticleCeai, BarcodeCeai, "6", "7.00", "10.00", "12.10"}},
+                     &error),
+             qPrintable(error));
+    QVERIFY2(receive(QDate(2026, 3, 5),
+                     {{StoreMagazin, GroupMagazin, ArticleCafea, BarcodeCafea, "3", "20.00", "", ""},
+                      {StoreMateriale, GroupMarfuri, ArticleCiment, 0, "5", "15.00", "", ""}},
+                     &error),
+             qPrintable(error));
+    QVERIFY(setWorkingDate(QDate(2026, 3, 20)));
+    QVERIFY(exec("UPDATE gest_detalii SET doc_partener='', doc_numar='vechi', id_document_validare=NULL"));
+    m_stocCafea = position(StoreMagazin, GroupMagazin, ArticleCafea, BarcodeCafea);
+    m_stocCiment = position(StoreMateriale, GroupMarfuri, ArticleCiment);
+    m_stocCeai = position(StoreMagazin, GroupMagazin, ArticleCeai, BarcodeCeai);
+    QVERIFY(m_stocCafea && m_stocCiment && m_stocCeai);
+    QCOMPARE(rows("SELECT cantitate, valoare_intrare FROM gest_stoc WHERE id_stoc=?", {m_stocCafea}),
+             QStringLiteral("5.000|80.00"));
+    m_boxes = new QuorlixMessageRecorder;
+}
+
+void TestValidiesScript::cleanup()
+{
+    delete m_boxes;
+    m_boxes = nullptr;
+    QSqlDatabase::database(m_company).close();
+    QuorlixTestSchema::dropCompany(m_company);
+}
+
+bool TestValidiesScript::validate(const QString &code, int documentId, const QString &partner, const QString &number)
+{
+    chooseDocument(documentId);
+    QuorlixUiRecorder ui;
+    ui.answerDialog([partner, number](QDialog *d) {
+        auto *form = static_cast<QGestDetailsEditor *>(d);
+        form->lineEdits().at(0)->setText(partner);
+        form->lineEdits().at(1)->setText(number);
+        return int(QDialog::Accepted);
+    });
+    QGestPrelucrari runner;
+    return runner.runScript(code, QStringLiteral("validies.sql"), QStringLiteral("."));
+}
+
+QString TestValidiesScript::tablesState()
+{
+    QStringList parts;
+    for (const char *table : {"gest_arhiva_doc", "gest_arhiva_row", "gest_arhiva_desc", "gest_clienti", "gest_stoc",
+                              "gest_stoc_lfifo", "gest_stoc_pret", "gest_iesiri", "gest_detalii", "quorlix_centr_row",
+                              "quorlix_centr_cont"})
+        parts << rows(QStringLiteral("CHECKSUM TABLE %1").arg(QLatin1String(table)));
+    return parts.join(QLatin1Char('\n'));
+}
+
+QString TestValidiesScript::positionsOffTheirBatches()
+{
+    return rows(QStringLiteral(
+        "SELECT s.id_stoc FROM gest_stoc s WHERE "
+        "(s.cantitate, s.valoare_intrare) <> (SELECT IFNULL(SUM(cantitate), 0), IFNULL(ROUND(SUM(cantitate*pret_intrare), 2), 0) "
+        "  FROM (SELECT id_stoc, cantitate, pret_intrare FROM gest_stoc_lfifo UNION ALL "
+        "        SELECT id_stoc, cantitate, pret_intrare FROM gest_stoc_pret) b WHERE b.id_stoc=s.id_stoc) "
+        "OR s.pret_intrare <> IF(s.cantitate=0, 0, ROUND(s.valoare_intrare/s.cantitate, 2))"));
+}
+
+void TestValidiesScript::postsEachKindOfLine_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("documentId");
+    QTest::addColumn<int>("centraliser");
+    QTest::addColumn<bool>("sale");
+    QTest::addColumn<bool>("strict");
+
+    QTest::newRow("21 Factura") << "21" << 2 << 2 << true << false;
+    QTest::newRow("21 Factura, strict server mode") << "21" << 2 << 2 << true << true;
+    QTest::newRow("22 Bon de consum") << "22" << 3 << 3 << false << false;
+    QTest::newRow("22 Bon de consum, strict server mode") << "22" << 3 << 3 << false << true;
+    QTest::newRow("92 canteen sales, own centraliser") << "92" << 24 << 21 << true << false;
+    QTest::newRow("93 shop sales, own centraliser") << "93" << 25 << 22 << true << false;
+}
+
+// FIFO goods, an "IS" batch, a retail line and a non-stock line in one document.
+void TestValidiesScript::postsEachKindOfLine()
+{
+    QFETCH(QString, code);
+    QFETCH(int, documentId);
+    QFETCH(int, centraliser);
+    QFETCH(bool, sale);
+    QFETCH(bool, strict);
+
+    const QStringList cafea = batchIds(m_stocCafea);
+    const QStringList ciment = batchIds(m_stocCiment);
+    const QStringList ceai = batchIds(m_stocCeai);
+    QCOMPARE(cafea.size(), 2);
+    QCOMPARE(ciment.size(), 2);
+    QVERIFY(addLine({StoreMagazin, GroupMagazin, ArticleCafea, m_stocCafea, 0, BarcodeCafea, "4", "30.00", "", "21", 0}));
+    QVERIFY(addLine({StoreMateriale, GroupMarfuri, ArticleCiment, m_stocCiment, ciment.at(1).toInt(), 0, "3", "20.00", "",
+                     "21", 0}));
+    QVERIFY(addLine({StoreMagazin, GroupMagazin, ArticleCeai, m_stocCeai, 0, BarcodeCeai, "2", "10.00", "12.10", "21", 3}));
+    QVERIFY(addLine({StoreCheltuieli, GroupServicii, ArticleTransport, 0, 0, 0, "1", "100.00", "", "21", 0}));
+    // Another user's line stays where it is.
+    QVERIFY(exec("INSERT INTO gest_iesiri (username, id_store, id_group, id_articol, id_stoc, cantitate, pret_vanzare) "
+                 "VALUES ('altul', 2, 12, 101, ?, 1, 30)",
+                 {m_stocCafea}));
+
+    if (strict)
+        QVERIFY(exec("SET SESSION sql_mode='STRICT_ALL_TABLES,ERROR_FOR_DIVISION_BY_ZERO,NO_ZERO_DATE,NO_ZERO_IN_DATE,"
+                     "ONLY_FULL_GROUP_BY'"));
+    const bool failed = validate(code, documentId);
+    if (strict)
+        QVERIFY(exec("SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'"));
+    QVERIFY(!failed);
+    QVERIFY2(m_boxes->isEmpty(), qPrintable(m_boxes->isEmpty() ? QString() : m_boxes->last().text));
+
+    // The document.
+    const int doc = scalar("SELECT MAX(id_arhiva_doc) FROM gest_arhiva_doc WHERE id_document=?", {documentId}).toInt();
+    QVERIFY(doc > 0);
+    QCOMPARE(rows("SELECT d.id_partener=p.id_partener, doc_number, doc_aux_number, date_operation, date_expiration, "
+                  "username, anulat FROM gest_arhiva_doc d, gest_parteneri p WHERE p.name_partener=? AND id_arhiva_doc=?",
+                  {kPartner, doc}),
+             QStringLiteral("1|F-100||2026-03-20|2026-04-19|vies_user|"));
+    // Its rows, unit cost in pret_intrare: FIFO 2 at 10.00 and 2 at 20.00, the
+    // "IS" batch's 15.00, the retail batch's 7.00, nothing for the non-stock line.
+    QCOMPARE(rows("SELECT id_store, id_group, id_articol, id_stoc, id_stoc_pret, id_codbara, cantitate, pret_intrare, "
+                  "pret_vanzare, pret_vanzare_cu_tva, procent_tva, valoare_tva, tip_intrare "
+                  "FROM gest_arhiva_row WHERE id_arhiva_doc=? ORDER BY id_arhiva_row",
+                  {doc}),
+             QStringLiteral("2|12|101|%1|0|201|4.000|15.00|30.00|0.00|21.00|25.20|0;"
+                            "5|10|102|%2|%3|0|3.000|15.00|20.00|0.00|21.00|12.60|0;"
+                            "2|12|103|%4|0|202|2.000|7.00|10.00|12.10|21.00|4.20|3;"
+                            "3|20|104|0|0|0|1.000|0.00|100.00|0.00|21.00|21.00|0")
+                 .arg(m_stocCafea)
+                 .arg(m_stocCiment)
+                 .arg(ciment.at(1))
+                 .arg(m_stocCeai));
+    // The FIFO pieces, for the cancellation to restore.
+    QCOMPARE(rows("SELECT id_stoc_lfifo, cantitate FROM gest_arhiva_desc WHERE id_arhiva_doc=? ORDER BY id_arhiva_desc", {doc}),
+             QStringLiteral("%1|2.000;%2|2.000;%3|2.000").arg(cafea.at(0), cafea.at(1), ceai.at(0)));
+
+    // Stock: batches and positions lowered, positions equal to their batches.
+    QCOMPARE(rows("SELECT cantitate FROM gest_stoc_lfifo WHERE id_stoc IN (?, ?) ORDER BY id_stoc_lfifo",
+                  {m_stocCafea, m_stocCeai}),
+             QStringLiteral("0.000;4.000;1.000"));
+    QCOMPARE(rows("SELECT cantitate FROM gest_stoc_pret WHERE id_stoc=? ORDER BY id_stoc_pret", {m_stocCiment}),
+             QStringLiteral("5.000;2.000"));
+    QCOMPARE(rows("SELECT id_stoc, cantitate, valoare_intrare, pret_intrare FROM gest_stoc WHERE id_stoc IN (?, ?, ?) "
+                  "ORDER BY FIELD(id_stoc, ?, ?, ?)",
+                  {m_stocCafea, m_stocCiment, m_stocCeai, m_stocCafea, m_stocCiment, m_stocCeai}),
+             QStringLiteral("%1|1.000|20.00|20.00;%2|7.000|90.00|12.86;%3|4.000|28.00|7.00")
+                 .arg(m_stocCafea)
+                 .arg(m_stocCiment)
+                 .arg(m_stocCeai));
+    QCOMPARE(positionsOffTheirBatches(), QString());
+
+    // The customer's invoice: 300.00 + 63.00 VAT.
+    QCOMPARE(rows("SELECT total, payment, to_pay FROM gest_clienti WHERE id_arhiva_doc=?", {doc}),
+             sale ? QStringLiteral("363.00|0.00|0.00") : QString());
+
+    // One entry in the type's centraliser, balanced, on real accounts.
+    QCOMPARE(rows("SELECT id_centr_doc, date_operation, explication, doc_number, username FROM quorlix_centr_row "
+                  "WHERE id_arhiva_doc=?",
+                  {doc}),
+             QStringLiteral("%1|2026-03-20|Client Alfa SRL RO777|F-100|vies_user").arg(centraliser));
+    const QString entries =
+        rows("SELECT a.value_account, c.debit_credit, c.suma FROM quorlix_centr_cont c "
+             "JOIN quorlix_centr_row r ON r.id_centr_row=c.id_centr_row JOIN quorlix_plan_cont a ON a.id_account=c.id_account "
+             "WHERE r.id_arhiva_doc=? AND a.valid_account=0 AND c.date_centr_cont='2026-03-20' AND c.anulat=0 "
+             "ORDER BY c.debit_credit, a.value_account",
+             {doc});
+    const QString cost = QStringLiteral("607.01|0|45.00;607.4|0|74.00;371.01|1|45.00;371.11|1|74.00");
+    const QString expected = sale ? QStringLiteral("4111|0|363.00;607.01|0|45.00;607.4|0|74.00;"
+                                                   "371.01|1|45.00;371.11|1|74.00;4427.02|1|63.00;704|1|100.00;"
+                                                   "707.01|1|60.00;707.4|1|140.00")
+                                  : cost;
+    QCOMPARE(entries, expected);
+    QCOMPARE(scalar("SELECT SUM(IF(debit_credit=0, suma, -suma)) FROM quorlix_centr_cont WHERE id_centr_row IN "
+                    "(SELECT id_centr_row FROM quorlix_centr_row WHERE id_arhiva_doc=?)",
+                    {doc})
+                 .toString(),
+             QStringLiteral("0.00"));
+
+    // The user's lines are consumed; the other user's stay.
+    QCOMPARE(rows("SELECT username FROM gest_iesiri"), QStringLiteral("altul"));
+}
+
+// Batches of 2 at 10.00 and 3 at 20.00 and a newer one of a cancelled
+// receipt: 4 cost 60.00 from the two valid ones; 6 are more than they hold.
+void TestValidiesScript::fifoTakesOldestValidBatches()
+{
+    QString error;
+    const int cancelled = receive(QDate(2026, 3, 10), {{StoreMagazin, GroupMagazin, ArticleCafea, BarcodeCafea, "4", "30.00", "", ""}},
+                                  &error);
+    QVERIFY2(cancelled, qPrintable(error));
+    QVERIFY(exec("UPDATE gest_arhiva_doc SET anulat='A' WHERE id_arhiva_doc=?", {cancelled}));
+    QVERIFY(setWorkingDate(QDate(2026, 3, 20)));
+    const QStringList batches = batchIds(m_stocCafea);
+    QCOMPARE(batches.size(), 3);
+
+    // Six asked, five held: refused with the article and both quantities.
+    QVERIFY(addLine({StoreMagazin, GroupMagazin, ArticleCafea, m_stocCafea, 0, BarcodeCafea, "6", "30.00", "", "21", 0}));
+    QVERIFY(chooseDocument(2));
+    const QString before = tablesState();
+    const QString number = text("SELECT doc_numar FROM gest_detalii WHERE username=?", {kUser});
+    QVERIFY(validate("21", 2, kPartner, "F-refuz"));
+    QVERIFY(m_boxes->has(QStringLiteral("Eroare"), QStringLiteral("Stoc insuficient pentru \"Cafea\": cerut 6.000, existent 5.000")));
+    QCOMPARE(tablesState(), before);
+    QCOMPARE(text("SELECT doc_numar FROM gest_detalii WHERE username=?", {kUser}), number);
+
+    // Four: the oldest batch whole, two of the next, none of the cancelled one.
+    m_boxes->clear();
+    QVERIFY(exec("UPDATE gest_iesiri SET cantitate=4, valoare_tva=25.20 WHERE username=?", {kUser}));
+    QVERIFY(!validate("21", 2));
+    QVERIFY(m_boxes->isEmpty());
+    const int doc = scalar("SELECT MAX(id_arhiva_doc) FROM gest_arhiva_doc WHERE id_document=2").toInt();
+    QCOMPARE(text("SELECT pret_intrare FROM gest_arhiva_row WHERE id_arhiva_doc=?", {doc}), QStringLiteral("15.00"));
+    QCOMPARE(rows("SELECT id_stoc_lfifo, cantitate FROM gest_arhiva_desc WHERE id_arhiva_doc=? ORDER BY id_arhiva_desc", {doc}),
+             QStringLiteral("%1|2.000;%2|2.000").arg(batches.at(0), batches.at(1)));
+    QCOMPARE(rows("SELECT cantitate FROM gest_stoc_lfifo WHERE id_stoc=? ORDER BY id_stoc_lfifo", {m_stocCafea}),
+             QStringLiteral("0.000;1.000;4.000"));
+    QCOMPARE(rows("SELECT a.value_account, c.debit_credit, c.suma FROM quorlix_centr_cont c "
+                  "JOIN quorlix_centr_row r ON r.id_centr_row=c.id_centr_row JOIN quorlix_plan_cont a ON a.id_account=c.id_account "
+                  "WHERE r.id_arhiva_doc=? AND a.value_account IN ('607.4', '371.11') ORDER BY c.debit_credit",
+                  {doc}),
+             QStringLiteral("607.4|0|60.00;371.11|1|60.00"));
+    QCOMPARE(positionsOffTheirBatches(), QString());
+}
+
+// Two lines of one position share its batches in line order: the first takes
+// the oldest piece, the second the rest.
+void TestValidiesScript::fifoSplitsBatchesInLineOrder()
+{
+    const QStringList batches = batchIds(m_stocCafea);
+    QVERIFY(addLine({StoreMagazin, GroupMagazin, ArticleCafea, m_stocCafea, 0, BarcodeCafea, "1", "30.00", "", "21", 0}));
+    QVERIFY(addLine({StoreMagazin, GroupMagazin, ArticleCafea, m_stocCafea, 0, BarcodeCafea, "3", "31.00", "37.51", "21", 3}));
+    QVERIFY(!validate("22", 3));
+    QVERIFY(m_boxes->isEmpty());
+    const int doc = scalar("SELECT MAX(id_arhiva_doc) FROM gest_arhiva_doc WHERE id_document=3").toInt();
+    // 10.00; (10.00 + 2 × 20.00) / 3 = 16.67.
+    QCOMPARE(rows("SELECT cantitate, pret_intrare FROM gest_arhiva_row WHERE id_arhiva_doc=? ORDER BY id_arhiva_row", {doc}),
+             QStringLiteral("1.000|10.00;3.000|16.67"));
+    QCOMPARE(rows("SELECT id_stoc_lfifo, cantitate FROM gest_arhiva_desc WHERE id_arhiva_doc=? ORDER BY id_arhiva_desc", {doc}),
+             QStringLiteral("%1|1.000;%1|1.000;%2|2.000").arg(batches.at(0), batches.at(1)));
+    // The entry is the positions' drop in value: 80.00 - 20.00.
+    QCOMPARE(rows("SELECT a.value_account, c.debit_credit, c.suma FROM quorlix_centr_cont c "
+                  "JOIN quorlix_centr_row r ON r.id_centr_row=c.id_centr_row JOIN quorlix_plan_cont a ON a.id_account=c.id_account "
+                  "WHERE r.id_arhiva_doc=? ORDER BY c.debit_credit",
+                  {doc}),
+             QStringLiteral("607.4|0|60.00;371.11|1|60.00"));
+    QCOMPARE(rows("SELECT cantitate, valoare_intrare, pret_intrare FROM gest_stoc WHERE id_stoc=?", {m_stocCafea}),
+             QStringLiteral("1.000|20.00|20.00"));
+    QCOMPARE(rows("SELECT COUNT(*) FROM gest_clienti"), QStringLiteral("0"));
+}
+
+// A store of another evaluation type keeps no batches: the position leaves at
+// its average price, and the last piece takes what value is left.
+void TestValidiesScript::otherTypeLeavesAtAveragePrice()
+{
+    QVERIFY(exec("INSERT INTO gest_magazii (id_store, code_store, name_store, type_store) VALUES (6, '006', 'Mediu', 'CMP')"));
+    QVERIFY(exec("INSERT INTO gest_stoc (id_store, id_group, id_articol, id_codbara, cantitate, valoare_intrare, pret_intrare) "
+                 "VALUES (6, 10, 102, 0, 4, 30.01, 7.50)"));
+    const int stoc = position(6, GroupMarfuri, ArticleCiment);
+    const QString cost = QStringLiteral("SELECT a.value_account, c.debit_credit, c.suma FROM quorlix_centr_cont c "
+                                        "JOIN quorlix_centr_row r ON r.id_centr_row=c.id_centr_row "
+                                        "JOIN quorlix_plan_cont a ON a.id_account=c.id_account "
+                                        "WHERE r.id_arhiva_doc=(SELECT MAX(id_arhiva_doc) FROM gest_arhiva_doc) "
+                                        "ORDER BY c.debit_credit");
+
+    QVERIFY(addLine({6, GroupMarfuri, ArticleCiment, stoc, 0, 0, "3", "9.00", "", "21", 0}));
+    QVERIFY(!validate("22", 3));
+    QVERIFY(m_boxes->isEmpty());
+    QCOMPARE(text("SELECT pret_intrare FROM gest_arhiva_row WHERE id_stoc=?", {stoc}), QStringLiteral("7.50"));
+    QCOMPARE(rows("SELECT cantitate, valoare_intrare, pret_intrare FROM gest_stoc WHERE id_stoc=?", {stoc}),
+             QStringLiteral("1.000|7.51|7.51"));
+    QCOMPARE(rows(cost), QStringLiteral("607.01|0|22.50;371.01|1|22.50"));
+
+    QVERIFY(addLine({6, GroupMarfuri, ArticleCiment, stoc, 0, 0, "1", "9.00", "", "21", 0}));
+    QVERIFY(!validate("22", 3));
+    QVERIFY(m_boxes->isEmpty());
+    QCOMPARE(rows("SELECT cantitate, valoare_intrare, pret_intrare FROM gest_stoc WHERE id_stoc=?", {stoc}),
+             QStringLiteral("0.000|0.00|0.00"));
+    QCOMPARE(rows(cost), QStringLiteral("607.01|0|7.51;371.01|1|7.51"));
+
+    // Nothing left: one more is refused.
+    QVERIFY(addLine({6, GroupMarfuri, ArticleCiment, stoc, 0, 0, "1", "9.00", "", "21", 0}));
+    QVERIFY(validate("22", 3));
+    QVERIFY(m_boxes->has(QStringLiteral("Eroare"), QStringLiteral("Stoc insuficient pentru \"Ciment\": cerut 1.000, existent 0.000")));
+}
+
+// Two users issue 3 each of the 5 pieces at the same moment, each on a
+// connection of its own: one posts, the other is refused on what is left.
+void TestValidiesScript::twoUsersAtOnceNeverOverdraw()
+{
+    const QString other = QStringLiteral("vies_user2");
+    QVERIFY(exec("REPLACE INTO quorlix.gest_users (username, data_curenta) VALUES ('vies_user2', '2026-03-20')"));
+    QVERIFY(exec("UPDATE gest_detalii SET id_document_validare=2, doc_partener=?, doc_numar='F-1' WHERE username=?",
+                 {kPartner, kUser}));
+    QVERIFY(exec("INSERT INTO gest_detalii (username, id_document_validare, doc_partener, doc_numar) VALUES (?, 2, ?, 'F-2')",
+                 {other, kPartner}));
+    for (const QString &user : {kUser, other})
+        QVERIFY(exec("INSERT INTO gest_iesiri (username, id_store, id_group, id_articol, id_stoc, id_codbara, cantitate, "
+                     "pret_vanzare, procent_tva, valoare_tva) VALUES (?, 2, 12, 101, ?, 201, 3, 30, 21, 18.90)",
+                     {user, m_stocCafea}));
+    const int before = scalar("SELECT MAX(id_arhiva_doc) FROM gest_arhiva_doc").toInt();
+
+    // Both wait on the stock settings row until this connection lets it go.
+    QSqlDatabase holder = QuorlixTest::connect(QStringLiteral("vies_holder"), m_company);
+    QVERIFY(holder.transaction());
+    QSqlQuery hold(holder);
+    QVERIFY(hold.exec(QStringLiteral("SELECT zile_scadenta FROM gest_config FOR UPDATE")));
+    QString errors[2];
+    QThread *threads[2];
+    const QString users[2] = {kUser, other};
+    for (int n = 0; n < 2; ++n) {
+        const QString user = users[n];
+        QString *error = &errors[n];
+        const QString connection = QStringLiteral("vies_thread_%1").arg(n);
+        const QString database = m_company;
+        threads[n] = QThread::create([=] {
+            {
+                QSqlDatabase db = QuorlixDb::open(connection, database, QuorlixTest::host(), QuorlixTest::port(),
+                                                  QuorlixTest::user(), QuorlixTest::password(), error);
+                if (db.isOpen())
+                    ValidintStatements::run(db,
+                                            ValidintStatements::section(QStringLiteral("validies.sql"), QStringLiteral("21"),
+                                                                        user, QStringLiteral("2026"), QStringLiteral("3"),
+                                                                        QStringLiteral("20")),
+                                            error);
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(connection);
+        });
+        threads[n]->start();
+    }
+    QTest::qWait(700);
+    hold.finish();
+    const bool released = holder.commit();
+    for (QThread *t : threads) {
+        QVERIFY(t->wait(60000));
+        delete t;
+    }
+    QVERIFY(released);
+    hold = QSqlQuery();
+    holder = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("vies_holder"));
+
+    QVERIFY2(errors[0].isEmpty() != errors[1].isEmpty(), qPrintable(errors[0] + QLatin1Char('/') + errors[1]));
+    const QString refusal = errors[0].isEmpty() ? errors[1] : errors[0];
+    QVERIFY2(refusal.contains(QStringLiteral("Stoc insuficient pentru \"Cafea\": cerut 3.000, existent 2.000")),
+             qPrintable(refusal));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM gest_arhiva_doc WHERE id_arhiva_doc>?", {before}).toInt(), 1);
+    QCOMPARE(rows("SELECT cantitate FROM gest_stoc_lfifo WHERE id_stoc=? ORDER BY id_stoc_lfifo", {m_stocCafea}),
+             QStringLiteral("0.000;2.000"));
+    QCOMPARE(rows("SELECT cantitate, valoare_intrare FROM gest_stoc WHERE id_stoc=?", {m_stocCafea}),
+             QStringLiteral("2.000|40.00"));
+    // The refused user's line is kept for another try.
+    QCOMPARE(scalar("SELECT COUNT(*) FROM gest_iesiri").toInt(), 1);
+}
+
+void TestValidiesScript::refusesAndPostsNothing_data()
+{
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<QString>("partner");
+    QTest::addColumn<QString>("message");
+
+    const QString fifoLine = QStringLiteral("INSERT INTO gest_iesiri (username, id_store, id_group, id_articol, id_stoc, "
+                                            "cantitate, pret_vanzare, procent_tva, valoare_tva) "
+                                            "VALUES ('vies_user', 2, 12, 101, @cafea, %1, 30, %2, 6.30)");
+    QTest::newRow("no lines") << QString() << kPartner << "Nu exista linii de iesire de validat";
+    QTest::newRow("unknown partner") << fifoLine.arg("1", "21") << "Nimeni SRL" << "Partenerul \"Nimeni SRL\" nu exista";
+    QTest::newRow("zero quantity") << fifoLine.arg("0", "21") << kPartner
+                                   << "Cantitate mai mica sau egala cu 0 pentru \"Cafea\": 0.000";
+    QTest::newRow("negative quantity") << fifoLine.arg("-1", "21") << kPartner
+                                       << "Cantitate mai mica sau egala cu 0 pentru \"Cafea\": -1.000";
+    QTest::newRow("IS line without batch")
+        << "INSERT INTO gest_iesiri (username, id_store, id_group, id_articol, id_stoc, id_stoc_pret, cantitate, pret_vanzare) "
+           "VALUES ('vies_user', 5, 10, 102, @ciment, 0, 1, 20)"
+        << kPartner << "Linia pentru \"Ciment\" dintr-o magazie cu identificare specifica nu are lot";
+    QTest::newRow("IS batch that does not exist")
+        << "INSERT INTO gest_iesiri (username, id_store, id_group, id_articol, id_stoc, id_stoc_pret, cantitate, pret_vanzare) "
+           "VALUES ('vies_user', 5, 10, 102, @ciment, (SELECT MAX(id_stoc_pret) FROM gest_stoc_pret) + 1, 1, 20)"
+        << kPartner << "Linia pentru \"Ciment\" dintr-o magazie cu identificare specifica nu are lot";
+    QTest::newRow("more than the IS batch holds")
+        << "INSERT INTO gest_iesiri (username, id_store, id_group, id_articol, id_stoc, id_stoc_pret, cantitate, pret_vanzare) "
+           "VALUES ('vies_user', 5, 10, 102, @ciment, (SELECT MIN(id_stoc_pret) FROM gest_stoc_pret), 5.5, 20)"
+        << kPartner << "Stoc insuficient pentru \"Ciment\": cerut 5.500, existent 5.000";
+    QTest::newRow("stock line without position")
+        << "INSERT INTO gest_iesiri (username, id_store, id_group, id_articol, id_stoc, cantitate, pret_vanzare) "
+           "VALUES ('vies_user', 1, 10, 101, 0, 1, 20)"
+        << kPartner << "Linia pentru \"Cafea\" nu are pozitie de stoc";
+    QTest::newRow("rate without VAT account") << fifoLine.arg("1", "7") << kPartner
+                                              << "Cota de TVA 7.00% nu are cont de TVA colectata";
+    QTest::newRow("group without expense account")
+        << fifoLine.arg("1", "21") + QStringLiteral(";UPDATE gest_grupe SET cont_cheltuiala='' WHERE id_group=12") << kPartner
+        << "Cont inexistent sau care nu primeste inregistrari: \"\" (cont de cheltuieli, grupa Marfuri magazin)";
+    QTest::newRow("revenue account missing from the chart")
+        << fifoLine.arg("1", "21") + QStringLiteral(";UPDATE gest_grupe SET cont_venit='709.9' WHERE id_group=12") << kPartner
+        << "Cont inexistent sau care nu primeste inregistrari: \"709.9\" (cont de venit, grupa Marfuri magazin)";
+    QTest::newRow("accumulator account")
+        << fifoLine.arg("1", "21") + QStringLiteral(";UPDATE gest_grupe SET cont_magazie='371' WHERE id_group=12") << kPartner
+        << "Cont inexistent sau care nu primeste inregistrari: \"371\" (cont de gestiune, grupa Marfuri magazin)";
+}
+
+// A refused run names the fault and leaves every table as it was.
+void TestValidiesScript::refusesAndPostsNothing()
+{
+    QFETCH(QString, setUp);
+    QFETCH(QString, partner);
+    QFETCH(QString, message);
+    QVERIFY(exec("SET @cafea=?, @ciment=?", {m_stocCafea, m_stocCiment}));
+    for (const QString &statement : setUp.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        QString error;
+        QVERIFY2(exec(statement, {}, &error), qPrintable(error));
+    }
+    QVERIFY(chooseDocument(2));
+    const QString before = tablesState();
+    QVERIFY(validate("21", 2, partner, QStringLiteral("F-refuz")));
+    QVERIFY2(m_boxes->has(QStringLiteral("Eroare"), message),
+             qPrintable(m_boxes->isEmpty() ? QStringLiteral("no box") : m_boxes->last().text));
+    QCOMPARE(tablesState(), before);
+}
+
+// Cancelling the document's dialog runs nothing.
+void TestValidiesScript::cancelledDialogPostsNothing()
+{
+    QVERIFY(addLine({StoreMagazin, GroupMagazin, ArticleCafea, m_stocCafea, 0, BarcodeCafea, "1", "30.00", "", "21", 0}));
+    QVERIFY(chooseDocument(2));
+    const QString before = tablesState();
+    QuorlixUiRecorder ui;
+    ui.answerDialog([](QDialog *) { return int(QDialog::Rejected); });
+    QGestPrelucrari runner;
+    QVERIFY(!runner.runScript(QStringLiteral("21"), QStringLiteral("validies.sql"), QStringLiteral(".")));
+    QVERIFY(runner.isCancelled());
+    QCOMPARE(tablesState(), before);
+}
+
+QTEST_MAIN(TestValidiesScript)
+#include "tst_validies_script.moc"
