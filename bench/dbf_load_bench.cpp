@@ -4,6 +4,7 @@
 // DATA LOCAL INFILE of the rows as CSV, three runs of each alternating, and
 // one INSERT per record with inline values on the first records. See
 // README.md for the command.
+#include "bench_util.h"
 #include "dbf_format.h"
 #include "dbf_loader.h"
 #include "quorlix_db.h"
@@ -103,17 +104,6 @@ bool buildFile(const QString &path, quint32 records)
     return f.write(chunk) == chunk.size();
 }
 
-long peakKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
 // Reads the records the way the loader does and hands each valid one over.
 template <typename Fn>
 bool forEachRecord(const QString &path, const DbfFormat::Header &header, Fn fn)
@@ -164,13 +154,6 @@ double cpuTime()
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.isEmpty() ? 0 : values.at(values.size() / 2);
-}
-
 
 } // namespace
 
@@ -244,7 +227,7 @@ int main(int argc, char **argv)
         double seconds = 0, cpu = 0;
         runLoader(&seconds, &cpu);
         std::printf("loader: %u rows in %.2f s = %.0f records/s, CPU %.2f s; peak memory %ld kB\n", result.rowsLoaded,
-                    seconds, result.recordsRead / seconds, cpu, peakKb());
+                    seconds, result.recordsRead / seconds, cpu, Bench::peakKb());
         q.exec(QStringLiteral("DROP DATABASE quorlix_dbf_bench"));
         QFile::remove(dbfPath);
         return 0;
@@ -306,11 +289,11 @@ int main(int argc, char **argv)
     const double perMillion = 1e6 / qMax<quint32>(1, result.recordsRead);
     std::printf("median: loader %.2f s, LOAD DATA %.2f s, ratio loader / LOAD DATA %.2f (of the medians; median "
                 "of the runs' ratios %.2f; target >= 0.6)\n",
-                median(loaderTimes), median(loadDataTimes), median(loadDataTimes) / median(loaderTimes),
-                median(ratios));
+                Bench::median(loaderTimes), Bench::median(loadDataTimes), Bench::median(loadDataTimes) / Bench::median(loaderTimes),
+                Bench::median(ratios));
     std::printf("loader CPU: runs %.2f, %.2f, %.2f s; median %.2f s = %.2f s per million records (target < 1)\n",
-                loaderCpu.at(0), loaderCpu.at(1), loaderCpu.at(2), median(loaderCpu), median(loaderCpu) * perMillion);
-    std::printf("peak memory after the loader runs: %ld kB\n", peakKb());
+                loaderCpu.at(0), loaderCpu.at(1), loaderCpu.at(2), Bench::median(loaderCpu), Bench::median(loaderCpu) * perMillion);
+    std::printf("peak memory after the loader runs: %ld kB\n", Bench::peakKb());
 
     // One INSERT per record with inline values, each committed on its own
     // (the way the loader used to work), on the first records only.
@@ -344,9 +327,9 @@ int main(int argc, char **argv)
         const double perRecordRate = limited.recordCount / perRecordSeconds;
         std::printf("one INSERT per record (inline values, autocommit): %u rows in %.2f s = %.0f records/s; "
                     "loader / one INSERT per record %.1f\n",
-                    done, perRecordSeconds, perRecordRate, result.recordsRead / median(loaderTimes) / perRecordRate);
+                    done, perRecordSeconds, perRecordRate, result.recordsRead / Bench::median(loaderTimes) / perRecordRate);
     }
-    std::printf("peak memory of the process: %ld kB\n", peakKb());
+    std::printf("peak memory of the process: %ld kB\n", Bench::peakKb());
     q.exec(QStringLiteral("DROP DATABASE quorlix_dbf_bench"));
     QFile::remove(csvPath);
     QFile::remove(dbfPath);

@@ -2,6 +2,7 @@
 // document to document (normal and month-end), and the document search over a
 // month and over a year, each against the same statements run bare through
 // QSqlQuery with every row read. See README.md for the command.
+#include "bench_util.h"
 #include "qdocumentsearchdialog.h"
 #include "qgestprelucrari.h"
 #include "qjurnaleeditor.h"
@@ -27,6 +28,8 @@
 #include <functional>
 
 namespace {
+
+using namespace Bench;
 
 const QString Company = QStringLiteral("quorlix_bench_jurnale");
 const QString Empty = QStringLiteral("quorlix_bench_jurnale_gol");
@@ -115,33 +118,6 @@ qlonglong count(const QString &table)
 {
     QSqlQuery q(QuorlixDb::company());
     return q.exec(QStringLiteral("SELECT COUNT(*) FROM ") + table) && q.next() ? q.value(0).toLongLong() : -1;
-}
-
-struct Figures {
-    QList<double> program;
-    QList<double> bare;
-};
-
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v.at(v.size() / 2);
-}
-
-void print(const char *name, const Figures &f)
-{
-    const double pm = median(f.program), bm = median(f.bare);
-    const double pmax = f.program.isEmpty() ? 0 : *std::max_element(f.program.begin(), f.program.end());
-    std::printf("%-34s program median %7.1f ms, slowest %7.1f ms | bare median %7.1f ms | ratio %5.2f\n", name, pm,
-                pmax, bm, bm > 0 ? pm / bm : 0.0);
-}
-
-double ms(const std::function<void()> &f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return t.nsecsElapsed() / 1e6;
 }
 
 // Runs statements bare, every row read.

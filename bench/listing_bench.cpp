@@ -3,6 +3,8 @@
 // the accounting listing engine until its HTML file is complete, against the
 // same statements (the processing and the three SELECTs as built) run bare
 // through QSqlQuery to the last row. See README.md for the command.
+#include "bench_company.h"
+#include "bench_util.h"
 #include "qlistari.h"
 #include "quorlix_data.h"
 #include "quorlix_db.h"
@@ -28,17 +30,6 @@ namespace {
 {
     std::fprintf(stderr, "listing_bench: %s\n", qPrintable(text));
     std::exit(1);
-}
-
-long peakKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
 }
 
 void run(QSqlQuery &q, const QString &sql)
@@ -96,23 +87,10 @@ int main(int argc, char **argv)
     QCommandLineParser p;
     p.addHelpOption();
     p.addOption({QStringLiteral("operations"), QStringLiteral("Journal lines."), QStringLiteral("n"), QStringLiteral("1000000")});
-    p.addOption({QStringLiteral("host"), QStringLiteral("Server host."), QStringLiteral("host"), QStringLiteral("127.0.0.1")});
-    p.addOption({QStringLiteral("port"), QStringLiteral("Server port."), QStringLiteral("port"), QStringLiteral("3399")});
-    p.addOption({QStringLiteral("user"), QStringLiteral("Server user."), QStringLiteral("user"), QStringLiteral("root")});
-    p.addOption({QStringLiteral("password-file"), QStringLiteral("File holding the password."), QStringLiteral("file")});
+    Bench::addServerOptions(p);
     p.process(app);
-    QString password;
-    if (p.isSet(QStringLiteral("password-file"))) {
-        QFile pw(p.value(QStringLiteral("password-file")));
-        if (!pw.open(QIODevice::ReadOnly))
-            die(QStringLiteral("cannot read the password file"));
-        password = QString::fromUtf8(pw.readAll()).trimmed();
-    }
-    qputenv("QUORLIX_TEST_DB_HOST", p.value(QStringLiteral("host")).toUtf8());
-    qputenv("QUORLIX_TEST_DB_PORT", p.value(QStringLiteral("port")).toUtf8());
-    qputenv("QUORLIX_TEST_DB_USER", p.value(QStringLiteral("user")).toUtf8());
-    qputenv("QUORLIX_TEST_DB_PASSWORD", password.toUtf8());
-    qputenv("QUORLIX_TEST_NAME", "bench");
+    if (!Bench::useServer(p))
+        die(QStringLiteral("cannot read the password file"));
     QTemporaryDir reports;
     qputenv("QUORLIX_REPORTS_DIR", reports.path().toUtf8());
     QuorlixMessage::setHandler([](const QuorlixMessage::Request &r) {
@@ -121,16 +99,11 @@ int main(int argc, char **argv)
     });
 
     const int operations = p.value(QStringLiteral("operations")).toInt();
-    QuorlixTest::useTestLogin();
-    const QString database = QuorlixTestSchema::createCompany(QStringLiteral("bench_listing"), QStringLiteral("Bench SRL"));
-    if (database.isEmpty())
-        die(QStringLiteral("the company could not be made"));
-    g_currentDatabase = database;
     QString error;
-    QSqlDatabase db = QuorlixDb::open(database, database, QuorlixTest::host(), QuorlixTest::port(), QuorlixTest::user(),
-                                      QuorlixTest::password(), &error);
-    if (!db.isOpen())
+    const QString database = Bench::openCompany(QStringLiteral("bench_listing"), &error);
+    if (database.isEmpty())
         die(error);
+    QSqlDatabase db = QuorlixDb::company();
 
     // About 300 accounts: the chart's usable ones and analytics added to them.
     QElapsedTimer fill;
@@ -172,7 +145,7 @@ int main(int argc, char **argv)
     QQuorlixListari engine;
     const int result = engine.runListing(QStringLiteral("."), QStringLiteral("."), true, QString::number(id));
     const qint64 listing = t.elapsed();
-    const long peakListing = peakKb();
+    const long peakListing = Bench::peakKb();
     if (result != id)
         die(QStringLiteral("the listing failed: %1").arg(result));
     const QString file = QListingEngine::outputPath(QStringLiteral("quorlix"), QString::number(id));
@@ -199,7 +172,7 @@ int main(int argc, char **argv)
                 static_cast<long long>(QFileInfo(file).size()));
     std::printf("bare statements:       %.3f s (%lld rows read)\n", statements / 1000.0, static_cast<long long>(rows));
     std::printf("ratio listing / bare:  %.2f\n", statements > 0 ? double(listing) / double(statements) : 0.0);
-    std::printf("peak memory (VmHWM):   %ld kB after the listing, %ld kB at the end\n", peakListing, peakKb());
+    std::printf("peak memory (VmHWM):   %ld kB after the listing, %ld kB at the end\n", peakListing, Bench::peakKb());
 
     db.close();
     QuorlixTestSchema::dropCompany(database);

@@ -29,6 +29,7 @@
 #include "qsalareditor.h"
 #include "qsettingstabdialog.h"
 #include "qsoldinitialeditor.h"
+#include "qstoc.h"
 #include "quorlix_accounting_hooks.h"
 #include "quorlix_globals.h"
 #include "quorlix_stock_hooks.h"
@@ -93,6 +94,10 @@ void registerQuorlixEditors()
     });
     MainWindow::registerEditor(MainWindow::Documente, [](const QString &title, int, MainWindow *parent) -> QWidget * {
         return new QGestDocumenteEditor(title, parent);
+    });
+    // The stock view: mode 0 from the menu, 1 from the issues editor.
+    MainWindow::registerEditor(MainWindow::Stoc, [](const QString &title, int mode, MainWindow *parent) -> QWidget * {
+        return new QStoc(mode, title, parent);
     });
 
     // Accounting master data: chart of accounts, exchange rates, predefined

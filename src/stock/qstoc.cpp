@@ -1,0 +1,527 @@
+#include "qstoc.h"
+
+#include "qfiltersearchform.h"
+#include "qquorlixsqlmodel.h"
+#include "qquorlixtableview.h"
+#include "qquorlixtoolbutton.h"
+#include "qquorlixwaitdialog.h"
+#include "qstocarticolesearchdialog.h"
+#include "quorlix_db.h"
+#include "quorlix_globals.h"
+#include "quorlix_messages.h"
+#include "quorlix_search_common.h"
+#include "quorlix_ui.h"
+#include "quorlix_widget_util.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QItemSelectionModel>
+#include <QLocale>
+#include <QSettings>
+#include <QSplitter>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSvgWidget>
+#include <QVBoxLayout>
+#include <iterator>
+
+namespace {
+
+const char *const kEmptyFirstFill = "SELECT id_stoc FROM gest_stoc LIMIT 0";
+const char *const kEmptyReload =
+    "SELECT id_stoc, name_articol, um_articol, format(cantitate,3), format(pret_intrare,2), "
+    "if(cantitate!=0,format(valoare_intrare,2),'') FROM gest_stoc, gest_articole "
+    "WHERE gest_stoc.id_articol=gest_articole.id_articol  ORDER BY name_articol LIMIT 0";
+
+QString companyKey(const char *literal) { return g_currentDatabase + QLatin1String(literal); }
+
+// An amount as the server's format() writes it ("1,250.500"); anything that
+// does not read counts as 0.
+double shownNumber(const QVariant &value)
+{
+    bool ok = false;
+    const double d = QLocale::c().toDouble(value.toString().trimmed(), &ok);
+    return ok ? d : 0.0;
+}
+
+void splitterSizes(QSplitter *splitter, const QSize &size) { splitter->setSizes({size.width(), size.height()}); }
+
+QSize splitterSize(const QSplitter *splitter)
+{
+    const QList<int> sizes = splitter->sizes();
+    return QSize(sizes.value(0), sizes.value(1));
+}
+
+void selectFirstOf(QTableView *view, int row)
+{
+    QAbstractItemModel *model = view->model();
+    if (row < 0 || row >= model->rowCount())
+        return;
+    int column = 0;
+    while (column < model->columnCount() && view->isColumnHidden(column))
+        ++column;
+    view->setCurrentIndex(model->index(row, qMin(column, model->columnCount() - 1)));
+    view->selectRow(row);
+}
+
+// One-row totals: "Total" and each sum formatted by the server. The sums are
+// the program's own numbers, written out in full.
+void setTotals(QQuorlixSqlModel *model, const QList<double> &sums, QWidget *parent)
+{
+    QString sql = QStringLiteral("SELECT 'Total'");
+    for (double sum : sums)
+        sql += QStringLiteral(", format(%1,2)").arg(QString::number(sum, 'f', 2));
+    QSqlQuery q(QuorlixDb::company());
+    if (!q.exec(sql)) {
+        model->clear();
+        QuorlixDb::reportError(q.lastError(), parent);
+        return;
+    }
+    model->setQuery(std::move(q));
+}
+
+} // namespace
+
+QStoc::QStoc(int mode, const QString &title, QWidget *parent)
+    : QDialog(parent)
+    , mode(mode)
+{
+    QSettings settings;
+    resize(settings.value(QStringLiteral("stoc/Size"), QSize(1200, 770)).toSize());
+    const QSize docSize = settings.value(QStringLiteral("stoc/docspsize"), QSize(350, 170)).toSize();
+    const QSize detSize = settings.value(QStringLiteral("stoc/detspsize"), QSize(350, 170)).toSize();
+    const QSize arhSize = settings.value(QStringLiteral("stoc/arhspsize"), QSize(520, 520)).toSize();
+    m_articoleSearchSize = settings.value(QStringLiteral("stocart/searchsize"), QSize(400, 100)).toSize();
+    m_preturiSearchSize = settings.value(QStringLiteral("stocpret/searchsize"), QSize(400, 100)).toSize();
+    m_totalSize = settings.value(QStringLiteral("stoc/totalsize"), 100).toInt();
+
+    arhSplitter = new QSplitter(Qt::Horizontal, this);
+    docSplitter = new QSplitter(Qt::Vertical, arhSplitter);
+    detSplitter = new QSplitter(Qt::Vertical, arhSplitter);
+    stocArticoleView = new QQuorlixTableView(docSplitter);
+    totalArticoleView = new QTableView(docSplitter);
+    stocPreturiView = new QQuorlixTableView(detSplitter);
+    totalView = new QTableView(detSplitter);
+    stocArticoleView->setObjectName(QStringLiteral("stocArticoleView"));
+    stocPreturiView->setObjectName(QStringLiteral("stocPreturiView"));
+    splitterSizes(docSplitter, docSize);
+    splitterSizes(detSplitter, detSize);
+    splitterSizes(arhSplitter, arhSize);
+
+    stocArticoleModel = new QQuorlixSqlModel(this);
+    for (int c : {0, 1, 2, 6, 7})
+        stocArticoleModel->addCharColumn(c);
+    for (int c : {3, 4, 5, 8})
+        stocArticoleModel->addNumericColumn(c);
+    stocPreturiModel = new QQuorlixSqlModel(this);
+    stocPreturiModel->addCharColumn(0);
+    stocPreturiModel->addNumericColumn(1);
+    stocPreturiModel->addNumericColumn(2);
+    stocPreturiModel->addDateColumn(3);
+    stocPreturiModel->addCharColumn(4);
+    totalArticoleModel = new QQuorlixSqlModel(this);
+    totalArticoleModel->addCharColumn(0);
+    totalArticoleModel->addNumericColumn(1);
+    totalArticoleModel->addNumericColumn(2);
+    totalModel = new QQuorlixSqlModel(this);
+    totalModel->addCharColumn(0);
+    totalModel->addNumericColumn(1);
+
+    stocArticoleView->setModel(stocArticoleModel);
+    stocPreturiView->setModel(stocPreturiModel);
+    totalArticoleView->setModel(totalArticoleModel);
+    totalView->setModel(totalModel);
+    for (QTableView *view : {static_cast<QTableView *>(stocArticoleView), static_cast<QTableView *>(stocPreturiView)}) {
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view->setAlternatingRowColors(true);
+    }
+    totalArticoleView->setFocusPolicy(Qt::NoFocus);
+    totalView->setFocusPolicy(Qt::NoFocus);
+
+    auto action = [this](const QString &icon, const QString &caption, void (QStoc::*slot)()) {
+        auto *a = new QAction(QIcon(icon), caption, this);
+        addAction(a);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    m_search = action(g_iconSearch, tr("Cautare stoc - F9"), &QStoc::stocArticoleSearch);
+    m_markArticole = action(g_iconOk, tr("Marcare pentru iesire - Ins"), &QStoc::stocArticoleMarcare);
+    m_markPreturi = action(g_iconOk, tr("Marcare pentru iesire - Ins"), &QStoc::stocPreturiMarcare);
+    m_quit = new QAction(QIcon(g_iconQuit), tr("Inchide - Esc"), this);
+    addAction(m_quit);
+    connect(m_quit, &QAction::triggered, this, &QWidget::close);
+    // Owned and disabled with the article marking, but reached by no control.
+    m_list = action(g_iconPrint, tr("Listare stoc - L"), &QStoc::stocArticoleList);
+    m_fisa = action(g_iconMoreWindows, tr("Fisa magazie pentru articolul curent - F"), &QStoc::stocArticoleFisaMagazie);
+    buildLayout();
+
+    if (parent && parent->metaObject()->indexOfSlot("refreshIesiri()") >= 0)
+        connect(this, SIGNAL(refreshIesiri()), parent, SLOT(refreshIesiri()));
+    connect(stocArticoleView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &QStoc::refreshStocArticoleId);
+    connect(stocPreturiView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &QStoc::refreshStocPreturiId);
+    connect(this, &QStoc::stocArticoleIdChanged, this, &QStoc::refreshStocPreturi);
+    connect(stocPreturiView, &QQuorlixTableView::noemptyInsertSignal, this, &QStoc::stocPreturiMarcare);
+    connect(stocPreturiView, &QQuorlixTableView::backspaceSignal, this, &QStoc::stocArticoleFocus);
+    connect(stocPreturiView, &QAbstractItemView::doubleClicked, this, &QStoc::stocPreturiMarcare);
+    connect(stocArticoleView, &QQuorlixTableView::f9Signal, this, &QStoc::stocArticoleSearch);
+    connect(stocArticoleView, &QQuorlixTableView::noemptyInsertSignal, this, &QStoc::stocArticoleMarcare);
+    connect(stocArticoleView, &QQuorlixTableView::enterSignal, this, &QStoc::stocPreturiFocus);
+    connect(stocArticoleView, &QAbstractItemView::doubleClicked, this, &QStoc::stocArticoleMarcare);
+    connect(this, &QStoc::refreshTotalArticoleViewSignal, this, &QStoc::refreshTotalArticoleView);
+    for (QAction *a : {m_markArticole, m_list, m_fisa})
+        connect(this, &QStoc::stocArticoleModelIsEmpty, a, &QAction::setDisabled);
+    connect(this, &QStoc::stocPreturiModelIsEmpty, m_markPreturi, &QAction::setDisabled);
+    if (parent && parent->metaObject()->indexOfSignal("setToolButtonIconSize(int)") >= 0)
+        connect(parent, SIGNAL(setToolButtonIconSize(int)), this, SLOT(setToolButtonIconSize(int)));
+
+    emit stocArticoleModelIsEmpty(stocArticoleModel->rowCount() == 0);
+    emit stocPreturiModelIsEmpty(stocPreturiModel->rowCount() == 0);
+    refreshStocArticole();
+    refreshStocPreturi();
+    setWindowTitle(title);
+    stocArticoleFocus();
+}
+
+QStoc::~QStoc()
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("stoc/Size"), size());
+    settings.setValue(QStringLiteral("stoc/docspsize"), splitterSize(docSplitter));
+    settings.setValue(QStringLiteral("stoc/detspsize"), splitterSize(detSplitter));
+    settings.setValue(QStringLiteral("stoc/arhspsize"), splitterSize(arhSplitter));
+    settings.setValue(QStringLiteral("stocart/searchsize"), m_articoleSearchSize);
+    settings.setValue(QStringLiteral("stocpret/searchsize"), m_preturiSearchSize);
+    settings.setValue(QStringLiteral("stoc/totalsize"), m_totalSize);
+}
+
+void QStoc::buildLayout()
+{
+    auto *layout = new QVBoxLayout(this);
+    if (g_toolButtonHide) {
+        layout->addWidget(arhSplitter);
+        return;
+    }
+    auto button = [this](QAction *a) {
+        auto *b = new QQuorlixToolButton(this);
+        b->setDefaultAction(a);
+        b->setFocusPolicy(Qt::NoFocus);
+        m_buttons << b;
+        return b;
+    };
+    auto *row = new QHBoxLayout;
+    auto *left = new QVBoxLayout;
+    left->addWidget(button(m_search));
+    left->addWidget(button(m_markArticole));
+    left->addStretch();
+    auto *right = new QVBoxLayout;
+    auto *picture = new QSvgWidget(g_iconStoc, this);
+    picture->setFixedSize(g_configButtonSize);
+    right->addWidget(picture);
+    right->addWidget(button(m_markPreturi));
+    right->addStretch();
+    right->addWidget(button(m_quit));
+    row->addLayout(left);
+    row->addWidget(arhSplitter);
+    row->addLayout(right);
+    layout->addLayout(row);
+}
+
+void QStoc::setToolButtonIconSize(int n)
+{
+    if (g_toolButtonHide)
+        return;
+    for (QQuorlixToolButton *b : std::as_const(m_buttons))
+        b->setIconSize(QSize(n, n));
+}
+
+// ---- left pane -------------------------------------------------------------
+
+QString QStoc::storedSearchStatement(const QString &database)
+{
+    using namespace QFilterSearch;
+    const QList<Field> fields = Stoc::fields(database);
+    const QList<Choice> sorts = Stoc::sorts(database);
+    SearchState state = makeState(Stoc::sizeKey(), fields, {sorts, {Stoc::saveQuery(database)}});
+    state.read();
+    return Stoc::statement(texts(state, fields), flags(state, sorts));
+}
+
+// The left pane's statement carries no outside value (the search's values are
+// literals escaped by the driver): it runs as it is, every row kept.
+bool QStoc::fillArticole(const QString &sql)
+{
+    m_articleTotalsStale = true;
+    QSqlQuery q(QuorlixDb::company());
+    if (q.exec(sql)) {
+        stocArticoleModel->setQuery(std::move(q));
+        while (stocArticoleModel->canFetchMore())
+            stocArticoleModel->fetchMore();
+        if (!stocArticoleModel->lastError().isValid())
+            return true;
+        QuorlixDb::reportError(stocArticoleModel->lastError(), this);
+        stocArticoleModel->clear();
+        return false;
+    }
+    stocArticoleModel->clear();
+    QuorlixDb::reportError(q.lastError(), this);
+    return false;
+}
+
+void QStoc::setArticoleHeaders()
+{
+    static const char *const headers[] = {
+        QT_TRANSLATE_NOOP("QObject", "ID"), QT_TRANSLATE_NOOP("QObject", "Articol"),
+        QT_TRANSLATE_NOOP("QObject", "U/M"), QT_TRANSLATE_NOOP("QObject", "Cantitate"),
+        QT_TRANSLATE_NOOP("QObject", "Pret intrare (CMP)"), QT_TRANSLATE_NOOP("QObject", "Valoare intrare"),
+        QT_TRANSLATE_NOOP("QObject", "Magazia"), QT_TRANSLATE_NOOP("QObject", "Grupa"),
+        QT_TRANSLATE_NOOP("QObject", "Cod Bara")};
+    const int columns = qMin(stocArticoleModel->columnCount(), int(std::size(headers)));
+    for (int c = 0; c < columns; ++c)
+        stocArticoleModel->setHeaderData(c, Qt::Horizontal, QObject::tr(headers[c]));
+}
+
+void QStoc::setPreturiHeaders()
+{
+    static const char *const headers[] = {
+        QT_TRANSLATE_NOOP("QObject", "ID"), QT_TRANSLATE_NOOP("QObject", "Cantitate"),
+        QT_TRANSLATE_NOOP("QObject", "Pret intrare"), QT_TRANSLATE_NOOP("QObject", "Data intrare"),
+        QT_TRANSLATE_NOOP("QObject", "Numar document")};
+    const int columns = qMin(stocPreturiModel->columnCount(), int(std::size(headers)));
+    for (int c = 0; c < columns; ++c)
+        stocPreturiModel->setHeaderData(c, Qt::Horizontal, QObject::tr(headers[c]));
+}
+
+// First fill. The stored statement only says that a search was kept: what
+// runs is rebuilt from the search's own stored values.
+void QStoc::refreshStocArticole()
+{
+    QSettings settings;
+    const QString key = companyKey("stoc/query");
+    QString stored = settings.value(key).toString();
+    if (!settings.value(companyKey("stoc/savestocquery"), true).toBool()) {
+        settings.setValue(key, QString());
+        stored.clear();
+    }
+    stocQuery = stored.isEmpty() ? QString::fromLatin1(kEmptyFirstFill) : storedSearchStatement(g_currentDatabase);
+    fillArticole(stocQuery);
+    setArticoleHeaders();
+    stocArticoleView->hideColumn(0);
+    stocArticoleView->resizeColumnsToContents();
+    selectFirstOf(stocArticoleView, 0);
+    emit stocArticoleModelIsEmpty(stocArticoleModel->rowCount() == 0);
+}
+
+void QStoc::stocArticoleReload()
+{
+    const QString stored = QSettings().value(companyKey("stoc/query")).toString();
+    stocQuery = stored.isEmpty() ? QString::fromLatin1(kEmptyReload) : storedSearchStatement(g_currentDatabase);
+    fillArticole(stocQuery);
+    const QString before = stocArticoleId;
+    stocArticoleRefresh(0);
+    emit refreshTotalArticoleViewSignal();
+    const QModelIndex current = stocArticoleView->currentIndex();
+    stocArticoleId = current.isValid() ? stocArticoleModel->index(current.row(), 0).data().toString() : QString();
+    // With no row left the batches of the old position must go as well.
+    if (!current.isValid() && stocArticoleId != before)
+        emit stocArticoleIdChanged();
+    emit stocArticoleModelIsEmpty(stocArticoleModel->rowCount() == 0);
+}
+
+void QStoc::stocArticoleRefresh(int row)
+{
+    stocArticoleView->hideColumn(0);
+    stocArticoleView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    stocArticoleView->setAlternatingRowColors(true);
+    stocArticoleView->resizeColumnsToContents();
+    selectFirstOf(stocArticoleView, row);
+    emit stocArticoleModelIsEmpty(stocArticoleModel->rowCount() == 0);
+}
+
+void QStoc::stocArticoleFocus()
+{
+    stocArticoleView->setFocus(Qt::OtherFocusReason);
+    emit stocArticoleIdChanged();
+    emit stocArticoleModelIsEmpty(stocArticoleModel->rowCount() == 0);
+}
+
+void QStoc::stocPreturiFocus()
+{
+    stocPreturiView->setFocus(Qt::OtherFocusReason);
+    emit stocPreturiModelIsEmpty(stocPreturiModel->rowCount() == 0);
+}
+
+void QStoc::stocArticoleSearch()
+{
+    auto *dialog = new QStocArticoleSearchDialog(stocArticoleId, stocPreturiId, tr("Cautare stoc articole"), this);
+    if (QuorlixUi::execDialog(dialog) == QDialog::Accepted) {
+        stocQuery = dialog->buildQuery();
+        QQuorlixWaitDialog wait(nullptr);
+        wait.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        wait.show();
+        wait.activateWindow();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        fillArticole(stocQuery);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        stocArticoleRefresh(0);
+        emit refreshTotalArticoleViewSignal();
+        wait.close();
+        // Kept as the mark of a stored search; the next openings rebuild the
+        // statement from the dialog's stored values.
+        QSettings().setValue(companyKey("stoc/query"), stocQuery);
+    }
+    delete dialog;
+    stocArticoleFocus();
+    setArticoleHeaders();
+    emit stocArticoleModelIsEmpty(stocArticoleModel->rowCount() == 0);
+}
+
+void QStoc::stocArticoleList()
+{
+    const QList<int> rows = QuorlixWidgets::selectedRowsWalk(stocArticoleView->selectionModel()->selectedIndexes());
+    if (rows.isEmpty()) {
+        QuorlixMessage::critical(this, tr("Eroare"), tr("Selectati cel putin un rand"));
+        return;
+    }
+    QStringList names;
+    for (int row : rows)
+        names << stocArticoleModel->index(row, 1).data().toString();
+    QuorlixMessage::information(this, tr("Selectie"), names.join(QLatin1Char('\n')));
+}
+
+void QStoc::stocArticoleFisaMagazie()
+{
+    QuorlixMessage::information(this, QStringLiteral("stocArticoleId"), stocArticoleId);
+}
+
+void QStoc::refreshStocArticoleId()
+{
+    if (stocArticoleModel->rowCount() > 0) {
+        const QModelIndex current = stocArticoleView->currentIndex();
+        stocArticoleId = current.isValid() ? stocArticoleModel->index(current.row(), 0).data().toString() : QString();
+        emit stocArticoleModelIsEmpty(false);
+    } else {
+        emit stocArticoleModelIsEmpty(true);
+    }
+    emit stocArticoleIdChanged();
+}
+
+void QStoc::refreshStocPreturiId()
+{
+    if (stocPreturiModel->rowCount() == 0) {
+        emit stocPreturiModelIsEmpty(true);
+        return;
+    }
+    const QModelIndex current = stocPreturiView->currentIndex();
+    stocPreturiId = current.isValid() ? stocPreturiModel->index(current.row(), 0).data().toString() : QString();
+    emit stocPreturiModelIsEmpty(false);
+}
+
+// ---- right pane ------------------------------------------------------------
+
+QString QStoc::storeType(const QString &idStoc, bool withStatement)
+{
+    const QString sql = QStringLiteral("SELECT type_store FROM gest_stoc, gest_magazii WHERE "
+                                       "gest_magazii.id_store=gest_stoc.id_store AND gest_stoc.id_stoc=?");
+    QSqlQuery q(QuorlixDb::company());
+    QString type;
+    if (!QuorlixDb::exec(q, sql, {idStoc})) {
+        QuorlixDb::reportError(q.lastError(), this, QString(), withStatement ? QStringLiteral(" ") + sql : QString());
+        return type;
+    }
+    while (q.next())
+        type = q.value(0).toString();
+    return type;
+}
+
+void QStoc::refreshStocPreturi()
+{
+    const QString limit = QSettings().value(companyKey("stocs/limit")).toString();
+    m_preturiType = storeType(stocArticoleId, true);
+    QString sql;
+    if (m_preturiType == QLatin1String("IS")) {
+        sql = QStringLiteral("SELECT id_stoc_pret, format(cantitate,3), format(pret_intrare,2) FROM gest_stoc_pret "
+                             "WHERE id_stoc=? ORDER BY id_stoc_pret");
+    } else if (m_preturiType == QLatin1String("FIFO")) {
+        sql = QStringLiteral("SELECT id_stoc_lfifo, format(cantitate,3), format(pret_vanzare_cu_tva,2), "
+                             "date_operation, doc_aux_number FROM gest_stoc_lfifo, gest_arhiva_doc "
+                             "WHERE gest_stoc_lfifo.id_arhiva_doc=gest_arhiva_doc.id_arhiva_doc "
+                             "AND gest_stoc_lfifo.id_stoc=? AND gest_arhiva_doc.anulat<>'A' ");
+        // The limit is typed by the user and kept in the settings: only a
+        // comparison that parses is rebuilt into the statement.
+        if (!limit.trimmed().isEmpty() && QuorlixSearch::parseNumericFilter(limit.trimmed()))
+            sql += QuorlixSearch::numericCondition(QStringLiteral("gest_stoc_lfifo.cantitate"), limit.trimmed(),
+                                                   QString());
+        sql += QStringLiteral(" ORDER BY date_operation, id_stoc_lfifo");
+    }
+    if (sql.isEmpty()) {
+        // Stores of other types keep no batches.
+        stocPreturiModel->clear();
+    } else {
+        QSqlError error;
+        if (!QuorlixWidgets::fillModel(stocPreturiModel, sql, {stocArticoleId}, &error))
+            QuorlixDb::reportError(error, this);
+    }
+    refreshTotalView();
+    refreshTotalArticoleView();
+    setPreturiHeaders();
+    stocPreturiView->hideColumn(0);
+    stocPreturiView->resizeColumnsToContents();
+    selectFirstOf(stocPreturiView, 0);
+    if (stocPreturiModel->rowCount() == 0)
+        stocPreturiId.clear();
+    emit stocPreturiModelIsEmpty(stocPreturiModel->rowCount() == 0);
+}
+
+void QStoc::stocPreturiRefresh(int row)
+{
+    stocPreturiView->hideColumn(0);
+    stocPreturiView->resizeColumnsToContents();
+    selectFirstOf(stocPreturiView, row);
+    emit stocPreturiModelIsEmpty(stocPreturiModel->rowCount() == 0);
+}
+
+void QStoc::stocPreturiReload() { refreshStocPreturi(); }
+
+// ---- totals ----------------------------------------------------------------
+
+void QStoc::refreshTotalView()
+{
+    double valoare = 0;
+    for (int row = 0; row < stocPreturiModel->rowCount(); ++row)
+        valoare += shownNumber(stocPreturiModel->index(row, 1).data()) * shownNumber(stocPreturiModel->index(row, 2).data());
+    setTotals(totalModel, {valoare}, this);
+    totalModel->setHeaderData(0, Qt::Horizontal, QString());
+    totalModel->setHeaderData(1, Qt::Horizontal, QObject::tr("Valoare"));
+    totalView->resizeColumnsToContents();
+    totalView->setColumnWidth(0, 40);
+}
+
+// The left totals depend on the left rows alone: summed once per read of the
+// left pane, not again at every change of the current position.
+void QStoc::refreshTotalArticoleView()
+{
+    if (!m_articleTotalsStale)
+        return;
+    m_articleTotalsStale = false;
+    ++m_articleTotalsRuns;
+    double cantPret = 0;
+    double valoare = 0;
+    // One pass over the rows the model holds (its result is shared, not read again).
+    QSqlQuery rows = stocArticoleModel->query();
+    if (stocArticoleModel->columnCount() > 5 && stocArticoleModel->rowCount() > 0 && rows.seek(0)) {
+        do {
+            cantPret += shownNumber(rows.value(4)) * shownNumber(rows.value(3));
+            valoare += shownNumber(rows.value(5));
+        } while (rows.next());
+    }
+    setTotals(totalArticoleModel, {cantPret, valoare}, this);
+    totalArticoleModel->setHeaderData(0, Qt::Horizontal, QString());
+    totalArticoleModel->setHeaderData(1, Qt::Horizontal, QObject::tr("Cant*Pret"));
+    totalArticoleModel->setHeaderData(2, Qt::Horizontal, QObject::tr("Valoare"));
+    totalArticoleView->resizeColumnsToContents();
+    totalArticoleView->setColumnWidth(0, 40);
+}
