@@ -17,6 +17,8 @@
 #include "qgestdocumenteeditor.h"
 #include "qimporthostwareeditor.h"
 #include "qimporttarvomeditor.h"
+#include "qintrarieditor.h"
+#include "qinventoryeditor.h"
 #include "qjurnaleeditor.h"
 #include "qlistari.h"
 #include "qlistaritabdialog.h"
@@ -98,6 +100,14 @@ void registerQuorlixEditors()
     // The stock view: mode 0 from the menu, 1 from the issues editor.
     MainWindow::registerEditor(MainWindow::Stoc, [](const QString &title, int mode, MainWindow *parent) -> QWidget * {
         return new QStoc(mode, title, parent);
+    });
+
+    // Stock receipts and stock-taking.
+    MainWindow::registerEditor(MainWindow::Intrari, [](const QString &title, int, MainWindow *parent) -> QWidget * {
+        return new QIntrariEditor(title, parent);
+    });
+    MainWindow::registerEditor(MainWindow::Inventory, [](const QString &title, int, MainWindow *parent) -> QWidget * {
+        return new QInventoryEditor(title, parent);
     });
 
     // Accounting master data: chart of accounts, exchange rates, predefined

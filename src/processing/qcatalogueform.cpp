@@ -63,7 +63,8 @@ bool QCatalogueForm::readDefinitions()
     const QString dialogs = catalogueTable(m_tables.dialogs);
     const QString fields = catalogueTable(m_tables.fields);
     const bool dataOk = m_tables.data.isEmpty()
-                        || (QuorlixDb::isSafeIdentifier(m_tables.data) && QuorlixDb::isSafeIdentifier(m_tables.idColumn));
+                        || (QuorlixDb::isSafeIdentifier(m_tables.data) && QuorlixDb::isSafeIdentifier(m_tables.idColumn)
+                            && (m_tables.userColumn.isEmpty() || QuorlixDb::isSafeIdentifier(m_tables.userColumn)));
     if (dialogs.isEmpty() || fields.isEmpty() || !QuorlixDb::isSafeIdentifier(m_tables.typeColumn) || !dataOk) {
         QuorlixMessage::critical(this, tr("Eroare"), tr("Formular definit gresit: %1, %2, %3")
                                                          .arg(m_tables.dialogs, m_tables.fields, m_tables.data));
@@ -96,7 +97,9 @@ bool QCatalogueForm::readDefinitions()
         f.column = q.value(1).toString();
         f.caption = QuorlixDetails::splitCaption(q.value(2).toString());
         f.type = q.value(3).toString().left(11);
-        if (QuorlixDb::isSafeIdentifier(f.column) && (m_tables.data.isEmpty() || columns.contains(f.column.toLower())))
+        const bool allowed = !m_tables.refusedColumns.contains(f.column, Qt::CaseInsensitive)
+                             && (m_tables.userColumn.isEmpty() || f.column.compare(m_tables.userColumn, Qt::CaseInsensitive) != 0);
+        if (allowed && QuorlixDb::isSafeIdentifier(f.column) && (m_tables.data.isEmpty() || columns.contains(f.column.toLower())))
             m_fields << f;
         else
             refused << f.column;
@@ -122,9 +125,12 @@ bool QCatalogueForm::build(bool insert, const QString &title, const QVariant &id
         const QString idColumn = QuorlixDb::quoteIdentifier(m_tables.idColumn);
         const QString sql = QStringLiteral("SELECT ") + quoted.join(QString()) + QLatin1Char(' ') + idColumn
                             + QStringLiteral(" FROM ") + QuorlixDb::quoteIdentifier(m_tables.data) + QStringLiteral(" WHERE ")
-                            + idColumn + QStringLiteral("=?");
+                            + idColumn + QStringLiteral("=?") + ownerCondition();
+        QVariantList keys{id};
+        if (!m_tables.userColumn.isEmpty())
+            keys << g_userName;
         QSqlQuery q(QuorlixDb::company());
-        if (!QuorlixDb::exec(q, sql, {id})) {
+        if (!QuorlixDb::exec(q, sql, keys)) {
             reportFailure(q, sql);
             return false;
         }
@@ -229,8 +235,10 @@ bool QCatalogueForm::write()
               + QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
     } else {
         sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + columns.join(QStringLiteral("=?, "))
-              + QStringLiteral("=? WHERE ") + idColumn + QStringLiteral("=?");
+              + QStringLiteral("=? WHERE ") + idColumn + QStringLiteral("=?") + ownerCondition();
         values << m_id;
+        if (!m_tables.userColumn.isEmpty())
+            values << g_userName;
     }
     QSqlQuery q(QuorlixDb::company());
     if (!QuorlixDb::exec(q, sql, values)) {
@@ -247,6 +255,13 @@ bool QCatalogueForm::write()
     }
     m_written = true;
     return true;
+}
+
+QString QCatalogueForm::ownerCondition() const
+{
+    if (m_tables.userColumn.isEmpty())
+        return QString();
+    return QStringLiteral(" AND ") + QuorlixDb::quoteIdentifier(m_tables.userColumn) + QStringLiteral("=?");
 }
 
 QQuorlixLineEdit *QCatalogueForm::lineEdit(const QString &column) const

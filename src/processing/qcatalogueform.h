@@ -38,6 +38,11 @@ public:
         QString typeColumn;  // the letter column of the fields table (qttype_field, qttype_fields)
         QString data;        // company table the form edits; empty: the caller loads and saves
         QString idColumn;    // its key
+        // Rows owned per user: when set, only the row whose column holds
+        // g_userName is read and written (the scratch tables of stock lines).
+        QString userColumn = QString();
+        // Columns the catalogue may not name (the key, the owner).
+        QStringList refusedColumns = QStringList();
     };
 
     struct Field {
@@ -94,6 +99,7 @@ private:
     bool readDefinitions();
     void buildForm(const QString &title, const QStringList &values);
     void reportFailure(const QSqlQuery &query, const QString &sql);
+    QString ownerCondition() const;
 
     Tables m_tables;
     FieldFactory m_factory;
