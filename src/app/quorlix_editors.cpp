@@ -15,6 +15,8 @@
 #include "qdetailseditor.h"
 #include "qdiverseeditor.h"
 #include "qgestdocumenteeditor.h"
+#include "qimporthostwareeditor.h"
+#include "qimporttarvomeditor.h"
 #include "qintrarieditor.h"
 #include "qinventoryeditor.h"
 #include "qjurnaleeditor.h"
@@ -183,5 +185,13 @@ void registerQuorlixEditors()
     // Personnel records: the employees with their photos and dependants.
     MainWindow::registerEditor(MainWindow::Personal, [](const QString &title, int, MainWindow *parent) {
         return new QPersonalEditor(title, parent);
+    });
+
+    // Imports from other programs: the Hostware database and the Tarvom window.
+    MainWindow::registerEditor(MainWindow::ImportHostware, [](const QString &title, int, MainWindow *parent) {
+        return new QImportHostwareEditor(title, parent);
+    });
+    MainWindow::registerEditor(MainWindow::ImportTarvom, [](const QString &title, int, MainWindow *parent) {
+        return new QImportTarvomEditor(title, parent);
     });
 }
