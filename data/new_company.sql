@@ -71,6 +71,10 @@ CREATE TABLE `\i`.quorlix_version (
   version VARCHAR(32) NOT NULL
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
+# The cash register's code of a VAT rate: '1' the standard rate, '3' the reduced one.
+
+ALTER TABLE `\i`.gest_tva ADD cod_casa CHAR(1) NULL DEFAULT NULL, ADD UNIQUE KEY cod_casa (cod_casa)
+
 CREATE TABLE `\i`.quorlix_years_months (
   quorlix_year SMALLINT NOT NULL,
   quorlix_month TINYINT NOT NULL,
@@ -1060,4 +1064,8 @@ INSERT INTO `\i`.gest_tva (procent_tva, cont_tva_colectat, cont_tva_deductibil) 
 (0, '4427.06', '')
 
 INSERT INTO `\i`.quorlix_version (version) VALUES ('2.2.0 beta3')
+
+UPDATE `\i`.gest_tva SET cod_casa='1' WHERE procent_tva=21
+
+UPDATE `\i`.gest_tva SET cod_casa='3' WHERE procent_tva=11
 

@@ -18,7 +18,7 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-qpa-plugins libgl-dev
   qtkeychain-qt6-dev
   mariadb-server mariadb-client
-  firebird3.0-server-core firebird-dev libfbclient2 libqt6sql6-ibase
+  firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2 libqt6sql6-ibase
   tango-icon-theme fonts-dejavu-core xvfb xauth
 )
 

@@ -15,12 +15,17 @@
 #include "qdetailseditor.h"
 #include "qdiverseeditor.h"
 #include "qgestdocumenteeditor.h"
+#include "qimporthostwareeditor.h"
+#include "qimporttarvomeditor.h"
+#include "qintrarieditor.h"
+#include "qinventoryeditor.h"
 #include "qjurnaleeditor.h"
 #include "qlistari.h"
 #include "qlistaritabdialog.h"
 #include "qlistdialogstabdialog.h"
 #include "qmonetareditor.h"
 #include "qoperatiipredefiniteeditor.h"
+#include "qpersonaleditor.h"
 #include "qplanconteditor.h"
 #include "qprelucrari.h"
 #include "qquorlixprinting.h"
@@ -98,6 +103,14 @@ void registerQuorlixEditors()
         return new QStoc(mode, title, parent);
     });
 
+    // Stock receipts and stock-taking.
+    MainWindow::registerEditor(MainWindow::Intrari, [](const QString &title, int, MainWindow *parent) -> QWidget * {
+        return new QIntrariEditor(title, parent);
+    });
+    MainWindow::registerEditor(MainWindow::Inventory, [](const QString &title, int, MainWindow *parent) -> QWidget * {
+        return new QInventoryEditor(title, parent);
+    });
+
     // Accounting master data: chart of accounts, exchange rates, predefined
     // operations, opening balances and the cash count.
     MainWindow::registerEditor(MainWindow::PlanCont, [](const QString &title, int, MainWindow *parent) {
@@ -167,5 +180,18 @@ void registerQuorlixEditors()
     });
     MainWindow::registerEditor(MainWindow::ManageUsers, [](const QString &title, int, MainWindow *parent) {
         return new QUsersEditor(title, parent);
+    });
+
+    // Personnel records: the employees with their photos and dependants.
+    MainWindow::registerEditor(MainWindow::Personal, [](const QString &title, int, MainWindow *parent) {
+        return new QPersonalEditor(title, parent);
+    });
+
+    // Imports from other programs: the Hostware database and the Tarvom window.
+    MainWindow::registerEditor(MainWindow::ImportHostware, [](const QString &title, int, MainWindow *parent) {
+        return new QImportHostwareEditor(title, parent);
+    });
+    MainWindow::registerEditor(MainWindow::ImportTarvom, [](const QString &title, int, MainWindow *parent) {
+        return new QImportTarvomEditor(title, parent);
     });
 }

@@ -63,47 +63,76 @@ bool QCatalogueForm::readDefinitions()
     const QString dialogs = catalogueTable(m_tables.dialogs);
     const QString fields = catalogueTable(m_tables.fields);
     const bool dataOk = m_tables.data.isEmpty()
-                        || (QuorlixDb::isSafeIdentifier(m_tables.data) && QuorlixDb::isSafeIdentifier(m_tables.idColumn));
+                        || (QuorlixDb::isSafeIdentifier(m_tables.data) && QuorlixDb::isSafeIdentifier(m_tables.idColumn)
+                            && (m_tables.userColumn.isEmpty() || QuorlixDb::isSafeIdentifier(m_tables.userColumn)));
     if (dialogs.isEmpty() || fields.isEmpty() || !QuorlixDb::isSafeIdentifier(m_tables.typeColumn) || !dataOk) {
         QuorlixMessage::critical(this, tr("Eroare"), tr("Formular definit gresit: %1, %2, %3")
                                                          .arg(m_tables.dialogs, m_tables.fields, m_tables.data));
         return false;
     }
 
-    QSqlQuery q(QuorlixDb::company());
-    QString sql = QStringLiteral("SELECT id_dialog FROM ") + dialogs;
-    QVariant dialogId;
-    if (!QuorlixDb::exec(q, sql))
-        reportFailure(q, sql);
-    // A form's dialogs table holds one row; the last one decides.
-    while (q.next())
-        dialogId = q.value(0);
+    QVariant dialogId = m_dialogId;
+    if (!dialogId.isValid()) {
+        QSqlQuery q(QuorlixDb::company());
+        const QString sql = QStringLiteral("SELECT id_dialog FROM ") + dialogs;
+        if (!QuorlixDb::exec(q, sql))
+            reportFailure(q, sql);
+        // A form's dialogs table holds one row; the last one decides.
+        while (q.next())
+            dialogId = q.value(0);
+    }
     if (!dialogId.isValid())
         return true;
 
-    sql = QStringLiteral("SELECT id_field, name_field, label_field") + QuorlixDetails::localeSuffix() + QStringLiteral(", ")
-          + QuorlixDb::quoteIdentifier(m_tables.typeColumn) + QStringLiteral(" FROM ") + fields
-          + QStringLiteral(" WHERE id_dialog=? ORDER BY code_field");
+    QStringList refused = m_tables.refusedColumns;
+    if (!m_tables.userColumn.isEmpty())
+        refused << m_tables.userColumn;
+    m_fields = readFields(m_tables.fields, dialogId, m_tables.data, this, nullptr, m_tables.typeColumn, refused);
+    return true;
+}
+
+QList<QCatalogueForm::Field> QCatalogueForm::readFields(const QString &fieldsTable, const QVariant &dialogId,
+                                                       const QString &dataTable, QWidget *parent, bool *ok,
+                                                       const QString &typeColumn, const QStringList &refusedColumns)
+{
+    QList<Field> result;
+    if (ok)
+        *ok = false;
+    const QString fields = catalogueTable(fieldsTable);
+    if (fields.isEmpty() || !QuorlixDb::isSafeIdentifier(typeColumn)
+        || (!dataTable.isEmpty() && !QuorlixDb::isSafeIdentifier(dataTable))) {
+        QuorlixMessage::critical(parent, tr("Eroare"),
+                                 tr("Formular definit gresit: %1, %2").arg(fieldsTable, dataTable));
+        return result;
+    }
+    const QString sql = QStringLiteral("SELECT id_field, name_field, label_field") + QuorlixDetails::localeSuffix()
+                        + QStringLiteral(", ") + QuorlixDb::quoteIdentifier(typeColumn) + QStringLiteral(" FROM ")
+                        + fields + QStringLiteral(" WHERE id_dialog=? ORDER BY code_field");
+    QSqlQuery q(QuorlixDb::company());
     if (!QuorlixDb::exec(q, sql, {dialogId})) {
-        reportFailure(q, sql);
-        return true;
+        QuorlixDb::reportError(q.lastError(), parent, tr("Eroare"), QLatin1Char(' ') + sql);
+        return result;
     }
     // Column names come from the catalogue: only plain names of the data table are used.
-    const QSet<QString> columns = m_tables.data.isEmpty() ? QSet<QString>() : tableColumns(m_tables.data);
+    const QSet<QString> columns = dataTable.isEmpty() ? QSet<QString>() : tableColumns(dataTable);
     QStringList refused;
     while (q.next()) {
         Field f;
         f.column = q.value(1).toString();
         f.caption = QuorlixDetails::splitCaption(q.value(2).toString());
         f.type = q.value(3).toString().left(11);
-        if (QuorlixDb::isSafeIdentifier(f.column) && (m_tables.data.isEmpty() || columns.contains(f.column.toLower())))
-            m_fields << f;
+        if (!refusedColumns.contains(f.column, Qt::CaseInsensitive) && QuorlixDb::isSafeIdentifier(f.column)
+            && (dataTable.isEmpty() || columns.contains(f.column.toLower())))
+            result << f;
         else
             refused << f.column;
     }
     if (!refused.isEmpty())
-        QuorlixMessage::critical(this, tr("Eroare"), tr("Campuri cu nume nepermis: %1").arg(refused.join(QStringLiteral(", "))));
-    return true;
+        QuorlixMessage::critical(parent, tr("Eroare"),
+                                 tr("Campuri cu nume nepermis: %1").arg(refused.join(QStringLiteral(", "))));
+    if (ok)
+        *ok = true;
+    return result;
 }
 
 bool QCatalogueForm::build(bool insert, const QString &title, const QVariant &id)
@@ -122,9 +151,12 @@ bool QCatalogueForm::build(bool insert, const QString &title, const QVariant &id
         const QString idColumn = QuorlixDb::quoteIdentifier(m_tables.idColumn);
         const QString sql = QStringLiteral("SELECT ") + quoted.join(QString()) + QLatin1Char(' ') + idColumn
                             + QStringLiteral(" FROM ") + QuorlixDb::quoteIdentifier(m_tables.data) + QStringLiteral(" WHERE ")
-                            + idColumn + QStringLiteral("=?");
+                            + idColumn + QStringLiteral("=?") + ownerCondition();
+        QVariantList keys{id};
+        if (!m_tables.userColumn.isEmpty())
+            keys << g_userName;
         QSqlQuery q(QuorlixDb::company());
-        if (!QuorlixDb::exec(q, sql, {id})) {
+        if (!QuorlixDb::exec(q, sql, keys)) {
             reportFailure(q, sql);
             return false;
         }
@@ -229,8 +261,10 @@ bool QCatalogueForm::write()
               + QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
     } else {
         sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + columns.join(QStringLiteral("=?, "))
-              + QStringLiteral("=? WHERE ") + idColumn + QStringLiteral("=?");
+              + QStringLiteral("=? WHERE ") + idColumn + QStringLiteral("=?") + ownerCondition();
         values << m_id;
+        if (!m_tables.userColumn.isEmpty())
+            values << g_userName;
     }
     QSqlQuery q(QuorlixDb::company());
     if (!QuorlixDb::exec(q, sql, values)) {
@@ -247,6 +281,13 @@ bool QCatalogueForm::write()
     }
     m_written = true;
     return true;
+}
+
+QString QCatalogueForm::ownerCondition() const
+{
+    if (m_tables.userColumn.isEmpty())
+        return QString();
+    return QStringLiteral(" AND ") + QuorlixDb::quoteIdentifier(m_tables.userColumn) + QStringLiteral("=?");
 }
 
 QQuorlixLineEdit *QCatalogueForm::lineEdit(const QString &column) const

@@ -38,6 +38,11 @@ public:
         QString typeColumn;  // the letter column of the fields table (qttype_field, qttype_fields)
         QString data;        // company table the form edits; empty: the caller loads and saves
         QString idColumn;    // its key
+        // Rows owned per user: when set, only the row whose column holds
+        // g_userName is read and written (the scratch tables of stock lines).
+        QString userColumn = QString();
+        // Columns the catalogue may not name (the key, the owner).
+        QStringList refusedColumns = QStringList();
     };
 
     struct Field {
@@ -61,6 +66,10 @@ public:
     // The same for a caller that loads its own values (one text per definition,
     // missing ones empty); write() is then the caller's, or an UPDATE of `id`.
     bool buildWithValues(const QString &title, const QStringList &values, const QVariant &id = QVariant());
+
+    // The form's dialog id, in place of the last row of the dialogs table
+    // (a fields table that several forms share).
+    void setDialogId(const QVariant &dialogId) { m_dialogId = dialogId; }
 
     // Columns and values an INSERT carries before the defined ones (a parent
     // record's id, the working date, the user).
@@ -90,10 +99,23 @@ public:
     // name is not a plain identifier.
     static QString catalogueTable(const QString &name);
 
+    // The field definitions of dialog `dialogId` in the catalogue table
+    // `fieldsTable`, in code_field order. Every name_field must be a plain
+    // identifier and, when `dataTable` is given, a column of that company
+    // table; the others are left out and named in one "Eroare" box. A failed
+    // statement shows its box (the driver's text, a blank and the statement)
+    // and gives *ok false. Boxes have `parent`. Columns named in `refused`
+    // (a form's key or owner column) are left out the same way.
+    static QList<Field> readFields(const QString &fieldsTable, const QVariant &dialogId, const QString &dataTable,
+                                   QWidget *parent, bool *ok = nullptr,
+                                   const QString &typeColumn = QStringLiteral("qttype_field"),
+                                   const QStringList &refused = QStringList());
+
 private:
     bool readDefinitions();
     void buildForm(const QString &title, const QStringList &values);
     void reportFailure(const QSqlQuery &query, const QString &sql);
+    QString ownerCondition() const;
 
     Tables m_tables;
     FieldFactory m_factory;
@@ -101,6 +123,7 @@ private:
     QList<QQuorlixLineEdit *> m_edits;
     QList<QPair<QString, QVariant>> m_insertValues;
     QVariant m_id;
+    QVariant m_dialogId;
     bool m_insert = true;
     bool m_written = false;
 };

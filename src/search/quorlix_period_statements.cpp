@@ -303,6 +303,16 @@ SearchState hostwareState()
                        texts(QStringLiteral("hostwaresearch/"), {"dela", "panala"}));
 }
 
+// ---- Tarvom import period -------------------------------------------------------
+
+SearchState tarvomState()
+{
+    return SearchState(QStringLiteral("tarvomsearch/Size"), kDefaultSize,
+                       texts(QStringLiteral("tarvomsearch/"), {"dela", "panala"})
+                           + flags(QStringLiteral("tarvomsearch/"), {"actuale", "sortnume", "sortdata", "nesortat"},
+                                   {"actuale", "nesortat"}));
+}
+
 // ---- Salary records ------------------------------------------------------------
 
 SearchState salarState(const QString &company)

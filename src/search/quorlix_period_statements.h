@@ -32,6 +32,9 @@ QString facturiStatement(const QSqlDatabase &db, const SearchState &s, int mode)
 // Period of the Hostware import (no statement).
 SearchState hostwareState();
 
+// Period, option and sort order of the Tarvom import (no statement).
+SearchState tarvomState();
+
 // Salary records; period and filters per company database.
 SearchState salarState(const QString &company);
 QString salarStatement(const QSqlDatabase &db, const SearchState &s);

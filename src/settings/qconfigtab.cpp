@@ -1,6 +1,7 @@
 #include "qconfigtab.h"
 
 #include "qchooserlineedits.h"
+#include "qpayrolllineedits.h"
 #include "qquorlixlineedit.h"
 #include "qstandardlineedits.h"
 #include "quorlix_db.h"
@@ -19,12 +20,6 @@ namespace {
 const QString detaliiTable = QStringLiteral("quorlix_detalii");
 const QString configTable = QStringLiteral("quorlix_config");
 
-QHash<QChar, QCatalogueSettingsTab::FieldFactory> &fieldFactories()
-{
-    static QHash<QChar, QCatalogueSettingsTab::FieldFactory> map;
-    return map;
-}
-
 } // namespace
 
 QCatalogueSettingsTab::QCatalogueSettingsTab(const Shape &shape, const QString &dialogId, QWidget *parent)
@@ -38,11 +33,6 @@ QPoint QCatalogueSettingsTab::gridCell(int index, int rows, int pairs)
     if (index < lastPair * rows)
         return QPoint(2 * (index / rows), index % rows);
     return QPoint(2 * lastPair, index - lastPair * rows);
-}
-
-void QCatalogueSettingsTab::setFieldFactory(QChar letter, const FieldFactory &factory)
-{
-    fieldFactories().insert(letter, factory);
 }
 
 QQuorlixLineEdit *QCatalogueSettingsTab::createField(QChar letter, const QString &value, QWidget *parent,
@@ -63,15 +53,13 @@ QQuorlixLineEdit *QCatalogueSettingsTab::createField(QChar letter, const QString
         return edit;
     }
     case 'd': return new QDoubleLineEdit(value, parent);
+    case 'g': return new QSalarGrupaLineEdit(value, parent);
+    case 'p': return new QPersonalLineEdit(false, value, parent);
     case 'w': return new QDateLineEdit(false, value, parent);
     default: break;
     }
-    const FieldFactory factory = fieldFactories().value(letter);
-    if (factory)
-        if (QQuorlixLineEdit *edit = factory(value, parent))
-            return edit;
-    // Free text ("i", "s", "x"), a letter whose module is not there, or an
-    // unknown letter: a plain field, so fields and edits stay parallel.
+    // Free text ("i", "s", "x") or an unknown letter: a plain field, so
+    // fields and edits stay parallel.
     *verified = false;
     return new QQuorlixLineEdit(value, parent);
 }

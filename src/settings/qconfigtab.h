@@ -40,11 +40,6 @@ public:
     // Grid cell of field i: (row, column of its label; the field is one to the right).
     static QPoint gridCell(int index, int rows, int pairs);
 
-    // The field of a letter that a later module owns ("g" salary group, "p"
-    // employee); a plain field stands in until one is registered.
-    using FieldFactory = std::function<QQuorlixLineEdit *(const QString &value, QWidget *parent)>;
-    static void setFieldFactory(QChar letter, const FieldFactory &factory);
-
     // The field for a letter; *verified tells whether OK verifies it.
     static QQuorlixLineEdit *createField(QChar letter, const QString &value, QWidget *parent, bool *verified);
 

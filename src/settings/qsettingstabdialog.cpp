@@ -1,11 +1,13 @@
 #include "qsettingstabdialog.h"
 
+#include "qpayrolllineedits.h"
 #include "qquorlixlineedit.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlError>
@@ -65,22 +67,36 @@ QSettingsTabDialog::QSettingsTabDialog(const Spec &spec, QWidget *parent)
     resize(s.value(m_spec.sizeKey, m_spec.defaultSize).toSize());
     const int storedPage = s.value(m_spec.pageKey, m_spec.defaultPage).toInt();
 
-    m_picture = new QSvgWidget(this);
-    m_picture->setFixedSize(g_configButtonSize.isValid() ? g_configButtonSize : QSize(96, 96));
     auto *left = new QVBoxLayout;
-    left->addWidget(m_picture);
+    if (m_spec.beside == Spec::Beside::PagePicture) {
+        m_picture = new QSvgWidget(this);
+        m_picture->setFixedSize(g_configButtonSize.isValid() ? g_configButtonSize : QSize(96, 96));
+        left->addWidget(m_picture);
+    } else if (m_spec.beside == Spec::Beside::Photo) {
+        m_photo = new QPhotoLabel(this);
+        m_photo->setObjectName(QStringLiteral("photoLabel"));
+        left->addWidget(m_photo);
+        m_header = new QLabel(this);
+        m_header->setObjectName(QStringLiteral("headerLabel"));
+        m_header->setTextFormat(Qt::RichText);
+        m_header->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    }
     left->addStretch(1);
 
     m_tabs = new QTabWidget;
 
     if (!m_spec.dialogsTable.isEmpty() && m_spec.catalogueTab) {
         QSqlQuery q(QuorlixDb::company());
+        const bool pictures = QuorlixDb::isSafeIdentifier(m_spec.pictureColumn);
         if (!QuorlixDb::exec(q, QStringLiteral("SELECT id_dialog, name_dialog") + QuorlixDb::localeSuffix()
-                                    + QStringLiteral(", picture_name FROM quorlix.") + m_spec.dialogsTable
+                                    + (pictures ? QStringLiteral(", ") + QuorlixDb::quoteIdentifier(m_spec.pictureColumn)
+                                                : QString())
+                                    + QStringLiteral(" FROM quorlix.") + QuorlixDb::quoteIdentifier(m_spec.dialogsTable)
                                     + QStringLiteral(" ORDER BY code_dialog")))
             QuorlixDb::reportError(q.lastError(), this, tr("Eroare"));
         while (q.next())
-            addPage(m_spec.catalogueTab(q.value(0).toString()), q.value(1).toString(), q.value(2).toString());
+            addPage(m_spec.catalogueTab(q.value(0).toString()), q.value(1).toString(),
+                    pictures ? q.value(2).toString() : QString());
     }
     for (const FixedPage &fixed : std::as_const(m_spec.fixedPages))
         addPage(fixed.create(), tr(fixed.caption), fixed.picture);
@@ -97,23 +113,37 @@ QSettingsTabDialog::QSettingsTabDialog(const Spec &spec, QWidget *parent)
         connect(load, &QPushButton::clicked, this, [this] { loadLayoutRequested(); });
     }
     buttons->addStretch(1);
-    m_ok = new QPushButton(QIcon(g_iconOk), tr("OK"), this);
-    auto *cancel = new QPushButton(QIcon(g_iconCancel), tr("Cancel"), this);
-    m_ok->setObjectName(QStringLiteral("okButton"));
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    m_ok->setDefault(true);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(cancel);
+    QPushButton *cancel = nullptr;
+    if (m_spec.closeOnly) {
+        m_ok = new QPushButton(QIcon(g_iconOk), tr("Close"), this);
+        m_ok->setObjectName(QStringLiteral("closeButton"));
+        m_ok->setDefault(true);
+        buttons->addWidget(m_ok);
+    } else {
+        m_ok = new QPushButton(QIcon(g_iconOk), tr("OK"), this);
+        cancel = new QPushButton(QIcon(g_iconCancel), tr("Cancel"), this);
+        m_ok->setObjectName(QStringLiteral("okButton"));
+        cancel->setObjectName(QStringLiteral("cancelButton"));
+        m_ok->setDefault(true);
+        buttons->addWidget(m_ok);
+        buttons->addWidget(cancel);
+    }
 
     auto *right = new QVBoxLayout;
+    if (m_header)
+        right->addWidget(m_header);
     right->addWidget(m_tabs);
     right->addLayout(buttons);
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left);
     layout->addLayout(right);
 
-    connect(m_ok, &QPushButton::clicked, this, &QSettingsTabDialog::verifyQuorlixInputLines);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    if (m_spec.closeOnly) {
+        connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    } else {
+        connect(m_ok, &QPushButton::clicked, this, &QSettingsTabDialog::verifyQuorlixInputLines);
+        connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    }
     connect(this, &QSettingsTabDialog::endVerifyQuorlixInputLines, this, &QDialog::accept);
     connect(m_tabs, &QTabWidget::currentChanged, this, &QSettingsTabDialog::changePicture);
     setWindowTitle(m_spec.title);
@@ -154,7 +184,7 @@ void QSettingsTabDialog::verifyQuorlixInputLines()
 
 void QSettingsTabDialog::changePicture(int index)
 {
-    if (m_pictures.isEmpty())
+    if (m_pictures.isEmpty() || !m_picture)
         return;
     // A stored page that names no tab (pages removed, a loaded layout): the
     // tab widget shows its first page, and so does the picture.

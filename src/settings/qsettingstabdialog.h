@@ -15,6 +15,8 @@
 #include <functional>
 
 class QBoxLayout;
+class QLabel;
+class QPhotoLabel;
 class QPushButton;
 class QQuorlixLineEdit;
 class QSvgWidget;
@@ -79,9 +81,18 @@ public:
         QSize defaultSize = QSize(511, 758);
         int defaultPage = 1;
         QString dialogsTable;   // catalogue table of pages; empty: none
+        QString pictureColumn = QStringLiteral("picture_name"); // its page pictures; empty: none
         std::function<QSettingsBaseTab *(const QString &dialogId)> catalogueTab;
         QList<FixedPage> fixedPages;
         bool layoutButtons = false; // "Save configuration" / "Load configuration"
+        // Left of the tabs: the current page's picture, a person's photo
+        // (photoLabel(), filled by the family's dialog; a header above the
+        // tabs, headerLabel()), or nothing.
+        enum class Beside { PagePicture, Photo, Nothing };
+        Beside beside = Beside::PagePicture;
+        // One "Close" button that accepts, in place of OK and Cancel: the
+        // pages store their data themselves, nothing is verified or saved.
+        bool closeOnly = false;
     };
 
     explicit QSettingsTabDialog(const Spec &spec, QWidget *parent = nullptr);
@@ -90,7 +101,10 @@ public:
     QTabWidget *tabWidget() const { return m_tabs; }
     const QList<QSettingsBaseTab *> &pages() const { return m_pages; }
     QString currentPicture() const { return m_currentPicture; }
+    // OK, or "Close" in a dialog with closeOnly.
     QPushButton *okButton() const { return m_ok; }
+    QPhotoLabel *photoLabel() const { return m_photo; }
+    QLabel *headerLabel() const { return m_header; }
 
 Q_SIGNALS:
     void endVerifyQuorlixInputLines();
@@ -110,6 +124,8 @@ private:
     Spec m_spec;
     QTabWidget *m_tabs = nullptr;
     QSvgWidget *m_picture = nullptr;
+    QPhotoLabel *m_photo = nullptr;
+    QLabel *m_header = nullptr;
     QPushButton *m_ok = nullptr;
     QList<QSettingsBaseTab *> m_pages;
     QStringList m_pictures;

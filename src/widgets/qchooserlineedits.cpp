@@ -1,5 +1,7 @@
 #include "qchooserlineedits.h"
 
+#include "qpayrolllineedits.h"
+
 #include "quorlix_db.h"
 #include "quorlix_messages.h"
 #include "quorlix_ui.h"
@@ -126,9 +128,9 @@ QTipGrupaSalarLineEdit::QTipGrupaSalarLineEdit(const QString &text, QWidget *par
 
 bool QTipGrupaSalarLineEdit::verify()
 {
-    return QuorlixChooser::verifyExists(
+    return QuorlixPayrollCheck::verify(
         this, QStringLiteral("SELECT id_grupa_type FROM quorlix.salar_grupe_type WHERE grupa_type=?"),
-        tr("Acest camp nu poate fi gol"), tr("Acest tip de grupa nu este definita"), tr("Eroare"));
+        tr("Acest tip de grupa nu este definita"), true);
 }
 
 void QTipGrupaSalarLineEdit::doSearch()

@@ -116,7 +116,7 @@ Schema companySchema()
         "fisa_cont_sold_initial_credit fisa_cont_rulaj_credit",
         "quorlix_conturi_bancare id_banci",
         "gest_config zile_scadenta cont_furnizor cont_client",
-        "gest_tva procent_tva cont_tva_colectat cont_tva_deductibil",
+        "gest_tva procent_tva cont_tva_colectat cont_tva_deductibil cod_casa",
         "quorlix_version version",
         "quorlix_years_months quorlix_year quorlix_month inchis",
         "gest_documente id_document code_document name_document type_document order_document used free_all "
@@ -398,6 +398,10 @@ void TestCreationScripts::companySeeds_data()
     QTest::newRow("document types") << "SELECT GROUP_CONCAT(CONCAT(id_document, type_document, used) ORDER BY id_document) "
                                        "FROM @.gest_documente"
                                     << "1INTU,2IESU,3IESU,4PLAU,5INCU,23INTN,24IESN,25IESN";
+    QTest::newRow("cash register codes of the standard and reduced rates")
+        << "SELECT GROUP_CONCAT(CONCAT(CAST(procent_tva AS SIGNED), ':', cod_casa) ORDER BY cod_casa) FROM @.gest_tva "
+           "WHERE cod_casa IS NOT NULL"
+        << "21:1,11:3";
     QTest::newRow("document codes: two digits, never 00") << "SELECT COUNT(*) FROM @.gest_documente WHERE "
                                                             "code_document NOT REGEXP '^[0-9][0-9]$' OR code_document LIKE '00%'"
                                                          << "0";

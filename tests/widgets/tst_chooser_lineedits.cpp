@@ -154,13 +154,14 @@ void TestChooserLineEdits::chooserCancelKeepsText()
     QCOMPARE(field.text(), QStringLiteral("F"));
 }
 
-// A lookup that cannot run shows the driver's text and lets the field pass.
+// A lookup that cannot run shows the driver's text and lets the field pass
+// (the evaluation type; the payroll fields refuse instead, see their tests).
 void TestChooserLineEdits::failedLookupShowsErrorAndPasses()
 {
     const QString saved = g_currentDatabase;
     g_currentDatabase = QStringLiteral("wch_no_such_connection");
     QuorlixMessageRecorder boxes;
-    QTipGrupaSalarLineEdit field(QStringLiteral("ORAR"));
+    QEvaluareLineEdit field(QStringLiteral("FIFO"));
     QVERIFY(field.verify());
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));

@@ -1,0 +1,30 @@
+// The period, option and sort order of the Tarvom import. buildQuery() builds
+// no statement: it stores the values under the "tarvomsearch/" keys.
+#pragma once
+
+#include "qquorlixdialog.h"
+#include "quorlix_search_form.h"
+
+class QTarvomSearchDialog : public QQuorlixDialog
+{
+    Q_OBJECT
+public:
+    explicit QTarvomSearchDialog(const QString &title, QWidget *parent = nullptr);
+    ~QTarvomSearchDialog() override;
+
+    QString buildQuery();
+
+    // The period fields, for the period slots' callers.
+    QDateLineEdit *fromEdit() const { return m_form.from(); }
+    QDateLineEdit *toEdit() const { return m_form.to(); }
+
+private Q_SLOTS:
+    void setDay();
+    void setWeek();
+    void setMonth();
+    void setYear();
+
+private:
+    QuorlixSearch::SearchState m_state;
+    QuorlixSearch::SearchForm m_form;
+};

@@ -1,0 +1,87 @@
+// The Hostware import without its window: the Firebird connection, the read of
+// a period into the staging tables, the partner mapping and the posting of the
+// staged receipts and sales days. Each writing step is one transaction on the
+// company connection: it takes effect whole or not at all.
+#pragma once
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <functional>
+
+namespace QuorlixHostware {
+
+// A statement that failed: the driver's text and the statement with its bound
+// values filled in, for the error box only.
+struct Failure {
+    QString error;
+    QString statement;
+    // The driver's text, one blank and the statement.
+    QString text() const;
+};
+
+// Shown while a run goes on (the statement just run).
+using Progress = std::function<void(const QString &)>;
+
+// The Firebird database of Hostware. An empty host opens the file with the
+// embedded engine.
+struct ConnectionSettings {
+    QString hostName;
+    QString databaseName;
+    QString userName;
+    QString password;
+};
+
+extern const char *const kConnectionName; // "hotdat"
+
+// Adds and opens the "hotdat" connection (driver "QIBASE", amounts as exact
+// text). On failure the connection is closed and *error holds the driver's text.
+QSqlDatabase openHostware(const ConnectionSettings &settings, QString *error);
+// Removes the "hotdat" connection; no handle to it may be alive.
+void closeHostware();
+
+// The two Hostware statements, the period bound as two dates each.
+QString receiptsStatement();
+QString salesStatement();
+
+// The staged receipt's key: the year of the date followed by the last five
+// characters of Hostware's receipt identifier.
+QString receiptKey(const QString &identifier, const QString &isoDate);
+
+// Both period texts must be ISO dates (yyyy-MM-dd).
+bool parsePeriod(const QString &from, const QString &to, QDate *first, QDate *last);
+
+// Reads the period's receipts and sales from Hostware and replaces both staging
+// tables with them, the stored partner mappings applied. Nothing is written
+// unless both Hostware statements were read whole; a failed write leaves the
+// staging tables as they were.
+bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first, const QDate &last, Failure *failure,
+                const Progress &progress = {});
+
+// The Hostware partner name of a staged receipt (empty when there is none).
+bool stagedPartnerName(QSqlDatabase company, const QString &stagingId, QString *name, Failure *failure);
+
+// Gives the staged receipt the company partner of that name and remembers it
+// for the receipt's Hostware code (not for an empty code). `allRows` then sets
+// every staged receipt with a code from the stored mappings.
+bool mapPartner(QSqlDatabase company, const QString &stagingId, const QString &partnerName, Failure *failure,
+                bool allRows = false);
+
+// Hostware names of the staged receipts without a company partner.
+bool unmappedPartners(QSqlDatabase company, QStringList *names, Failure *failure);
+
+// Posts the staged receipts and sales days and empties both staging tables, in
+// one transaction. Refuses (false, `unmapped` filled, nothing written) while a
+// staged receipt has no company partner.
+bool post(QSqlDatabase company, QStringList *unmapped, Failure *failure, const Progress &progress = {});
+
+// The Firebird password lives in the keyring under an entry of its own; the
+// default when there is none.
+QString passwordAccount();
+QString defaultPassword();
+QString loadPassword();
+bool savePassword(const QString &password, QString *error);
+
+} // namespace QuorlixHostware

@@ -1,0 +1,132 @@
+#include "qrecordtabs.h"
+
+#include "qconfigtab.h"
+#include "qquorlixlineedit.h"
+#include "quorlix_db.h"
+#include "quorlix_messages.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+QRecordBaseTab::QRecordBaseTab(const QString &family, const QString &recordId, const QString &dialogId,
+                               QWidget *parent)
+    : QSettingsBaseTab(dialogId, parent), m_family(family), m_recordId(recordId)
+{
+}
+
+void QRecordBaseTab::setLineEditsText()
+{
+    QuorlixMessage::information(this, tr(m_family.toUtf8().constData()), tr("setLineEditsText()"));
+}
+
+QQuorlixLineEdit *QRecordBaseTab::standardField(QChar letter, const QString &value, QWidget *parent, bool *verified)
+{
+    return QCatalogueSettingsTab::createField(letter, value, parent, verified);
+}
+
+void QRecordBaseTab::reportFailure(const QSqlQuery &query, const QString &sql)
+{
+    QuorlixDb::reportError(query.lastError(), this, tr("Eroare"), QLatin1Char(' ') + sql);
+}
+
+void QRecordBaseTab::buildCataloguePage(const CataloguePage &page, const FieldFactory &factory)
+{
+    m_page = page;
+    m_fields.clear();
+    m_values.clear();
+    m_recordFound = false;
+
+    const QString dialogs = QCatalogueForm::catalogueTable(page.dialogsTable);
+    const bool tablesOk = !dialogs.isEmpty() && QuorlixDb::isSafeIdentifier(page.dataTable)
+                          && QuorlixDb::isSafeIdentifier(page.keyColumn);
+    QVariant definition;
+    if (!tablesOk) {
+        QuorlixMessage::critical(this, tr("Eroare"),
+                                 tr("Formular definit gresit: %1, %2").arg(page.dialogsTable, page.dataTable));
+    } else {
+        // The page's definition, when it still exists.
+        QSqlQuery q(QuorlixDb::company());
+        const QString sql = QStringLiteral("SELECT id_dialog FROM ") + dialogs + QStringLiteral(" WHERE id_dialog=?");
+        if (!QuorlixDb::exec(q, sql, {dialogId()}))
+            reportFailure(q, sql);
+        while (q.next())
+            definition = q.value(0);
+    }
+    if (definition.isValid())
+        m_fields = QCatalogueForm::readFields(page.fieldsTable, definition, page.dataTable, this);
+
+    if (!m_fields.isEmpty()) {
+        QStringList columns;
+        for (const FieldDefinition &f : std::as_const(m_fields))
+            columns << QuorlixDb::quoteIdentifier(f.column) + QLatin1Char(',');
+        const QString key = QuorlixDb::quoteIdentifier(page.keyColumn);
+        const QString sql = QStringLiteral("SELECT ") + columns.join(QString()) + QLatin1Char(' ') + key
+                            + QStringLiteral(" FROM ") + QuorlixDb::quoteIdentifier(page.dataTable)
+                            + QStringLiteral(" WHERE ") + key + QStringLiteral("=?");
+        QSqlQuery q(QuorlixDb::company());
+        if (!QuorlixDb::exec(q, sql, {m_recordId})) {
+            reportFailure(q, sql);
+        } else if (q.next()) {
+            m_recordFound = true;
+            for (int i = 0; i < m_fields.size(); ++i)
+                m_values << QuorlixDetails::valueText(q.value(i));
+        }
+    }
+    // A record that is gone shows empty fields, one per definition.
+    while (m_values.size() < m_fields.size())
+        m_values << QString();
+
+    auto *group = new QGroupBox(QString(), this);
+    auto *grid = new QGridLayout(group);
+    for (int i = 0; i < m_fields.size(); ++i) {
+        const FieldDefinition &f = m_fields.at(i);
+        auto *label = new QLabel(f.caption.label(), group);
+        bool verified = false;
+        QQuorlixLineEdit *edit = factory ? factory(f.letter(), m_values.at(i), group, &verified) : nullptr;
+        if (!edit) {
+            edit = new QQuorlixLineEdit(m_values.at(i), group);
+            verified = false;
+        }
+        edit->setObjectName(f.column);
+        if (verified)
+            addLineEdit(edit);
+        label->setBuddy(edit);
+        m_editList << edit;
+        const QPoint cell = QCatalogueSettingsTab::gridCell(i, page.rows, page.pairs);
+        grid->addWidget(label, cell.y(), cell.x());
+        grid->addWidget(edit, cell.y(), cell.x() + 1);
+    }
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addStretch(1);
+}
+
+bool QRecordBaseTab::saveCataloguePage()
+{
+    if (m_fields.isEmpty() || !m_recordFound)
+        return true;
+    QStringList assignments;
+    QVariantList values;
+    for (int i = 0; i < m_fields.size(); ++i) {
+        assignments << QuorlixDb::quoteIdentifier(m_fields.at(i).column) + QStringLiteral("=?");
+        const QString text = m_editList.at(i)->text();
+        // An empty optional date is no date, not the zero date.
+        const bool noDate = text.isEmpty() && m_fields.at(i).letter() == QLatin1Char('w');
+        values << (noDate ? QVariant() : QVariant(text));
+    }
+    values << m_recordId;
+    const QString key = QuorlixDb::quoteIdentifier(m_page.keyColumn);
+    const QString sql = QStringLiteral("UPDATE ") + QuorlixDb::quoteIdentifier(m_page.dataTable)
+                        + QStringLiteral(" SET ") + assignments.join(QStringLiteral(" ,")) + QStringLiteral(" WHERE ")
+                        + key + QStringLiteral("=?");
+    QSqlQuery q(QuorlixDb::company());
+    if (!QuorlixDb::exec(q, sql, values)) {
+        reportFailure(q, sql);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,367 @@
+#include "qintrarieditor.h"
+
+#include "qintrariamanuntedialog.h"
+#include "qquorlixdialog.h"
+#include "qquorlixsqlmodel.h"
+#include "qstandardlineedits.h"
+#include "qstocklineedits.h"
+#include "qstocktableviews.h"
+#include "quorlix_db.h"
+#include "quorlix_globals.h"
+#include "quorlix_messages.h"
+#include "quorlix_stock_lines.h"
+#include "quorlix_stock_rules.h"
+#include "quorlix_ui.h"
+#include "quorlix_widget_util.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+namespace {
+
+QStockLinesEditor::Config receiptsConfig()
+{
+    QStockLinesEditor::Config c;
+    c.settingsPrefix = QStringLiteral("intrari");
+    c.lines = QuorlixStockRules::receiptLines();
+    c.listSql = QStringLiteral("SELECT id_input, name_store, name_group, name_articol, format(cantitate,2), "
+                               "format(pret_intrare,2), format(valoare_tva,2), format(pret_vanzare_cu_tva,2) "
+                               "FROM gest_intrari, gest_articole, gest_magazii, gest_grupe "
+                               "WHERE gest_intrari.id_articol=gest_articole.id_articol "
+                               "AND gest_intrari.id_group=gest_grupe.id_group "
+                               "AND gest_intrari.id_store=gest_magazii.id_store AND username=?");
+    c.headers = QStringList{QT_TRANSLATE_NOOP("QObject", "ID"),        QT_TRANSLATE_NOOP("QObject", "Magazia"),
+                            QT_TRANSLATE_NOOP("QObject", "Grupa"),     QT_TRANSLATE_NOOP("QObject", "Articol"),
+                            QT_TRANSLATE_NOOP("QObject", "Cantitate"), QT_TRANSLATE_NOOP("QObject", "Pret intrare"),
+                            QT_TRANSLATE_NOOP("QObject", "TVA"),       QT_TRANSLATE_NOOP("QObject", "Pret vanzare cu TVA")};
+    c.valueHeader = QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Valoare intrare fara TVA"));
+    c.deleteTitle = QCoreApplication::translate("QIntrariEditor", "Stergere intrari");
+    c.documentType = QStringLiteral("INT");
+    c.chooser = QuorlixStockRules::receiptChooser();
+    c.scriptFile = QStringLiteral("validint.sql");
+    c.archiveKind = 2;
+    c.icon = g_iconIntrari;
+    return c;
+}
+
+// Amount and quantity texts as the server takes them in any SQL mode: an
+// emptied field is 0.
+QString numberText(const QString &text)
+{
+    const QString t = text.trimmed();
+    return t.isEmpty() ? QStringLiteral("0") : t;
+}
+
+} // namespace
+
+QIntrariEditor::QIntrariEditor(const QString &title, QWidget *parent)
+    : QStockLinesEditor(receiptsConfig(), new QIntrariTableView, title, parent)
+{
+    QAction *edit = addCommand(g_iconEdit, tr("Editare - Enter"));
+    edit->setShortcut(QKeySequence(Qt::Key_Return));
+    QAction *insert = addCommand(g_iconInsert, tr("Adaugare materiale"));
+    QAction *insert1 = addCommand(g_iconInccasa, tr("Adaugare nestocate"));
+    QAction *insert2 = addCommand(g_iconInsertalt, tr("Adaugare marfa"));
+    QAction *remove = addCommand(g_iconDelete, tr("Stergere - Del"));
+    QAction *validate = addCommand(g_iconMark, tr("Validare - V"));
+    QAction *closeAct = addCommand(g_iconQuit, tr("Inchide - Esc"));
+    connect(edit, &QAction::triggered, this, &QIntrariEditor::editIntrari);
+    connect(insert, &QAction::triggered, this, &QIntrariEditor::insertIntrari);
+    connect(insert1, &QAction::triggered, this, &QIntrariEditor::insert1Intrari);
+    connect(insert2, &QAction::triggered, this, &QIntrariEditor::insert2IntrariSelect);
+    connect(remove, &QAction::triggered, this, &QIntrariEditor::deleteIntrari);
+    connect(validate, &QAction::triggered, this, &QIntrariEditor::validateIntrari);
+    connect(closeAct, &QAction::triggered, this, &QWidget::close);
+
+    QStockLinesTableView *view = linesView();
+    connect(view, &QStockLinesTableView::editSignal, this, &QIntrariEditor::editIntrari);
+    connect(view, &QStockLinesTableView::insertSignal, this, &QIntrariEditor::insertIntrari);
+    connect(view, &QStockLinesTableView::insert1Signal, this, &QIntrariEditor::insert1Intrari);
+    connect(view, &QStockLinesTableView::insert2Signal, this, &QIntrariEditor::insert2IntrariSelect);
+    connect(view, &QStockLinesTableView::deleteSignal, this, &QIntrariEditor::deleteIntrari);
+    connect(view, &QStockLinesTableView::validateSignal, this, &QIntrariEditor::validateIntrari);
+    if (parent && parent->metaObject()->indexOfSlot("refreshFurnizori()") >= 0)
+        connect(this, SIGNAL(refreshFurnizoriSignal()), parent, SLOT(refreshFurnizori()));
+    finishConstruction({edit, remove, validate});
+}
+
+void QIntrariEditor::emitPartnersRefresh()
+{
+    Q_EMIT refreshFurnizoriSignal();
+}
+
+void QIntrariEditor::deleteIntrari()
+{
+    deleteLines();
+}
+
+void QIntrariEditor::validateIntrari()
+{
+    validateLines();
+}
+
+void QIntrariEditor::insertIntrari()
+{
+    const QString date = QuorlixStockRules::workingDate(this);
+    QString store, group;
+    QSqlQuery query(QuorlixDb::company());
+    if (!QuorlixDb::exec(query,
+                         QStringLiteral("SELECT gest_store_id, gest_group_id, gest_articol_id, name_store, name_group, "
+                                        "name_articol FROM gest_detalii, gest_magazii, gest_grupe, gest_articole "
+                                        "WHERE gest_store_id=gest_magazii.id_store AND gest_group_id=gest_grupe.id_group "
+                                        "AND gest_articol_id=gest_articole.id_articol AND username=?"),
+                         {g_userName}))
+        QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
+    while (query.next()) {
+        store = query.value(3).toString();
+        group = query.value(4).toString();
+    }
+
+    auto *dialog = new QQuorlixDialog(tr("Adaugare intrare"), this);
+    auto *box = new QGroupBox(tr("&Valori"), dialog);
+    auto *grid = new QGridLayout(box);
+    int row = 0;
+    auto add = [&](const QString &caption, QQuorlixLineEdit *edit, const char *name) {
+        QuorlixStockLines::addFormField(dialog, grid, row++, caption, edit, QLatin1String(name));
+        return edit;
+    };
+    QQuorlixLineEdit *storeEdit = add(tr("&Magazia"), new QMagaziiLineEdit(store, box), "magazia");
+    QQuorlixLineEdit *groupEdit = add(tr("&Grupa"), new QGrupeLineEdit(group, box), "grupa");
+    QQuorlixLineEdit *articleEdit = add(tr("&Articol"), new QArticoleLineEdit(QString(), box), "articol");
+    QQuorlixLineEdit *quantity = add(tr("&Cantitate"), new QDoubleLineEdit(QString(), box), "cantitate");
+    QQuorlixLineEdit *price = add(tr("&Pret intrare"), new QDoubleLineEdit(QString(), box), "pretintrare");
+    QQuorlixLineEdit *euro = add(tr("&Pret EUR"), new QDoubleLineEdit(QString(), box), "preteuro");
+    QPushButton *ok = nullptr;
+    QHBoxLayout *buttons = QuorlixWidgets::okCancelRow(dialog, tr("OK"), tr("Cancel"), &ok, nullptr, false);
+    connect(ok, &QPushButton::clicked, dialog, &QQuorlixDialog::verifyQuorlixInputLines);
+    auto *layout = new QVBoxLayout(dialog);
+    layout->addWidget(box);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+    dialog->resize(lineDialogSize());
+    (store.isEmpty() ? storeEdit : group.isEmpty() ? groupEdit : articleEdit)->setFocus();
+
+    if (QuorlixUi::execDialog(dialog) == QDialog::Accepted) {
+        setLineDialogSize(dialog->size());
+        QString key;
+        QuorlixDb::Transaction transaction(QuorlixDb::company());
+        // The ids of the names the fields verified; a lookup that fails or
+        // finds nothing stops the command.
+        auto lookup = [&](const char *sql, const QString &name, QVariant *id) {
+            if (!QuorlixDb::exec(query, QLatin1String(sql), {name})) {
+                QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
+                return false;
+            }
+            while (query.next())
+                *id = query.value(0);
+            if (!id->isValid())
+                QuorlixMessage::critical(this, tr("Eroare"), tr("Nu exista: ") + name);
+            return id->isValid();
+        };
+        QVariant storeId, groupId, articleId;
+        if (lookup("SELECT id_store FROM gest_magazii WHERE name_store=?", storeEdit->text(), &storeId)
+            && lookup("SELECT id_group FROM gest_grupe WHERE name_group=?", groupEdit->text(), &groupId)
+            && lookup("SELECT id_articol FROM gest_articole WHERE name_articol=?", articleEdit->text(), &articleId)) {
+            const bool remembered =
+                QuorlixDb::exec(query,
+                                QStringLiteral("UPDATE gest_detalii SET gest_store_id=?, gest_group_id=?, "
+                                               "gest_articol_id=? WHERE username=?"),
+                                {storeId, groupId, articleId, g_userName});
+            if (!remembered)
+                QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
+            else if (!QuorlixDb::exec(query,
+                                      QStringLiteral("INSERT INTO gest_intrari (id_store, id_group, id_articol, cantitate, "
+                                                     "pret_intrare, pret_euro, procent_tva, username) VALUES (?,?,?,?,?,?,"
+                                                     "(SELECT procent_tva FROM gest_grupe WHERE id_group=?),?)"),
+                                      {storeId, groupId, articleId, numberText(quantity->text()),
+                                       numberText(price->text()), numberText(euro->text()), groupId, g_userName}))
+                QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
+            else {
+                const QString newKey = query.lastInsertId().toString();
+                QuorlixStockRules::LineValues stored;
+                if (QuorlixStockRules::applyEuroRate(QuorlixStockRules::receiptLines(), newKey, date, this, &stored)) {
+                    if (transaction.commit()) {
+                        key = newKey;
+                        m_pretIntrare = stored.price.toDouble();
+                        m_pretEuro = stored.euro.toDouble();
+                    } else {
+                        QuorlixDb::reportError(transaction.lastError(), this, tr("Eroare"));
+                    }
+                }
+            }
+        }
+        if (transaction.isActive())
+            transaction.rollback();
+        reselect(key);
+    }
+    delete dialog;
+    emitModelIsEmpty();
+}
+
+void QIntrariEditor::insert1Intrari()
+{
+    NonStockForm form;
+    form.keyPrefix = QStringLiteral("intrari/");
+    form.accountKey = QStringLiteral("intrari/contchelt");
+    form.title = tr("Adaugare intrare nestocata");
+    form.priceCaption = tr("&Pret intrare");
+    form.accountCaption = tr("&Cont cheltuieli");
+    form.saveCaption = tr("Salvare intrari");
+    form.groupAccountColumn = QStringLiteral("cont_magazie");
+    form.groupNamePrefix = QStringLiteral("Cheltuieli(");
+    if (!insertNonStockLine(form).isEmpty()) {
+        m_pretIntrare = lastInserted().price.toDouble();
+        m_pretEuro = lastInserted().euro.toDouble();
+    }
+}
+
+void QIntrariEditor::insert2IntrariSelect()
+{
+    QSettings settings;
+    const QString key = g_currentDatabase + QStringLiteral("/faracod");
+    const bool faraCod = settings.value(key, false).toBool();
+    if (faraCod)
+        insert3Intrari();
+    else
+        insert2Intrari();
+    settings.setValue(key, faraCod);
+}
+
+void QIntrariEditor::editIntrari()
+{
+    const QString key = currentKey();
+    if (key.isEmpty())
+        return;
+    const bool faraCod = QSettings().value(g_currentDatabase + QStringLiteral("/faracod"), false).toBool();
+    QSqlQuery query(QuorlixDb::company());
+    if (!QuorlixDb::exec(query, QStringLiteral("SELECT tip_intrare FROM gest_intrari WHERE id_input=? AND username=?"),
+                         {key, g_userName})) {
+        QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
+        return;
+    }
+    int kind = 0;
+    bool found = false;
+    while (query.next()) {
+        kind = query.value(0).toInt();
+        found = true;
+    }
+    if (!found)
+        return;
+    if (kind == 3) {
+        if (faraCod)
+            edit3Intrari();
+        else
+            edit1Intrari();
+        return;
+    }
+    editCatalogueLine(QuorlixStockLines::receiptLineForm(tr("Editare Intrari")));
+}
+
+void QIntrariEditor::insert2Intrari()
+{
+    runRetail(new QIntrariAmanunteDialog(tr("Intrari receptii cu amanunt"), this), QString(), false);
+}
+
+void QIntrariEditor::insert3Intrari()
+{
+    runRetail(new QIntrariFaraCodBaraDialog(tr("Intrari receptii cu amanunt 3"), this), QString(), true);
+}
+
+void QIntrariEditor::edit1Intrari()
+{
+    const QString key = currentKey();
+    if (!key.isEmpty())
+        runRetail(new QIntrariAmanunteDialog(tr("Intrari receptii cu amanunt"), this), key, false);
+}
+
+void QIntrariEditor::edit3Intrari()
+{
+    const QString key = currentKey();
+    if (!key.isEmpty())
+        runRetail(new QIntrariFaraCodBaraDialog(tr("Intrari receptii cu amanunt 3"), this), key, false);
+}
+
+void QIntrariEditor::runRetail(QRetailLineDialog *dialog, const QString &editKey, bool limitOne)
+{
+    QString select = editKey.isEmpty() ? currentKey() : editKey;
+    QSettings settings;
+    QSqlQuery query(QuorlixDb::company());
+    if (editKey.isEmpty()) {
+        dialog->setMagazia(settings.value(QStringLiteral("intrariamanunte/magazia")).toString());
+        dialog->setGrupa(settings.value(QStringLiteral("intrariamanunte/grupa")).toString());
+    } else if (!QuorlixDb::exec(query,
+                                QStringLiteral("SELECT name_store, name_group, cod_bara, name_articol, cantitate, "
+                                               "pret_intrare, adaos, pret_vanzare, pret_vanzare_cu_tva, valoare_tva "
+                                               "FROM gest_intrari, gest_magazii, gest_grupe, gest_articole, gest_codbara "
+                                               "WHERE gest_magazii.id_store=gest_intrari.id_store "
+                                               "AND gest_grupe.id_group=gest_intrari.id_group "
+                                               "AND gest_articole.id_articol=gest_intrari.id_articol "
+                                               "AND gest_codbara.id_codbara=gest_intrari.id_codbara "
+                                               "AND id_input=? AND username=?"),
+                                {editKey, g_userName})) {
+        QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
+    } else {
+        while (query.next()) {
+            dialog->setMagazia(query.value(0).toString());
+            dialog->setGrupa(query.value(1).toString());
+            dialog->setCodBara(query.value(2).toString());
+            dialog->setArticol(query.value(3).toString());
+            dialog->setCantitate(query.value(4).toString());
+            dialog->setPretIntrare(query.value(5).toString());
+            dialog->setAdaos(query.value(6).toString());
+            dialog->setPretVanzare(query.value(7).toString());
+            dialog->setPretVanzare1(query.value(8).toString());
+            dialog->setValoareTVA(query.value(9).toString());
+        }
+    }
+    dialog->refreshTVA();
+
+    if (QuorlixUi::execDialog(dialog) == QDialog::Accepted) {
+        const QString limit = limitOne ? QStringLiteral(" limit 1") : QString();
+        const QString store = QStringLiteral("(SELECT id_store FROM gest_magazii WHERE name_store=?%1)").arg(limit);
+        const QString group = QStringLiteral("(SELECT id_group FROM gest_grupe WHERE name_group=?%1)").arg(limit);
+        const QString article = QStringLiteral("(SELECT id_articol FROM gest_articole WHERE name_articol=?%1)").arg(limit);
+        const QString barcode = QStringLiteral("(SELECT id_codbara FROM gest_codbara WHERE cod_bara=?)");
+        bool ok = false;
+        if (editKey.isEmpty()) {
+            ok = QuorlixDb::exec(
+                query,
+                QStringLiteral("INSERT INTO gest_intrari (id_store,id_group,id_articol,id_stoc,id_stoc_pret,cantitate,"
+                               "pret_intrare,pret_euro,procent_tva,valoare_tva,username,adaos,pret_vanzare,tip_intrare,"
+                               "tip_pret_vanzare,id_codbara,pret_vanzare_cu_tva) VALUES (")
+                    + store + QLatin1Char(',') + group + QLatin1Char(',') + article
+                    + QStringLiteral(",0,0,?,?,0,?,?,?,?,?,3,1,") + barcode + QStringLiteral(",?)"),
+                {dialog->magazia(), dialog->grupa(), dialog->articol(), numberText(dialog->cantitate()),
+                 numberText(dialog->pretIntrare()), dialog->procentTVA(), numberText(dialog->valoareTVA()), g_userName,
+                 numberText(dialog->adaos()), numberText(dialog->pretVanzare()), dialog->codBara(),
+                 numberText(dialog->pretVanzare1())});
+            if (ok)
+                select = query.lastInsertId().toString();
+        } else {
+            ok = QuorlixDb::exec(
+                query,
+                QStringLiteral("UPDATE gest_intrari SET id_store=") + store + QStringLiteral(", id_group =") + group
+                    + QStringLiteral(", id_codbara =") + barcode + QStringLiteral(", id_articol =") + article
+                    + QStringLiteral(", cantitate=?, pret_intrare=?, adaos=?, pret_vanzare=?, pret_vanzare_cu_tva=?, "
+                                     "procent_tva=?, valoare_tva=? WHERE id_input=? AND username=?"),
+                {dialog->magazia(), dialog->grupa(), dialog->codBara(), dialog->articol(),
+                 numberText(dialog->cantitate()), numberText(dialog->pretIntrare()), numberText(dialog->adaos()),
+                 numberText(dialog->pretVanzare()), numberText(dialog->pretVanzare1()), dialog->procentTVA(),
+                 numberText(dialog->valoareTVA()), editKey, g_userName});
+        }
+        if (!ok)
+            QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
+    }
+    settings.setValue(QStringLiteral("intrariamanunte/magazia"), dialog->magazia());
+    settings.setValue(QStringLiteral("intrariamanunte/grupa"), dialog->grupa());
+    delete dialog;
+    reselect(select);
+    emitModelIsEmpty();
+}

@@ -1,0 +1,451 @@
+#include "qstocklineseditor.h"
+
+#include "qgestprelucrari.h"
+#include "qquorlixdialog.h"
+#include "qquorlixlineedit.h"
+#include "qquorlixsqlmodel.h"
+#include "qquorlixtoolbutton.h"
+#include "qstandardlineedits.h"
+#include "qstocktableviews.h"
+#include "quorlix_db.h"
+#include "quorlix_globals.h"
+#include "quorlix_messages.h"
+#include "quorlix_ui.h"
+#include "quorlix_widget_util.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QItemSelectionModel>
+#include <QLocale>
+#include <QSettings>
+#include <QSplitter>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSvgWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+QStockLinesEditor::QStockLinesEditor(const Config &config, QStockLinesTableView *view, const QString &title,
+                                     QWidget *parent)
+    : QDialog(parent)
+    , m_config(config)
+    , m_view(view)
+{
+    m_splitter = new QSplitter(Qt::Vertical, this);
+    readSettings();
+
+    m_model = new QQuorlixSqlModel(this);
+    for (int c = 0; c < m_config.headers.size(); ++c) {
+        if (c < m_config.firstNumericColumn)
+            m_model->addCharColumn(c);
+        else
+            m_model->addNumericColumn(c);
+    }
+    m_lastSql = m_config.listSql;
+    m_lastValues = {g_userName};
+    rerunQuery();
+    for (int c = 0; c < m_config.headers.size(); ++c)
+        m_model->setHeaderData(c, Qt::Horizontal, QCoreApplication::translate("QObject", qPrintable(m_config.headers[c])));
+
+    m_view->setParent(m_splitter);
+    m_view->setModel(m_model);
+    m_splitter->addWidget(m_view);
+
+    m_totalModel = new QQuorlixSqlModel(this);
+    m_totalModel->addCharColumn(0);
+    for (int c = 1; c <= 3; ++c)
+        m_totalModel->addNumericColumn(c);
+    m_totalView = new QTableView(m_splitter);
+    m_totalView->setModel(m_totalModel);
+    m_totalView->setFocusPolicy(Qt::NoFocus);
+    refreshTotal();
+    m_splitter->addWidget(m_totalView);
+    m_splitter->setSizes(m_splitterSizes);
+    refresh(0);
+    setWindowTitle(title);
+}
+
+QStockLinesEditor::~QStockLinesEditor()
+{
+    writeSettings();
+}
+
+QAction *QStockLinesEditor::addCommand(const QString &iconFile, const QString &caption)
+{
+    auto *action = new QAction(QIcon(iconFile), caption, this);
+    addAction(action);
+    m_commands << action;
+    return action;
+}
+
+void QStockLinesEditor::finishConstruction(const QList<QAction *> &needRow)
+{
+    auto *layout = new QHBoxLayout;
+    layout->addWidget(m_splitter);
+    if (!g_toolButtonHide) {
+        auto *tools = new QVBoxLayout;
+        auto *svg = new QSvgWidget(m_config.icon, this);
+        svg->setFixedSize(g_configButtonSize);
+        tools->addWidget(svg);
+        for (int i = 0; i < m_commands.size(); ++i) {
+            auto *button = new QQuorlixToolButton(this);
+            button->setDefaultAction(m_commands[i]);
+            button->setFocusPolicy(Qt::NoFocus);
+            m_buttons << button;
+            if (i == m_commands.size() - 1)
+                tools->addStretch(1);
+            tools->addWidget(button);
+        }
+        layout->addLayout(tools);
+    }
+    setLayout(layout);
+
+    for (QAction *action : needRow)
+        connect(this, &QStockLinesEditor::modelIsEmpty, action, &QAction::setDisabled);
+    QWidget *main = parentWidget();
+    if (main) {
+        const struct {
+            const char *signal;
+            const char *slot;
+        } links[] = {{SIGNAL(refreshArhivaSignal()), "refreshArhiva()"},
+                     {SIGNAL(refreshJurnaleSignal()), "refreshJurnale()"},
+                     {SIGNAL(refreshStocSignal()), "refreshStoc()"}};
+        for (const auto &link : links)
+            if (main->metaObject()->indexOfSlot(link.slot) >= 0)
+                connect(this, link.signal, main, QByteArray("1").append(link.slot).constData());
+        if (main->metaObject()->indexOfSignal("setToolButtonIconSize(int)") >= 0)
+            connect(main, SIGNAL(setToolButtonIconSize(int)), this, SLOT(setToolButtonIconSize(int)));
+    }
+    emitModelIsEmpty();
+    m_view->setFocus(Qt::OtherFocusReason);
+}
+
+void QStockLinesEditor::readSettings()
+{
+    QSettings settings;
+    const QString p = m_config.settingsPrefix;
+    resize(settings.value(p + QStringLiteral("/Size"), QSize(511, 758)).toSize());
+    m_lineDialogSize = settings.value(p + QStringLiteral("/edSize"), QSize(400, 217)).toSize();
+    const QSize panes = settings.value(p + QStringLiteral("/spsize"), QSize(200, 100)).toSize();
+    m_splitterSizes = {panes.width(), panes.height()};
+}
+
+void QStockLinesEditor::writeSettings()
+{
+    QSettings settings;
+    const QString p = m_config.settingsPrefix;
+    settings.setValue(p + QStringLiteral("/Size"), size());
+    settings.setValue(p + QStringLiteral("/edSize"), m_lineDialogSize);
+    const QList<int> sizes = m_splitter->sizes();
+    if (sizes.size() >= 2)
+        settings.setValue(p + QStringLiteral("/spsize"), QSize(sizes[0], sizes[1]));
+}
+
+bool QStockLinesEditor::rerunQuery()
+{
+    QSqlError error;
+    if (QuorlixWidgets::fillModel(m_model, m_lastSql, m_lastValues, &error))
+        return true;
+    QuorlixDb::reportError(error, this, tr("Eroare"));
+    return false;
+}
+
+void QStockLinesEditor::emitModelIsEmpty()
+{
+    Q_EMIT modelIsEmpty(m_model->rowCount() == 0);
+}
+
+QString QStockLinesEditor::currentKey() const
+{
+    const QModelIndex current = m_view->currentIndex();
+    if (!current.isValid())
+        return QString();
+    return m_model->index(current.row(), 0).data().toString();
+}
+
+int QStockLinesEditor::rowOfKey(const QString &key) const
+{
+    int row = 0;
+    if (key.isEmpty())
+        return row;
+    for (int r = 0; r < m_model->rowCount(); ++r)
+        if (m_model->index(r, 0).data().toString() == key)
+            row = r;
+    return row;
+}
+
+void QStockLinesEditor::reselect(const QString &key)
+{
+    rerunQuery();
+    refreshTotal();
+    refresh(rowOfKey(key));
+}
+
+void QStockLinesEditor::refresh(int row)
+{
+    m_view->hideColumn(0);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setAlternatingRowColors(true);
+    m_view->resizeColumnsToContents();
+    m_view->selectRow(row);
+}
+
+void QStockLinesEditor::setToolButtonIconSize(int size)
+{
+    if (g_toolButtonHide)
+        return;
+    for (QQuorlixToolButton *button : std::as_const(m_buttons))
+        button->setIconSize(QSize(size, size));
+}
+
+void QStockLinesEditor::viewFocus()
+{
+    m_view->setFocus(Qt::OtherFocusReason);
+}
+
+void QStockLinesEditor::reload()
+{
+    rerunQuery();
+    refresh(0);
+    refreshTotal();
+    emitModelIsEmpty();
+}
+
+void QStockLinesEditor::refreshTotal()
+{
+    // The sums come from the texts shown (format(x,2): "1,234.50"), which the
+    // C locale reads with their grouping.
+    const QLocale c = QLocale::c();
+    double value = 0;
+    double vat = 0;
+    for (int r = 0; r < m_model->rowCount(); ++r) {
+        const double quantity = c.toDouble(m_model->index(r, m_config.quantityColumn).data().toString());
+        const double price = c.toDouble(m_model->index(r, m_config.priceColumn).data().toString());
+        value += quantity * price;
+        vat += c.toDouble(m_model->index(r, m_config.vatColumn).data().toString());
+    }
+    QSqlError error;
+    if (!QuorlixWidgets::fillModel(m_totalModel,
+                                   QStringLiteral("SELECT 'Total', format(?,2), format(?,2), format(?,2)"),
+                                   {QuorlixDb::decimalText(value, 2), QuorlixDb::decimalText(vat, 2),
+                                    QuorlixDb::decimalText(value + vat, 2)},
+                                   &error))
+        QuorlixDb::reportError(error, this, tr("Eroare"));
+    m_totalModel->setHeaderData(0, Qt::Horizontal, QString());
+    m_totalModel->setHeaderData(1, Qt::Horizontal, QCoreApplication::translate("QObject", qPrintable(m_config.valueHeader)));
+    m_totalModel->setHeaderData(2, Qt::Horizontal, QCoreApplication::translate("QObject", "TVA"));
+    m_totalModel->setHeaderData(3, Qt::Horizontal, QCoreApplication::translate("QObject", "Total cu TVA"));
+    m_totalView->resizeColumnsToContents();
+}
+
+void QStockLinesEditor::deleteLines()
+{
+    const QModelIndexList indexes = m_view->selectionModel()->selectedIndexes();
+    if (indexes.isEmpty()) {
+        QuorlixMessage::critical(this, tr("Error"), tr("Select at least a row"));
+        return;
+    }
+    const int noted = m_view->currentIndex().isValid() ? m_view->currentIndex().row() : 0;
+    QList<int> rows;
+    for (const QModelIndex &index : indexes)
+        if (!rows.contains(index.row()))
+            rows << index.row();
+    if (QuorlixMessage::question(this, m_config.deleteTitle,
+                                 tr("<h2>Sunteti siguri?</h2></center>"))
+        == QMessageBox::Yes) {
+        // The keys come from the list: integers, one bound value each, and
+        // only the user's own lines.
+        QStringList marks;
+        QVariantList values;
+        for (int r : std::as_const(rows)) {
+            marks << QStringLiteral("?");
+            values << m_model->index(r, 0).data().toLongLong();
+        }
+        values << g_userName;
+        QSqlQuery query(QuorlixDb::company());
+        const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3) AND username=?")
+                                .arg(QuorlixDb::quoteIdentifier(m_config.lines.table),
+                                     QuorlixDb::quoteIdentifier(m_config.lines.keyColumn), marks.join(QLatin1Char(',')));
+        if (!QuorlixDb::exec(query, sql, values))
+            QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
+        rerunQuery();
+        refreshTotal();
+        refresh(m_model->rowCount() > 0 ? 0 : noted);
+    }
+    refreshTotal();
+    emitModelIsEmpty();
+}
+
+QString QStockLinesEditor::selectDocument(const QString &typeRegexp, bool *accepted)
+{
+    return QuorlixStockRules::selectDocument(this, typeRegexp, m_config.chooser, accepted);
+}
+
+void QStockLinesEditor::validateLines()
+{
+    const int noted = m_view->currentIndex().isValid() ? m_view->currentIndex().row() : 0;
+    if (!QuorlixStockRules::checkMonthClosed(this))
+        return;
+    bool accepted = false;
+    const QString id = selectDocument(m_config.documentType, &accepted);
+    if (!accepted) {
+        emitModelIsEmpty();
+        return;
+    }
+    QSqlQuery query(QuorlixDb::company());
+    if (!QuorlixDb::exec(query, QStringLiteral("UPDATE gest_detalii SET id_document_validare=? WHERE username=?"),
+                         {id, g_userName}))
+        QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
+    QString section;
+    if (!QuorlixDb::exec(query,
+                         QStringLiteral("SELECT code_document, free_all FROM gest_documente WHERE id_document=? "
+                                        "ORDER BY order_document"),
+                         {id}))
+        QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
+    else
+        while (query.next())
+            section = query.value(0).toString();
+
+    bool failed = true;
+    {
+        QGestPrelucrari runner;
+        // runScript() is true when the file, the section or a statement failed.
+        failed = runner.runScript(section, m_config.scriptFile, QStringLiteral(".")) || runner.isCancelled();
+    }
+    rerunQuery();
+    refresh(noted);
+    refreshTotal();
+    if (!failed) {
+        // Rolled back or never run: nothing new for the other windows.
+        QString jurnal, centr;
+        if (!QuorlixDb::exec(query,
+                             QStringLiteral("SELECT id_jurnal, id_centr_1 FROM gest_documente, quorlix_centr_doc "
+                                            "WHERE quorlix_centr_doc.id_centr_doc=gest_documente.id_centr_1 "
+                                            "AND gest_documente.id_document=?"),
+                             {id}))
+            QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
+        else
+            while (query.next()) {
+                jurnal = query.value(0).toString();
+                centr = query.value(1).toString();
+            }
+        QSettings settings;
+        settings.setValue(g_currentDatabase + QStringLiteral("/tipdocid"), m_config.archiveKind);
+        settings.setValue(g_currentDatabase + QStringLiteral("/feldocid"), id.toInt());
+        settings.setValue(g_currentDatabase + QStringLiteral("/idjurnale"), jurnal);
+        settings.setValue(g_currentDatabase + QStringLiteral("/idcentr"), centr);
+        Q_EMIT refreshArhivaSignal();
+        Q_EMIT refreshJurnaleSignal();
+        Q_EMIT refreshStocSignal();
+        emitPartnersRefresh();
+    }
+    emitModelIsEmpty();
+}
+
+QString QStockLinesEditor::insertNonStockLine(const NonStockForm &form)
+{
+    const QString date = QuorlixStockRules::workingDate(this);
+    QSettings settings;
+    const QString prefix = g_currentDatabase + form.keyPrefix;
+    const bool save = settings.value(prefix + QStringLiteral("saveinputs"), false).toBool();
+    auto remembered = [&](const QString &key) {
+        return save ? settings.value(key, QString()).toString() : QString();
+    };
+
+    auto *dialog = new QQuorlixDialog(form.title, this);
+    auto *group = new QGroupBox(tr("&Valori"), dialog);
+    auto *grid = new QGridLayout(group);
+    int row = 0;
+    auto add = [&](const QString &caption, QQuorlixLineEdit *edit, const char *name) {
+        QuorlixStockLines::addFormField(dialog, grid, row++, caption, edit, QLatin1String(name));
+        return edit;
+    };
+    QQuorlixLineEdit *name = add(tr("&Denumire"), new QQuorlixLineEdit(remembered(prefix + QStringLiteral("denumire")), group),
+                                 "denumire");
+    QQuorlixLineEdit *unit = add(tr("&U/M"), new QQuorlixLineEdit(remembered(prefix + QStringLiteral("unitatemasura")), group),
+                                 "unitatemasura");
+    QQuorlixLineEdit *quantity =
+        add(tr("&Cantitate"), new QDoubleLineEdit(remembered(prefix + QStringLiteral("cantitate")), group), "cantitate");
+    QQuorlixLineEdit *price = add(form.priceCaption, new QDoubleLineEdit(QString(), group), "pret");
+    QQuorlixLineEdit *euro = add(tr("&Pret EUR"), new QDoubleLineEdit(QString(), group), "preteuro");
+    QQuorlixLineEdit *percent =
+        add(tr("&Procent TVA"), new QDoubleLineEdit(remembered(prefix + QStringLiteral("proctva")), group), "proctva");
+    QQuorlixLineEdit *account =
+        add(form.accountCaption, new QAccountLineEdit(remembered(g_currentDatabase + form.accountKey), group), "cont");
+    auto *saveBox = new QCheckBox(form.saveCaption, group);
+    saveBox->setObjectName(QStringLiteral("saveinputs"));
+    saveBox->setChecked(save);
+    grid->addWidget(saveBox, row, 0);
+    QPushButton *ok = nullptr;
+    QHBoxLayout *buttons = QuorlixWidgets::okCancelRow(dialog, tr("OK"), tr("Cancel"), &ok, nullptr, false);
+    connect(ok, &QPushButton::clicked, dialog, &QQuorlixDialog::verifyQuorlixInputLines);
+    auto *layout = new QVBoxLayout(dialog);
+    layout->addWidget(group);
+    layout->addStretch(1);
+    layout->addLayout(buttons);
+    dialog->resize(m_lineDialogSize);
+    (name->text().isEmpty() ? name : quantity->text().isEmpty() ? quantity : price)->setFocus();
+
+    QString key;
+    if (QuorlixUi::execDialog(dialog) == QDialog::Accepted) {
+        m_lineDialogSize = dialog->size();
+        settings.setValue(prefix + QStringLiteral("saveinputs"), saveBox->isChecked());
+        settings.setValue(prefix + QStringLiteral("denumire"), name->text());
+        settings.setValue(prefix + QStringLiteral("unitatemasura"), unit->text());
+        settings.setValue(prefix + QStringLiteral("cantitate"), quantity->text());
+        settings.setValue(prefix + QStringLiteral("proctva"), percent->text());
+        settings.setValue(g_currentDatabase + form.accountKey, account->text());
+
+        const QuorlixStockLines::NonStock line{name->text(), unit->text(), percent->text(), account->text(),
+                                               form.groupAccountColumn, form.groupNamePrefix};
+        QuorlixDb::Transaction transaction(QuorlixDb::company());
+        QuorlixStockLines::NonStockIds ids;
+        if (QuorlixStockLines::findOrCreateNonStock(line, &ids, this)) {
+            QSqlQuery query(QuorlixDb::company());
+            const QString sql = QStringLiteral("INSERT INTO %1 (id_store, id_group, id_articol, cantitate, %2, pret_euro, "
+                                               "procent_tva, username) VALUES (?,?,?,?,?,?,?,?)")
+                                    .arg(QuorlixDb::quoteIdentifier(m_config.lines.table),
+                                         QuorlixDb::quoteIdentifier(m_config.lines.priceColumn));
+            if (QuorlixDb::exec(query, sql,
+                                {ids.store, ids.group, ids.article, quantity->text(), price->text(), euro->text(),
+                                 percent->text(), g_userName})) {
+                const QString newKey = query.lastInsertId().toString();
+                if (!newKey.isEmpty()
+                    && QuorlixStockRules::applyEuroRate(m_config.lines, newKey, date, this, &m_lastInserted)) {
+                    if (transaction.commit())
+                        key = newKey;
+                    else
+                        QuorlixDb::reportError(transaction.lastError(), this, tr("Eroare"));
+                }
+            } else {
+                QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
+            }
+        }
+        if (key.isEmpty() && transaction.isActive())
+            transaction.rollback();
+        reselect(key);
+    }
+    delete dialog;
+    emitModelIsEmpty();
+    return key;
+}
+
+void QStockLinesEditor::editCatalogueLine(const QuorlixStockLines::LineForm &form)
+{
+    const QString key = currentKey();
+    if (key.isEmpty())
+        return;
+    const int row = m_view->currentIndex().row();
+    if (!QuorlixStockLines::editLine(this, form, key, &m_lineDialogSize))
+        return;
+    rerunQuery();
+    refresh(row);
+    refreshTotal();
+}

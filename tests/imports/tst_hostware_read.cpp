@@ -1,0 +1,399 @@
+#include "hostware_fixture.h"
+#include "qimporthostwareeditor.h"
+#include "qquorlixsqlmodel.h"
+#include "qstandardlineedits.h"
+#include "qstocklineedits.h"
+#include "quorlix_hostware.h"
+#include "quorlix_messages.h"
+#include "quorlix_ui.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using namespace HostwareFixture;
+
+// Reading a period of the Firebird stand-in into the staging tables, the
+// partner mapping, and the connection settings with their keyring password.
+class TestHostwareRead : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void readStagesThePeriod();
+    void readingAgainKeepsOneCopy();
+    void tamperedPeriodReadsNothing_data();
+    void tamperedPeriodReadsNothing();
+    void missingFileAsksNothing();
+    void failedHostwareStatementKeepsStaging();
+    void mapNewCode();
+    void mapKnownCodeToAnotherPartner();
+    void mapWithoutCurrentRow();
+    void mapEmptyCode();
+    void passwordNeverInSettingsFile();
+    void changedPasswordGoesToKeyring();
+    void noKeyringTold();
+
+private:
+    std::unique_ptr<QImportHostwareEditor> editor();
+    // Runs F9 answering the period dialog with the two texts.
+    void search(QImportHostwareEditor *e, const QString &from, const QString &to, QuorlixUiRecorder *ui = nullptr);
+    void markStaging();
+    QStringList staging();
+
+    QString m_company;
+    QTemporaryDir m_dir;
+    QString m_hostware;
+    QString m_noSales;
+    QString m_obrien;
+    QString m_tesatoria;
+    MemoryKeyring m_keyring;
+};
+
+void TestHostwareRead::initTestCase()
+{
+    useLockFolder();
+    QString error;
+    m_company = makeCompany(QStringLiteral("hwread"), &error);
+    QVERIFY2(!m_company.isEmpty(), qPrintable(error));
+    QVERIFY(m_dir.isValid());
+    m_hostware = m_dir.filePath(QStringLiteral("hotdat.fdb"));
+    m_noSales = m_dir.filePath(QStringLiteral("nosales.fdb"));
+    error = makeDatabase(QStringLiteral("hostware.sql"), m_hostware);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    error = makeDatabase(QStringLiteral("hostware.sql"), m_noSales, QStringLiteral("DROP TABLE venszt;\nCOMMIT;\n"));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(exec(QStringLiteral("INSERT INTO gest_parteneri (name_partener, cod_fiscal) VALUES "
+                                "('O''Brien SRL','RO123'), ('Ţesătoria Ână SRL','RO456'), ('Alt partener','')")));
+    m_obrien = value(QStringLiteral("SELECT id_partener FROM gest_parteneri WHERE name_partener='O''Brien SRL'"));
+    m_tesatoria = value(QStringLiteral("SELECT id_partener FROM gest_parteneri WHERE cod_fiscal='RO456'"));
+    m_keyring.install();
+}
+
+void TestHostwareRead::init()
+{
+    QuorlixTest::clearSettings();
+    m_keyring.entries.clear();
+    m_keyring.works = true;
+    QSettings s;
+    s.setValue(QStringLiteral("importhostware/hostname"), QString());
+    s.setValue(QStringLiteral("importhostware/database"), m_hostware);
+    QVERIFY(exec(QStringLiteral("DELETE FROM parteneri_hostware")));
+    QVERIFY(exec(QStringLiteral("DELETE FROM import_hostware_receptii")));
+    QVERIFY(exec(QStringLiteral("DELETE FROM import_hostware_vanzari")));
+}
+
+void TestHostwareRead::cleanupTestCase()
+{
+    QuorlixHostware::closeHostware();
+    QSqlDatabase::database(m_company).close();
+    QuorlixTestSchema::dropCompany(m_company);
+}
+
+std::unique_ptr<QImportHostwareEditor> TestHostwareRead::editor()
+{
+    return std::make_unique<QImportHostwareEditor>(QStringLiteral("Import date din Hostware"));
+}
+
+void TestHostwareRead::search(QImportHostwareEditor *e, const QString &from, const QString &to, QuorlixUiRecorder *ui)
+{
+    std::unique_ptr<QuorlixUiRecorder> own;
+    if (!ui) {
+        own = std::make_unique<QuorlixUiRecorder>();
+        ui = own.get();
+    }
+    ui->answerDialog([from, to](QDialog *d) {
+        const QList<QDateLineEdit *> dates = d->findChildren<QDateLineEdit *>();
+        if (dates.size() != 2)
+            return int(QDialog::Rejected);
+        dates.at(0)->setText(from);
+        dates.at(1)->setText(to);
+        return int(QDialog::Accepted);
+    });
+    e->searchAction()->trigger();
+}
+
+void TestHostwareRead::markStaging()
+{
+    QVERIFY(exec(QStringLiteral("INSERT INTO import_hostware_receptii (belyeg,total_cu_tva,total_tva,data_operatie,"
+                                "cod_partener,partener_hostware,numar_document) VALUES ('2010OLD01',1.00,0.00,"
+                                "'2010-12-01','H09','Vechi','V1')")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO import_hostware_vanzari (data_operatie,total_cu_tva,total_tva,"
+                                "total_consum) VALUES ('2010-12-01',2.00,0.00,1.00)")));
+}
+
+QStringList TestHostwareRead::staging()
+{
+    return rows(QStringLiteral("SELECT belyeg,total_cu_tva,total_tva,data_operatie,cod_partener,partener_hostware,"
+                               "partener_quorlix,numar_document,id_partener FROM import_hostware_receptii "
+                               "ORDER BY belyeg,total_cu_tva"))
+        + rows(QStringLiteral("SELECT data_operatie,total_cu_tva,total_tva,total_consum FROM import_hostware_vanzari "
+                              "ORDER BY data_operatie,total_cu_tva"));
+}
+
+void TestHostwareRead::readStagesThePeriod()
+{
+    QVERIFY(exec(QStringLiteral("INSERT INTO parteneri_hostware (id_partener_quorlix,id_partener_hostware) "
+                                "VALUES (?,'H01')"),
+                 {m_obrien}));
+    QuorlixMessageRecorder boxes;
+    auto e = editor();
+    QVERIFY(!e->validateAction()->isEnabled());
+    QSignalSpy empty(e.get(), &QImportHostwareEditor::modelIsEmpty);
+    search(e.get(), QStringLiteral("2011-01-01"), QStringLiteral("2011-01-31"));
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    // One row per VAT group of a receipt; the key is the year and the
+    // identifier's last five characters; names and numbers arrive unchanged.
+    const QStringList expected = {
+        "2011K0042|111.00|11.00|2011-01-31|H01|O'Brien SRL|O'Brien SRL|F12|" + m_obrien,
+        "2011K0042|121.00|21.00|2011-01-31|H01|O'Brien SRL|O'Brien SRL|F12|" + m_obrien,
+        QStringLiteral("2011Z12|1234.15|0.00|2011-01-15|H02|Ţesătoria Ână SRL||A\\7|0"),
+        "2011-01-10|121.00|21.00|40.00", "2011-01-10|242.00|42.00|80.00", "2011-01-11|55.50|5.50|20.00"};
+    QCOMPARE(staging(), expected);
+    QCOMPARE(empty.size(), 1);
+    QCOMPARE(empty.last().at(0).toBool(), false);
+    QVERIFY(e->validateAction()->isEnabled());
+    QCOMPARE(e->model(QImportWindow::Receipts)->rowCount(), 3);
+    QCOMPARE(e->model(QImportWindow::Sales)->rowCount(), 3);
+    QCOMPARE(e->model(QImportWindow::ReceiptsTotal)->record(0).value(2).toString(), QStringLiteral("1,466.15"));
+    QCOMPARE(e->model(QImportWindow::Receipts)->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Total fara TVA"));
+    QVERIFY(e->view(QImportWindow::Receipts)->isColumnHidden(0));
+    QVERIFY(!QSqlDatabase::contains(QStringLiteral("hotdat")));
+}
+
+void TestHostwareRead::readingAgainKeepsOneCopy()
+{
+    auto e = editor();
+    search(e.get(), QStringLiteral("2011-01-01"), QStringLiteral("2011-01-31"));
+    const QStringList first = staging();
+    QCOMPARE(first.size(), 6);
+    search(e.get(), QStringLiteral("2011-01-01"), QStringLiteral("2011-01-31"));
+    QCOMPARE(staging(), first);
+    // A period without data empties both tables.
+    search(e.get(), QStringLiteral("2012-01-01"), QStringLiteral("2012-01-31"));
+    QVERIFY(staging().isEmpty());
+    QVERIFY(!e->validateAction()->isEnabled());
+}
+
+void TestHostwareRead::tamperedPeriodReadsNothing_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::newRow("no such month") << "2011-13-01";
+    QTest::newRow("quote") << "x' OR '1'='1";
+    QTest::newRow("date and more") << "2011-01-01' OR '1'='1";
+}
+
+void TestHostwareRead::tamperedPeriodReadsNothing()
+{
+    QFETCH(QString, from);
+    markStaging();
+    const QStringList before = staging();
+    QuorlixMessageRecorder boxes;
+    auto e = editor();
+    search(e.get(), from, QStringLiteral("2011-01-31"));
+    QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("Introduceti o data valida")));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(staging(), before);
+}
+
+void TestHostwareRead::missingFileAsksNothing()
+{
+    markStaging();
+    const QStringList before = staging();
+    QSettings().setValue(QStringLiteral("importhostware/database"), m_dir.filePath(QStringLiteral("none.fdb")));
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    auto e = editor();
+    e->searchAction()->trigger();
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
+    QVERIFY(!boxes.last().text.isEmpty());
+    QVERIFY(ui.requests().isEmpty());
+    QCOMPARE(staging(), before);
+}
+
+void TestHostwareRead::failedHostwareStatementKeepsStaging()
+{
+    markStaging();
+    const QStringList before = staging();
+    QSettings().setValue(QStringLiteral("importhostware/database"), m_noSales);
+    QuorlixMessageRecorder boxes;
+    auto e = editor();
+    search(e.get(), QStringLiteral("2011-01-01"), QStringLiteral("2011-01-31"));
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY2(boxes.last().text.contains(QStringLiteral("venszt"), Qt::CaseInsensitive), qPrintable(boxes.last().text));
+    // The receipts were readable, yet nothing of the period is staged.
+    QCOMPARE(staging(), before);
+}
+
+void TestHostwareRead::mapNewCode()
+{
+    auto e = editor();
+    search(e.get(), QStringLiteral("2011-01-01"), QStringLiteral("2011-01-31"));
+    QTableView *view = e->view(QImportWindow::Receipts);
+    QQuorlixSqlModel *model = e->model(QImportWindow::Receipts);
+    int row = -1;
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (model->record(r).value(6).toString() == QLatin1String("H02"))
+            row = r;
+    QVERIFY(row >= 0);
+    view->setCurrentIndex(model->index(row, 1));
+    QuorlixUiRecorder ui;
+    QString offered;
+    ui.answerDialog([&offered](QDialog *d) {
+        auto *partner = d->findChild<QParteneriLineEdit *>();
+        if (!partner)
+            return int(QDialog::Rejected);
+        offered = partner->text();
+        QMetaObject::invokeMethod(d, "verifyQuorlixInputLines");
+        return d->result();
+    });
+    e->partnerAction()->trigger();
+    // The field starts from the Hostware name, which is also the company's.
+    QCOMPARE(offered, QStringLiteral("Ţesătoria Ână SRL"));
+    QCOMPARE(rows(QStringLiteral("SELECT id_partener_quorlix, id_partener_hostware FROM parteneri_hostware")),
+             QStringList{m_tesatoria + "|H02"});
+    QCOMPARE(rows(QStringLiteral("SELECT id_partener, partener_quorlix FROM import_hostware_receptii "
+                                 "WHERE cod_partener='H02'")),
+             QStringList{m_tesatoria + "|Ţesătoria Ână SRL"});
+    QCOMPARE(model->record(row).value(8).toString(), QStringLiteral("Ţesătoria Ână SRL"));
+    QCOMPARE(view->currentIndex().row(), row);
+}
+
+void TestHostwareRead::mapKnownCodeToAnotherPartner()
+{
+    auto e = editor();
+    search(e.get(), QStringLiteral("2011-01-01"), QStringLiteral("2011-01-31"));
+    const QString id = value(QStringLiteral("SELECT MIN(id_hostware_receptii) FROM import_hostware_receptii "
+                                            "WHERE cod_partener='H01'"));
+    QuorlixHostware::Failure failure;
+    QVERIFY(QuorlixHostware::mapPartner(QuorlixDb::company(), id, QStringLiteral("O'Brien SRL"), &failure));
+    QVERIFY(QuorlixHostware::mapPartner(QuorlixDb::company(), id, QStringLiteral("Alt partener"), &failure));
+    QVERIFY2(failure.error.isEmpty(), qPrintable(failure.text()));
+    const QString other = value(QStringLiteral("SELECT id_partener FROM gest_parteneri WHERE name_partener='Alt partener'"));
+    QCOMPARE(rows(QStringLiteral("SELECT id_partener_quorlix FROM parteneri_hostware WHERE id_partener_hostware='H01'")),
+             QStringList{other});
+    // Only the current receipt changes; the next read applies the mapping to all.
+    QCOMPARE(rows(QStringLiteral("SELECT partener_quorlix FROM import_hostware_receptii WHERE cod_partener='H01' "
+                                 "ORDER BY id_hostware_receptii")),
+             (QStringList{"Alt partener", ""}));
+    search(e.get(), QStringLiteral("2011-01-01"), QStringLiteral("2011-01-31"));
+    QCOMPARE(rows(QStringLiteral("SELECT DISTINCT partener_quorlix FROM import_hostware_receptii WHERE cod_partener='H01'")),
+             QStringList{"Alt partener"});
+}
+
+void TestHostwareRead::mapWithoutCurrentRow()
+{
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    auto e = editor();
+    e->partnerAction()->trigger();
+    QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("Selectati cel putin un rand")));
+    QVERIFY(ui.requests().isEmpty());
+    QVERIFY(rows(QStringLiteral("SELECT * FROM parteneri_hostware")).isEmpty());
+}
+
+void TestHostwareRead::mapEmptyCode()
+{
+    QVERIFY(exec(QStringLiteral("INSERT INTO import_hostware_receptii (belyeg,total_cu_tva,total_tva,data_operatie,"
+                                "cod_partener,partener_hostware,numar_document) VALUES ('2011E1',5.00,0.00,"
+                                "'2011-01-05','','Fara cod','E1'), ('2011E2',6.00,0.00,'2011-01-05','','Fara cod','E2')")));
+    const QString id = value(QStringLiteral("SELECT id_hostware_receptii FROM import_hostware_receptii WHERE belyeg='2011E1'"));
+    QuorlixHostware::Failure failure;
+    QVERIFY2(QuorlixHostware::mapPartner(QuorlixDb::company(), id, QStringLiteral("O'Brien SRL"), &failure),
+             qPrintable(failure.text()));
+    QCOMPARE(rows(QStringLiteral("SELECT belyeg, id_partener, partener_quorlix FROM import_hostware_receptii "
+                                 "ORDER BY belyeg")),
+             (QStringList{"2011E1|" + m_obrien + "|O'Brien SRL", "2011E2|0|"}));
+    QVERIFY(rows(QStringLiteral("SELECT * FROM parteneri_hostware")).isEmpty());
+}
+
+void TestHostwareRead::passwordNeverInSettingsFile()
+{
+    QSettings().setValue(QStringLiteral("importhostware/password"), QStringLiteral("left-in-clear"));
+    {
+        auto e = editor();
+        // No keyring entry: the default.
+        QCOMPARE(e->connectionSettings().password, QStringLiteral("plumbfern"));
+        QCOMPARE(e->connectionSettings().userName, QStringLiteral("SYSDBA"));
+        QCOMPARE(e->connectionSettings().hostName, QString());
+    }
+    QSettings s;
+    s.sync();
+    QVERIFY(!s.contains(QStringLiteral("importhostware/password")));
+    QFile file(s.fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY(text.contains("importhostware"));
+    QVERIFY(!text.contains("plumbfern"));
+    QVERIFY(!text.contains("left-in-clear"));
+    QVERIFY(m_keyring.entries.isEmpty());
+}
+
+void TestHostwareRead::changedPasswordGoesToKeyring()
+{
+    {
+        auto e = editor();
+        QuorlixUiRecorder ui;
+        ui.answerDialog([](QDialog *d) {
+            auto *password = d->findChild<QLineEdit *>(QStringLiteral("password"));
+            auto *database = d->findChild<QLineEdit *>(QStringLiteral("database"));
+            if (!password || !database || password->echoMode() != QLineEdit::Password
+                || password->text() != QLatin1String("plumbfern"))
+                return int(QDialog::Rejected);
+            password->setText(QStringLiteral("n3w'pw"));
+            database->setText(QStringLiteral("C:\\hostware\\hotdat.fdb"));
+            return int(QDialog::Accepted);
+        });
+        e->connectionAction()->trigger();
+        QCOMPARE(e->connectionSettings().password, QStringLiteral("n3w'pw"));
+        QCOMPARE(e->connectionSettings().databaseName, QStringLiteral("C:\\hostware\\hotdat.fdb"));
+        // What the next search opens with.
+        QString error;
+        const QSqlDatabase db = QuorlixHostware::openHostware(e->connectionSettings(), &error);
+        QCOMPARE(db.password(), QStringLiteral("n3w'pw"));
+        QCOMPARE(db.userName(), QStringLiteral("SYSDBA"));
+        QCOMPARE(db.driverName(), QStringLiteral("QIBASE"));
+    }
+    QuorlixHostware::closeHostware();
+    QCOMPARE(m_keyring.entries.value(QStringLiteral("importhostware/password")), QStringLiteral("n3w'pw"));
+    QVERIFY(!QSettings().contains(QStringLiteral("importhostware/password")));
+    QCOMPARE(QSettings().value(QStringLiteral("importhostware/database")).toString(),
+             QStringLiteral("C:\\hostware\\hotdat.fdb"));
+    // The next start takes it from the keyring.
+    auto again = editor();
+    QCOMPARE(again->connectionSettings().password, QStringLiteral("n3w'pw"));
+    // Cancel changes nothing.
+    QuorlixUiRecorder ui;
+    again->connectionAction()->trigger();
+    QCOMPARE(again->connectionSettings().password, QStringLiteral("n3w'pw"));
+}
+
+void TestHostwareRead::noKeyringTold()
+{
+    m_keyring.works = false;
+    QuorlixMessageRecorder boxes;
+    auto e = editor();
+    QuorlixUiRecorder ui;
+    ui.answerDialog([](QDialog *d) {
+        d->findChild<QLineEdit *>(QStringLiteral("password"))->setText(QStringLiteral("session-only"));
+        return int(QDialog::Accepted);
+    });
+    e->connectionAction()->trigger();
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY(boxes.last().text.contains(QStringLiteral("keyring")));
+    QVERIFY(!boxes.last().text.contains(QStringLiteral("session-only")));
+    // It lasts the session.
+    QCOMPARE(e->connectionSettings().password, QStringLiteral("session-only"));
+    e.reset();
+    QVERIFY(!QSettings().contains(QStringLiteral("importhostware/password")));
+    QVERIFY(m_keyring.entries.isEmpty());
+}
+
+QTEST_MAIN(TestHostwareRead)
+#include "tst_hostware_read.moc"
