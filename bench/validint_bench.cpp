@@ -13,6 +13,7 @@
 #include "quorlix_test_schema.h"
 #include "quorlix_ui.h"
 #include "validint_statements.h"
+#include "bench_util.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -32,17 +33,6 @@ const QString kUser = QStringLiteral("bench_user");
 {
     std::fprintf(stderr, "validint_bench: %s\n", qPrintable(text));
     std::exit(1);
-}
-
-long peakKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : f.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
 }
 
 void run(const QString &sql)
@@ -224,12 +214,6 @@ QPair<qlonglong, QString> mostRowsRead(const QStringList &statements, int store,
     return most;
 }
 
-double median(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v.at(v.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -243,23 +227,10 @@ int main(int argc, char **argv)
     p.addHelpOption();
     p.addOption({QStringLiteral("receipts"), QStringLiteral("Archived receipts."), QStringLiteral("n"), QStringLiteral("100000")});
     p.addOption({QStringLiteral("runs"), QStringLiteral("Runs of each measurement."), QStringLiteral("n"), QStringLiteral("3")});
-    p.addOption({QStringLiteral("host"), QStringLiteral("Server host."), QStringLiteral("host"), QStringLiteral("127.0.0.1")});
-    p.addOption({QStringLiteral("port"), QStringLiteral("Server port."), QStringLiteral("port"), QStringLiteral("3399")});
-    p.addOption({QStringLiteral("user"), QStringLiteral("Server user."), QStringLiteral("user"), QStringLiteral("root")});
-    p.addOption({QStringLiteral("password-file"), QStringLiteral("File holding the password."), QStringLiteral("file")});
+    Bench::addServerOptions(p);
     p.process(app);
-    QString password;
-    if (p.isSet(QStringLiteral("password-file"))) {
-        QFile pw(p.value(QStringLiteral("password-file")));
-        if (!pw.open(QIODevice::ReadOnly))
-            die(QStringLiteral("cannot read the password file"));
-        password = QString::fromUtf8(pw.readAll()).trimmed();
-    }
-    qputenv("QUORLIX_TEST_DB_HOST", p.value(QStringLiteral("host")).toUtf8());
-    qputenv("QUORLIX_TEST_DB_PORT", p.value(QStringLiteral("port")).toUtf8());
-    qputenv("QUORLIX_TEST_DB_USER", p.value(QStringLiteral("user")).toUtf8());
-    qputenv("QUORLIX_TEST_DB_PASSWORD", password.toUtf8());
-    qputenv("QUORLIX_TEST_NAME", "bench");
+    if (!Bench::useServer(p))
+        die(QStringLiteral("cannot read the password file"));
     QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
     QuorlixMessage::setHandler([](const QuorlixMessage::Request &r) {
@@ -317,8 +288,8 @@ int main(int argc, char **argv)
                     viaRunner << runner(s.id, count, offset);
                 }
             }
-            const double a = median(viaRunner);
-            const double b = median(viaBare);
+            const double a = Bench::median(viaRunner);
+            const double b = Bench::median(viaBare);
             std::printf("%-5s %6d %12.1f %12.1f %7.2f\n", s.type, count, a, b, b > 0 ? a / b : 0.0);
         }
     }
@@ -329,7 +300,7 @@ int main(int argc, char **argv)
                     qPrintable(most.second));
     }
     std::printf("archived receipts now: %lld\n", scalar(QStringLiteral("SELECT COUNT(*) FROM gest_arhiva_doc")));
-    std::printf("peak resident memory (VmHWM): %ld kB\n", peakKb());
+    std::printf("peak resident memory (VmHWM): %ld kB\n", Bench::peakKb());
 
     QuorlixDb::company().close();
     QuorlixTestSchema::dropCompany(database);
