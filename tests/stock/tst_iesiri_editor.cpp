@@ -3,6 +3,7 @@
 // their catalogue form, the retail dialog's lookup and prices, and the
 // validation through the shipped "validies.sql".
 #include "qdetailseditor.h"
+#include "stock_receipts.h"
 #include "qgestprelucrari.h"
 #include "qiesiriamanuntedialog.h"
 #include "qiesirieditor.h"
@@ -62,59 +63,14 @@ bool exec(const QString &sql, const QVariantList &values = {}, QString *error = 
     return ok;
 }
 
-bool setWorkingDate(const QDate &date)
-{
-    return exec(QStringLiteral("REPLACE INTO quorlix.gest_users (username, data_curenta) VALUES (?, ?)"),
-                {kUser, date.toString(Qt::ISODate)})
-           && exec(QStringLiteral("REPLACE INTO quorlix.quorlix_users (username, data_curenta) VALUES (?, ?)"),
-                   {kUser, date.toString(Qt::ISODate)});
-}
+using StockReceipts::ReceiptLine;
 
-struct ReceiptLine {
-    int store;
-    int group;
-    int article;
-    int barcode;
-    QString quantity;
-    QString price;
-    QString sale;
-    QString saleVat;
-};
+bool setWorkingDate(const QDate &date) { return StockReceipts::setWorkingDate(kUser, date); }
 
 // One receipt dated `date` posted by the shipped receipt script; its id.
 int receive(const QDate &date, const QList<ReceiptLine> &lines, QString *error)
 {
-    if (!setWorkingDate(date))
-        return 0;
-    for (const ReceiptLine &l : lines) {
-        const bool retail = !l.sale.isEmpty();
-        if (!exec(QStringLiteral("INSERT INTO gest_intrari (username, id_store, id_group, id_articol, id_codbara, cantitate, "
-                                 "pret_intrare, procent_tva, valoare_tva, pret_vanzare, pret_vanzare_cu_tva, tip_intrare, "
-                                 "tip_pret_vanzare) VALUES (?, ?, ?, ?, ?, ?, ?, 21, ROUND(?*?*21/100, 2), ?, ?, ?, ?)"),
-                  {kUser, l.store, l.group, l.article, l.barcode, l.quantity, l.price, l.quantity, l.price,
-                   retail ? l.sale : QStringLiteral("0"), retail ? l.saleVat : QStringLiteral("0"), retail ? 3 : 0,
-                   retail ? 1 : 0},
-                  error))
-            return 0;
-    }
-    if (!exec(QStringLiteral("UPDATE gest_detalii SET id_document_validare=1 WHERE username=?"), {kUser}, error))
-        return 0;
-    const QString number = QStringLiteral("NIR-") + date.toString(QStringLiteral("MMdd"));
-    QuorlixMessageRecorder boxes;
-    QuorlixUiRecorder ui;
-    ui.answerDialog([number](QDialog *d) {
-        auto *form = static_cast<QGestDetailsEditor *>(d);
-        form->lineEdits().at(0)->setText(QStringLiteral("Furnizor Beta SRL"));
-        form->lineEdits().at(1)->setText(number);
-        form->lineEdits().at(2)->setText(QStringLiteral("FF-") + number);
-        return int(QDialog::Accepted);
-    });
-    QGestPrelucrari runner;
-    if (runner.runScript(QStringLiteral("11"), QStringLiteral("validint.sql"), QStringLiteral(".")) || !boxes.isEmpty()) {
-        *error = QStringLiteral("the receipt was not posted: ") + (boxes.isEmpty() ? QString() : boxes.last().text);
-        return 0;
-    }
-    return scalar(QStringLiteral("SELECT MAX(id_arhiva_doc) FROM gest_arhiva_doc WHERE doc_number=?"), {number}).toInt();
+    return StockReceipts::receive(kUser, date, lines, error);
 }
 
 int position(int store, int article)
