@@ -17,6 +17,7 @@
 #include "qgestdocumenteeditor.h"
 #include "qimporthostwareeditor.h"
 #include "qimporttarvomeditor.h"
+#include "qiesirieditor.h"
 #include "qintrarieditor.h"
 #include "qinventoryeditor.h"
 #include "qjurnaleeditor.h"
@@ -106,6 +107,10 @@ void registerQuorlixEditors()
     // Stock receipts and stock-taking.
     MainWindow::registerEditor(MainWindow::Intrari, [](const QString &title, int, MainWindow *parent) -> QWidget * {
         return new QIntrariEditor(title, parent);
+    });
+    // Stock issues: the stock view (mode 1) marks lines into it.
+    MainWindow::registerEditor(MainWindow::Iesiri, [](const QString &title, int, MainWindow *parent) -> QWidget * {
+        return new QIesiriEditor(title, parent);
     });
     MainWindow::registerEditor(MainWindow::Inventory, [](const QString &title, int, MainWindow *parent) -> QWidget * {
         return new QInventoryEditor(title, parent);

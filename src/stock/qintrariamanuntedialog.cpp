@@ -109,14 +109,7 @@ void QRetailLineDialog::refreshGrupa()
 
 void QRetailLineDialog::refreshTVA()
 {
-    QSqlQuery query(QuorlixDb::company());
-    if (!QuorlixDb::exec(query, QStringLiteral("SELECT procent_tva_colectat FROM gest_grupe WHERE name_group=?"),
-                         {m_grupa->text()})) {
-        QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
-        return;
-    }
-    while (query.next())
-        m_procentTVA = query.value(0).toDouble();
+    QuorlixStockLines::rateOfGroup(m_grupa->text(), &m_procentTVA, this);
 }
 
 void QRetailLineDialog::refreshValoareTVA()

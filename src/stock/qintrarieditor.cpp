@@ -51,14 +51,6 @@ QStockLinesEditor::Config receiptsConfig()
     return c;
 }
 
-// Amount and quantity texts as the server takes them in any SQL mode: an
-// emptied field is 0.
-QString numberText(const QString &text)
-{
-    const QString t = text.trimmed();
-    return t.isEmpty() ? QStringLiteral("0") : t;
-}
-
 } // namespace
 
 QIntrariEditor::QIntrariEditor(const QString &title, QWidget *parent)
@@ -236,26 +228,11 @@ void QIntrariEditor::insert2IntrariSelect()
 
 void QIntrariEditor::editIntrari()
 {
-    const QString key = currentKey();
-    if (key.isEmpty())
-        return;
-    const bool faraCod = QSettings().value(g_currentDatabase + QStringLiteral("/faracod"), false).toBool();
-    QSqlQuery query(QuorlixDb::company());
-    if (!QuorlixDb::exec(query, QStringLiteral("SELECT tip_intrare FROM gest_intrari WHERE id_input=? AND username=?"),
-                         {key, g_userName})) {
-        QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
-        return;
-    }
     int kind = 0;
-    bool found = false;
-    while (query.next()) {
-        kind = query.value(0).toInt();
-        found = true;
-    }
-    if (!found)
+    if (!currentLineKind(QStringLiteral("tip_intrare"), &kind))
         return;
     if (kind == 3) {
-        if (faraCod)
+        if (QSettings().value(g_currentDatabase + QStringLiteral("/faracod"), false).toBool())
             edit3Intrari();
         else
             edit1Intrari();

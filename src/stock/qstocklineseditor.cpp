@@ -437,6 +437,33 @@ QString QStockLinesEditor::insertNonStockLine(const NonStockForm &form)
     return key;
 }
 
+bool QStockLinesEditor::currentLineKind(const QString &kindColumn, int *kind)
+{
+    const QString key = currentKey();
+    if (key.isEmpty())
+        return false;
+    QSqlQuery query(QuorlixDb::company());
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3=? AND username=?")
+                            .arg(QuorlixDb::quoteIdentifier(kindColumn), QuorlixDb::quoteIdentifier(m_config.lines.table),
+                                 QuorlixDb::quoteIdentifier(m_config.lines.keyColumn));
+    if (!QuorlixDb::exec(query, sql, {key, g_userName})) {
+        QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
+        return false;
+    }
+    bool found = false;
+    while (query.next()) {
+        *kind = query.value(0).toInt();
+        found = true;
+    }
+    return found;
+}
+
+QString QStockLinesEditor::numberText(const QString &text)
+{
+    const QString t = text.trimmed();
+    return t.isEmpty() ? QStringLiteral("0") : t;
+}
+
 void QStockLinesEditor::editCatalogueLine(const QuorlixStockLines::LineForm &form)
 {
     const QString key = currentKey();

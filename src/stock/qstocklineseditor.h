@@ -110,6 +110,12 @@ protected:
     QString insertNonStockLine(const NonStockForm &form);
     // The catalogue-defined edit form of the current line, then the re-read.
     void editCatalogueLine(const QuorlixStockLines::LineForm &form);
+    // The kind column (`kindColumn`) of the user's current line. False when
+    // there is no current line, it is gone or the read failed (box shown).
+    bool currentLineKind(const QString &kindColumn, int *kind);
+    // An amount or quantity text as the server takes it in any SQL mode: an
+    // emptied field is 0.
+    static QString numberText(const QString &text);
     // The prices of the line last inserted by insertNonStockLine().
     QuorlixStockRules::LineValues lastInserted() const { return m_lastInserted; }
 

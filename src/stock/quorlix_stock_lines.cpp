@@ -54,6 +54,12 @@ LineForm receiptLineForm(const QString &title)
             QuorlixStockRules::receiptLines(), title, lineField};
 }
 
+LineForm issueLineForm(const QString &title)
+{
+    return {QStringLiteral("gest_output_dialogs"), QStringLiteral("gest_output_fields"),
+            QuorlixStockRules::issueLines(), title, lineField};
+}
+
 QQuorlixLineEdit *lineField(const QCatalogueForm::Field &field, const QString &value, QWidget *parent,
                             bool *verified)
 {
@@ -174,6 +180,16 @@ bool groupOfArticle(const QString &article, QString *group, double *rate, QWidge
         *group = query.value(0).toString();
         *rate = query.value(1).toDouble();
     }
+    return true;
+}
+
+bool rateOfGroup(const QString &group, double *rate, QWidget *parent)
+{
+    QSqlQuery query(QuorlixDb::company());
+    if (!run(query, QStringLiteral("SELECT procent_tva_colectat FROM gest_grupe WHERE name_group=?"), {group}, parent))
+        return false;
+    while (query.next())
+        *rate = query.value(0).toDouble();
     return true;
 }
 

@@ -30,6 +30,7 @@ struct LineForm {
     QCatalogueForm::FieldFactory factory; // the letter table
 };
 LineForm receiptLineForm(const QString &title); // gest_input_dialogs/fields over gest_intrari
+LineForm issueLineForm(const QString &title);   // gest_output_dialogs/fields over gest_iesiri
 
 // The letter table of the line forms: C account, D required date, S non-empty
 // text, d amount (all verified); any other letter a plain unverified field.
@@ -80,5 +81,7 @@ bool articleOfBarcode(const QString &code, QString *article, QWidget *parent);
 // The group of an article and that group's collected VAT rate, each left as
 // it was when the article has none.
 bool groupOfArticle(const QString &article, QString *group, double *rate, QWidget *parent);
+// The collected VAT rate of the group named, left as it was when there is none.
+bool rateOfGroup(const QString &group, double *rate, QWidget *parent);
 
 } // namespace QuorlixStockLines

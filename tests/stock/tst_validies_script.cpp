@@ -2,6 +2,7 @@
 // shipped creation scripts: stock received as receipts, issue lines put into
 // gest_iesiri, the document's parameters answered through the dialog seam.
 #include "qdetailseditor.h"
+#include "stock_receipts.h"
 #include "qgestprelucrari.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
@@ -42,16 +43,7 @@ enum : int {
     BarcodeCeai = 202,
 };
 
-struct ReceiptLine {
-    int store = 0;
-    int group = 0;
-    int article = 0;
-    int barcode = 0;
-    QString quantity;
-    QString price;
-    QString sale;
-    QString saleVat;
-};
+using StockReceipts::ReceiptLine;
 
 QSqlDatabase db() { return QuorlixDb::company(); }
 
@@ -84,50 +76,11 @@ QString rows(const QString &sql, const QVariantList &values = {})
     return out.join(QLatin1Char(';'));
 }
 
-bool setWorkingDate(const QDate &date)
-{
-    return exec(QStringLiteral("REPLACE INTO quorlix.gest_users (username, data_curenta) VALUES (?, ?)"),
-                {kUser, date.toString(Qt::ISODate)})
-           && exec(QStringLiteral("REPLACE INTO quorlix.quorlix_users (username, data_curenta) VALUES (?, ?)"),
-                   {kUser, date.toString(Qt::ISODate)});
-}
+bool setWorkingDate(const QDate &date) { return StockReceipts::setWorkingDate(kUser, date); }
 
-// One receipt of `lines` dated `date`, validated by the shipped receipt
-// script as the receipts editor runs it. A line with a sale price is a retail
-// line. Returns the receipt's id (0 when it was not posted).
 int receive(const QDate &date, const QList<ReceiptLine> &lines, QString *error)
 {
-    if (!setWorkingDate(date))
-        return 0;
-    for (const ReceiptLine &l : lines) {
-        const bool retail = !l.sale.isEmpty();
-        if (!exec(QStringLiteral("INSERT INTO gest_intrari (username, id_store, id_group, id_articol, id_codbara, cantitate, "
-                                 "pret_intrare, procent_tva, valoare_tva, pret_vanzare, pret_vanzare_cu_tva, tip_intrare, "
-                                 "tip_pret_vanzare) VALUES (?, ?, ?, ?, ?, ?, ?, 21, ROUND(?*?*21/100, 2), ?, ?, ?, ?)"),
-                  {kUser, l.store, l.group, l.article, l.barcode, l.quantity, l.price, l.quantity, l.price,
-                   retail ? l.sale : QStringLiteral("0"), retail ? l.saleVat : QStringLiteral("0"), retail ? 3 : 0,
-                   retail ? 1 : 0},
-                  error))
-            return 0;
-    }
-    if (!exec(QStringLiteral("UPDATE gest_detalii SET id_document_validare=1 WHERE username=?"), {kUser}, error))
-        return 0;
-    const QString number = QStringLiteral("NIR-") + date.toString(QStringLiteral("MMdd"));
-    QuorlixMessageRecorder boxes;
-    QuorlixUiRecorder ui;
-    ui.answerDialog([number](QDialog *d) {
-        auto *form = static_cast<QGestDetailsEditor *>(d);
-        form->lineEdits().at(0)->setText(QStringLiteral("Furnizor Beta SRL"));
-        form->lineEdits().at(1)->setText(number);
-        form->lineEdits().at(2)->setText(QStringLiteral("FF-") + number);
-        return int(QDialog::Accepted);
-    });
-    QGestPrelucrari runner;
-    if (runner.runScript(QStringLiteral("11"), QStringLiteral("validint.sql"), QStringLiteral(".")) || !boxes.isEmpty()) {
-        *error = QStringLiteral("the receipt was not posted: ") + (boxes.isEmpty() ? QString() : boxes.last().text);
-        return 0;
-    }
-    return scalar(QStringLiteral("SELECT MAX(id_arhiva_doc) FROM gest_arhiva_doc WHERE doc_number=?"), {number}).toInt();
+    return StockReceipts::receive(kUser, date, lines, error);
 }
 
 int position(int store, int group, int article, int barcode = 0)

@@ -1,0 +1,188 @@
+#include "qiesiriamanuntedialog.h"
+
+#include "qstandardlineedits.h"
+#include "qstocklineedits.h"
+#include "quorlix_db.h"
+#include "quorlix_messages.h"
+#include "quorlix_stock_lines.h"
+#include "quorlix_widget_util.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+
+namespace {
+
+// Shared with the retail receipt line form: both open at the size either had.
+const char kSizeKey[] = "intrariamanunte/Size";
+
+double number(const QLineEdit *edit) { return edit->text().toDouble(); }
+QString amount(double value) { return QString::number(value, 'f', 2); }
+
+} // namespace
+
+QIesiriAmanunteDialog::QIesiriAmanunteDialog(const QString &title, QWidget *parent)
+    : QQuorlixDialog(title, parent)
+{
+    auto *group = new QGroupBox(QCoreApplication::translate("Dialog", "Editare"), this);
+    auto *grid = new QGridLayout(group);
+    int row = 0;
+    auto add = [&](const char *caption, QQuorlixLineEdit *edit, const char *name) {
+        QuorlixStockLines::addFormField(this, grid, row++, QCoreApplication::translate("Dialog", caption), edit,
+                                        QLatin1String(name));
+    };
+    add("&Magazia", m_magazia = new QMagaziiLineEdit(QString(), group), "magazia");
+    add("&Grupa", m_grupa = new QGrupeLineEdit(QString(), group), "grupa");
+    add("Cod &Bara", m_codBara = new QCodBaraLineEdit(QString(), group), "codbara");
+    add("&Articol", m_articol = new QIesiriArticoleLineEdit(QString(), group), "articol");
+    add("&Cantitate", m_cantitate = new QNoZeroDoubleLineEdit(false, QString(), group), "cantitate");
+    add("Pret van&zare fara TVA", m_pretVanzare = new QNoZeroDoubleLineEdit(false, QString(), group), "pretvanzare");
+    add("Pre&t vanzare cu TVA", m_pretVanzare1 = new QNoZeroDoubleLineEdit(false, QString(), group), "pretvanzare1");
+    // A sale at rate 0 has a VAT value of 0: the field takes it.
+    add("&Valoare TVA ded.", m_valoareTVA = new QDoubleLineEdit(QString(), group), "valoaretva");
+    m_articol->setReadOnly(true);
+
+    QPushButton *ok = nullptr;
+    QHBoxLayout *buttons = QuorlixWidgets::okCancelRow(this, tr("OK"), tr("Cancel"), &ok, nullptr, false);
+    connect(ok, &QPushButton::clicked, this, &QQuorlixDialog::verifyQuorlixInputLines);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addLayout(buttons);
+    resize(QSettings().value(QLatin1String(kSizeKey), QSize(684, 360)).toSize());
+
+    connect(m_codBara, &QLineEdit::editingFinished, this, &QIesiriAmanunteDialog::refreshArticol);
+    connect(m_codBara, &QLineEdit::textChanged, this, &QIesiriAmanunteDialog::refreshArticol);
+    // The position belongs to the store: another store, another lookup.
+    connect(m_magazia, &QLineEdit::textChanged, this, &QIesiriAmanunteDialog::refreshArticol);
+    connect(m_articol, &QLineEdit::textChanged, this, &QIesiriAmanunteDialog::refreshGrupa);
+    connect(m_grupa, &QLineEdit::textChanged, this, &QIesiriAmanunteDialog::refreshTVA);
+    connect(m_cantitate, &QLineEdit::textEdited, this, &QIesiriAmanunteDialog::refreshValoareTVA);
+    connect(m_pretVanzare, &QLineEdit::textChanged, this, &QIesiriAmanunteDialog::refreshValoareTVA);
+    connect(m_pretVanzare, &QLineEdit::textEdited, this, &QIesiriAmanunteDialog::pretVanzareChanged);
+    connect(m_pretVanzare1, &QLineEdit::textEdited, this, &QIesiriAmanunteDialog::pretVanzare1Changed);
+    m_codBara->setFocus();
+}
+
+QIesiriAmanunteDialog::~QIesiriAmanunteDialog()
+{
+    QSettings().setValue(QLatin1String(kSizeKey), size());
+}
+
+QString QIesiriAmanunteDialog::magazia() const { return m_magazia->text(); }
+QString QIesiriAmanunteDialog::grupa() const { return m_grupa->text(); }
+QString QIesiriAmanunteDialog::codBara() const { return m_codBara->text(); }
+QString QIesiriAmanunteDialog::articol() const { return m_articol->text(); }
+QString QIesiriAmanunteDialog::cantitate() const { return m_cantitate->text(); }
+QString QIesiriAmanunteDialog::pretVanzare() const { return m_pretVanzare->text(); }
+QString QIesiriAmanunteDialog::pretVanzare1() const { return m_pretVanzare1->text(); }
+QString QIesiriAmanunteDialog::valoareTVA() const { return m_valoareTVA->text(); }
+QString QIesiriAmanunteDialog::procentTVA() const { return amount(m_procentTVA); }
+
+void QIesiriAmanunteDialog::setMagazia(const QString &text) { m_magazia->setText(text); }
+void QIesiriAmanunteDialog::setGrupa(const QString &text) { m_grupa->setText(text); }
+void QIesiriAmanunteDialog::setCodBara(const QString &text) { m_codBara->setText(text); }
+void QIesiriAmanunteDialog::setArticol(const QString &text) { m_articol->setText(text); }
+void QIesiriAmanunteDialog::setCantitate(const QString &text) { m_cantitate->setText(text); }
+void QIesiriAmanunteDialog::setPretVanzare(const QString &text) { m_pretVanzare->setText(text); }
+void QIesiriAmanunteDialog::setPretVanzare1(const QString &text) { m_pretVanzare1->setText(text); }
+void QIesiriAmanunteDialog::setValoareTVA(const QString &text) { m_valoareTVA->setText(text); }
+
+void QIesiriAmanunteDialog::refreshArticol()
+{
+    // A position found for another code or store must not outlive it.
+    m_idStoc.clear();
+    m_articol->setText(QString());
+    QString name;
+    if (!QuorlixStockLines::articleOfBarcode(m_codBara->text(), &name, this) || name.isEmpty())
+        return;
+    QSqlQuery query(QuorlixDb::company());
+    if (!QuorlixDb::exec(query,
+                         QStringLiteral("SELECT id_stoc FROM gest_stoc WHERE id_articol=(SELECT id_articol FROM "
+                                        "gest_articole WHERE name_articol=?) AND id_store=(SELECT id_store FROM "
+                                        "gest_magazii WHERE name_store=?)"),
+                         {name, m_magazia->text()})) {
+        QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
+        return;
+    }
+    while (query.next()) {
+        m_idStoc = query.value(0).toString();
+        m_articol->setText(name);
+    }
+    if (m_idStoc.isEmpty())
+        return;
+    if (!QuorlixDb::exec(query,
+                         QStringLiteral("SELECT pret_vanzare, pret_vanzare_cu_tva, date_operation FROM gest_stoc_lfifo, "
+                                        "gest_arhiva_doc WHERE gest_arhiva_doc.id_arhiva_doc=gest_stoc_lfifo.id_arhiva_doc "
+                                        "AND gest_arhiva_doc.anulat<>'A' AND id_stoc=? "
+                                        "ORDER BY date_operation DESC, gest_stoc_lfifo.id_stoc_lfifo DESC LIMIT 1"),
+                         {m_idStoc})) {
+        QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
+        return;
+    }
+    while (query.next()) {
+        m_pretVanzare->setText(query.value(0).toString());
+        m_pretVanzare1->setText(query.value(1).toString());
+    }
+}
+
+void QIesiriAmanunteDialog::refreshGrupa()
+{
+    QString group = m_grupa->text();
+    if (QuorlixStockLines::groupOfArticle(m_articol->text(), &group, &m_procentTVA, this))
+        m_grupa->setText(group);
+    refreshValoareTVA();
+}
+
+void QIesiriAmanunteDialog::refreshTVA()
+{
+    QuorlixStockLines::rateOfGroup(m_grupa->text(), &m_procentTVA, this);
+}
+
+void QIesiriAmanunteDialog::refreshValoareTVA()
+{
+    m_valoareTVA->setText(amount(number(m_cantitate) * m_procentTVA * number(m_pretVanzare) / 100));
+}
+
+void QIesiriAmanunteDialog::pretVanzareChanged()
+{
+    m_pretVanzare1->setText(amount(number(m_pretVanzare) * (100 + m_procentTVA) / 100));
+}
+
+void QIesiriAmanunteDialog::pretVanzare1Changed()
+{
+    // A rate of -100 % leaves no price without VAT to find.
+    if (m_procentTVA == -100)
+        return;
+    m_pretVanzare->setText(amount(number(m_pretVanzare1) * 100 / (100 + m_procentTVA)));
+}
+
+bool QIesiriAmanunteDialog::stockMatches()
+{
+    if (m_idStoc.isEmpty())
+        return false;
+    QSqlQuery query(QuorlixDb::company());
+    if (!QuorlixDb::exec(query,
+                         QStringLiteral("SELECT count(*) FROM gest_stoc WHERE id_stoc=? AND id_store=(SELECT id_store "
+                                        "FROM gest_magazii WHERE name_store=? LIMIT 1) AND id_articol=(SELECT id_articol "
+                                        "FROM gest_articole WHERE name_articol=? LIMIT 1)"),
+                         {m_idStoc, m_magazia->text(), m_articol->text()})) {
+        QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
+        return false;
+    }
+    return query.next() && query.value(0).toInt() > 0;
+}
+
+void QIesiriAmanunteDialog::accept()
+{
+    if (!stockMatches()) {
+        QuorlixMessage::critical(this, tr("Eroare"), tr("Stoc inexistent pentru codul dat"));
+        m_codBara->setFocus();
+        return;
+    }
+    QQuorlixDialog::accept();
+}

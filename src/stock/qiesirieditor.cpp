@@ -1,0 +1,211 @@
+#include "qiesirieditor.h"
+
+#include "qiesiriamanuntedialog.h"
+#include "qstocktableviews.h"
+#include "quorlix_db.h"
+#include "quorlix_globals.h"
+#include "quorlix_stock_lines.h"
+#include "quorlix_stock_rules.h"
+#include "quorlix_ui.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+QStockLinesEditor::Config issuesConfig()
+{
+    QStockLinesEditor::Config c;
+    c.settingsPrefix = QStringLiteral("iesiri");
+    c.lines = QuorlixStockRules::issueLines();
+    c.listSql = QStringLiteral("SELECT id_output, name_store, name_group, name_articol, format(cantitate,2), "
+                               "format(pret_vanzare,2), format(valoare_tva,2) "
+                               "FROM gest_iesiri, gest_articole, gest_magazii, gest_grupe "
+                               "WHERE gest_iesiri.id_articol=gest_articole.id_articol "
+                               "AND gest_iesiri.id_group=gest_grupe.id_group "
+                               "AND gest_iesiri.id_store=gest_magazii.id_store AND username=?");
+    c.headers = QStringList{QT_TRANSLATE_NOOP("QObject", "ID"),        QT_TRANSLATE_NOOP("QObject", "Magazia"),
+                            QT_TRANSLATE_NOOP("QObject", "Grupa"),     QT_TRANSLATE_NOOP("QObject", "Articol"),
+                            QT_TRANSLATE_NOOP("QObject", "Cantitate"), QT_TRANSLATE_NOOP("QObject", "Pret vanzare"),
+                            QT_TRANSLATE_NOOP("QObject", "TVA")};
+    c.valueHeader = QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Valoare fara TVA"));
+    c.deleteTitle = QCoreApplication::translate("QIesiriEditor", "Stergere iesiri");
+    c.documentType = QStringLiteral("IES");
+    c.chooser = QuorlixStockRules::issueChooser();
+    c.scriptFile = QStringLiteral("validies.sql");
+    c.archiveKind = 3;
+    c.icon = g_iconIesiri;
+    return c;
+}
+
+} // namespace
+
+QIesiriEditor::QIesiriEditor(const QString &title, QWidget *parent)
+    : QStockLinesEditor(issuesConfig(), new QIesiriTableView, title, parent)
+{
+    QAction *edit = addCommand(g_iconEdit, tr("Editare - Enter"));
+    edit->setShortcut(QKeySequence(Qt::Key_Return));
+    QAction *insert = addCommand(g_iconInsert, tr("Adaugare din stoc"));
+    QAction *insert1 = addCommand(g_iconInccasa, tr("Adaugare nestocate"));
+    QAction *insert2 = addCommand(g_iconInsertalt, tr("Adaugare marfa"));
+    QAction *remove = addCommand(g_iconDelete, tr("Stergere - Del"));
+    QAction *validate = addCommand(g_iconMark, tr("Validare - V"));
+    QAction *closeAct = addCommand(g_iconQuit, tr("Inchide - Esc"));
+    connect(edit, &QAction::triggered, this, &QIesiriEditor::editIesiri);
+    connect(insert, &QAction::triggered, this, &QIesiriEditor::insertIesiri);
+    connect(insert1, &QAction::triggered, this, &QIesiriEditor::insert1Iesiri);
+    connect(insert2, &QAction::triggered, this, &QIesiriEditor::insert2Iesiri);
+    connect(remove, &QAction::triggered, this, &QIesiriEditor::deleteIesiri);
+    connect(validate, &QAction::triggered, this, &QIesiriEditor::validateIesiri);
+    connect(closeAct, &QAction::triggered, this, &QWidget::close);
+
+    QStockLinesTableView *view = linesView();
+    connect(view, &QStockLinesTableView::editSignal, this, &QIesiriEditor::editIesiri);
+    connect(view, &QStockLinesTableView::insertSignal, this, &QIesiriEditor::insertIesiri);
+    connect(view, &QStockLinesTableView::insert1Signal, this, &QIesiriEditor::insert1Iesiri);
+    connect(view, &QStockLinesTableView::insert2Signal, this, &QIesiriEditor::insert2Iesiri);
+    connect(view, &QStockLinesTableView::deleteSignal, this, &QIesiriEditor::deleteIesiri);
+    connect(view, &QStockLinesTableView::validateSignal, this, &QIesiriEditor::validateIesiri);
+    if (parent && parent->metaObject()->indexOfSlot("stocFromIesiri()") >= 0)
+        connect(this, SIGNAL(openStoc()), parent, SLOT(stocFromIesiri()));
+    if (parent && parent->metaObject()->indexOfSlot("refreshClienti()") >= 0)
+        connect(this, SIGNAL(refreshClientiSignal()), parent, SLOT(refreshClienti()));
+    finishConstruction({edit, remove, validate});
+}
+
+void QIesiriEditor::emitPartnersRefresh()
+{
+    Q_EMIT refreshClientiSignal();
+}
+
+void QIesiriEditor::insertIesiri()
+{
+    Q_EMIT openStoc();
+    emitModelIsEmpty();
+}
+
+void QIesiriEditor::deleteIesiri()
+{
+    deleteLines();
+}
+
+void QIesiriEditor::validateIesiri()
+{
+    validateLines();
+}
+
+void QIesiriEditor::insert1Iesiri()
+{
+    NonStockForm form;
+    form.keyPrefix = QStringLiteral("iesiri/");
+    form.accountKey = QStringLiteral("iesiri/contvenit");
+    form.title = tr("Adaugare iesire nestocata");
+    form.priceCaption = tr("&Pret vanzare");
+    form.accountCaption = tr("&Cont venit");
+    form.saveCaption = tr("Salvare iesiri");
+    form.groupAccountColumn = QStringLiteral("cont_venit");
+    form.groupNamePrefix = QStringLiteral("Venituri(");
+    insertNonStockLine(form);
+}
+
+void QIesiriEditor::editIesiri()
+{
+    int kind = 0;
+    if (!currentLineKind(QStringLiteral("tip_iesire"), &kind))
+        return;
+    if (kind == 3)
+        edit1Iesiri();
+    else
+        editCatalogueLine(QuorlixStockLines::issueLineForm(tr("Editare Iesiri")));
+}
+
+void QIesiriEditor::insert2Iesiri()
+{
+    runRetail(QString());
+}
+
+void QIesiriEditor::edit1Iesiri()
+{
+    const QString key = currentKey();
+    if (!key.isEmpty())
+        runRetail(key);
+}
+
+void QIesiriEditor::runRetail(const QString &editKey)
+{
+    QString select = editKey.isEmpty() ? currentKey() : editKey;
+    auto *dialog = new QIesiriAmanunteDialog(tr("Iesiri"), this);
+    QSettings settings;
+    QSqlQuery query(QuorlixDb::company());
+    if (editKey.isEmpty()) {
+        dialog->setMagazia(settings.value(QStringLiteral("iesiriamanunte/magazia")).toString());
+        dialog->setGrupa(settings.value(QStringLiteral("iesiriamanunte/grupa")).toString());
+    } else if (!QuorlixDb::exec(query,
+                                QStringLiteral("SELECT name_store, name_group, cod_bara, name_articol, cantitate, "
+                                               "pret_vanzare, pret_vanzare_cu_tva, valoare_tva "
+                                               "FROM gest_iesiri, gest_magazii, gest_grupe, gest_articole, gest_codbara "
+                                               "WHERE gest_magazii.id_store=gest_iesiri.id_store "
+                                               "AND gest_grupe.id_group=gest_iesiri.id_group "
+                                               "AND gest_articole.id_articol=gest_iesiri.id_articol "
+                                               "AND gest_codbara.id_codbara=gest_iesiri.id_codbara "
+                                               "AND id_output=? AND username=?"),
+                                {editKey, g_userName})) {
+        QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
+    } else {
+        while (query.next()) {
+            dialog->setMagazia(query.value(0).toString());
+            dialog->setGrupa(query.value(1).toString());
+            dialog->setCodBara(query.value(2).toString());
+            dialog->setArticol(query.value(3).toString());
+            dialog->setCantitate(query.value(4).toString());
+            dialog->setPretVanzare(query.value(5).toString());
+            dialog->setPretVanzare1(query.value(6).toString());
+            dialog->setValoareTVA(query.value(7).toString());
+        }
+    }
+    dialog->refreshTVA();
+
+    if (QuorlixUi::execDialog(dialog) == QDialog::Accepted) {
+        const QString store = QStringLiteral("(SELECT id_store FROM gest_magazii WHERE name_store=?)");
+        const QString group = QStringLiteral("(SELECT id_group FROM gest_grupe WHERE name_group=?)");
+        const QString article = QStringLiteral("(SELECT id_articol FROM gest_articole WHERE name_articol=?)");
+        const QString barcode = QStringLiteral("(SELECT id_codbara FROM gest_codbara WHERE cod_bara=?)");
+        bool ok = false;
+        if (editKey.isEmpty()) {
+            ok = QuorlixDb::exec(
+                query,
+                QStringLiteral("INSERT INTO gest_iesiri (id_store,id_group,id_articol,id_stoc,id_stoc_pret,cantitate,"
+                               "pret_euro,procent_tva,valoare_tva,username,pret_vanzare,tip_iesire,id_codbara,"
+                               "pret_vanzare_cu_tva) VALUES (")
+                    + store + QLatin1Char(',') + group + QLatin1Char(',') + article
+                    + QStringLiteral(",?,0,?,0,?,?,?,?,3,") + barcode + QStringLiteral(",?)"),
+                {dialog->magazia(), dialog->grupa(), dialog->articol(), dialog->idStoc(),
+                 numberText(dialog->cantitate()), dialog->procentTVA(), numberText(dialog->valoareTVA()), g_userName,
+                 numberText(dialog->pretVanzare()), dialog->codBara(), numberText(dialog->pretVanzare1())});
+            if (ok)
+                select = query.lastInsertId().toString();
+        } else {
+            // The position follows the store and barcode the line now names.
+            ok = QuorlixDb::exec(
+                query,
+                QStringLiteral("UPDATE gest_iesiri SET id_store=") + store + QStringLiteral(", id_group=") + group
+                    + QStringLiteral(", id_codbara=") + barcode + QStringLiteral(", id_articol=") + article
+                    + QStringLiteral(", id_stoc=?, cantitate=?, pret_vanzare=?, pret_vanzare_cu_tva=?, procent_tva=?, "
+                                     "valoare_tva=? WHERE id_output=? AND username=?"),
+                {dialog->magazia(), dialog->grupa(), dialog->codBara(), dialog->articol(), dialog->idStoc(),
+                 numberText(dialog->cantitate()), numberText(dialog->pretVanzare()),
+                 numberText(dialog->pretVanzare1()), dialog->procentTVA(), numberText(dialog->valoareTVA()), editKey,
+                 g_userName});
+        }
+        if (!ok)
+            QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
+    }
+    settings.setValue(QStringLiteral("iesiriamanunte/magazia"), dialog->magazia());
+    settings.setValue(QStringLiteral("iesiriamanunte/grupa"), dialog->grupa());
+    delete dialog;
+    reselect(select);
+    emitModelIsEmpty();
+}
