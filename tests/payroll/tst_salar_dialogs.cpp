@@ -32,6 +32,7 @@ private Q_SLOTS:
     void photoOfTheRecordsEmployee();
     void editorOpensRecordAndSettings();
     void settingsWriteValues();
+    void settingsWriteHolidays();
 
 private:
     bool exec(const QString &sql, const QVariantList &values = {});
@@ -307,6 +308,48 @@ void TestSalarDialogs::settingsWriteValues()
     page->removeItem();
     QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_valori WHERE cod_valoare='TEST'")).toInt(), 0);
     QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_valori")).toInt(), before);
+    QCOMPARE(page->model()->rowCount(), before);
+}
+
+// The holidays page: a date the form refuses keeps it open and writes
+// nothing; a good one is added and then deleted.
+void TestSalarDialogs::settingsWriteHolidays()
+{
+    QVERIFY(exec(QStringLiteral("DELETE FROM salar_sarbatori WHERE explicatie='Proba'")));
+    QSalarValoriTabDialog dialog;
+    auto *page = qobject_cast<QSalarSarbatoriTab *>(dialog.pages().at(1));
+    QVERIFY(page);
+    const int before = page->model()->rowCount();
+    QCOMPARE(before, value(QStringLiteral("SELECT COUNT(*) FROM salar_sarbatori")).toInt());
+
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    int refused = -1;
+    ui.answerDialog([&](QDialog *d) {
+        auto *form = qobject_cast<QCatalogueForm *>(d);
+        form->lineEdit(QStringLiteral("data"))->setText(QStringLiteral("31.12.2026"));
+        form->lineEdit(QStringLiteral("explicatie"))->setText(QStringLiteral("Proba"));
+        form->verifyQuorlixInputLines();
+        refused = form->result();
+        form->lineEdit(QStringLiteral("data"))->setText(QStringLiteral("2026-12-31"));
+        form->verifyQuorlixInputLines();
+        return form->result();
+    });
+    page->insertItem();
+    QCOMPARE(refused, int(QDialog::Rejected));
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_sarbatori WHERE data='2026-12-31' AND "
+                                  "explicatie='Proba'"))
+                 .toInt(),
+             1);
+    QCOMPARE(page->model()->rowCount(), before + 1);
+    QCOMPARE(page->view()->currentIndex().row(), before);
+
+    boxes.clear();
+    page->view()->selectRow(before);
+    boxes.queueAnswer(QMessageBox::Yes);
+    page->removeItem();
+    QVERIFY(boxes.has(QStringLiteral("Stergere sarbatoare")));
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_sarbatori WHERE explicatie='Proba'")).toInt(), 0);
     QCOMPARE(page->model()->rowCount(), before);
 }
 
