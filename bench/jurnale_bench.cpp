@@ -109,7 +109,9 @@ bool fill(int documents)
         && sql(QStringLiteral("INSERT INTO quorlix_centr_cont (id_centr_row, id_account, debit_credit, suma, "
                               "date_centr_cont) SELECT r.id_centr_row, c.id_account, 1, IFNULL((SELECT SUM(suma) "
                               "FROM quorlix_centr_cont o WHERE o.id_centr_row=r.id_centr_row), 0), r.date_operation "
-                              "FROM quorlix_centr_row r JOIN bench_conturi c ON c.n = 1 + r.id_centr_row % @conturi"));
+                              "FROM quorlix_centr_row r JOIN bench_conturi c ON c.n = 1 + r.id_centr_row % @conturi"))
+        // A company filled over a year has current statistics; one filled at a stroke does not yet.
+        && sql(QStringLiteral("ANALYZE TABLE quorlix_centr_row, quorlix_centr_cont"));
     std::printf("fill: %.1f s\n", t.elapsed() / 1000.0);
     return ok;
 }
@@ -127,8 +129,10 @@ void bare(const QList<QPair<QString, QVariantList>> &statements)
         QSqlQuery q(QuorlixDb::company());
         q.setForwardOnly(true);
         QuorlixDb::exec(q, s.first, s.second);
+        // The record is built once: per row it would cost more than reading the row.
+        const int columns = q.record().count();
         while (q.next())
-            for (int c = 0; c < q.record().count(); ++c)
+            for (int c = 0; c < columns; ++c)
                 q.value(c);
     }
 }

@@ -277,19 +277,29 @@ QJournalFrame::Statement QJournalFrame::operationsOfDocument() const
             {idValue(m_docId)}};
 }
 
+// A model keeps its headers over new statements: each is set when it differs,
+// so that the views are not told of a change that is none.
+void QJournalFrame::setHeaders(QQuorlixSqlModel *model, const QStringList &headers)
+{
+    const int columns = qMin(model->columnCount(), int(headers.size()));
+    for (int i = 0; i < columns; ++i)
+        if (!headers.at(i).isNull() && model->headerData(i, Qt::Horizontal).toString() != headers.at(i))
+            model->setHeaderData(i, Qt::Horizontal, headers.at(i));
+}
+
 void QJournalFrame::setDocumentHeaders()
 {
-    m_docModel->setHeaderData(0, Qt::Horizontal, QObject::tr("Explicatii"));
-    m_docModel->setHeaderData(1, Qt::Horizontal, QObject::tr("Nr. Document"));
-    m_docModel->setHeaderData(2, Qt::Horizontal, QObject::tr("Data Document"));
-    m_docModel->setHeaderData(4, Qt::Horizontal, QObject::tr("Centralizator"));
+    setHeaders(m_docModel, {QObject::tr("Explicatii"), QObject::tr("Nr. Document"), QObject::tr("Data Document"),
+                            QString(), QObject::tr("Centralizator")});
 }
 
 void QJournalFrame::setOperationHeaders()
 {
     const char *headers[] = {"ID", "Cont", "Debit", "Credit", "Data Document", "Explicatii", "Nr. Document"};
-    for (int i = 0; i < 7; ++i)
-        m_opModel->setHeaderData(i, Qt::Horizontal, QObject::tr(headers[i]));
+    QStringList texts;
+    for (const char *h : headers)
+        texts << QObject::tr(h);
+    setHeaders(m_opModel, texts);
 }
 
 void QJournalFrame::selectRow(QQuorlixTableView *view, int row)
@@ -327,7 +337,11 @@ void QJournalFrame::refreshJurnaleId(int index)
     emit jurnaleIdChanged();
 }
 
-void QJournalFrame::refreshCentralizatoareId(int index)
+void QJournalFrame::refreshCentralizatoareId(int index) { applyCentraliser(index, false); }
+
+// The centraliser's marks and predefined operation: read with the list when it
+// was just loaded (`loaded`), else read again, as the combo may be stale.
+void QJournalFrame::applyCentraliser(int index, bool loaded)
 {
     if (m_centrCombo->count() == 0) {
         m_centrId.clear();
@@ -336,18 +350,55 @@ void QJournalFrame::refreshCentralizatoareId(int index)
         return;
     }
     m_centrId = m_centrCombo->itemData(index).toString();
-    QSqlQuery query(QuorlixDb::company());
-    const QString sql =
-        QStringLiteral("SELECT monolitic, general, debit, credit FROM quorlix_centr_doc WHERE id_centr_doc=?");
     QString marks[4];
-    if (!QuorlixDb::exec(query, sql, {idValue(m_centrId)}))
-        QuorlixDb::reportError(query.lastError(), this, tr("Eroare"), sql);
-    while (query.next())
+    const QVariant listed = loaded ? m_centrCombo->itemData(index, CentraliserRole) : QVariant();
+    if (listed.isValid()) {
+        const QStringList row = listed.toStringList();
         for (int i = 0; i < 4; ++i)
-            marks[i] = query.value(i).toString();
+            marks[i] = row.value(i);
+        m_predefined = row.value(4);
+        m_hasPredefined = row.value(5) == QLatin1String("1");
+        m_predefinedRead = true;
+    } else {
+        QSqlQuery query(QuorlixDb::company());
+        const QString sql = centraliserStatement(QStringLiteral("d.id_centr_doc=?"));
+        if (!QuorlixDb::exec(query, sql, {idValue(m_centrId)})) {
+            QuorlixDb::reportError(query.lastError(), this, tr("Eroare"), sql);
+        } else {
+            m_predefined.clear();
+            m_hasPredefined = false;
+            m_predefinedRead = true;
+        }
+        while (query.next()) {
+            for (int i = 0; i < 4; ++i)
+                marks[i] = query.value(2 + i).toString();
+            m_predefined = query.value(6).toString();
+            m_hasPredefined = query.value(7).toInt() == 1;
+        }
+    }
     QuorlixDocumentRules::applyMarks(&m_marks, marks[0], marks[1], marks[2], marks[3]);
     emit centralizatoareComboIsEmpty(false);
     emit centralizatoareIdChanged();
+    // Good for the chain just run only.
+    m_predefinedRead = false;
+}
+
+QString QJournalFrame::centraliserStatement(const QString &condition)
+{
+    return QStringLiteral("SELECT d.name_centr_doc, d.id_centr_doc, d.monolitic, d.general, d.debit, d.credit, "
+                          "p.name_predef_row, p.id_predef_row IS NOT NULL FROM quorlix_centr_doc d "
+                          "LEFT JOIN quorlix_predef_row p ON p.id_predef_row=d.id_predef_row WHERE ")
+           + condition;
+}
+
+bool QJournalFrame::takePredefined(QString *name, bool *found)
+{
+    if (!m_predefinedRead)
+        return false;
+    *name = m_predefined;
+    *found = m_hasPredefined;
+    m_predefinedRead = false;
+    return true;
 }
 
 void QJournalFrame::refreshDocumenteId()
@@ -384,8 +435,7 @@ void QJournalFrame::refreshCentralizatoare()
 {
     const qlonglong target = idValue(m_centrId);
     QSqlQuery query(QuorlixDb::company());
-    const QString sql =
-        QStringLiteral("SELECT name_centr_doc, id_centr_doc FROM quorlix_centr_doc WHERE id_jurnal=? ORDER BY code_centr_doc");
+    const QString sql = centraliserStatement(QStringLiteral("d.id_jurnal=? ORDER BY d.code_centr_doc"));
     const bool ok = QuorlixDb::exec(query, sql, {idValue(m_jurnalId)});
     if (!ok)
         QuorlixDb::reportError(query.lastError(), this, tr("Eroare"), sql);
@@ -398,12 +448,16 @@ void QJournalFrame::refreshCentralizatoare()
             if (id == target)
                 current = m_centrCombo->count();
             m_centrCombo->addItem(query.value(0).toString(), id);
+            QStringList row;
+            for (int i = 2; i <= 7; ++i)
+                row << query.value(i).toString();
+            m_centrCombo->setItemData(m_centrCombo->count() - 1, row, CentraliserRole);
         }
         if (m_centrCombo->count() > 0)
             m_centrCombo->setCurrentIndex(current);
     }
     // One pass of the chain for the entry that ends up current.
-    refreshCentralizatoareId(m_centrCombo->count() > 0 ? current : -1);
+    applyCentraliser(m_centrCombo->count() > 0 ? current : -1, true);
     emit centralizatoareComboIsEmpty(m_centrCombo->count() == 0);
 }
 
@@ -424,6 +478,7 @@ void QJournalFrame::refreshOperatii()
     m_opStatement = operationsOfDocument();
     setModelStatement(m_opModel, m_opStatement);
     refreshTotalView();
+    markOperationsRead();
     m_opView->hideColumn(0);
     m_opView->resizeColumnsToContents();
     widenColumns(m_opView, 1, 3, m_minWidth);
@@ -456,25 +511,37 @@ bool QJournalFrame::sumAmountColumns(const Statement &statement, QString *debit,
 // document's own operations are summed by the server, a search result row by row.
 void QJournalFrame::refreshTotalView()
 {
-    QString debit = QStringLiteral("0.00"), credit = debit, difference = debit;
     const Statement own = operationsOfDocument();
-    if (m_opStatement.sql == own.sql && m_opStatement.values == own.values) {
-        QuorlixDocumentRules::Balance balance;
-        if (QuorlixDocumentRules::documentBalance(QuorlixDb::company(), m_docId, &balance, nullptr, contTable())) {
-            debit = balance.debit;
-            credit = balance.credit;
-            difference = balance.difference;
-        }
-    } else if (!m_opStatement.sql.isEmpty()) {
-        sumAmountColumns(m_opStatement, &debit, &credit, &difference);
+    const bool isOwn = m_opStatement.sql == own.sql && m_opStatement.values == own.values;
+    bool shown = false;
+    if (isOwn) {
+        // Summed and formatted in one statement.
+        shown = setModelStatement(
+            m_totalModel,
+            {QStringLiteral("SELECT format(IFNULL(SUM(IF(debit_credit=0,suma,0)),0),2), "
+                            "format(IFNULL(SUM(IF(debit_credit=1,suma,0)),0),2), "
+                            "format(IFNULL(SUM(IF(debit_credit=0,suma,0))-SUM(IF(debit_credit=1,suma,0)),0),2) "
+                            "FROM %1 WHERE id_centr_row=?")
+                 .arg(contTable()),
+             own.values},
+            false, false);
     }
-    setModelStatement(m_totalModel, {QStringLiteral("select format(?,2), format(?,2), format(?,2)"),
-                                     {debit, credit, difference}});
+    if (!shown) {
+        QString debit = QStringLiteral("0.00"), credit = debit, difference = debit;
+        if (!isOwn && !m_opStatement.sql.isEmpty())
+            sumAmountColumns(m_opStatement, &debit, &credit, &difference);
+        setModelStatement(m_totalModel, {QStringLiteral("select format(?,2), format(?,2), format(?,2)"),
+                                         {debit, credit, difference}});
+    }
+    // The headers first: the statement's own column names would size the columns.
+    setTotalHeaders();
     m_totalView->resizeColumnsToContents();
     widenColumns(m_totalView, 0, 2, m_minWidth);
-    m_totalModel->setHeaderData(0, Qt::Horizontal, tr("Total Debit"));
-    m_totalModel->setHeaderData(1, Qt::Horizontal, tr("Total Credit"));
-    m_totalModel->setHeaderData(2, Qt::Horizontal, tr("Diferenta"));
+}
+
+void QJournalFrame::setTotalHeaders()
+{
+    setHeaders(m_totalModel, {tr("Total Debit"), tr("Total Credit"), tr("Diferenta")});
 }
 
 // ---- focus ----
@@ -495,8 +562,39 @@ void QJournalFrame::centralizatoareFocus()
 void QJournalFrame::documenteFocus()
 {
     m_docView->setFocus(Qt::OtherFocusReason);
-    emit documenteIdChanged();
+    if (operationsJustRead()) {
+        // Read a moment ago by the same call chain (the main window opening the
+        // window, a search): shown again as read, not read twice.
+        selectRow(m_opView, 0);
+        emit operatiiModelIsEmpty(m_opModel->rowCount() == 0);
+    } else {
+        emit documenteIdChanged();
+    }
     emit documentModelIsEmpty(m_docModel->rowCount() == 0);
+}
+
+// The operations of the current document count as just read until the event
+// loop next runs: no user action and no other window came in between.
+void QJournalFrame::markOperationsRead()
+{
+    m_opReadFor = m_opStatement;
+    if (m_opReadPending)
+        return;
+    m_opReadPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_opReadPending = false;
+            m_opReadFor = Statement();
+        },
+        Qt::QueuedConnection);
+}
+
+bool QJournalFrame::operationsJustRead() const
+{
+    const Statement own = operationsOfDocument();
+    return m_opReadPending && !m_opReadFor.sql.isEmpty() && m_opReadFor.sql == own.sql
+           && m_opReadFor.values == own.values && m_opStatement.sql == own.sql && m_opStatement.values == own.values;
 }
 
 void QJournalFrame::operatiiFocus()

@@ -133,6 +133,10 @@ protected:
     Statement operationsOfDocument() const;
     void setDocumentHeaders();
     void setOperationHeaders();
+    void setTotalHeaders();
+    static void setHeaders(QQuorlixSqlModel *model, const QStringList &headers);
+    void markOperationsRead();
+    bool operationsJustRead() const;
     // Selects `row` of a view without running the chain twice: the row-change
     // slot is called once afterwards.
     void selectRow(QQuorlixTableView *view, int row);
@@ -141,6 +145,13 @@ protected:
 
     // The journals editor shows the centraliser's predefined operation here.
     virtual void showPredefined() {}
+    // The predefined operation's name when the chain running now has read it
+    // with the centraliser; false when it must be read.
+    bool takePredefined(QString *name, bool *found);
+    void applyCentraliser(int index, bool loaded);
+    // The centralisers with their marks and predefined operation's name.
+    static QString centraliserStatement(const QString &condition);
+    static constexpr int CentraliserRole = Qt::UserRole + 1;
 
     QString settingsKey(const char *suffix) const;
     static QString storedId(const QVariant &value);
@@ -154,10 +165,15 @@ protected:
     QuorlixDocumentRules::CentraliserKind m_marks;
     int m_minWidth = 100;
     int m_docRowCalls = 0;
+    QString m_predefined;
+    bool m_hasPredefined = false;
+    bool m_predefinedRead = false;
     int m_opRowCalls = 0;
 
     Statement m_docStatement;
     Statement m_opStatement;
+    Statement m_opReadFor;
+    bool m_opReadPending = false;
 
     QQuorlixComboBox *m_jurnaleCombo = nullptr;
     QQuorlixComboBox *m_centrCombo = nullptr;

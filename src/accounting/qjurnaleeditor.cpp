@@ -227,6 +227,12 @@ void QJurnaleEditor::closeEvent(QCloseEvent *event)
 
 void QJurnaleEditor::showPredefined()
 {
+    QString name;
+    bool found = false;
+    if (takePredefined(&name, &found)) {
+        m_predefLabel->setText(found && !g_toolButtonHide ? predefinedText(name) : QString());
+        return;
+    }
     QSqlQuery query(QuorlixDb::company());
     const QString sql = QStringLiteral("SELECT name_predef_row FROM quorlix_predef_row, quorlix_centr_doc "
                                        "WHERE quorlix_centr_doc.id_predef_row=quorlix_predef_row.id_predef_row "
@@ -239,9 +245,13 @@ void QJurnaleEditor::showPredefined()
     QString text;
     while (query.next())
         if (!g_toolButtonHide)
-            text = tr("<font color=red>Op.predef:<font><font color=green>") + query.value(0).toString().toHtmlEscaped()
-                   + QStringLiteral("</font>");
+            text = predefinedText(query.value(0).toString());
     m_predefLabel->setText(text);
+}
+
+QString QJurnaleEditor::predefinedText(const QString &name) const
+{
+    return tr("<font color=red>Op.predef:<font><font color=green>") + name.toHtmlEscaped() + QStringLiteral("</font>");
 }
 
 void QJurnaleEditor::reportFailure(const QString &refusal, const QSqlError &error)

@@ -61,6 +61,7 @@ private:
     void rereadOperations(int row);
     bool refuseMonolithic();
     void reportFailure(const QString &refusal, const QSqlError &error);
+    QString predefinedText(const QString &name) const;
 
     int m_newSide = 0;
     QSize m_jurnSize, m_centSize, m_docSize, m_opSize, m_incSize;

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QStatusBar>
@@ -60,6 +61,7 @@ private slots:
     void usersEditorRefusals_data();
     void usersEditorRefusals();
     void usersEditorWithoutCurrentRow();
+    void usersEditorKeepsOwnAccount();
     void rightsOnCompany();
     void documentTypes();
     void createRefusesNames_data();
@@ -70,6 +72,7 @@ private:
     QStringList catalogueRows(const QString &user);
     QString newUser();
     int rowOf(QTableView *view, int column, const QString &text);
+    static int accountRow(QUsersEditor &editor, const Account &account);
 
     QString m_company;
     QStringList m_users;
@@ -126,6 +129,15 @@ int TestAdminEditors::rowOf(QTableView *view, int column, const QString &text)
 {
     for (int r = 0; r < view->model()->rowCount(); ++r)
         if (view->model()->index(r, column).data().toString() == text)
+            return r;
+    return -1;
+}
+
+int TestAdminEditors::accountRow(QUsersEditor &editor, const Account &account)
+{
+    for (int r = 0; r < editor.model()->rowCount(); ++r)
+        if (editor.model()->index(r, 0).data().toString() == account.host
+            && editor.model()->index(r, 1).data().toString() == account.user)
             return r;
     return -1;
 }
@@ -248,19 +260,60 @@ void TestAdminEditors::usersEditorWithoutCurrentRow()
     QCOMPARE(editor.model()->rowCount(), before);
 
     const Account me = currentAccount(QuorlixDb::company());
-    const int mine = [&] {
-        for (int r = 0; r < editor.model()->rowCount(); ++r)
-            if (editor.model()->index(r, 0).data().toString() == me.host
-                && editor.model()->index(r, 1).data().toString() == me.user)
-                return r;
-        return -1;
-    }();
+    const int mine = accountRow(editor, me);
     if (mine < 0)
         QSKIP("the test login holds no database-level right");
     editor.view()->setCurrentIndex(editor.model()->index(mine, 0));
     boxes.queueAnswer(QMessageBox::Yes);
     editor.commandActions().at(2)->trigger();
     QVERIFY(accountExists(QuorlixDb::company(), me.user, me.host));
+}
+
+// The account logged in (here the test login, listed once it holds a right on
+// a database) is refused before any question and keeps working.
+void TestAdminEditors::usersEditorKeepsOwnAccount()
+{
+    QSqlDatabase db = QuorlixDb::company();
+    const Account me = currentAccount(db);
+    QVERIFY(!me.user.isEmpty());
+    const QString scratch = QuorlixTest::createDatabase(QStringLiteral("self"));
+    QVERIFY(!scratch.isEmpty());
+    const auto undo = qScopeGuard([&] {
+        QuorlixTest::execAll(db, {QStringLiteral("REVOKE ALL PRIVILEGES ON `%1`.* FROM %2")
+                                      .arg(scratch, accountLiteral(db, me.user, me.host))});
+        QuorlixTest::dropDatabase(scratch);
+    });
+    QString error;
+    QVERIFY2(QuorlixTest::execAll(db,
+                                  {QStringLiteral("GRANT SELECT ON `%1`.* TO %2")
+                                       .arg(scratch, accountLiteral(db, me.user, me.host))},
+                                  &error),
+             qPrintable(error));
+    QuorlixMessageRecorder boxes;
+    QUsersEditor editor(QStringLiteral("Manage mysql users"), nullptr);
+    const int mine = accountRow(editor, me);
+    QVERIFY(mine >= 0);
+    const int rows = editor.model()->rowCount();
+    editor.view()->setCurrentIndex(editor.model()->index(mine, 0));
+    // Were the question asked, "No" keeps the server's login whatever the outcome.
+    boxes.queueAnswer(QMessageBox::No);
+    editor.commandActions().at(2)->trigger();
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
+    QCOMPARE(boxes.last().text, QStringLiteral("Nu puteti sterge utilizatorul cu care sunteti conectat"));
+    QVERIFY(accountExists(db, me.user, me.host));
+    QCOMPARE(editor.model()->rowCount(), rows);
+    QCOMPARE(QuorlixTest::scalar(db, QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMA_PRIVILEGES "
+                                                    "WHERE TABLE_SCHEMA = ?"),
+                                 {scratch})
+                 .toInt(),
+             1);
+    {
+        QSqlDatabase again = QuorlixDb::open(QStringLiteral("self_again"), QString(), QuorlixTest::host(),
+                                             QuorlixTest::port(), QuorlixTest::user(), QuorlixTest::password(), &error);
+        QVERIFY2(again.isOpen(), qPrintable(error));
+        again.close();
+    }
 }
 
 void TestAdminEditors::rightsOnCompany()
