@@ -5,6 +5,7 @@
 #include "qdbfeditor.h"
 #include "qlistari.h"
 #include "qlistingengine.h"
+#include "qpayrolllineedits.h"
 #include "qprelucrari.h"
 #include "qquorlixdialog.h"
 #include "qquorlixsqlmodel.h"
@@ -12,6 +13,7 @@
 #include "qquorlixtoolbutton.h"
 #include "qquorlixwaitdialog.h"
 #include "qsalarexport.h"
+#include "qsalarpages.h"
 #include "qsalarsearchdialog.h"
 #include "qstandardlineedits.h"
 #include "quorlix_accounting_editor.h"
@@ -24,8 +26,6 @@
 #include "quorlix_widget_util.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QSet>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
@@ -85,49 +85,13 @@ QQuorlixLineEdit *addFormField(const QCatalogueForm::Field &field, const QString
     }
     case 'g':
         *verified = true;
-        return new QNoEmptyLineEdit(true, value, parent);
+        return new QSalarGrupaLineEdit(value, parent);
     case 'p':
         *verified = true;
-        return new QNoEmptyLineEdit(false, value, parent);
+        return new QPersonalLineEdit(false, value, parent);
     default:
         return QCatalogueForm::standardField(field, value, parent, verified);
     }
-}
-
-// The add form's definitions (dialog 4), each name a column of salar_salarii.
-QList<QCatalogueForm::Field> addFormFields(QWidget *parent)
-{
-    QList<QCatalogueForm::Field> fields;
-    QSqlQuery q(QuorlixDb::company());
-    QSet<QString> columns;
-    if (QuorlixDb::exec(q, QStringLiteral("SELECT LOWER(column_name) FROM information_schema.columns "
-                                          "WHERE table_schema=DATABASE() AND table_name='salar_salarii'")))
-        while (q.next())
-            columns << q.value(0).toString();
-    const QString sql = QStringLiteral("SELECT id_field, name_field, label_field") + QuorlixDb::localeSuffix()
-                        + QStringLiteral(", qttype_field FROM quorlix.salar_salarii_fields WHERE id_dialog=? "
-                                         "ORDER BY code_field");
-    if (!QuorlixDb::exec(q, sql, {4})) {
-        QuorlixDb::reportError(q.lastError(), parent, QCoreApplication::translate("QSalarEditor", "Eroare"),
-                               QLatin1Char(' ') + sql);
-        return fields;
-    }
-    QStringList refused;
-    while (q.next()) {
-        QCatalogueForm::Field f;
-        f.column = q.value(1).toString();
-        f.caption = QuorlixDetails::splitCaption(q.value(2).toString());
-        f.type = q.value(3).toString().left(11);
-        if (QuorlixDb::isSafeIdentifier(f.column) && columns.contains(f.column.toLower()))
-            fields << f;
-        else
-            refused << f.column;
-    }
-    if (!refused.isEmpty())
-        QuorlixMessage::critical(parent, QCoreApplication::translate("QSalarEditor", "Eroare"),
-                                 QCoreApplication::translate("QSalarEditor", "Campuri cu nume nepermis: %1")
-                                     .arg(refused.join(QStringLiteral(", "))));
-    return fields;
 }
 
 } // namespace
@@ -225,6 +189,7 @@ QSalarEditor::QSalarEditor(const QString &title, QWidget *parent)
     QAction *close = addCommand(this, g_iconQuit, tr("Inchide - Esc"));
     m_actions = {search, edit, insert, remove, list, process, exportDbf, validate, import, config, archive, close};
     connect(search, &QAction::triggered, this, &QSalarEditor::searchSalar);
+    connect(edit, &QAction::triggered, this, &QSalarEditor::editSalar);
     connect(insert, &QAction::triggered, this, &QSalarEditor::insertSalar);
     connect(remove, &QAction::triggered, this, &QSalarEditor::deleteSalar);
     connect(list, &QAction::triggered, this, &QSalarEditor::listSalar);
@@ -232,6 +197,7 @@ QSalarEditor::QSalarEditor(const QString &title, QWidget *parent)
     connect(exportDbf, &QAction::triggered, this, &QSalarEditor::exportSalar);
     connect(validate, &QAction::triggered, this, &QSalarEditor::validateSalar);
     connect(import, &QAction::triggered, this, &QSalarEditor::importSalar);
+    connect(config, &QAction::triggered, this, &QSalarEditor::configSalar);
     connect(archive, &QAction::triggered, this, &QSalarEditor::arhivareSalar);
     connect(close, &QAction::triggered, this, &QDialog::close);
 
@@ -275,10 +241,9 @@ QSalarEditor::QSalarEditor(const QString &title, QWidget *parent)
     connect(m_view, &QQuorlixTableView::f9Signal, this, &QSalarEditor::searchSalar);
     connect(m_view, &QQuorlixTableView::insertSignal, this, &QSalarEditor::insertSalar);
     connect(m_view, &QQuorlixTableView::deleteSignal, this, &QSalarEditor::deleteSalar);
-    // The record dialog and the calculation settings are not in this program yet.
-    edit->setEnabled(false);
-    config->setEnabled(false);
-    for (QAction *a : {remove, list, process, exportDbf, validate, archive})
+    connect(m_view, &QQuorlixTableView::noemptyEnterSignal, this, &QSalarEditor::editSalar);
+    connect(m_view, &QAbstractItemView::doubleClicked, this, &QSalarEditor::editSalar);
+    for (QAction *a : {edit, remove, list, process, exportDbf, validate, archive})
         connect(this, &QSalarEditor::modelIsEmpty, a, &QAction::setDisabled);
     QuorlixAccounting::connectToParent(this, parent, true);
     if (parent && parent->metaObject()->indexOfSlot("dbf(QString)") >= 0)
@@ -408,12 +373,36 @@ void QSalarEditor::searchSalar()
     emitEmpty();
 }
 
+void QSalarEditor::editSalar()
+{
+    const QString statement = m_statement;
+    const QString id = currentId();
+    if (id.isEmpty())
+        return;
+    auto *dialog = new QSalarTabDialog(id, nullptr);
+    if (QuorlixUi::execDialog(dialog) == QDialog::Accepted) {
+        setStatement(statement);
+        refresh(rowOf(id));
+        refreshTotal();
+    }
+    delete dialog;
+}
+
+void QSalarEditor::configSalar()
+{
+    auto *dialog = new QSalarValoriTabDialog(nullptr);
+    QuorlixUi::execDialog(dialog);
+    delete dialog;
+}
+
 void QSalarEditor::insertSalar()
 {
     const QString statement = m_statement;
     QString key = currentId();
 
-    const QList<QCatalogueForm::Field> fields = addFormFields(this);
+    // Only plain names of salar_salarii columns are kept.
+    const QList<QCatalogueForm::Field> fields =
+        QCatalogueForm::readFields(QStringLiteral("salar_salarii_fields"), 4, QStringLiteral("salar_salarii"), this);
 
     auto *form = new QQuorlixDialog(tr("Adaugare salariat"), this);
     auto *layout = new QVBoxLayout(form);

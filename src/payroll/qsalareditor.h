@@ -61,6 +61,7 @@ public Q_SLOTS:
 
 private Q_SLOTS:
     void searchSalar();
+    void editSalar();
     void insertSalar();
     void deleteSalar();
     void listSalar();
@@ -68,6 +69,7 @@ private Q_SLOTS:
     void exportSalar();
     void validateSalar();
     void importSalar();
+    void configSalar();
     void arhivareSalar();
 
 private:
