@@ -434,6 +434,14 @@ panelen</translation>
         <source>&amp;Pana la</source>
         <translation>&amp;Eddig</translation>
     </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished">Dátum</translation>
+    </message>
+    <message>
+        <source>Editare</source>
+        <translation type="unfinished">Szerkesztés</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1498,6 +1506,10 @@ B$ B-re végződik</translation>
     <message>
         <source>Formularul nu are campuri definite</source>
         <translation>Az űrlapnak nincsenek definiált mezői</translation>
+    </message>
+    <message>
+        <source>Formular definit gresit: %1, %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2705,6 +2717,21 @@ between 100 and 200
     </message>
 </context>
 <context>
+    <name>QGenderLineEdit</name>
+    <message>
+        <source>Persoana cautata nu exista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Mégse</translation>
+    </message>
+</context>
+<context>
     <name>QGestDocumenteEditor</name>
     <message>
         <source>Document utilizat</source>
@@ -2892,6 +2919,25 @@ B$ B-re végződik</translation>
     </message>
 </context>
 <context>
+    <name>QIesiriAmanunteDialog</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Mégse</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Stoc inexistent pentru codul dat</source>
+        <translation type="unfinished">Nincs készlet a megadott kódra</translation>
+    </message>
+</context>
+<context>
     <name>QIesiriArticoleLineEdit</name>
     <message>
         <source>Stoc inexistent pentru codul dat</source>
@@ -2903,10 +2949,505 @@ B$ B-re végződik</translation>
     </message>
 </context>
 <context>
+    <name>QIesiriEditor</name>
+    <message>
+        <source>Stergere iesiri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editare - Enter</source>
+        <translation type="unfinished">Szerkesztés - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare din stoc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adaugare nestocate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adaugare marfa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stergere - Del</source>
+        <translation type="unfinished">Törlés - Del</translation>
+    </message>
+    <message>
+        <source>Validare - V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Bezárás - Esc</translation>
+    </message>
+    <message>
+        <source>Adaugare iesire nestocata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pret vanzare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cont venit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvare iesiri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editare Iesiri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iesiri</source>
+        <translation type="unfinished">Kiadások</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+</context>
+<context>
+    <name>QImportHostwareEditor</name>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receptii</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total cu TVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total fara TVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total TVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished">Dátum</translation>
+    </message>
+    <message>
+        <source>Cod partener</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partener hostware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partener quorlix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numar Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vanzari</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Cautare date Hostware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Introduceti o data valida</source>
+        <translation type="unfinished">Adjon meg érvényes dátumot</translation>
+    </message>
+    <message>
+        <source>Editare date de conectare Hostware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Valori</source>
+        <translation type="unfinished">É&amp;rtékek</translation>
+    </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation type="unfinished">&amp;Kiszolgáló</translation>
+    </message>
+    <message>
+        <source>&amp;Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Username</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Mégse</translation>
+    </message>
+    <message>
+        <source>Parola</source>
+        <translation type="unfinished">Jelszó</translation>
+    </message>
+    <message>
+        <source>Parola nu a fost salvata: nu exista un portofel de parole (keyring) disponibil. Ramane valabila pana la inchiderea programului.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QImportTarvomEditor</name>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receptii</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total cu TVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total TVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished">Dátum</translation>
+    </message>
+    <message>
+        <source>Cod partener</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partener hostware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partener quorlix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numar Document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vanzari</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Consum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cautare date Tarvom pentru import</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QImportWindow</name>
+    <message>
+        <source>Cautare - F9</source>
+        <translation type="unfinished">Keresés - F9</translation>
+    </message>
+    <message>
+        <source>Conectare - C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validare - V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partener</source>
+        <translation type="unfinished">Partner</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Bezárás - Esc</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Selectati cel putin un rand</source>
+        <translation type="unfinished">Válasszon ki legalább egy sort</translation>
+    </message>
+    <message>
+        <source>Cautare partener</source>
+        <translation type="unfinished">Partner keresése</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Mégse</translation>
+    </message>
+    <message>
+        <source>Partener Quorlix lipsa la </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QIntrariEditor</name>
+    <message>
+        <source>Stergere intrari</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editare - Enter</source>
+        <translation type="unfinished">Szerkesztés - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare materiale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adaugare nestocate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adaugare marfa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stergere - Del</source>
+        <translation type="unfinished">Törlés - Del</translation>
+    </message>
+    <message>
+        <source>Validare - V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Bezárás - Esc</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Adaugare intrare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Valori</source>
+        <translation type="unfinished">É&amp;rtékek</translation>
+    </message>
+    <message>
+        <source>&amp;Magazia</source>
+        <translation type="unfinished">&amp;Raktár</translation>
+    </message>
+    <message>
+        <source>&amp;Grupa</source>
+        <translation type="unfinished">&amp;Csoport</translation>
+    </message>
+    <message>
+        <source>&amp;Articol</source>
+        <translation type="unfinished">&amp;Cikk</translation>
+    </message>
+    <message>
+        <source>&amp;Cantitate</source>
+        <translation type="unfinished">&amp;Mennyiség</translation>
+    </message>
+    <message>
+        <source>&amp;Pret intrare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pret EUR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Mégse</translation>
+    </message>
+    <message>
+        <source>Nu exista: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adaugare intrare nestocata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cont cheltuieli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salvare intrari</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editare Intrari</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intrari receptii cu amanunt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intrari receptii cu amanunt 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QIntrariFaraCodBaraDialog</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+</context>
+<context>
+    <name>QIntretinuteTab</name>
+    <message>
+        <source>Editare - Enter</source>
+        <translation type="unfinished">Szerkesztés - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare - Ins</source>
+        <translation type="unfinished">Hozzáadás - Ins</translation>
+    </message>
+    <message>
+        <source>Stergere - Del</source>
+        <translation type="unfinished">Törlés - Del</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nume</source>
+        <translation type="unfinished">Vezetéknév</translation>
+    </message>
+    <message>
+        <source>Prenume</source>
+        <translation type="unfinished">Keresztnév</translation>
+    </message>
+    <message>
+        <source>CNP</source>
+        <translation type="unfinished">Személyi szám</translation>
+    </message>
+    <message>
+        <source>Adaugare</source>
+        <translation type="unfinished">Hozzáadás</translation>
+    </message>
+    <message>
+        <source>Editare</source>
+        <translation type="unfinished">Szerkesztés</translation>
+    </message>
+    <message>
+        <source>Campuri cu nume nepermis: %1</source>
+        <translation type="unfinished">Nem engedélyezett mezőnevek: %1</translation>
+    </message>
+    <message>
+        <source>Stergere persoana intretinuta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;&lt;font color=&apos;red&apos;&gt;Sunteti siguri?&lt;/font&gt;&lt;/h2&gt;</source>
+        <translation type="unfinished">&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Biztos benne?&lt;/font&gt;&lt;/h1&gt; {2&gt;?} {2&gt;?}</translation>
+    </message>
+</context>
+<context>
     <name>QInventoryCodBaraLineEdit</name>
     <message>
         <source>Eroare</source>
         <translation type="unfinished">Hiba</translation>
+    </message>
+</context>
+<context>
+    <name>QInventoryEditor</name>
+    <message>
+        <source>Cautare - F9</source>
+        <translation type="unfinished">Keresés - F9</translation>
+    </message>
+    <message>
+        <source>Editare - Enter</source>
+        <translation type="unfinished">Szerkesztés - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare - Ins</source>
+        <translation type="unfinished">Hozzáadás - Ins</translation>
+    </message>
+    <message>
+        <source>Stergere - Del</source>
+        <translation type="unfinished">Törlés - Del</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Bezárás - Esc</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Cautare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intrari articole din inventar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stergere intrari</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation type="unfinished">&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QInventoryInputDialog</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Mégse</translation>
     </message>
 </context>
 <context>
@@ -3880,6 +4421,118 @@ between 100 and 200
         <source>Cont</source>
         <translation type="unfinished">Számla</translation>
     </message>
+    <message>
+        <source>Marca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nume si prenume</source>
+        <translation type="unfinished">Teljes név</translation>
+    </message>
+    <message>
+        <source>Functia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grupa</source>
+        <translation type="unfinished">Csoport</translation>
+    </message>
+    <message>
+        <source>Salar brut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impozit salar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rest de plata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Explicatie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valoare</source>
+        <translation type="unfinished">Érték</translation>
+    </message>
+    <message>
+        <source>Magazia</source>
+        <translation type="unfinished">Raktár</translation>
+    </message>
+    <message>
+        <source>Articol</source>
+        <translation type="unfinished">Cikk</translation>
+    </message>
+    <message>
+        <source>Cantitate</source>
+        <translation type="unfinished">Mennyiség</translation>
+    </message>
+    <message>
+        <source>Pret vanzare</source>
+        <translation type="unfinished">Eladási ár</translation>
+    </message>
+    <message>
+        <source>TVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valoare fara TVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pret intrare</source>
+        <translation type="unfinished">Beszerzési ár</translation>
+    </message>
+    <message>
+        <source>Pret vanzare cu TVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valoare intrare fara TVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cod Bara</source>
+        <translation type="unfinished">Vonalkód</translation>
+    </message>
+    <message>
+        <source>Pret intrare (CMP)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valoare intrare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data intrare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numar document</source>
+        <translation type="unfinished">Bizonylatszám</translation>
+    </message>
+    <message>
+        <source>Cant*Pret</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total cu TVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prenume</source>
+        <translation type="unfinished">Keresztnév</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation type="unfinished">Nem</translation>
+    </message>
 </context>
 <context>
     <name>QOperatiiPredefiniteEditor</name>
@@ -4198,6 +4851,105 @@ B$ B-re végződik</translation>
     </message>
 </context>
 <context>
+    <name>QPersonalEditor</name>
+    <message>
+        <source>Cautare - F9</source>
+        <translation type="unfinished">Keresés - F9</translation>
+    </message>
+    <message>
+        <source>Editare - Enter</source>
+        <translation type="unfinished">Szerkesztés - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare - Ins</source>
+        <translation type="unfinished">Hozzáadás - Ins</translation>
+    </message>
+    <message>
+        <source>Stergere - Del</source>
+        <translation type="unfinished">Törlés - Del</translation>
+    </message>
+    <message>
+        <source>Stergere foto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Bezárás - Esc</translation>
+    </message>
+    <message>
+        <source>Dublu ckick pentru schimbarea imaginii</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nume</source>
+        <translation type="unfinished">Vezetéknév</translation>
+    </message>
+    <message>
+        <source>Prenume</source>
+        <translation type="unfinished">Keresztnév</translation>
+    </message>
+    <message>
+        <source>CNP</source>
+        <translation type="unfinished">Személyi szám</translation>
+    </message>
+    <message>
+        <source>Cont BCR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cont Raiffeisen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cautare personal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adaugare salariat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Selectati cel putin un rand</source>
+        <translation type="unfinished">Válasszon ki legalább egy sort</translation>
+    </message>
+    <message>
+        <source>Stergere salariati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation type="unfinished">&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Salariatii cu salarii inregistrate nu se pot sterge:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QPersonalLineEdit</name>
+    <message>
+        <source>Persoana cautata nu exista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Mégse</translation>
+    </message>
+</context>
+<context>
     <name>QPersonalSearchDialog</name>
     <message>
         <source>Exemple:
@@ -4208,6 +4960,17 @@ B$ se termina cu B</source>
 ^B B-vel kezdődik
 B tartalmazza: B
 B$ B-re végződik</translation>
+    </message>
+</context>
+<context>
+    <name>QPersonalTabDialog</name>
+    <message>
+        <source>Editare date salariat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
     </message>
 </context>
 <context>
@@ -4358,6 +5121,109 @@ B$ B-re végződik</translation>
     </message>
 </context>
 <context>
+    <name>QPontajTab</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Ianuarie</source>
+        <translation type="unfinished">Január</translation>
+    </message>
+    <message>
+        <source>Februarie</source>
+        <translation type="unfinished">Február</translation>
+    </message>
+    <message>
+        <source>Martie</source>
+        <translation type="unfinished">Március</translation>
+    </message>
+    <message>
+        <source>Aprilie</source>
+        <translation type="unfinished">Április</translation>
+    </message>
+    <message>
+        <source>Mai</source>
+        <translation type="unfinished">Május</translation>
+    </message>
+    <message>
+        <source>Iunie</source>
+        <translation type="unfinished">Június</translation>
+    </message>
+    <message>
+        <source>Iulie</source>
+        <translation type="unfinished">Július</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation type="unfinished">Augusztus</translation>
+    </message>
+    <message>
+        <source>Septembrie</source>
+        <translation type="unfinished">Szeptember</translation>
+    </message>
+    <message>
+        <source>Octombrie</source>
+        <translation type="unfinished">Október</translation>
+    </message>
+    <message>
+        <source>Noiembrie</source>
+        <translation type="unfinished">November</translation>
+    </message>
+    <message>
+        <source>Decembrie</source>
+        <translation type="unfinished">December</translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;black&apos;&gt;&lt;h2&gt;Luni&lt;/h2&gt;&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;black&apos;&gt;&lt;h2&gt;Marti&lt;/h2&gt;&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;black&apos;&gt;&lt;h2&gt;Miercuri&lt;/h2&gt;&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;black&apos;&gt;&lt;h2&gt;Joi&lt;/h2&gt;&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;black&apos;&gt;&lt;h2&gt;Vineri&lt;/h2&gt;&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;pink&apos;&gt;&lt;h2&gt;Sambata&lt;/h2&gt;&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font color=&apos;red&apos;&gt;&lt;h2&gt;Duminica&lt;/h2&gt;&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initializare pontaj cu orele lucrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initializare pontaj cu concedii</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initializare pontaj cu concediu de boala</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initializare pontaj cu invoit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initializare pontaj cu nemotivat</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QQuorlixKeyboard</name>
     <message>
         <source>Rendben</source>
@@ -4393,6 +5259,10 @@ B$ B-re végződik</translation>
     <message>
         <source>Cancel</source>
         <translation type="unfinished">Mégse</translation>
+    </message>
+    <message>
+        <source>Acest camp nu poate fi gol</source>
+        <translation type="unfinished">Ez a mező nem lehet üres</translation>
     </message>
 </context>
 <context>
@@ -4538,6 +5408,147 @@ B$ B-re végződik</translation>
     </message>
 </context>
 <context>
+    <name>QRecordBaseTab</name>
+    <message>
+        <source>setLineEditsText()</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Formular definit gresit: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QRetailLineDialog</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>QSalarEditor</name>
+    <message>
+        <source>Cautare - F9</source>
+        <translation type="unfinished">Keresés - F9</translation>
+    </message>
+    <message>
+        <source>Editare - Enter</source>
+        <translation type="unfinished">Szerkesztés - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare - Ins</source>
+        <translation type="unfinished">Hozzáadás - Ins</translation>
+    </message>
+    <message>
+        <source>Stergere - Del</source>
+        <translation type="unfinished">Törlés - Del</translation>
+    </message>
+    <message>
+        <source>Listare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prelucrari</source>
+        <translation type="unfinished">Feldolgozások</translation>
+    </message>
+    <message>
+        <source>Export in fisier dbf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arhivare si contabilizare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import din alte aplicatii</source>
+        <translation type="unfinished">Importálás más alkalmazásokból</translation>
+    </message>
+    <message>
+        <source>Configurare calcul salarii</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arhivare date curente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Bezárás - Esc</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Cautare salariati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adaugare salariat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Mégse</translation>
+    </message>
+    <message>
+        <source>Selectati cel putin un rand</source>
+        <translation type="unfinished">Válasszon ki legalább egy sort</translation>
+    </message>
+    <message>
+        <source>Stergere salariati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation type="unfinished">&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>Generare fisiere dbf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calea pentru salvare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loc pentru salvare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calea pentru salvare fisierele dbf generate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Afisare fisiere generate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calea catre Tarvis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Numele fisierului nu este permis: %1</source>
+        <translation type="unfinished">Nem engedélyezett fájlnév: %1</translation>
+    </message>
+</context>
+<context>
     <name>QSalarExport</name>
     <message>
         <source>Error</source>
@@ -4569,6 +5580,13 @@ B$ B-re végződik</translation>
     </message>
 </context>
 <context>
+    <name>QSalarGrupaLineEdit</name>
+    <message>
+        <source>Aceasta grupa nu este definita</source>
+        <translation type="unfinished">Ez a csoport nincs definiálva</translation>
+    </message>
+</context>
+<context>
     <name>QSalarGrupaSearchDialog</name>
     <message>
         <source>Exemple:
@@ -4579,6 +5597,21 @@ B$ se termina cu B</source>
 ^B B-vel kezdődik
 B tartalmazza: B
 B$ B-re végződik</translation>
+    </message>
+</context>
+<context>
+    <name>QSalarSarbatoriTab</name>
+    <message>
+        <source>Adaugare sarbatori legale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editare sarbatori legale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stergere sarbatoare</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4622,6 +5655,66 @@ B$ B-re végződik</translation>
     <message>
         <source>Eroare</source>
         <translation>Hiba</translation>
+    </message>
+</context>
+<context>
+    <name>QSalarTabDialog</name>
+    <message>
+        <source>Editare date salariat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+</context>
+<context>
+    <name>QSalarValoriListTab</name>
+    <message>
+        <source>Editare - Enter</source>
+        <translation type="unfinished">Szerkesztés - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare - Ins</source>
+        <translation type="unfinished">Hozzáadás - Ins</translation>
+    </message>
+    <message>
+        <source>Stergere - Del</source>
+        <translation type="unfinished">Törlés - Del</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Selectati cel putin un rand</source>
+        <translation type="unfinished">Válasszon ki legalább egy sort</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation type="unfinished">&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QSalarValoriTab</name>
+    <message>
+        <source>Adaugare valori si procente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editare valori si procente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stergere valoare</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QSalarValoriTabDialog</name>
+    <message>
+        <source>Configurare calcul salarii</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4687,6 +5780,38 @@ B$ B-re végződik</translation>
     <message>
         <source>Cancel</source>
         <translation type="unfinished">Mégse</translation>
+    </message>
+    <message>
+        <source>Persoane intretinute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pontaj</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salarii</source>
+        <translation type="unfinished">Bérek</translation>
+    </message>
+    <message>
+        <source>Configurare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diverse</source>
+        <translation type="unfinished">Egyebek</translation>
+    </message>
+    <message>
+        <source>Procente si valori</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sarbatori legale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Bezárás</translation>
     </message>
 </context>
 <context>
@@ -4777,6 +5902,81 @@ B$ B-re végződik</translation>
     </message>
 </context>
 <context>
+    <name>QStoc</name>
+    <message>
+        <source>Cautare stoc - F9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marcare pentru iesire - Ins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Bezárás - Esc</translation>
+    </message>
+    <message>
+        <source>Listare stoc - L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fisa magazie pentru articolul curent - F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cautare stoc articole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Selectati cel putin un rand</source>
+        <translation type="unfinished">Válasszon ki legalább egy sort</translation>
+    </message>
+    <message>
+        <source>Selectie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stocuri</source>
+        <translation type="unfinished">Készletek</translation>
+    </message>
+    <message>
+        <source>Pentru magaziile cu identificare specifica trebuie sa alageti stocul din panoul din dreapta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adaugare iesire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Valori</source>
+        <translation type="unfinished">É&amp;rtékek</translation>
+    </message>
+    <message>
+        <source>&amp;Cantitate</source>
+        <translation type="unfinished">&amp;Mennyiség</translation>
+    </message>
+    <message>
+        <source>&amp;Pret vanzare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Pret EUR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Mégse</translation>
+    </message>
+</context>
+<context>
     <name>QStocArticoleSearchDialog</name>
     <message>
         <source>Exemple:
@@ -4853,10 +6053,88 @@ between 100 and 200
     </message>
 </context>
 <context>
+    <name>QStockLinesEditor</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Select at least a row</source>
+        <translation type="unfinished">Jelöljön ki legalább egy sort</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation type="unfinished">&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;Valori</source>
+        <translation type="unfinished">É&amp;rtékek</translation>
+    </message>
+    <message>
+        <source>&amp;Denumire</source>
+        <translation type="unfinished">&amp;Megnevezés</translation>
+    </message>
+    <message>
+        <source>&amp;U/M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cantitate</source>
+        <translation type="unfinished">&amp;Mennyiség</translation>
+    </message>
+    <message>
+        <source>&amp;Pret EUR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Procent TVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>QTarvomSearchDialog</name>
+    <message>
+        <source>Afisare date actuale</source>
+        <translation type="unfinished">Aktuális adatok megjelenítése</translation>
+    </message>
+    <message>
+        <source>Ziua</source>
+        <translation type="unfinished">Nap</translation>
+    </message>
+    <message>
+        <source>Saptamana</source>
+        <translation type="unfinished">Hét</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation type="unfinished">Hónap</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation type="unfinished">Év</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+</context>
+<context>
     <name>QTipGrupaSalarLineEdit</name>
     <message>
         <source>Acest camp nu poate fi gol</source>
-        <translation type="unfinished">Ez a mező nem lehet üres</translation>
+        <translation type="obsolete">Ez a mező nem lehet üres</translation>
     </message>
     <message>
         <source>Acest tip de grupa nu este definita</source>
@@ -4864,7 +6142,7 @@ between 100 and 200
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation type="obsolete">Hiba</translation>
     </message>
     <message>
         <source>OK</source>
@@ -5066,6 +6344,24 @@ between 100 and 200
     </message>
 </context>
 <context>
+    <name>QuorlixHostware::Posting</name>
+    <message>
+        <source>Contul %1 nu exista in planul de conturi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cota TVA cu codul %1 sau contul ei lipseste din tabela cotelor TVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixHostware::Runner</name>
+    <message>
+        <source>Nu am primit cheia randului adaugat</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QuorlixJournalImport</name>
     <message>
         <source>Import din alte aplicatii</source>
@@ -5195,6 +6491,25 @@ between 100 and 200
     </message>
 </context>
 <context>
+    <name>QuorlixPhotos</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Imaginea este prea mare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fisierul nu contine imagine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation type="unfinished">Fájl megnyitása</translation>
+    </message>
+</context>
+<context>
     <name>QuorlixStatementCheck</name>
     <message>
         <source>Eroare</source>
@@ -5211,6 +6526,36 @@ between 100 and 200
     <message>
         <source>Tranzactia prelucrarii s-a incheiat inainte de sfarsitul ei. Ce s-a scris pana atunci a ramas in baza de date si nu a putut fi anulat; verificati datele.</source>
         <translation>A feldolgozás tranzakciója a vége előtt lezárult. Ami addig ki lett írva, az adatbázisban maradt és nem lehetett visszavonni; ellenőrizze az adatokat.</translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixStockLines</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixStockRules</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Luna de lucru nu poate fi verificata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nu exista curs EUR la data </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luna inchisa nu mai puteti crea documente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luna inchisa nu mai puteti face modificari</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
