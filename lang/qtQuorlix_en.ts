@@ -1065,11 +1065,11 @@ pane</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1324,7 +1324,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished">ID</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Cont</source>
@@ -1497,11 +1497,11 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Formularul nu are campuri definite</source>
@@ -1509,7 +1509,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Formular definit gresit: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrongly defined form: %1, %2</translation>
     </message>
 </context>
 <context>
@@ -1550,11 +1550,11 @@ B$ ends with B</translation>
     <name>QCodBareEditor</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Cautare - F9</source>
@@ -1749,34 +1749,34 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Character&lt;/font&gt;</source>
-        <translation type="unfinished">Character&lt;/font&gt;</translation>
+        <translation>Character&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Numeric&lt;/font&gt;</source>
-        <translation type="unfinished">Numeric&lt;/font&gt;</translation>
+        <translation>Numeric&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Date&lt;/font&gt;</source>
-        <translation type="unfinished">Date&lt;/font&gt;</translation>
+        <translation>Date&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Logical&lt;/font&gt;</source>
-        <translation type="unfinished">Logical&lt;/font&gt;</translation>
+        <translation>Logical&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Double click on the name to change color</source>
-        <translation type="unfinished">Double click on the name to change color</translation>
+        <translation>Double click on the name to change color</translation>
     </message>
 </context>
 <context>
     <name>QDatabaseEditor</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Eroare</source>
@@ -1840,7 +1840,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>&amp;Database name</source>
-        <translation type="unfinished">&amp;Database name</translation>
+        <translation>&amp;Database name</translation>
     </message>
     <message>
         <source>&amp;Denumire firma</source>
@@ -1852,11 +1852,11 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Create new database</source>
-        <translation type="unfinished">Create new database</translation>
+        <translation>Create new database</translation>
     </message>
     <message>
         <source>&amp;Create new database</source>
-        <translation type="unfinished">&amp;Create new database</translation>
+        <translation>&amp;Create new database</translation>
     </message>
     <message>
         <source>Informatie</source>
@@ -1880,7 +1880,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>&amp;Host</source>
-        <translation type="unfinished">&amp;Host</translation>
+        <translation>&amp;Host</translation>
     </message>
     <message>
         <source>&amp;User</source>
@@ -2289,7 +2289,7 @@ Nothing was changed.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Failed to open %1
@@ -2605,11 +2605,11 @@ FC$ ends with FC</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -2720,15 +2720,15 @@ between 100 and 200
     <name>QGenderLineEdit</name>
     <message>
         <source>Persoana cautata nu exista</source>
-        <translation type="unfinished"></translation>
+        <translation>The person searched for does not exist</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -2747,11 +2747,11 @@ between 100 and 200
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Select at least a row</source>
-        <translation type="unfinished">Select at least a row</translation>
+        <translation>Select at least one row</translation>
     </message>
 </context>
 <context>
@@ -2813,7 +2813,7 @@ between 100 and 200
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished">ID</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Denumire</source>
@@ -2841,19 +2841,19 @@ between 100 and 200
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Select at least a row</source>
-        <translation type="unfinished">Select at least a row</translation>
+        <translation>Select at least one row</translation>
     </message>
 </context>
 <context>
@@ -2922,11 +2922,11 @@ B$ ends with B</translation>
     <name>QIesiriAmanunteDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Eroare</source>
@@ -2952,7 +2952,7 @@ B$ ends with B</translation>
     <name>QIesiriEditor</name>
     <message>
         <source>Stergere iesiri</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete issues</translation>
     </message>
     <message>
         <source>Editare - Enter</source>
@@ -2960,15 +2960,15 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Adaugare din stoc</source>
-        <translation type="unfinished"></translation>
+        <translation>Add from stock</translation>
     </message>
     <message>
         <source>Adaugare nestocate</source>
-        <translation type="unfinished"></translation>
+        <translation>Add non-stock items</translation>
     </message>
     <message>
         <source>Adaugare marfa</source>
-        <translation type="unfinished"></translation>
+        <translation>Add goods</translation>
     </message>
     <message>
         <source>Stergere - Del</source>
@@ -2976,7 +2976,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Validare - V</source>
-        <translation type="unfinished"></translation>
+        <translation>Validate - V</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
@@ -2984,23 +2984,23 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Adaugare iesire nestocata</source>
-        <translation type="unfinished"></translation>
+        <translation>Add non-stock issue</translation>
     </message>
     <message>
         <source>&amp;Pret vanzare</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sale price</translation>
     </message>
     <message>
         <source>&amp;Cont venit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Income account</translation>
     </message>
     <message>
         <source>Salvare iesiri</source>
-        <translation type="unfinished"></translation>
+        <translation>Save issues</translation>
     </message>
     <message>
         <source>Editare Iesiri</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit Issues</translation>
     </message>
     <message>
         <source>Iesiri</source>
@@ -3015,23 +3015,23 @@ B$ ends with B</translation>
     <name>QImportHostwareEditor</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished">ID</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Receptii</source>
-        <translation type="unfinished"></translation>
+        <translation>Goods received</translation>
     </message>
     <message>
         <source>Total cu TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>Total incl. VAT</translation>
     </message>
     <message>
         <source>Total fara TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>Total excl. VAT</translation>
     </message>
     <message>
         <source>Total TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>Total VAT</translation>
     </message>
     <message>
         <source>Data</source>
@@ -3039,31 +3039,31 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Cod partener</source>
-        <translation type="unfinished"></translation>
+        <translation>Partner code</translation>
     </message>
     <message>
         <source>Partener hostware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostware partner</translation>
     </message>
     <message>
         <source>Partener quorlix</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorlix partner</translation>
     </message>
     <message>
         <source>Numar Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Document number</translation>
     </message>
     <message>
         <source>Vanzari</source>
-        <translation type="unfinished"></translation>
+        <translation>Sales</translation>
     </message>
     <message>
         <source>TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT</translation>
     </message>
     <message>
         <source>Consum</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumption</translation>
     </message>
     <message>
         <source>Eroare</source>
@@ -3071,7 +3071,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Cautare date Hostware</source>
-        <translation type="unfinished"></translation>
+        <translation>Search Hostware data</translation>
     </message>
     <message>
         <source>Introduceti o data valida</source>
@@ -3079,7 +3079,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Editare date de conectare Hostware</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit Hostware connection data</translation>
     </message>
     <message>
         <source>&amp;Valori</source>
@@ -3087,27 +3087,27 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>&amp;Host</source>
-        <translation type="unfinished">&amp;Host</translation>
+        <translation>&amp;Host</translation>
     </message>
     <message>
         <source>&amp;Database</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Database</translation>
     </message>
     <message>
         <source>&amp;Username</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Username</translation>
     </message>
     <message>
         <source>&amp;Password</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Password</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Parola</source>
@@ -3115,26 +3115,26 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Parola nu a fost salvata: nu exista un portofel de parole (keyring) disponibil. Ramane valabila pana la inchiderea programului.</source>
-        <translation type="unfinished"></translation>
+        <translation>The password was not saved: no password wallet (keyring) is available. It stays valid until the program is closed.</translation>
     </message>
 </context>
 <context>
     <name>QImportTarvomEditor</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished">ID</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Receptii</source>
-        <translation type="unfinished"></translation>
+        <translation>Goods received</translation>
     </message>
     <message>
         <source>Total cu TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>Total incl. VAT</translation>
     </message>
     <message>
         <source>Total TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>Total VAT</translation>
     </message>
     <message>
         <source>Data</source>
@@ -3142,35 +3142,35 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Cod partener</source>
-        <translation type="unfinished"></translation>
+        <translation>Partner code</translation>
     </message>
     <message>
         <source>Partener hostware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostware partner</translation>
     </message>
     <message>
         <source>Partener quorlix</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorlix partner</translation>
     </message>
     <message>
         <source>Numar Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Document number</translation>
     </message>
     <message>
         <source>Vanzari</source>
-        <translation type="unfinished"></translation>
+        <translation>Sales</translation>
     </message>
     <message>
         <source>TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT</translation>
     </message>
     <message>
         <source>Consum</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumption</translation>
     </message>
     <message>
         <source>Cautare date Tarvom pentru import</source>
-        <translation type="unfinished"></translation>
+        <translation>Search Tarvom data for import</translation>
     </message>
 </context>
 <context>
@@ -3181,11 +3181,11 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Conectare - C</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect - C</translation>
     </message>
     <message>
         <source>Validare - V</source>
-        <translation type="unfinished"></translation>
+        <translation>Validate - V</translation>
     </message>
     <message>
         <source>Partener</source>
@@ -3209,22 +3209,22 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Partener Quorlix lipsa la </source>
-        <translation type="unfinished"></translation>
+        <translation>Missing Quorlix partner for </translation>
     </message>
 </context>
 <context>
     <name>QIntrariEditor</name>
     <message>
         <source>Stergere intrari</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete receipts</translation>
     </message>
     <message>
         <source>Editare - Enter</source>
@@ -3232,15 +3232,15 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Adaugare materiale</source>
-        <translation type="unfinished"></translation>
+        <translation>Add materials</translation>
     </message>
     <message>
         <source>Adaugare nestocate</source>
-        <translation type="unfinished"></translation>
+        <translation>Add non-stock items</translation>
     </message>
     <message>
         <source>Adaugare marfa</source>
-        <translation type="unfinished"></translation>
+        <translation>Add goods</translation>
     </message>
     <message>
         <source>Stergere - Del</source>
@@ -3248,7 +3248,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Validare - V</source>
-        <translation type="unfinished"></translation>
+        <translation>Validate - V</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
@@ -3260,7 +3260,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Adaugare intrare</source>
-        <translation type="unfinished"></translation>
+        <translation>Add receipt</translation>
     </message>
     <message>
         <source>&amp;Valori</source>
@@ -3284,47 +3284,47 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>&amp;Pret intrare</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Purchase price</translation>
     </message>
     <message>
         <source>&amp;Pret EUR</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;EUR price</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Nu exista: </source>
-        <translation type="unfinished"></translation>
+        <translation>Does not exist: </translation>
     </message>
     <message>
         <source>Adaugare intrare nestocata</source>
-        <translation type="unfinished"></translation>
+        <translation>Add non-stock receipt</translation>
     </message>
     <message>
         <source>&amp;Cont cheltuieli</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Expense account</translation>
     </message>
     <message>
         <source>Salvare intrari</source>
-        <translation type="unfinished"></translation>
+        <translation>Save receipts</translation>
     </message>
     <message>
         <source>Editare Intrari</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit Receipts</translation>
     </message>
     <message>
         <source>Intrari receptii cu amanunt</source>
-        <translation type="unfinished"></translation>
+        <translation>Retail goods receipts</translation>
     </message>
     <message>
         <source>Intrari receptii cu amanunt 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Retail goods receipts 3</translation>
     </message>
 </context>
 <context>
@@ -3354,7 +3354,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished">ID</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Nume</source>
@@ -3382,11 +3382,11 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Stergere persoana intretinuta</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete dependant</translation>
     </message>
     <message>
         <source>&lt;h2&gt;&lt;font color=&apos;red&apos;&gt;Sunteti siguri?&lt;/font&gt;&lt;/h2&gt;</source>
-        <translation type="unfinished">&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Are you sure?&lt;/font&gt;&lt;/h1&gt; {2&gt;?} {2&gt;?}</translation>
+        <translation>&lt;h2&gt;&lt;font color=&apos;red&apos;&gt;Are you sure?&lt;/font&gt;&lt;/h2&gt;</translation>
     </message>
 </context>
 <context>
@@ -3424,15 +3424,15 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Cautare</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>Intrari articole din inventar</source>
-        <translation type="unfinished"></translation>
+        <translation>Receipts of articles from inventory</translation>
     </message>
     <message>
         <source>Stergere intrari</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete receipts</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
@@ -3443,11 +3443,11 @@ B$ ends with B</translation>
     <name>QInventoryInputDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -3741,11 +3741,11 @@ FC$ ends with FC</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Adaugare Operatie</source>
@@ -3816,26 +3816,26 @@ FC$ ends with FC</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Select at least a cell</source>
-        <translation type="unfinished">Select at least a cell</translation>
+        <translation>Select at least one cell</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>QListDialogsTabDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>Listari &amp;contabilitate</source>
@@ -3865,11 +3865,11 @@ FC$ ends with FC</translation>
     <name>QListariTabDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>&amp;Contabilitate</source>
@@ -3888,7 +3888,7 @@ FC$ ends with FC</translation>
     <name>QListingEngine</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Nu gasesc fisierul format pentru listare</source>
@@ -3908,11 +3908,11 @@ FC$ ends with FC</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -4150,7 +4150,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished">ID</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Moneda</source>
@@ -4275,15 +4275,15 @@ between 100 and 200
     </message>
     <message>
         <source>Debit</source>
-        <translation type="unfinished">Debit</translation>
+        <translation>Debit</translation>
     </message>
     <message>
         <source>Credit</source>
-        <translation type="unfinished">Credit</translation>
+        <translation>Credit</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished">ID</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Simbol</source>
@@ -4295,11 +4295,11 @@ between 100 and 200
     </message>
     <message>
         <source>S/A</source>
-        <translation type="unfinished">S/A</translation>
+        <translation>S/A</translation>
     </message>
     <message>
         <source>Valid</source>
-        <translation type="unfinished">Valid</translation>
+        <translation>Valid</translation>
     </message>
     <message>
         <source>Data</source>
@@ -4423,7 +4423,7 @@ between 100 and 200
     </message>
     <message>
         <source>Marca</source>
-        <translation type="unfinished"></translation>
+        <translation>Employee no.</translation>
     </message>
     <message>
         <source>Nume si prenume</source>
@@ -4431,7 +4431,7 @@ between 100 and 200
     </message>
     <message>
         <source>Functia</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Grupa</source>
@@ -4439,23 +4439,23 @@ between 100 and 200
     </message>
     <message>
         <source>Salar brut</source>
-        <translation type="unfinished"></translation>
+        <translation>Gross salary</translation>
     </message>
     <message>
         <source>Impozit salar</source>
-        <translation type="unfinished"></translation>
+        <translation>Income tax</translation>
     </message>
     <message>
         <source>Avans</source>
-        <translation type="unfinished"></translation>
+        <translation>Advance</translation>
     </message>
     <message>
         <source>Rest de plata</source>
-        <translation type="unfinished"></translation>
+        <translation>Left to pay</translation>
     </message>
     <message>
         <source>Explicatie</source>
-        <translation type="unfinished"></translation>
+        <translation>Explanation</translation>
     </message>
     <message>
         <source>Valoare</source>
@@ -4479,11 +4479,11 @@ between 100 and 200
     </message>
     <message>
         <source>TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT</translation>
     </message>
     <message>
         <source>Valoare fara TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>Value excl. VAT</translation>
     </message>
     <message>
         <source>Pret intrare</source>
@@ -4491,11 +4491,11 @@ between 100 and 200
     </message>
     <message>
         <source>Pret vanzare cu TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>Sale price incl. VAT</translation>
     </message>
     <message>
         <source>Valoare intrare fara TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase value excl. VAT</translation>
     </message>
     <message>
         <source>Cod Bara</source>
@@ -4503,15 +4503,15 @@ between 100 and 200
     </message>
     <message>
         <source>Pret intrare (CMP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase price (WAC)</translation>
     </message>
     <message>
         <source>Valoare intrare</source>
-        <translation type="unfinished"></translation>
+        <translation>Purchase value</translation>
     </message>
     <message>
         <source>Data intrare</source>
-        <translation type="unfinished"></translation>
+        <translation>Receipt date</translation>
     </message>
     <message>
         <source>Numar document</source>
@@ -4519,11 +4519,11 @@ between 100 and 200
     </message>
     <message>
         <source>Cant*Pret</source>
-        <translation type="unfinished"></translation>
+        <translation>Qty*Price</translation>
     </message>
     <message>
         <source>Total cu TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>Total incl. VAT</translation>
     </message>
     <message>
         <source>Prenume</source>
@@ -4531,7 +4531,7 @@ between 100 and 200
     </message>
     <message>
         <source>Sex</source>
-        <translation type="unfinished">Sex</translation>
+        <translation>Sex</translation>
     </message>
 </context>
 <context>
@@ -4618,19 +4618,19 @@ between 100 and 200
     </message>
     <message>
         <source>Debit</source>
-        <translation type="unfinished">Debit</translation>
+        <translation>Debit</translation>
     </message>
     <message>
         <source>Credit</source>
-        <translation type="unfinished">Credit</translation>
+        <translation>Credit</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Stergere operatie</source>
@@ -4870,7 +4870,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Stergere foto</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete photo</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
@@ -4878,11 +4878,11 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Dublu ckick pentru schimbarea imaginii</source>
-        <translation type="unfinished"></translation>
+        <translation>Double click to change the picture</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished">ID</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Nume</source>
@@ -4898,19 +4898,19 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Cont BCR</source>
-        <translation type="unfinished"></translation>
+        <translation>BCR account</translation>
     </message>
     <message>
         <source>Cont Raiffeisen</source>
-        <translation type="unfinished"></translation>
+        <translation>Raiffeisen account</translation>
     </message>
     <message>
         <source>Cautare personal</source>
-        <translation type="unfinished"></translation>
+        <translation>Search staff</translation>
     </message>
     <message>
         <source>Adaugare salariat</source>
-        <translation type="unfinished"></translation>
+        <translation>Add employee</translation>
     </message>
     <message>
         <source>Eroare</source>
@@ -4922,7 +4922,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Stergere salariati</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete employees</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
@@ -4931,22 +4931,23 @@ B$ ends with B</translation>
     <message>
         <source>Salariatii cu salarii inregistrate nu se pot sterge:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Employees with recorded salaries cannot be deleted:
+%1</translation>
     </message>
 </context>
 <context>
     <name>QPersonalLineEdit</name>
     <message>
         <source>Persoana cautata nu exista</source>
-        <translation type="unfinished"></translation>
+        <translation>The person searched for does not exist</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -4966,7 +4967,7 @@ B$ ends with B</translation>
     <name>QPersonalTabDialog</name>
     <message>
         <source>Editare date salariat</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit employee data</translation>
     </message>
     <message>
         <source>Eroare</source>
@@ -5105,7 +5106,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Stergere cont</source>
@@ -5156,7 +5157,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished">August</translation>
+        <translation>August</translation>
     </message>
     <message>
         <source>Septembrie</source>
@@ -5176,51 +5177,51 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;black&apos;&gt;&lt;h2&gt;Luni&lt;/h2&gt;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=&apos;black&apos;&gt;&lt;h2&gt;Monday&lt;/h2&gt;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;black&apos;&gt;&lt;h2&gt;Marti&lt;/h2&gt;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=&apos;black&apos;&gt;&lt;h2&gt;Tuesday&lt;/h2&gt;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;black&apos;&gt;&lt;h2&gt;Miercuri&lt;/h2&gt;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=&apos;black&apos;&gt;&lt;h2&gt;Wednesday&lt;/h2&gt;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;black&apos;&gt;&lt;h2&gt;Joi&lt;/h2&gt;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=&apos;black&apos;&gt;&lt;h2&gt;Thursday&lt;/h2&gt;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;black&apos;&gt;&lt;h2&gt;Vineri&lt;/h2&gt;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=&apos;black&apos;&gt;&lt;h2&gt;Friday&lt;/h2&gt;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;pink&apos;&gt;&lt;h2&gt;Sambata&lt;/h2&gt;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=&apos;pink&apos;&gt;&lt;h2&gt;Saturday&lt;/h2&gt;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;red&apos;&gt;&lt;h2&gt;Duminica&lt;/h2&gt;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=&apos;red&apos;&gt;&lt;h2&gt;Sunday&lt;/h2&gt;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Initializare pontaj cu orele lucrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialize timesheet with hours worked</translation>
     </message>
     <message>
         <source>Initializare pontaj cu concedii</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialize timesheet with annual leave</translation>
     </message>
     <message>
         <source>Initializare pontaj cu concediu de boala</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialize timesheet with sick leave</translation>
     </message>
     <message>
         <source>Initializare pontaj cu invoit</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialize timesheet with authorised absence</translation>
     </message>
     <message>
         <source>Initializare pontaj cu nemotivat</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialize timesheet with unauthorised absence</translation>
     </message>
 </context>
 <context>
@@ -5254,11 +5255,11 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Acest camp nu poate fi gol</source>
@@ -5411,7 +5412,7 @@ B$ ends with B</translation>
     <name>QRecordBaseTab</name>
     <message>
         <source>setLineEditsText()</source>
-        <translation type="unfinished"></translation>
+        <translation>setLineEditsText()</translation>
     </message>
     <message>
         <source>Eroare</source>
@@ -5419,18 +5420,18 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Formular definit gresit: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrongly defined form: %1, %2</translation>
     </message>
 </context>
 <context>
     <name>QRetailLineDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -5453,19 +5454,19 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Listare</source>
-        <translation type="unfinished"></translation>
+        <translation>Listing</translation>
     </message>
     <message>
         <source>Prelucrari</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing</translation>
     </message>
     <message>
         <source>Export in fisier dbf</source>
-        <translation type="unfinished"></translation>
+        <translation>Export to dbf file</translation>
     </message>
     <message>
         <source>Arhivare si contabilizare</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiving and posting</translation>
     </message>
     <message>
         <source>Import din alte aplicatii</source>
@@ -5473,11 +5474,11 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Configurare calcul salarii</source>
-        <translation type="unfinished"></translation>
+        <translation>Payroll calculation setup</translation>
     </message>
     <message>
         <source>Arhivare date curente</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive current data</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
@@ -5489,19 +5490,19 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Cautare salariati</source>
-        <translation type="unfinished"></translation>
+        <translation>Search employees</translation>
     </message>
     <message>
         <source>Adaugare salariat</source>
-        <translation type="unfinished"></translation>
+        <translation>Add employee</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Selectati cel putin un rand</source>
@@ -5509,7 +5510,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Stergere salariati</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete employees</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
@@ -5517,31 +5518,31 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Generare fisiere dbf</source>
-        <translation type="unfinished"></translation>
+        <translation>Generate dbf files</translation>
     </message>
     <message>
         <source>Calea pentru salvare</source>
-        <translation type="unfinished"></translation>
+        <translation>Save path</translation>
     </message>
     <message>
         <source>Loc pentru salvare</source>
-        <translation type="unfinished"></translation>
+        <translation>Save location</translation>
     </message>
     <message>
         <source>Calea pentru salvare fisierele dbf generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Path for saving the generated dbf files</translation>
     </message>
     <message>
         <source>Afisare fisiere generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Show generated files</translation>
     </message>
     <message>
         <source>Calea catre Tarvis</source>
-        <translation type="unfinished"></translation>
+        <translation>Path to Tarvis</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Numele fisierului nu este permis: %1</source>
@@ -5552,7 +5553,7 @@ B$ ends with B</translation>
     <name>QSalarExport</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Nu gasesc fisierul format pentru export</source>
@@ -5603,15 +5604,15 @@ B$ ends with B</translation>
     <name>QSalarSarbatoriTab</name>
     <message>
         <source>Adaugare sarbatori legale</source>
-        <translation type="unfinished"></translation>
+        <translation>Add public holidays</translation>
     </message>
     <message>
         <source>Editare sarbatori legale</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit public holidays</translation>
     </message>
     <message>
         <source>Stergere sarbatoare</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete holiday</translation>
     </message>
 </context>
 <context>
@@ -5661,7 +5662,7 @@ B$ ends with B</translation>
     <name>QSalarTabDialog</name>
     <message>
         <source>Editare date salariat</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit employee data</translation>
     </message>
     <message>
         <source>Eroare</source>
@@ -5699,22 +5700,22 @@ B$ ends with B</translation>
     <name>QSalarValoriTab</name>
     <message>
         <source>Adaugare valori si procente</source>
-        <translation type="unfinished"></translation>
+        <translation>Add values and percentages</translation>
     </message>
     <message>
         <source>Editare valori si procente</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit values and percentages</translation>
     </message>
     <message>
         <source>Stergere valoare</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete value</translation>
     </message>
 </context>
 <context>
     <name>QSalarValoriTabDialog</name>
     <message>
         <source>Configurare calcul salarii</source>
-        <translation type="unfinished"></translation>
+        <translation>Payroll calculation setup</translation>
     </message>
 </context>
 <context>
@@ -5775,19 +5776,19 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Persoane intretinute</source>
-        <translation type="unfinished"></translation>
+        <translation>Dependants</translation>
     </message>
     <message>
         <source>Pontaj</source>
-        <translation type="unfinished"></translation>
+        <translation>Timesheet</translation>
     </message>
     <message>
         <source>Salarii</source>
@@ -5795,7 +5796,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Configurare</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration</translation>
     </message>
     <message>
         <source>Diverse</source>
@@ -5803,15 +5804,15 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Procente si valori</source>
-        <translation type="unfinished"></translation>
+        <translation>Percentages and values</translation>
     </message>
     <message>
         <source>Sarbatori legale</source>
-        <translation type="unfinished"></translation>
+        <translation>Public holidays</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -5850,11 +5851,11 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Debit</source>
-        <translation type="unfinished">Debit</translation>
+        <translation>Debit</translation>
     </message>
     <message>
         <source>Credit</source>
-        <translation type="unfinished">Credit</translation>
+        <translation>Credit</translation>
     </message>
     <message>
         <source>An</source>
@@ -5886,11 +5887,11 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Select at least a row</source>
-        <translation type="unfinished">Select at least a row</translation>
+        <translation>Select at least one row</translation>
     </message>
     <message>
         <source>Stergere sold initial</source>
@@ -5905,11 +5906,11 @@ B$ ends with B</translation>
     <name>QStoc</name>
     <message>
         <source>Cautare stoc - F9</source>
-        <translation type="unfinished"></translation>
+        <translation>Search stock - F9</translation>
     </message>
     <message>
         <source>Marcare pentru iesire - Ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark for issue - Ins</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
@@ -5917,15 +5918,15 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Listare stoc - L</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock listing - L</translation>
     </message>
     <message>
         <source>Fisa magazie pentru articolul curent - F</source>
-        <translation type="unfinished"></translation>
+        <translation>Stock card for the current article - F</translation>
     </message>
     <message>
         <source>Cautare stoc articole</source>
-        <translation type="unfinished"></translation>
+        <translation>Search article stock</translation>
     </message>
     <message>
         <source>Eroare</source>
@@ -5937,7 +5938,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Selectie</source>
-        <translation type="unfinished"></translation>
+        <translation>Selection</translation>
     </message>
     <message>
         <source>Stocuri</source>
@@ -5945,11 +5946,11 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Pentru magaziile cu identificare specifica trebuie sa alageti stocul din panoul din dreapta</source>
-        <translation type="unfinished"></translation>
+        <translation>For stores with specific identification you must choose the stock in the right-hand panel</translation>
     </message>
     <message>
         <source>Adaugare iesire</source>
-        <translation type="unfinished"></translation>
+        <translation>Add issue</translation>
     </message>
     <message>
         <source>&amp;Valori</source>
@@ -5961,19 +5962,19 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>&amp;Pret vanzare</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sale price</translation>
     </message>
     <message>
         <source>&amp;Pret EUR</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;EUR price</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -6060,11 +6061,11 @@ between 100 and 200
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Select at least a row</source>
-        <translation type="unfinished">Select at least a row</translation>
+        <translation>Select at least one row</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
@@ -6080,7 +6081,7 @@ between 100 and 200
     </message>
     <message>
         <source>&amp;U/M</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;UoM</translation>
     </message>
     <message>
         <source>&amp;Cantitate</source>
@@ -6088,19 +6089,19 @@ between 100 and 200
     </message>
     <message>
         <source>&amp;Pret EUR</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;EUR price</translation>
     </message>
     <message>
         <source>&amp;Procent TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;VAT rate</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -6146,11 +6147,11 @@ between 100 and 200
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -6275,11 +6276,11 @@ between 100 and 200
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Import din alte aplicatii</source>
@@ -6291,7 +6292,7 @@ between 100 and 200
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Numele fisierului nu este permis: %1</source>
@@ -6347,18 +6348,18 @@ between 100 and 200
     <name>QuorlixHostware::Posting</name>
     <message>
         <source>Contul %1 nu exista in planul de conturi</source>
-        <translation type="unfinished"></translation>
+        <translation>Account %1 does not exist in the chart of accounts</translation>
     </message>
     <message>
         <source>Cota TVA cu codul %1 sau contul ei lipseste din tabela cotelor TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>The VAT rate with code %1, or its account, is missing from the VAT rate table</translation>
     </message>
 </context>
 <context>
     <name>QuorlixHostware::Runner</name>
     <message>
         <source>Nu am primit cheia randului adaugat</source>
-        <translation type="unfinished"></translation>
+        <translation>The key of the added row was not received</translation>
     </message>
 </context>
 <context>
@@ -6498,15 +6499,15 @@ between 100 and 200
     </message>
     <message>
         <source>Imaginea este prea mare</source>
-        <translation type="unfinished"></translation>
+        <translation>The image is too large</translation>
     </message>
     <message>
         <source>Fisierul nu contine imagine</source>
-        <translation type="unfinished"></translation>
+        <translation>The file does not contain an image</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished">Open File</translation>
+        <translation>Open File</translation>
     </message>
 </context>
 <context>
@@ -6543,19 +6544,19 @@ between 100 and 200
     </message>
     <message>
         <source>Luna de lucru nu poate fi verificata</source>
-        <translation type="unfinished"></translation>
+        <translation>The working month cannot be checked</translation>
     </message>
     <message>
         <source>Nu exista curs EUR la data </source>
-        <translation type="unfinished"></translation>
+        <translation>There is no EUR exchange rate for the date </translation>
     </message>
     <message>
         <source>Luna inchisa nu mai puteti crea documente</source>
-        <translation type="unfinished"></translation>
+        <translation>The month is closed, you can no longer create documents</translation>
     </message>
     <message>
         <source>Luna inchisa nu mai puteti face modificari</source>
-        <translation type="unfinished"></translation>
+        <translation>The month is closed, you can no longer make changes</translation>
     </message>
 </context>
 <context>

@@ -1065,7 +1065,7 @@ panelen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1497,7 +1497,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1509,7 +1509,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Formular definit gresit: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibásan definiált űrlap: %1, %2</translation>
     </message>
 </context>
 <context>
@@ -1550,7 +1550,7 @@ B$ B-re végződik</translation>
     <name>QCodBareEditor</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1772,7 +1772,7 @@ B$ B-re végződik</translation>
     <name>QDatabaseEditor</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2605,7 +2605,7 @@ FC$ FC-re végződik</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2720,11 +2720,11 @@ between 100 and 200
     <name>QGenderLineEdit</name>
     <message>
         <source>Persoana cautata nu exista</source>
-        <translation type="unfinished"></translation>
+        <translation>A keresett személy nem létezik</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2841,7 +2841,7 @@ between 100 and 200
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2922,7 +2922,7 @@ B$ B-re végződik</translation>
     <name>QIesiriAmanunteDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2952,7 +2952,7 @@ B$ B-re végződik</translation>
     <name>QIesiriEditor</name>
     <message>
         <source>Stergere iesiri</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiadások törlése</translation>
     </message>
     <message>
         <source>Editare - Enter</source>
@@ -2960,15 +2960,15 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Adaugare din stoc</source>
-        <translation type="unfinished"></translation>
+        <translation>Hozzáadás készletből</translation>
     </message>
     <message>
         <source>Adaugare nestocate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem készletezett tételek hozzáadása</translation>
     </message>
     <message>
         <source>Adaugare marfa</source>
-        <translation type="unfinished"></translation>
+        <translation>Áru hozzáadása</translation>
     </message>
     <message>
         <source>Stergere - Del</source>
@@ -2976,7 +2976,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Validare - V</source>
-        <translation type="unfinished"></translation>
+        <translation>Véglegesítés - V</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
@@ -2984,23 +2984,23 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Adaugare iesire nestocata</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem készletezett kiadás hozzáadása</translation>
     </message>
     <message>
         <source>&amp;Pret vanzare</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eladási ár</translation>
     </message>
     <message>
         <source>&amp;Cont venit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bevételszámla</translation>
     </message>
     <message>
         <source>Salvare iesiri</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiadások mentése</translation>
     </message>
     <message>
         <source>Editare Iesiri</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiadások szerkesztése</translation>
     </message>
     <message>
         <source>Iesiri</source>
@@ -3015,23 +3015,23 @@ B$ B-re végződik</translation>
     <name>QImportHostwareEditor</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Receptii</source>
-        <translation type="unfinished"></translation>
+        <translation>Áruátvételek</translation>
     </message>
     <message>
         <source>Total cu TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>Összesen ÁFA-val</translation>
     </message>
     <message>
         <source>Total fara TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>Összesen ÁFA nélkül</translation>
     </message>
     <message>
         <source>Total TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>ÁFA összesen</translation>
     </message>
     <message>
         <source>Data</source>
@@ -3039,31 +3039,31 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Cod partener</source>
-        <translation type="unfinished"></translation>
+        <translation>Partnerkód</translation>
     </message>
     <message>
         <source>Partener hostware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostware partner</translation>
     </message>
     <message>
         <source>Partener quorlix</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorlix partner</translation>
     </message>
     <message>
         <source>Numar Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Bizonylatszám</translation>
     </message>
     <message>
         <source>Vanzari</source>
-        <translation type="unfinished"></translation>
+        <translation>Értékesítések</translation>
     </message>
     <message>
         <source>TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>ÁFA</translation>
     </message>
     <message>
         <source>Consum</source>
-        <translation type="unfinished"></translation>
+        <translation>Felhasználás</translation>
     </message>
     <message>
         <source>Eroare</source>
@@ -3071,7 +3071,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Cautare date Hostware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostware adatok keresése</translation>
     </message>
     <message>
         <source>Introduceti o data valida</source>
@@ -3079,7 +3079,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Editare date de conectare Hostware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostware kapcsolódási adatainak szerkesztése</translation>
     </message>
     <message>
         <source>&amp;Valori</source>
@@ -3091,19 +3091,19 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>&amp;Database</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adatbázis</translation>
     </message>
     <message>
         <source>&amp;Username</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Felhasználónév</translation>
     </message>
     <message>
         <source>&amp;Password</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jelszó</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3115,26 +3115,26 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Parola nu a fost salvata: nu exista un portofel de parole (keyring) disponibil. Ramane valabila pana la inchiderea programului.</source>
-        <translation type="unfinished"></translation>
+        <translation>A jelszó nem lett mentve: nem érhető el jelszótároló (keyring). A program bezárásáig érvényes marad.</translation>
     </message>
 </context>
 <context>
     <name>QImportTarvomEditor</name>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Receptii</source>
-        <translation type="unfinished"></translation>
+        <translation>Áruátvételek</translation>
     </message>
     <message>
         <source>Total cu TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>Összesen ÁFA-val</translation>
     </message>
     <message>
         <source>Total TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>ÁFA összesen</translation>
     </message>
     <message>
         <source>Data</source>
@@ -3142,35 +3142,35 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Cod partener</source>
-        <translation type="unfinished"></translation>
+        <translation>Partnerkód</translation>
     </message>
     <message>
         <source>Partener hostware</source>
-        <translation type="unfinished"></translation>
+        <translation>Hostware partner</translation>
     </message>
     <message>
         <source>Partener quorlix</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorlix partner</translation>
     </message>
     <message>
         <source>Numar Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Bizonylatszám</translation>
     </message>
     <message>
         <source>Vanzari</source>
-        <translation type="unfinished"></translation>
+        <translation>Értékesítések</translation>
     </message>
     <message>
         <source>TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>ÁFA</translation>
     </message>
     <message>
         <source>Consum</source>
-        <translation type="unfinished"></translation>
+        <translation>Felhasználás</translation>
     </message>
     <message>
         <source>Cautare date Tarvom pentru import</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvom adatok keresése importáláshoz</translation>
     </message>
 </context>
 <context>
@@ -3181,11 +3181,11 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Conectare - C</source>
-        <translation type="unfinished"></translation>
+        <translation>Csatlakozás - C</translation>
     </message>
     <message>
         <source>Validare - V</source>
-        <translation type="unfinished"></translation>
+        <translation>Véglegesítés - V</translation>
     </message>
     <message>
         <source>Partener</source>
@@ -3209,7 +3209,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3217,14 +3217,14 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Partener Quorlix lipsa la </source>
-        <translation type="unfinished"></translation>
+        <translation>Hiányzó Quorlix partner: </translation>
     </message>
 </context>
 <context>
     <name>QIntrariEditor</name>
     <message>
         <source>Stergere intrari</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevételezések törlése</translation>
     </message>
     <message>
         <source>Editare - Enter</source>
@@ -3232,15 +3232,15 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Adaugare materiale</source>
-        <translation type="unfinished"></translation>
+        <translation>Anyagok hozzáadása</translation>
     </message>
     <message>
         <source>Adaugare nestocate</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem készletezett tételek hozzáadása</translation>
     </message>
     <message>
         <source>Adaugare marfa</source>
-        <translation type="unfinished"></translation>
+        <translation>Áru hozzáadása</translation>
     </message>
     <message>
         <source>Stergere - Del</source>
@@ -3248,7 +3248,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Validare - V</source>
-        <translation type="unfinished"></translation>
+        <translation>Véglegesítés - V</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
@@ -3260,7 +3260,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Adaugare intrare</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevételezés hozzáadása</translation>
     </message>
     <message>
         <source>&amp;Valori</source>
@@ -3284,15 +3284,15 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>&amp;Pret intrare</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beszerzési ár</translation>
     </message>
     <message>
         <source>&amp;Pret EUR</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;EUR ár</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3300,31 +3300,31 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Nu exista: </source>
-        <translation type="unfinished"></translation>
+        <translation>Nem létezik: </translation>
     </message>
     <message>
         <source>Adaugare intrare nestocata</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem készletezett bevételezés hozzáadása</translation>
     </message>
     <message>
         <source>&amp;Cont cheltuieli</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Költségszámla</translation>
     </message>
     <message>
         <source>Salvare intrari</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevételezések mentése</translation>
     </message>
     <message>
         <source>Editare Intrari</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevételezések szerkesztése</translation>
     </message>
     <message>
         <source>Intrari receptii cu amanunt</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiskereskedelmi áruátvételek bevételezése</translation>
     </message>
     <message>
         <source>Intrari receptii cu amanunt 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiskereskedelmi áruátvételek bevételezése 3</translation>
     </message>
 </context>
 <context>
@@ -3354,7 +3354,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Nume</source>
@@ -3382,11 +3382,11 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Stergere persoana intretinuta</source>
-        <translation type="unfinished"></translation>
+        <translation>Eltartott személy törlése</translation>
     </message>
     <message>
         <source>&lt;h2&gt;&lt;font color=&apos;red&apos;&gt;Sunteti siguri?&lt;/font&gt;&lt;/h2&gt;</source>
-        <translation type="unfinished">&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Biztos benne?&lt;/font&gt;&lt;/h1&gt; {2&gt;?} {2&gt;?}</translation>
+        <translation>&lt;h2&gt;&lt;font color=&apos;red&apos;&gt;Biztos benne?&lt;/font&gt;&lt;/h2&gt;</translation>
     </message>
 </context>
 <context>
@@ -3424,15 +3424,15 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Cautare</source>
-        <translation type="unfinished"></translation>
+        <translation>Keresés</translation>
     </message>
     <message>
         <source>Intrari articole din inventar</source>
-        <translation type="unfinished"></translation>
+        <translation>Cikkek bevételezése leltárból</translation>
     </message>
     <message>
         <source>Stergere intrari</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevételezések törlése</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
@@ -3443,7 +3443,7 @@ B$ B-re végződik</translation>
     <name>QInventoryInputDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3741,7 +3741,7 @@ FC$ FC-re végződik</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3824,7 +3824,7 @@ FC$ FC-re végződik</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3865,7 +3865,7 @@ FC$ FC-re végződik</translation>
     <name>QListariTabDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -3908,7 +3908,7 @@ FC$ FC-re végződik</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4423,7 +4423,7 @@ between 100 and 200
     </message>
     <message>
         <source>Marca</source>
-        <translation type="unfinished"></translation>
+        <translation>Törzsszám</translation>
     </message>
     <message>
         <source>Nume si prenume</source>
@@ -4431,7 +4431,7 @@ between 100 and 200
     </message>
     <message>
         <source>Functia</source>
-        <translation type="unfinished"></translation>
+        <translation>Beosztás</translation>
     </message>
     <message>
         <source>Grupa</source>
@@ -4439,23 +4439,23 @@ between 100 and 200
     </message>
     <message>
         <source>Salar brut</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruttó bér</translation>
     </message>
     <message>
         <source>Impozit salar</source>
-        <translation type="unfinished"></translation>
+        <translation>Személyi jövedelemadó</translation>
     </message>
     <message>
         <source>Avans</source>
-        <translation type="unfinished"></translation>
+        <translation>Előleg</translation>
     </message>
     <message>
         <source>Rest de plata</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizetendő maradék</translation>
     </message>
     <message>
         <source>Explicatie</source>
-        <translation type="unfinished"></translation>
+        <translation>Magyarázat</translation>
     </message>
     <message>
         <source>Valoare</source>
@@ -4479,11 +4479,11 @@ between 100 and 200
     </message>
     <message>
         <source>TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>ÁFA</translation>
     </message>
     <message>
         <source>Valoare fara TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>Érték ÁFA nélkül</translation>
     </message>
     <message>
         <source>Pret intrare</source>
@@ -4491,11 +4491,11 @@ between 100 and 200
     </message>
     <message>
         <source>Pret vanzare cu TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>Eladási ár ÁFA-val</translation>
     </message>
     <message>
         <source>Valoare intrare fara TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>Beszerzési érték ÁFA nélkül</translation>
     </message>
     <message>
         <source>Cod Bara</source>
@@ -4503,15 +4503,15 @@ between 100 and 200
     </message>
     <message>
         <source>Pret intrare (CMP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beszerzési ár (súlyozott átlagár)</translation>
     </message>
     <message>
         <source>Valoare intrare</source>
-        <translation type="unfinished"></translation>
+        <translation>Beszerzési érték</translation>
     </message>
     <message>
         <source>Data intrare</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevételezés dátuma</translation>
     </message>
     <message>
         <source>Numar document</source>
@@ -4519,11 +4519,11 @@ between 100 and 200
     </message>
     <message>
         <source>Cant*Pret</source>
-        <translation type="unfinished"></translation>
+        <translation>Menny.*Ár</translation>
     </message>
     <message>
         <source>Total cu TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>Összesen ÁFA-val</translation>
     </message>
     <message>
         <source>Prenume</source>
@@ -4626,7 +4626,7 @@ between 100 and 200
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4870,7 +4870,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Stergere foto</source>
-        <translation type="unfinished"></translation>
+        <translation>Fénykép törlése</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
@@ -4878,11 +4878,11 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Dublu ckick pentru schimbarea imaginii</source>
-        <translation type="unfinished"></translation>
+        <translation>Kattintson duplán a kép módosításához</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Nume</source>
@@ -4898,19 +4898,19 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Cont BCR</source>
-        <translation type="unfinished"></translation>
+        <translation>BCR bankszámla</translation>
     </message>
     <message>
         <source>Cont Raiffeisen</source>
-        <translation type="unfinished"></translation>
+        <translation>Raiffeisen bankszámla</translation>
     </message>
     <message>
         <source>Cautare personal</source>
-        <translation type="unfinished"></translation>
+        <translation>Személyzet keresése</translation>
     </message>
     <message>
         <source>Adaugare salariat</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkavállaló hozzáadása</translation>
     </message>
     <message>
         <source>Eroare</source>
@@ -4922,7 +4922,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Stergere salariati</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkavállalók törlése</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
@@ -4931,18 +4931,19 @@ B$ B-re végződik</translation>
     <message>
         <source>Salariatii cu salarii inregistrate nu se pot sterge:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A rögzített bérrel rendelkező munkavállalók nem törölhetők:
+%1</translation>
     </message>
 </context>
 <context>
     <name>QPersonalLineEdit</name>
     <message>
         <source>Persoana cautata nu exista</source>
-        <translation type="unfinished"></translation>
+        <translation>A keresett személy nem létezik</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4966,7 +4967,7 @@ B$ B-re végződik</translation>
     <name>QPersonalTabDialog</name>
     <message>
         <source>Editare date salariat</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkavállaló adatainak szerkesztése</translation>
     </message>
     <message>
         <source>Eroare</source>
@@ -5176,51 +5177,51 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;black&apos;&gt;&lt;h2&gt;Luni&lt;/h2&gt;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=&apos;black&apos;&gt;&lt;h2&gt;Hétfő&lt;/h2&gt;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;black&apos;&gt;&lt;h2&gt;Marti&lt;/h2&gt;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=&apos;black&apos;&gt;&lt;h2&gt;Kedd&lt;/h2&gt;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;black&apos;&gt;&lt;h2&gt;Miercuri&lt;/h2&gt;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=&apos;black&apos;&gt;&lt;h2&gt;Szerda&lt;/h2&gt;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;black&apos;&gt;&lt;h2&gt;Joi&lt;/h2&gt;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=&apos;black&apos;&gt;&lt;h2&gt;Csütörtök&lt;/h2&gt;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;black&apos;&gt;&lt;h2&gt;Vineri&lt;/h2&gt;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=&apos;black&apos;&gt;&lt;h2&gt;Péntek&lt;/h2&gt;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;pink&apos;&gt;&lt;h2&gt;Sambata&lt;/h2&gt;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=&apos;pink&apos;&gt;&lt;h2&gt;Szombat&lt;/h2&gt;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;red&apos;&gt;&lt;h2&gt;Duminica&lt;/h2&gt;&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;font color=&apos;red&apos;&gt;&lt;h2&gt;Vasárnap&lt;/h2&gt;&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Initializare pontaj cu orele lucrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelenléti ív feltöltése a ledolgozott órákkal</translation>
     </message>
     <message>
         <source>Initializare pontaj cu concedii</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelenléti ív feltöltése szabadsággal</translation>
     </message>
     <message>
         <source>Initializare pontaj cu concediu de boala</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelenléti ív feltöltése betegszabadsággal</translation>
     </message>
     <message>
         <source>Initializare pontaj cu invoit</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelenléti ív feltöltése engedélyezett távolléttel</translation>
     </message>
     <message>
         <source>Initializare pontaj cu nemotivat</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelenléti ív feltöltése igazolatlan távolléttel</translation>
     </message>
 </context>
 <context>
@@ -5254,7 +5255,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5411,7 +5412,7 @@ B$ B-re végződik</translation>
     <name>QRecordBaseTab</name>
     <message>
         <source>setLineEditsText()</source>
-        <translation type="unfinished"></translation>
+        <translation>setLineEditsText()</translation>
     </message>
     <message>
         <source>Eroare</source>
@@ -5419,14 +5420,14 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Formular definit gresit: %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibásan definiált űrlap: %1, %2</translation>
     </message>
 </context>
 <context>
     <name>QRetailLineDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5453,7 +5454,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Listare</source>
-        <translation type="unfinished"></translation>
+        <translation>Listázás</translation>
     </message>
     <message>
         <source>Prelucrari</source>
@@ -5461,11 +5462,11 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Export in fisier dbf</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportálás dbf-fájlba</translation>
     </message>
     <message>
         <source>Arhivare si contabilizare</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiválás és könyvelés</translation>
     </message>
     <message>
         <source>Import din alte aplicatii</source>
@@ -5473,11 +5474,11 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Configurare calcul salarii</source>
-        <translation type="unfinished"></translation>
+        <translation>Bérszámfejtés beállításai</translation>
     </message>
     <message>
         <source>Arhivare date curente</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuális adatok archiválása</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
@@ -5489,15 +5490,15 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Cautare salariati</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkavállalók keresése</translation>
     </message>
     <message>
         <source>Adaugare salariat</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkavállaló hozzáadása</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5509,7 +5510,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Stergere salariati</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkavállalók törlése</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
@@ -5517,27 +5518,27 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Generare fisiere dbf</source>
-        <translation type="unfinished"></translation>
+        <translation>Dbf-fájlok létrehozása</translation>
     </message>
     <message>
         <source>Calea pentru salvare</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentési útvonal</translation>
     </message>
     <message>
         <source>Loc pentru salvare</source>
-        <translation type="unfinished"></translation>
+        <translation>Mentési hely</translation>
     </message>
     <message>
         <source>Calea pentru salvare fisierele dbf generate</source>
-        <translation type="unfinished"></translation>
+        <translation>A létrehozott dbf-fájlok mentési útvonala</translation>
     </message>
     <message>
         <source>Afisare fisiere generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Létrehozott fájlok megjelenítése</translation>
     </message>
     <message>
         <source>Calea catre Tarvis</source>
-        <translation type="unfinished"></translation>
+        <translation>A Tarvis elérési útja</translation>
     </message>
     <message>
         <source>Error</source>
@@ -5603,15 +5604,15 @@ B$ B-re végződik</translation>
     <name>QSalarSarbatoriTab</name>
     <message>
         <source>Adaugare sarbatori legale</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkaszüneti napok hozzáadása</translation>
     </message>
     <message>
         <source>Editare sarbatori legale</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkaszüneti napok szerkesztése</translation>
     </message>
     <message>
         <source>Stergere sarbatoare</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkaszüneti nap törlése</translation>
     </message>
 </context>
 <context>
@@ -5661,7 +5662,7 @@ B$ B-re végződik</translation>
     <name>QSalarTabDialog</name>
     <message>
         <source>Editare date salariat</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkavállaló adatainak szerkesztése</translation>
     </message>
     <message>
         <source>Eroare</source>
@@ -5699,22 +5700,22 @@ B$ B-re végződik</translation>
     <name>QSalarValoriTab</name>
     <message>
         <source>Adaugare valori si procente</source>
-        <translation type="unfinished"></translation>
+        <translation>Értékek és százalékok hozzáadása</translation>
     </message>
     <message>
         <source>Editare valori si procente</source>
-        <translation type="unfinished"></translation>
+        <translation>Értékek és százalékok szerkesztése</translation>
     </message>
     <message>
         <source>Stergere valoare</source>
-        <translation type="unfinished"></translation>
+        <translation>Érték törlése</translation>
     </message>
 </context>
 <context>
     <name>QSalarValoriTabDialog</name>
     <message>
         <source>Configurare calcul salarii</source>
-        <translation type="unfinished"></translation>
+        <translation>Bérszámfejtés beállításai</translation>
     </message>
 </context>
 <context>
@@ -5775,7 +5776,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5783,11 +5784,11 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Persoane intretinute</source>
-        <translation type="unfinished"></translation>
+        <translation>Eltartottak</translation>
     </message>
     <message>
         <source>Pontaj</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelenléti ív</translation>
     </message>
     <message>
         <source>Salarii</source>
@@ -5795,7 +5796,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Configurare</source>
-        <translation type="unfinished"></translation>
+        <translation>Beállítások</translation>
     </message>
     <message>
         <source>Diverse</source>
@@ -5803,11 +5804,11 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Procente si valori</source>
-        <translation type="unfinished"></translation>
+        <translation>Százalékok és értékek</translation>
     </message>
     <message>
         <source>Sarbatori legale</source>
-        <translation type="unfinished"></translation>
+        <translation>Munkaszüneti napok</translation>
     </message>
     <message>
         <source>Close</source>
@@ -5905,11 +5906,11 @@ B$ B-re végződik</translation>
     <name>QStoc</name>
     <message>
         <source>Cautare stoc - F9</source>
-        <translation type="unfinished"></translation>
+        <translation>Készlet keresése - F9</translation>
     </message>
     <message>
         <source>Marcare pentru iesire - Ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjelölés kiadásra - Ins</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
@@ -5917,15 +5918,15 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Listare stoc - L</source>
-        <translation type="unfinished"></translation>
+        <translation>Készlet listázása - L</translation>
     </message>
     <message>
         <source>Fisa magazie pentru articolul curent - F</source>
-        <translation type="unfinished"></translation>
+        <translation>Raktári karton az aktuális cikkhez - F</translation>
     </message>
     <message>
         <source>Cautare stoc articole</source>
-        <translation type="unfinished"></translation>
+        <translation>Cikkek készletének keresése</translation>
     </message>
     <message>
         <source>Eroare</source>
@@ -5937,7 +5938,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Selectie</source>
-        <translation type="unfinished"></translation>
+        <translation>Kijelölés</translation>
     </message>
     <message>
         <source>Stocuri</source>
@@ -5945,11 +5946,11 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Pentru magaziile cu identificare specifica trebuie sa alageti stocul din panoul din dreapta</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyedi azonosítású raktáraknál a készletet a jobb oldali panelen kell kiválasztania</translation>
     </message>
     <message>
         <source>Adaugare iesire</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiadás hozzáadása</translation>
     </message>
     <message>
         <source>&amp;Valori</source>
@@ -5961,15 +5962,15 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>&amp;Pret vanzare</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eladási ár</translation>
     </message>
     <message>
         <source>&amp;Pret EUR</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;EUR ár</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6080,7 +6081,7 @@ between 100 and 200
     </message>
     <message>
         <source>&amp;U/M</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Me.</translation>
     </message>
     <message>
         <source>&amp;Cantitate</source>
@@ -6088,15 +6089,15 @@ between 100 and 200
     </message>
     <message>
         <source>&amp;Pret EUR</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;EUR ár</translation>
     </message>
     <message>
         <source>&amp;Procent TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>Á&amp;FA-kulcs</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6146,7 +6147,7 @@ between 100 and 200
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6275,7 +6276,7 @@ between 100 and 200
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6347,18 +6348,18 @@ between 100 and 200
     <name>QuorlixHostware::Posting</name>
     <message>
         <source>Contul %1 nu exista in planul de conturi</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 számla nem szerepel a számlatükörben</translation>
     </message>
     <message>
         <source>Cota TVA cu codul %1 sau contul ei lipseste din tabela cotelor TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 kódú ÁFA-kulcs vagy annak számlája hiányzik az ÁFA-kulcsok táblázatából</translation>
     </message>
 </context>
 <context>
     <name>QuorlixHostware::Runner</name>
     <message>
         <source>Nu am primit cheia randului adaugat</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem érkezett meg a hozzáadott sor kulcsa</translation>
     </message>
 </context>
 <context>
@@ -6498,11 +6499,11 @@ between 100 and 200
     </message>
     <message>
         <source>Imaginea este prea mare</source>
-        <translation type="unfinished"></translation>
+        <translation>A kép túl nagy</translation>
     </message>
     <message>
         <source>Fisierul nu contine imagine</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl nem tartalmaz képet</translation>
     </message>
     <message>
         <source>Open File</source>
@@ -6543,19 +6544,19 @@ between 100 and 200
     </message>
     <message>
         <source>Luna de lucru nu poate fi verificata</source>
-        <translation type="unfinished"></translation>
+        <translation>A munkahónap nem ellenőrizhető</translation>
     </message>
     <message>
         <source>Nu exista curs EUR la data </source>
-        <translation type="unfinished"></translation>
+        <translation>Nincs EUR-árfolyam erre a dátumra: </translation>
     </message>
     <message>
         <source>Luna inchisa nu mai puteti crea documente</source>
-        <translation type="unfinished"></translation>
+        <translation>A hónap le van zárva, már nem hozhat létre bizonylatokat</translation>
     </message>
     <message>
         <source>Luna inchisa nu mai puteti face modificari</source>
-        <translation type="unfinished"></translation>
+        <translation>A hónap le van zárva, már nem végezhet módosításokat</translation>
     </message>
 </context>
 <context>
