@@ -2956,7 +2956,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Editare - Enter</source>
-        <translation type="unfinished">Edit - Enter</translation>
+        <translation type="obsolete">Edit - Enter</translation>
     </message>
     <message>
         <source>Adaugare din stoc</source>
@@ -2964,23 +2964,23 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Adaugare nestocate</source>
-        <translation>Add non-stock items</translation>
+        <translation type="vanished">Add non-stock items</translation>
     </message>
     <message>
         <source>Adaugare marfa</source>
-        <translation>Add goods</translation>
+        <translation type="vanished">Add goods</translation>
     </message>
     <message>
         <source>Stergere - Del</source>
-        <translation type="unfinished">Delete - Del</translation>
+        <translation type="obsolete">Delete - Del</translation>
     </message>
     <message>
         <source>Validare - V</source>
-        <translation>Validate - V</translation>
+        <translation type="vanished">Validate - V</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Close - Esc</translation>
+        <translation type="obsolete">Close - Esc</translation>
     </message>
     <message>
         <source>Adaugare iesire nestocata</source>
@@ -3228,7 +3228,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Editare - Enter</source>
-        <translation type="unfinished">Edit - Enter</translation>
+        <translation type="obsolete">Edit - Enter</translation>
     </message>
     <message>
         <source>Adaugare materiale</source>
@@ -3236,23 +3236,23 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Adaugare nestocate</source>
-        <translation>Add non-stock items</translation>
+        <translation type="vanished">Add non-stock items</translation>
     </message>
     <message>
         <source>Adaugare marfa</source>
-        <translation>Add goods</translation>
+        <translation type="vanished">Add goods</translation>
     </message>
     <message>
         <source>Stergere - Del</source>
-        <translation type="unfinished">Delete - Del</translation>
+        <translation type="obsolete">Delete - Del</translation>
     </message>
     <message>
         <source>Validare - V</source>
-        <translation>Validate - V</translation>
+        <translation type="vanished">Validate - V</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Close - Esc</translation>
+        <translation type="obsolete">Close - Esc</translation>
     </message>
     <message>
         <source>Eroare</source>
@@ -6057,7 +6057,7 @@ between 100 and 200
     <name>QStockLinesEditor</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Error</source>
@@ -6073,7 +6073,7 @@ between 100 and 200
     </message>
     <message>
         <source>&amp;Valori</source>
-        <translation type="unfinished">&amp;Values</translation>
+        <translation>&amp;Values</translation>
     </message>
     <message>
         <source>&amp;Denumire</source>
@@ -6085,7 +6085,7 @@ between 100 and 200
     </message>
     <message>
         <source>&amp;Cantitate</source>
-        <translation type="unfinished">&amp;Quantity</translation>
+        <translation>&amp;Quantity</translation>
     </message>
     <message>
         <source>&amp;Pret EUR</source>
@@ -6102,6 +6102,30 @@ between 100 and 200
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Editare - Enter</source>
+        <translation>Edit - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare nestocate</source>
+        <translation>Add non-stock items</translation>
+    </message>
+    <message>
+        <source>Adaugare marfa</source>
+        <translation>Add goods</translation>
+    </message>
+    <message>
+        <source>Stergere - Del</source>
+        <translation>Delete - Del</translation>
+    </message>
+    <message>
+        <source>Validare - V</source>
+        <translation>Validate - V</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation>Close - Esc</translation>
     </message>
 </context>
 <context>

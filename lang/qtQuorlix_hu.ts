@@ -2956,7 +2956,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Editare - Enter</source>
-        <translation type="unfinished">Szerkesztés - Enter</translation>
+        <translation type="obsolete">Szerkesztés - Enter</translation>
     </message>
     <message>
         <source>Adaugare din stoc</source>
@@ -2964,23 +2964,23 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Adaugare nestocate</source>
-        <translation>Nem készletezett tételek hozzáadása</translation>
+        <translation type="vanished">Nem készletezett tételek hozzáadása</translation>
     </message>
     <message>
         <source>Adaugare marfa</source>
-        <translation>Áru hozzáadása</translation>
+        <translation type="vanished">Áru hozzáadása</translation>
     </message>
     <message>
         <source>Stergere - Del</source>
-        <translation type="unfinished">Törlés - Del</translation>
+        <translation type="obsolete">Törlés - Del</translation>
     </message>
     <message>
         <source>Validare - V</source>
-        <translation>Véglegesítés - V</translation>
+        <translation type="vanished">Véglegesítés - V</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Bezárás - Esc</translation>
+        <translation type="obsolete">Bezárás - Esc</translation>
     </message>
     <message>
         <source>Adaugare iesire nestocata</source>
@@ -3228,7 +3228,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Editare - Enter</source>
-        <translation type="unfinished">Szerkesztés - Enter</translation>
+        <translation type="obsolete">Szerkesztés - Enter</translation>
     </message>
     <message>
         <source>Adaugare materiale</source>
@@ -3236,23 +3236,23 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Adaugare nestocate</source>
-        <translation>Nem készletezett tételek hozzáadása</translation>
+        <translation type="vanished">Nem készletezett tételek hozzáadása</translation>
     </message>
     <message>
         <source>Adaugare marfa</source>
-        <translation>Áru hozzáadása</translation>
+        <translation type="vanished">Áru hozzáadása</translation>
     </message>
     <message>
         <source>Stergere - Del</source>
-        <translation type="unfinished">Törlés - Del</translation>
+        <translation type="obsolete">Törlés - Del</translation>
     </message>
     <message>
         <source>Validare - V</source>
-        <translation>Véglegesítés - V</translation>
+        <translation type="vanished">Véglegesítés - V</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Bezárás - Esc</translation>
+        <translation type="obsolete">Bezárás - Esc</translation>
     </message>
     <message>
         <source>Eroare</source>
@@ -6057,7 +6057,7 @@ between 100 and 200
     <name>QStockLinesEditor</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Error</source>
@@ -6073,7 +6073,7 @@ between 100 and 200
     </message>
     <message>
         <source>&amp;Valori</source>
-        <translation type="unfinished">É&amp;rtékek</translation>
+        <translation>É&amp;rtékek</translation>
     </message>
     <message>
         <source>&amp;Denumire</source>
@@ -6085,7 +6085,7 @@ between 100 and 200
     </message>
     <message>
         <source>&amp;Cantitate</source>
-        <translation type="unfinished">&amp;Mennyiség</translation>
+        <translation>&amp;Mennyiség</translation>
     </message>
     <message>
         <source>&amp;Pret EUR</source>
@@ -6101,7 +6101,31 @@ between 100 and 200
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Editare - Enter</source>
+        <translation>Szerkesztés - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare nestocate</source>
+        <translation>Nem készletezett tételek hozzáadása</translation>
+    </message>
+    <message>
+        <source>Adaugare marfa</source>
+        <translation>Áru hozzáadása</translation>
+    </message>
+    <message>
+        <source>Stergere - Del</source>
+        <translation>Törlés - Del</translation>
+    </message>
+    <message>
+        <source>Validare - V</source>
+        <translation>Véglegesítés - V</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation>Bezárás - Esc</translation>
     </message>
 </context>
 <context>

@@ -46,34 +46,19 @@ QStockLinesEditor::Config issuesConfig()
 QIesiriEditor::QIesiriEditor(const QString &title, QWidget *parent)
     : QStockLinesEditor(issuesConfig(), new QIesiriTableView, title, parent)
 {
-    QAction *edit = addCommand(g_iconEdit, tr("Editare - Enter"));
-    edit->setShortcut(QKeySequence(Qt::Key_Return));
-    QAction *insert = addCommand(g_iconInsert, tr("Adaugare din stoc"));
-    QAction *insert1 = addCommand(g_iconInccasa, tr("Adaugare nestocate"));
-    QAction *insert2 = addCommand(g_iconInsertalt, tr("Adaugare marfa"));
-    QAction *remove = addCommand(g_iconDelete, tr("Stergere - Del"));
-    QAction *validate = addCommand(g_iconMark, tr("Validare - V"));
-    QAction *closeAct = addCommand(g_iconQuit, tr("Inchide - Esc"));
-    connect(edit, &QAction::triggered, this, &QIesiriEditor::editIesiri);
-    connect(insert, &QAction::triggered, this, &QIesiriEditor::insertIesiri);
-    connect(insert1, &QAction::triggered, this, &QIesiriEditor::insert1Iesiri);
-    connect(insert2, &QAction::triggered, this, &QIesiriEditor::insert2Iesiri);
-    connect(remove, &QAction::triggered, this, &QIesiriEditor::deleteIesiri);
-    connect(validate, &QAction::triggered, this, &QIesiriEditor::validateIesiri);
-    connect(closeAct, &QAction::triggered, this, &QWidget::close);
-
-    QStockLinesTableView *view = linesView();
-    connect(view, &QStockLinesTableView::editSignal, this, &QIesiriEditor::editIesiri);
-    connect(view, &QStockLinesTableView::insertSignal, this, &QIesiriEditor::insertIesiri);
-    connect(view, &QStockLinesTableView::insert1Signal, this, &QIesiriEditor::insert1Iesiri);
-    connect(view, &QStockLinesTableView::insert2Signal, this, &QIesiriEditor::insert2Iesiri);
-    connect(view, &QStockLinesTableView::deleteSignal, this, &QIesiriEditor::deleteIesiri);
-    connect(view, &QStockLinesTableView::validateSignal, this, &QIesiriEditor::validateIesiri);
     if (parent && parent->metaObject()->indexOfSlot("stocFromIesiri()") >= 0)
         connect(this, SIGNAL(openStoc()), parent, SLOT(stocFromIesiri()));
     if (parent && parent->metaObject()->indexOfSlot("refreshClienti()") >= 0)
         connect(this, SIGNAL(refreshClientiSignal()), parent, SLOT(refreshClienti()));
-    finishConstruction({edit, remove, validate});
+    Commands c;
+    c.insertCaption = tr("Adaugare din stoc");
+    c.edit = [this] { editIesiri(); };
+    c.insert = [this] { insertIesiri(); };
+    c.insert1 = [this] { insert1Iesiri(); };
+    c.insert2 = [this] { insert2Iesiri(); };
+    c.remove = [this] { deleteIesiri(); };
+    c.validate = [this] { validateIesiri(); };
+    buildCommands(c);
 }
 
 void QIesiriEditor::emitPartnersRefresh()

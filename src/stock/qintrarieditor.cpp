@@ -56,32 +56,17 @@ QStockLinesEditor::Config receiptsConfig()
 QIntrariEditor::QIntrariEditor(const QString &title, QWidget *parent)
     : QStockLinesEditor(receiptsConfig(), new QIntrariTableView, title, parent)
 {
-    QAction *edit = addCommand(g_iconEdit, tr("Editare - Enter"));
-    edit->setShortcut(QKeySequence(Qt::Key_Return));
-    QAction *insert = addCommand(g_iconInsert, tr("Adaugare materiale"));
-    QAction *insert1 = addCommand(g_iconInccasa, tr("Adaugare nestocate"));
-    QAction *insert2 = addCommand(g_iconInsertalt, tr("Adaugare marfa"));
-    QAction *remove = addCommand(g_iconDelete, tr("Stergere - Del"));
-    QAction *validate = addCommand(g_iconMark, tr("Validare - V"));
-    QAction *closeAct = addCommand(g_iconQuit, tr("Inchide - Esc"));
-    connect(edit, &QAction::triggered, this, &QIntrariEditor::editIntrari);
-    connect(insert, &QAction::triggered, this, &QIntrariEditor::insertIntrari);
-    connect(insert1, &QAction::triggered, this, &QIntrariEditor::insert1Intrari);
-    connect(insert2, &QAction::triggered, this, &QIntrariEditor::insert2IntrariSelect);
-    connect(remove, &QAction::triggered, this, &QIntrariEditor::deleteIntrari);
-    connect(validate, &QAction::triggered, this, &QIntrariEditor::validateIntrari);
-    connect(closeAct, &QAction::triggered, this, &QWidget::close);
-
-    QStockLinesTableView *view = linesView();
-    connect(view, &QStockLinesTableView::editSignal, this, &QIntrariEditor::editIntrari);
-    connect(view, &QStockLinesTableView::insertSignal, this, &QIntrariEditor::insertIntrari);
-    connect(view, &QStockLinesTableView::insert1Signal, this, &QIntrariEditor::insert1Intrari);
-    connect(view, &QStockLinesTableView::insert2Signal, this, &QIntrariEditor::insert2IntrariSelect);
-    connect(view, &QStockLinesTableView::deleteSignal, this, &QIntrariEditor::deleteIntrari);
-    connect(view, &QStockLinesTableView::validateSignal, this, &QIntrariEditor::validateIntrari);
     if (parent && parent->metaObject()->indexOfSlot("refreshFurnizori()") >= 0)
         connect(this, SIGNAL(refreshFurnizoriSignal()), parent, SLOT(refreshFurnizori()));
-    finishConstruction({edit, remove, validate});
+    Commands c;
+    c.insertCaption = tr("Adaugare materiale");
+    c.edit = [this] { editIntrari(); };
+    c.insert = [this] { insertIntrari(); };
+    c.insert1 = [this] { insert1Intrari(); };
+    c.insert2 = [this] { insert2IntrariSelect(); };
+    c.remove = [this] { deleteIntrari(); };
+    c.validate = [this] { validateIntrari(); };
+    buildCommands(c);
 }
 
 void QIntrariEditor::emitPartnersRefresh()

@@ -85,6 +85,33 @@ QAction *QStockLinesEditor::addCommand(const QString &iconFile, const QString &c
     return action;
 }
 
+void QStockLinesEditor::buildCommands(const Commands &c)
+{
+    QAction *edit = addCommand(g_iconEdit, tr("Editare - Enter"));
+    edit->setShortcut(QKeySequence(Qt::Key_Return));
+    QAction *insert = addCommand(g_iconInsert, c.insertCaption);
+    QAction *insert1 = addCommand(g_iconInccasa, tr("Adaugare nestocate"));
+    QAction *insert2 = addCommand(g_iconInsertalt, tr("Adaugare marfa"));
+    QAction *remove = addCommand(g_iconDelete, tr("Stergere - Del"));
+    QAction *validate = addCommand(g_iconMark, tr("Validare - V"));
+    QAction *closeAct = addCommand(g_iconQuit, tr("Inchide - Esc"));
+    connect(edit, &QAction::triggered, this, c.edit);
+    connect(insert, &QAction::triggered, this, c.insert);
+    connect(insert1, &QAction::triggered, this, c.insert1);
+    connect(insert2, &QAction::triggered, this, c.insert2);
+    connect(remove, &QAction::triggered, this, c.remove);
+    connect(validate, &QAction::triggered, this, c.validate);
+    connect(closeAct, &QAction::triggered, this, &QWidget::close);
+
+    connect(m_view, &QStockLinesTableView::editSignal, this, c.edit);
+    connect(m_view, &QStockLinesTableView::insertSignal, this, c.insert);
+    connect(m_view, &QStockLinesTableView::insert1Signal, this, c.insert1);
+    connect(m_view, &QStockLinesTableView::insert2Signal, this, c.insert2);
+    connect(m_view, &QStockLinesTableView::deleteSignal, this, c.remove);
+    connect(m_view, &QStockLinesTableView::validateSignal, this, c.validate);
+    finishConstruction({edit, remove, validate});
+}
+
 void QStockLinesEditor::finishConstruction(const QList<QAction *> &needRow)
 {
     auto *layout = new QHBoxLayout;

@@ -8,6 +8,7 @@
 #include "quorlix_stock_rules.h"
 
 #include <QDialog>
+#include <functional>
 #include <QList>
 #include <QSize>
 #include <QVariantList>
@@ -79,6 +80,14 @@ protected:
     // Lays the buttons out, ties the row commands to modelIsEmpty and the
     // refresh signals to the parent; the editor is then complete.
     void finishConstruction(const QList<QAction *> &needRow);
+    // The seven commands both editors have, in button order, each tied to its
+    // action and to the lines view's key, then finishConstruction(): only the
+    // caption of the first add command differs.
+    struct Commands {
+        QString insertCaption;
+        std::function<void()> edit, insert, insert1, insert2, remove, validate;
+    };
+    void buildCommands(const Commands &commands);
 
     // Runs the last list query again ("Eroare" on failure).
     bool rerunQuery();
