@@ -30,6 +30,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void editorsOpenFromTheMainWindow();
+    void otherEditorsOpenFromTheMainWindow();
     void pickImportAndRefusedDelete();
 
 private:
@@ -83,6 +84,36 @@ void TestAccountingMasterData::editorsOpenFromTheMainWindow()
         QVERIFY2(editor, e.className);
         QCOMPARE(editor->metaObject()->className(), e.className);
         QCOMPARE(editor->windowTitle(), QString::fromLatin1(e.title));
+    }
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+}
+
+// The stock, payroll and import windows open from the menus of a fresh
+// install through the program's own registrations, without a box.
+void TestAccountingMasterData::otherEditorsOpenFromTheMainWindow()
+{
+    QuorlixMessageRecorder boxes;
+    auto mw = std::make_unique<MainWindow>();
+    const struct {
+        MainWindow::Editor kind;
+        void (MainWindow::*open)();
+        const char *className;
+    } editors[] = {
+        {MainWindow::Intrari, &MainWindow::intrari, "QIntrariEditor"},
+        {MainWindow::Iesiri, &MainWindow::iesiri, "QIesiriEditor"},
+        {MainWindow::Stoc, &MainWindow::stoc, "QStoc"},
+        {MainWindow::Inventory, &MainWindow::inventory, "QInventoryEditor"},
+        {MainWindow::Personal, &MainWindow::personal, "QPersonalEditor"},
+        {MainWindow::Salar, &MainWindow::salar, "QSalarEditor"},
+        {MainWindow::ImportHostware, &MainWindow::importHostware, "QImportHostwareEditor"},
+        {MainWindow::ImportTarvom, &MainWindow::importTarvom, "QImportTarvomEditor"},
+    };
+    for (const auto &e : editors) {
+        QVERIFY2(MainWindow::hasEditor(e.kind), e.className);
+        (mw.get()->*e.open)();
+        QWidget *editor = mw->editor(e.kind);
+        QVERIFY2(editor, e.className);
+        QCOMPARE(editor->metaObject()->className(), e.className);
     }
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
 }
