@@ -6232,6 +6232,30 @@ between 100 and 200
         <source>&lt;center&gt;&lt;h2&gt;Atentie!&lt;/h2&gt;&lt;/center&gt;&lt;p&gt;Ati ales sa stergeti utilizatorul ales. Sunteti siguri?</source>
         <translation>&lt;center&gt;&lt;h2&gt;Warning!&lt;/h2&gt;&lt;/center&gt;&lt;p&gt;You have chosen to delete the selected user. Are you sure?</translation>
     </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Host</translation>
+    </message>
+    <message>
+        <source>&amp;User</source>
+        <translation>&amp;User</translation>
+    </message>
+    <message>
+        <source>&amp;Password</source>
+        <translation>&amp;Password</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm password</source>
+        <translation>&amp;Confirm password</translation>
+    </message>
+    <message>
+        <source>&amp;New Password</source>
+        <translation>&amp;New Password</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm new password</source>
+        <translation>&amp;Confirm new password</translation>
+    </message>
 </context>
 <context>
     <name>QValuteEditor</name>

@@ -6232,6 +6232,30 @@ between 100 and 200
         <source>&lt;center&gt;&lt;h2&gt;Atentie!&lt;/h2&gt;&lt;/center&gt;&lt;p&gt;Ati ales sa stergeti utilizatorul ales. Sunteti siguri?</source>
         <translation>&lt;center&gt;&lt;h2&gt;Figyelem!&lt;/h2&gt;&lt;/center&gt;&lt;p&gt;A kiválasztott felhasználó törlését választotta. Biztos benne?</translation>
     </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Kiszolgáló</translation>
+    </message>
+    <message>
+        <source>&amp;User</source>
+        <translation>&amp;Felhasználó</translation>
+    </message>
+    <message>
+        <source>&amp;Password</source>
+        <translation>&amp;Jelszó</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm password</source>
+        <translation>Jelszó &amp;megerősítése</translation>
+    </message>
+    <message>
+        <source>&amp;New Password</source>
+        <translation>Ú&amp;j jelszó</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm new password</source>
+        <translation>Új jelszó &amp;megerősítése</translation>
+    </message>
 </context>
 <context>
     <name>QValuteEditor</name>
