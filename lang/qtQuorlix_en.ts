@@ -6393,7 +6393,11 @@ between 100 and 200
     </message>
 </context>
 <context>
-    <name>QuorlixHostware::Posting</name>
+    <name>QuorlixHostware</name>
+    <message>
+        <source>Nu am primit cheia randului adaugat</source>
+        <translation>The key of the added row was not received</translation>
+    </message>
     <message>
         <source>Contul %1 nu exista in planul de conturi</source>
         <translation>Account %1 does not exist in the chart of accounts</translation>
@@ -6404,10 +6408,21 @@ between 100 and 200
     </message>
 </context>
 <context>
+    <name>QuorlixHostware::Posting</name>
+    <message>
+        <source>Contul %1 nu exista in planul de conturi</source>
+        <translation type="vanished">Account %1 does not exist in the chart of accounts</translation>
+    </message>
+    <message>
+        <source>Cota TVA cu codul %1 sau contul ei lipseste din tabela cotelor TVA</source>
+        <translation type="vanished">The VAT rate with code %1, or its account, is missing from the VAT rate table</translation>
+    </message>
+</context>
+<context>
     <name>QuorlixHostware::Runner</name>
     <message>
         <source>Nu am primit cheia randului adaugat</source>
-        <translation>The key of the added row was not received</translation>
+        <translation type="vanished">The key of the added row was not received</translation>
     </message>
 </context>
 <context>

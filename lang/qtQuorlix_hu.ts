@@ -6393,7 +6393,11 @@ between 100 and 200
     </message>
 </context>
 <context>
-    <name>QuorlixHostware::Posting</name>
+    <name>QuorlixHostware</name>
+    <message>
+        <source>Nu am primit cheia randului adaugat</source>
+        <translation>Nem érkezett meg a hozzáadott sor kulcsa</translation>
+    </message>
     <message>
         <source>Contul %1 nu exista in planul de conturi</source>
         <translation>A(z) %1 számla nem szerepel a számlatükörben</translation>
@@ -6404,10 +6408,21 @@ between 100 and 200
     </message>
 </context>
 <context>
+    <name>QuorlixHostware::Posting</name>
+    <message>
+        <source>Contul %1 nu exista in planul de conturi</source>
+        <translation type="vanished">A(z) %1 számla nem szerepel a számlatükörben</translation>
+    </message>
+    <message>
+        <source>Cota TVA cu codul %1 sau contul ei lipseste din tabela cotelor TVA</source>
+        <translation type="vanished">A(z) %1 kódú ÁFA-kulcs vagy annak számlája hiányzik az ÁFA-kulcsok táblázatából</translation>
+    </message>
+</context>
+<context>
     <name>QuorlixHostware::Runner</name>
     <message>
         <source>Nu am primit cheia randului adaugat</source>
-        <translation>Nem érkezett meg a hozzáadott sor kulcsa</translation>
+        <translation type="vanished">Nem érkezett meg a hozzáadott sor kulcsa</translation>
     </message>
 </context>
 <context>
