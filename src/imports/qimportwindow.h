@@ -80,7 +80,9 @@ protected:
     // The box of a failed statement: the driver's text, a blank, the statement.
     void statementBox(const QuorlixHostware::Failure &failure);
 
-    // The wait indicator of a run, shown while it lives.
+public:
+    // The wait indicator of a run, shown while it lives (the sales import's
+    // windows use it as well).
     class Wait
     {
     public:
