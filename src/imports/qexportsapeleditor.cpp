@@ -31,11 +31,7 @@ QExportSapelEditor::QExportSapelEditor(const QString &title, QWidget *parent) : 
     refresh(0);
 
     auto action = [this](const QString &icon, const QString &caption, const QKeySequence &key) {
-        auto *a = new QAction(QIcon(icon), caption, this);
-        if (!key.isEmpty())
-            a->setShortcut(key);
-        addAction(a);
-        return a;
+        return QImportWindow::makeAction(this, icon, caption, key);
     };
     m_generateAction = action(g_iconRefresh, tr("Generare - G"), QKeySequence(Qt::Key_G));
     m_validateAction = action(g_iconMark, tr("Validare - V"), QKeySequence(Qt::Key_V));
@@ -47,21 +43,11 @@ QExportSapelEditor::QExportSapelEditor(const QString &title, QWidget *parent) : 
     auto *layout = new QHBoxLayout;
     layout->addWidget(m_view);
     if (!g_toolButtonHide) {
-        auto button = [this](QAction *a) {
-            auto *b = new QQuorlixToolButton(this);
-            b->setDefaultAction(a);
-            b->setFocusPolicy(Qt::NoFocus);
-            return b;
-        };
-        m_generateButton = button(m_generateAction);
-        m_validateButton = button(m_validateAction);
-        m_closeButton = button(m_closeAction);
-        auto *buttons = new QVBoxLayout;
-        buttons->addWidget(m_generateButton);
-        buttons->addWidget(m_validateButton);
-        buttons->addStretch();
-        buttons->addWidget(m_closeButton);
-        layout->addLayout(buttons);
+        QList<QQuorlixToolButton *> buttons;
+        layout->addLayout(QImportWindow::buttonColumn(this, {m_generateAction, m_validateAction}, m_closeAction, &buttons));
+        m_generateButton = buttons.at(0);
+        m_validateButton = buttons.at(1);
+        m_closeButton = buttons.at(2);
     }
     setLayout(layout);
     setWindowTitle(title);

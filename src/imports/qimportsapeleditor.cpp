@@ -48,11 +48,7 @@ QImportSapelEditor::QImportSapelEditor(const QString &title, QWidget *parent) : 
     refresh(0);
 
     auto action = [this](const QString &icon, const QString &caption, const QKeySequence &key) {
-        auto *a = new QAction(QIcon(icon), caption, this);
-        if (!key.isEmpty())
-            a->setShortcut(key);
-        addAction(a);
-        return a;
+        return QImportWindow::makeAction(this, icon, caption, key);
     };
     m_searchAction = action(g_iconSearch, tr("Cautare - F9"), QKeySequence(Qt::Key_F9));
     m_validateAction = action(g_iconMark, tr("Validare - V"), QKeySequence(Qt::Key_V));
@@ -64,21 +60,11 @@ QImportSapelEditor::QImportSapelEditor(const QString &title, QWidget *parent) : 
     auto *layout = new QHBoxLayout;
     layout->addWidget(m_splitter);
     if (!g_toolButtonHide) {
-        auto button = [this](QAction *a) {
-            auto *b = new QQuorlixToolButton(this);
-            b->setDefaultAction(a);
-            b->setFocusPolicy(Qt::NoFocus);
-            return b;
-        };
-        m_searchButton = button(m_searchAction);
-        m_validateButton = button(m_validateAction);
-        m_closeButton = button(m_closeAction);
-        auto *buttons = new QVBoxLayout;
-        buttons->addWidget(m_searchButton);
-        buttons->addWidget(m_validateButton);
-        buttons->addStretch();
-        buttons->addWidget(m_closeButton);
-        layout->addLayout(buttons);
+        QList<QQuorlixToolButton *> buttons;
+        layout->addLayout(QImportWindow::buttonColumn(this, {m_searchAction, m_validateAction}, m_closeAction, &buttons));
+        m_searchButton = buttons.at(0);
+        m_validateButton = buttons.at(1);
+        m_closeButton = buttons.at(2);
     }
     setLayout(layout);
     setWindowTitle(title);

@@ -333,6 +333,7 @@ void TestSapelFile::pluFileAndFailures()
 // "Validare - V": the shop's bar codes at their newest batch's gross price.
 void TestSapelFile::priceListAfterReceipts()
 {
+    QuorlixDetails::installScriptDialog();
     QString error;
     QVERIFY2(StockReceipts::run("INSERT INTO gest_detalii (username, doc_partener, doc_numar) VALUES (?, '', '')", {kUser},
                                 &error),
