@@ -7,6 +7,7 @@
 #include "sapel_fixture.h"
 
 #include <QAction>
+#include <QThread>
 #include <QtTest>
 
 using namespace SapelFixture;
@@ -186,7 +187,17 @@ void TestSapelPosting::lateFailures()
     const QStringList tables = snapshot(watch);
     const QString id = value("SELECT CONNECTION_ID()");
     if (kill)
-        QuorlixSapel::setBeforeCommitHook([watch, id]() mutable { QSqlQuery(watch).exec("KILL CONNECTION " + id); });
+        QuorlixSapel::setBeforeCommitHook([watch, id]() mutable {
+            QSqlQuery(watch).exec("KILL CONNECTION " + id);
+            // The server has let the connection go before the COMMIT is sent.
+            for (int i = 0; i < 50; ++i) {
+                if (QuorlixTest::scalar(watch, "SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID=?", {id})
+                        .toInt()
+                    == 0)
+                    break;
+                QThread::msleep(50);
+            }
+        });
     const QuorlixSapel::Outcome outcome = QuorlixSapel::validate(QuorlixDb::company(), kUser);
     QCOMPARE(outcome.kind, QuorlixSapel::Outcome::Failed);
     if (kill)
