@@ -47,8 +47,6 @@ QString displayed(const QSqlDatabase &db, const QString &sql, const QVariantList
     return out;
 }
 
-QVariant nullText() { return QVariant(QMetaType::fromType<QString>()); }
-
 // Statements on one connection; the first failure is kept.
 class Runner
 {
@@ -329,12 +327,12 @@ bool stage(QSqlDatabase db, const QList<SaleRecord> &records, Failure *failure, 
     Throttle throttle(progress);
     for (const SaleRecord &s : records) {
         values << s.registerNumber << s.barcode << s.price << s.quantity << s.name
-               << (rates.contains(s.vatCode) ? QVariant(rates.value(s.vatCode)) : nullText());
+               << rates.value(s.vatCode);
         throttle.show(s.barcode);
     }
     if (!r.insertRows(QStringLiteral("INSERT INTO import_sapel (numar_casa_2, cod_bara, pret_vanzare, cantitate, "
                                      "denumire, procent_tva) VALUES "),
-                      6, values))
+                      6, values, QStringLiteral("(?,?,?,?,?,NULLIF(?,''))")))
         return false;
     if (!transaction.commit()) {
         r.fail(transaction.lastError().text(), QStringLiteral("COMMIT"));

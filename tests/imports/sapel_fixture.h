@@ -41,8 +41,9 @@ inline bool setWorkingDate(const QString &user, const QDate &date)
 }
 
 // Positions: 501 bread (batches 3 @2.00 on 1 March, 4 @2.50 on 5 March),
-// 502 coffee (both codes, 10 @20.00 on 1 March), 503 cement (2 @30.00), and
-// 504 for the never-received code, without a batch.
+// 502 coffee in the shop (10 @20.00 on 1 March; both its codes sell from it),
+// 503 cement (2 @30.00), 504 for the never-received code, without a batch,
+// and 506 the coffee's second code in the warehouse (5 @20.00).
 inline bool makeShop(QString *error)
 {
     return QuorlixTest::execAll(
@@ -60,16 +61,29 @@ inline bool makeShop(QString *error)
                         "date_operation, anulat) VALUES (1001, 1, 2, 'NIR1', '2026-03-01', ''), "
                         "(1002, 1, 2, 'NIR2', '2026-03-05', '')"),
          QStringLiteral("INSERT INTO gest_stoc (id_stoc, id_store, id_group, id_articol, id_codbara) VALUES "
-                        "(501, 2, 13, 101, 201), (502, 2, 12, 102, 202), (503, 2, 10, 103, 204), (504, 2, 12, 104, 205)"),
+                        "(501, 2, 13, 101, 201), (502, 2, 12, 102, 202), (503, 2, 10, 103, 204), (504, 2, 12, 104, 205), "
+                        "(506, 1, 12, 102, 203)"),
          QStringLiteral("INSERT INTO gest_stoc_lfifo (id_stoc_lfifo, id_stoc, id_arhiva_doc, id_codbara, cantitate, "
                         "pret_intrare, pret_vanzare, pret_vanzare_cu_tva) VALUES "
                         "(701, 501, 1002, 201, 4, 2.50, 0, 3.33), (702, 501, 1001, 201, 3, 2.00, 0, 3.33), "
-                        "(703, 502, 1001, 202, 10, 20.00, 0, 36.30), (704, 503, 1001, 204, 2, 30.00, 0, 48.40)"),
+                        "(703, 502, 1001, 202, 10, 20.00, 0, 36.30), (704, 503, 1001, 204, 2, 30.00, 0, 48.40), "
+                        "(706, 506, 1001, 203, 5, 20.00, 0, 36.30)"),
          QStringLiteral("UPDATE gest_stoc s SET s.cantitate=(SELECT IFNULL(SUM(f.cantitate),0) FROM gest_stoc_lfifo f "
                         "WHERE f.id_stoc=s.id_stoc), s.valoare_intrare=(SELECT IFNULL(SUM(f.cantitate*f.pret_intrare),0) "
                         "FROM gest_stoc_lfifo f WHERE f.id_stoc=s.id_stoc)"),
          QStringLiteral("UPDATE gest_stoc SET pret_intrare=IF(cantitate=0,0,ROUND(valoare_intrare/cantitate,2))")},
         error);
+}
+
+// Catalogue rows left by an earlier run of this test (a company it could not
+// finish), so that its names can be made again: the company's creation drops
+// a database of the same name, not its row.
+inline void forgetCompanies(const QString &prefix)
+{
+    QSqlQuery q(QuorlixTest::connect(QStringLiteral("quorlix_test_schema")));
+    QuorlixDb::exec(q, QStringLiteral("DELETE FROM quorlix.companies WHERE LEFT(company_directory, ?)=?"),
+                    {prefix.size() + 1, prefix + QLatin1Char('_')});
+    q.finish();
 }
 
 // Every table the import, check and posting touch, as checksums.

@@ -79,7 +79,7 @@ void TestSapelFile::parseLine_data()
                                                       << true << QStringList();
     QTest::newRow("price 12a0") << saleLine("1", code, "12a0", "1000", "X", "1") << "12a0" << false << QStringList();
     QTest::newRow("quantity 1.5") << saleLine("1", code, "100", "1.5", "X", "1") << "1.5" << false << QStringList();
-    QTest::newRow("missing field 10") << saleLine("1", code, "100", "1000", "X", "1").chopped(3) << "campul 10" << false
+    QTest::newRow("missing field 10") << saleLine("1", code, "100", "1000", "X", "1").chopped(1) << "campul 10" << false
                                       << QStringList();
     QTest::newRow("name cut short") << QStringLiteral("1,1,0,%1,100,0,1000,Scurt").arg(code) << "campul 8" << false
                                     << QStringList();
@@ -208,6 +208,7 @@ void TestSapelFile::init()
                                                 "priceListAfterReceipts"};
     if (!onServer.contains(QByteArray(QTest::currentTestFunction())))
         return;
+    forgetCompanies(QStringLiteral("sapf"));
     QString error;
     m_company = HostwareFixture::makeCompany(QStringLiteral("sapf"), &error);
     QVERIFY2(!m_company.isEmpty(), qPrintable(error));
@@ -223,7 +224,7 @@ void TestSapelFile::cleanup()
     m_boxes = nullptr;
     if (!m_company.isEmpty()) {
         QSqlDatabase::database(m_company).close();
-        QuorlixTest::dropDatabase(m_company);
+        QuorlixTestSchema::dropCompany(m_company);
         m_company.clear();
     }
 }
@@ -254,10 +255,10 @@ void TestSapelFile::stagedValues()
     ui.answerDialog([](QDialog *) { return int(QDialog::Accepted); });
     editor.searchAction()->trigger();
     QVERIFY2(m_boxes->isEmpty(), qPrintable(m_boxes->titles().join(',')));
-    QCOMPARE(rows("SELECT numar_casa_2, cod_bara, pret_vanzare, cantitate, TRIM(denumire), procent_tva "
-                  "FROM import_sapel ORDER BY id_import_sapel"),
+    QCOMPARE(rows("SELECT numar_casa_2, cod_bara, pret_vanzare, cantitate, TRIM(denumire), "
+                  "IFNULL(procent_tva, 'NULL') FROM import_sapel ORDER BY id_import_sapel"),
              (QStringList{"2|5940000000011|12.50|1.500|Paine|11.00", "1|5940000000028|36.30|2.000|Cafea O`Neil|21.00",
-                          "1|5940000000042|48.40|1.000|Ciment|"}));
+                          "1|5940000000042|48.40|1.000|Ciment|NULL"}));
     QVERIFY(editor.windowTitle().startsWith(QStringLiteral("Import vanzari Sapel - ")));
     QCOMPARE(editor.listModel()->rowCount(), 3);
     QCOMPARE(editor.totalsModel()->index(0, 1).data().toString(), QStringLiteral("139.75"));

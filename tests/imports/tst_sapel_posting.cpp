@@ -32,6 +32,7 @@ private:
 
 void TestSapelPosting::init()
 {
+    forgetCompanies(QStringLiteral("sapp"));
     QString error;
     m_company = HostwareFixture::makeCompany(QStringLiteral("sapp"), &error);
     QVERIFY2(!m_company.isEmpty(), qPrintable(error));
@@ -52,7 +53,7 @@ void TestSapelPosting::cleanup()
     QuorlixSapel::setBeforeCommitHook({});
     if (!m_company.isEmpty()) {
         QSqlDatabase::database(m_company).close();
-        QuorlixTest::dropDatabase(m_company);
+        QuorlixTestSchema::dropCompany(m_company);
         m_company.clear();
     }
 }
