@@ -61,6 +61,9 @@ QString centsText(qint64 v)
         .arg(a % 100, 2, 10, QLatin1Char('0'));
 }
 
+// About two screenfuls of a list.
+constexpr int ContentSizingRows = 50;
+
 void widenColumns(QTableView *view, int from, int to, int minimum)
 {
     for (int c = from; c <= to; ++c)
@@ -128,6 +131,9 @@ void QJournalFrame::buildFrame(const QSize &operationsSplit, const QSize &docume
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
         view->setSelectionMode(QAbstractItemView::SingleSelection);
         view->setAlternatingRowColors(true);
+        // Columns fit the contents of their first rows (those on screen
+        // first), not of every row of a month-end document or a search.
+        view->horizontalHeader()->setResizeContentsPrecision(ContentSizingRows);
     }
     m_docView->setModel(m_docModel);
     m_opView->setModel(m_opModel);
@@ -710,7 +716,7 @@ void QJournalFrame::runSearch(QQuorlixSqlModel *model, const QString &sql, State
     } else {
         model->setQuery(std::move(query));
     }
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // No painting here: the list is drawn once, after its columns are fitted.
     if (model == m_docModel) {
         documenteRefresh(0);
     } else {

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QIcon>
 #include <QItemSelectionModel>
 #include <QLocale>
@@ -34,6 +35,9 @@ const char *const kEmptyReload =
     "SELECT id_stoc, name_articol, um_articol, format(cantitate,3), format(pret_intrare,2), "
     "if(cantitate!=0,format(valoare_intrare,2),'') FROM gest_stoc, gest_articole "
     "WHERE gest_stoc.id_articol=gest_articole.id_articol  ORDER BY name_articol LIMIT 0";
+
+// About two screenfuls of a list.
+constexpr int ContentSizingRows = 50;
 
 QString companyKey(const char *literal) { return g_currentDatabase + QLatin1String(literal); }
 
@@ -137,6 +141,10 @@ QStoc::QStoc(int mode, const QString &title, QWidget *parent)
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
         view->setAlternatingRowColors(true);
     }
+    // Columns fit the contents of their first rows (those on screen first),
+    // not of every one of 100,000 positions.
+    stocArticoleView->horizontalHeader()->setResizeContentsPrecision(ContentSizingRows);
+    stocPreturiView->horizontalHeader()->setResizeContentsPrecision(ContentSizingRows);
     totalArticoleView->setFocusPolicy(Qt::NoFocus);
     totalView->setFocusPolicy(Qt::NoFocus);
 
