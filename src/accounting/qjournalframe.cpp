@@ -674,9 +674,11 @@ void QJournalFrame::runSearch(QQuorlixSqlModel *model, const QString &sql, State
 {
     QQuorlixWaitDialog wait;
     wait.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // Shown without taking the focus: the window under it stays active and is
+    // not drawn again in its inactive colours, then again on return.
+    wait.setAttribute(Qt::WA_ShowWithoutActivating);
     wait.show();
     wait.raise();
-    wait.activateWindow();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     *statement = {sql, {}};
     QSqlQuery query(QuorlixDb::company());

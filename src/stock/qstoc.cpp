@@ -6,6 +6,7 @@
 #include "qquorlixtoolbutton.h"
 #include "qquorlixwaitdialog.h"
 #include "qstocarticolesearchdialog.h"
+#include "quorlix_amounts.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
@@ -19,7 +20,6 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QItemSelectionModel>
-#include <QLocale>
 #include <QSettings>
 #include <QSplitter>
 #include <QSqlError>
@@ -40,15 +40,6 @@ const char *const kEmptyReload =
 constexpr int ContentSizingRows = 50;
 
 QString companyKey(const char *literal) { return g_currentDatabase + QLatin1String(literal); }
-
-// An amount as the server's format() writes it ("1,250.500"); anything that
-// does not read counts as 0.
-double shownNumber(const QVariant &value)
-{
-    bool ok = false;
-    const double d = QLocale::c().toDouble(value.toString().trimmed(), &ok);
-    return ok ? d : 0.0;
-}
 
 void splitterSizes(QSplitter *splitter, const QSize &size) { splitter->setSizes({size.width(), size.height()}); }
 
@@ -71,12 +62,12 @@ void selectFirstOf(QTableView *view, int row)
 }
 
 // One-row totals: "Total" and each sum formatted by the server. The sums are
-// the program's own numbers, written out in full.
-void setTotals(QQuorlixSqlModel *model, const QList<double> &sums, QWidget *parent)
+// the program's own exact numbers, written out in full.
+void setTotals(QQuorlixSqlModel *model, const QList<QuorlixAmounts::Sum> &sums, QWidget *parent)
 {
     QString sql = QStringLiteral("SELECT 'Total'");
-    for (double sum : sums)
-        sql += QStringLiteral(", format(%1,2)").arg(QString::number(sum, 'f', 2));
+    for (const QuorlixAmounts::Sum &sum : sums)
+        sql += QStringLiteral(", format(%1,2)").arg(sum.text(2));
     QSqlQuery q(QuorlixDb::company());
     if (!q.exec(sql)) {
         model->clear();
@@ -498,9 +489,10 @@ void QStoc::stocPreturiReload() { refreshStocPreturi(); }
 
 void QStoc::refreshTotalView()
 {
-    double valoare = 0;
+    QuorlixAmounts::Sum valoare;
     for (int row = 0; row < stocPreturiModel->rowCount(); ++row)
-        valoare += shownNumber(stocPreturiModel->index(row, 1).data()) * shownNumber(stocPreturiModel->index(row, 2).data());
+        valoare.addProduct(stocPreturiModel->index(row, 1).data().toString(),
+                           stocPreturiModel->index(row, 2).data().toString());
     setTotals(totalModel, {valoare}, this);
     totalModel->setHeaderData(0, Qt::Horizontal, QString());
     totalModel->setHeaderData(1, Qt::Horizontal, QObject::tr("Valoare"));
@@ -516,14 +508,14 @@ void QStoc::refreshTotalArticoleView()
         return;
     m_articleTotalsStale = false;
     ++m_articleTotalsRuns;
-    double cantPret = 0;
-    double valoare = 0;
+    QuorlixAmounts::Sum cantPret;
+    QuorlixAmounts::Sum valoare;
     // One pass over the rows the model holds (its result is shared, not read again).
     QSqlQuery rows = stocArticoleModel->query();
     if (stocArticoleModel->columnCount() > 5 && stocArticoleModel->rowCount() > 0 && rows.seek(0)) {
         do {
-            cantPret += shownNumber(rows.value(4)) * shownNumber(rows.value(3));
-            valoare += shownNumber(rows.value(5));
+            cantPret.addProduct(rows.value(4).toString(), rows.value(3).toString());
+            valoare.add(rows.value(5).toString());
         } while (rows.next());
     }
     setTotals(totalArticoleModel, {cantPret, valoare}, this);
