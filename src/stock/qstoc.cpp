@@ -61,20 +61,49 @@ void selectFirstOf(QTableView *view, int row)
     view->selectRow(row);
 }
 
-// One-row totals: "Total" and each sum formatted by the server. The sums are
-// the program's own exact numbers, written out in full.
-void setTotals(QQuorlixSqlModel *model, const QList<QuorlixAmounts::Sum> &sums, QWidget *parent)
+// An exact sum as the lists write amounts ("-1,250.50"): the server's
+// format(..., 2) of the same number.
+QString groupedAmount(const QuorlixAmounts::Sum &sum)
 {
-    QString sql = QStringLiteral("SELECT 'Total'");
-    for (const QuorlixAmounts::Sum &sum : sums)
-        sql += QStringLiteral(", format(%1,2)").arg(sum.text(2));
-    QSqlQuery q(QuorlixDb::company());
-    if (!q.exec(sql)) {
-        model->clear();
-        QuorlixDb::reportError(q.lastError(), parent);
-        return;
+    const QString plain = sum.text(2);
+    const bool negative = plain.startsWith(QLatin1Char('-'));
+    const qsizetype dot = plain.indexOf(QLatin1Char('.'));
+    const QString whole = plain.mid(negative ? 1 : 0, dot - (negative ? 1 : 0));
+    QString grouped;
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0)
+            grouped += QLatin1Char(',');
+        grouped += whole.at(i);
     }
-    model->setQuery(std::move(q));
+    return (negative ? QStringLiteral("-") : QString()) + grouped + plain.mid(dot);
+}
+
+// A one-row totals model: "Total" and each sum, coloured and aligned as the
+// lists' text and amount columns; written here, not asked of the server at
+// every change of position.
+QStandardItemModel *totalsModel(const QStringList &headers, QObject *parent)
+{
+    auto *model = new QStandardItemModel(1, int(headers.size()), parent);
+    model->setHorizontalHeaderLabels(headers);
+    for (int c = 0; c < headers.size(); ++c) {
+        auto *item = new QStandardItem;
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+        model->setItem(0, c, item);
+    }
+    return model;
+}
+
+void setTotals(QStandardItemModel *model, const QList<QuorlixAmounts::Sum> &sums)
+{
+    QStandardItem *label = model->item(0, 0);
+    label->setText(QStringLiteral("Total"));
+    label->setForeground(QQuorlixSqlModel::colorFromText(g_quorlixCharFieldColor));
+    for (int i = 0; i < sums.size(); ++i) {
+        QStandardItem *item = model->item(0, i + 1);
+        item->setText(groupedAmount(sums.at(i)));
+        item->setForeground(QQuorlixSqlModel::colorFromText(g_quorlixNumericFieldColor));
+    }
 }
 
 } // namespace
@@ -116,13 +145,8 @@ QStoc::QStoc(int mode, const QString &title, QWidget *parent)
     stocPreturiModel->addNumericColumn(2);
     stocPreturiModel->addDateColumn(3);
     stocPreturiModel->addCharColumn(4);
-    totalArticoleModel = new QQuorlixSqlModel(this);
-    totalArticoleModel->addCharColumn(0);
-    totalArticoleModel->addNumericColumn(1);
-    totalArticoleModel->addNumericColumn(2);
-    totalModel = new QQuorlixSqlModel(this);
-    totalModel->addCharColumn(0);
-    totalModel->addNumericColumn(1);
+    totalArticoleModel = totalsModel({QString(), QObject::tr("Cant*Pret"), QObject::tr("Valoare")}, this);
+    totalModel = totalsModel({QString(), QObject::tr("Valoare")}, this);
 
     stocArticoleView->setModel(stocArticoleModel);
     stocPreturiView->setModel(stocPreturiModel);
@@ -493,9 +517,7 @@ void QStoc::refreshTotalView()
     for (int row = 0; row < stocPreturiModel->rowCount(); ++row)
         valoare.addProduct(stocPreturiModel->index(row, 1).data().toString(),
                            stocPreturiModel->index(row, 2).data().toString());
-    setTotals(totalModel, {valoare}, this);
-    totalModel->setHeaderData(0, Qt::Horizontal, QString());
-    totalModel->setHeaderData(1, Qt::Horizontal, QObject::tr("Valoare"));
+    setTotals(totalModel, {valoare});
     totalView->resizeColumnsToContents();
     totalView->setColumnWidth(0, 40);
 }
@@ -518,10 +540,7 @@ void QStoc::refreshTotalArticoleView()
             valoare.add(rows.value(5).toString());
         } while (rows.next());
     }
-    setTotals(totalArticoleModel, {cantPret, valoare}, this);
-    totalArticoleModel->setHeaderData(0, Qt::Horizontal, QString());
-    totalArticoleModel->setHeaderData(1, Qt::Horizontal, QObject::tr("Cant*Pret"));
-    totalArticoleModel->setHeaderData(2, Qt::Horizontal, QObject::tr("Valoare"));
+    setTotals(totalArticoleModel, {cantPret, valoare});
     totalArticoleView->resizeColumnsToContents();
     totalArticoleView->setColumnWidth(0, 40);
 }
