@@ -137,6 +137,16 @@ void bare(const QList<QPair<QString, QVariantList>> &statements)
     }
 }
 
+// Before each timed action: the painting and deleting left over from the
+// previous one, done outside the timing. Painting is timed on neither side:
+// the bare statements draw nothing, and what a window paints depends on the
+// screen, not on the rows read.
+void settle()
+{
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
 void explain(const QString &name, const QString &statement, const QVariantList &values = {})
 {
     QSqlQuery q(QuorlixDb::company());
@@ -237,6 +247,7 @@ int main(int argc, char **argv)
     QJurnaleEditor *editor = nullptr;
     for (int i = 0; i < runs; ++i) {
         delete editor;
+        settle();
         first.program << ms([&] { editor = new QJurnaleEditor(QStringLiteral("Jurnale")); });
         const QString doc = editor->documentId();
         first.bare << ms([&] {
@@ -251,6 +262,7 @@ int main(int argc, char **argv)
     }
     editor->show();
     for (int i = 0; i < runs; ++i) {
+        settle();
         later.program << ms([&] {
             editor->show();
             editor->centralizatoareFocus();
@@ -267,6 +279,7 @@ int main(int argc, char **argv)
     // Moving from document to document.
     auto move = [&](Figures *f, int row) {
         QQuorlixTableView *view = editor->documentsView();
+        settle();
         f->program << ms([&] { view->setCurrentIndex(editor->documentsModel()->index(row, 0)); });
         const QString doc = editor->documentId();
         f->bare << ms([&] { bare({{opsOfDoc, {doc.toLongLong()}}, {totalsOfDoc, {doc.toLongLong()}}}); });
@@ -304,6 +317,7 @@ int main(int argc, char **argv)
                     }
                 return int(QDialog::Accepted);
             });
+            settle();
             f->program << ms([&] { editor->documenteSearch(); });
         }
         // The statement the dialog built, run bare.

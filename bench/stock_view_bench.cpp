@@ -171,16 +171,24 @@ int main(int argc, char **argv)
     const QString left = QStoc::storedSearchStatement(database);
     const int runs = qMax(1, p.value(QStringLiteral("runs")).toInt());
 
+    // Each action is timed until the models are filled and the views laid
+    // out. Painting is timed on neither side: the bare statements draw
+    // nothing, and what the window paints depends on the screen, not on the
+    // rows read; it is timed apart, right after the action.
     Figures open, reload, move;
+    QList<double> openPaint, reloadPaint, movePaint;
+    auto timePaint = [](QList<double> *times) { *times << ms([] { QApplication::processEvents(); }); };
     QStoc *stoc = nullptr;
     for (int i = 0; i < runs; ++i) {
         delete stoc;
         stoc = nullptr;
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
         open.program << ms([&] {
             stoc = new QStoc(0, QStringLiteral("Stocuri"));
             stoc->show();
-            QApplication::processEvents();
         });
+        timePaint(&openPaint);
         const QString first = stoc->articoleId();
         open.bare << ms([&] {
             bare(left);
@@ -191,10 +199,8 @@ int main(int argc, char **argv)
     std::printf("left pane: %d rows, %d columns; first position %s: %d batches\n", stoc->articoleModel()->rowCount(),
                 stoc->articoleModel()->columnCount(), qPrintable(stoc->articoleId()), stoc->preturiModel()->rowCount());
     for (int i = 0; i < runs; ++i) {
-        reload.program << ms([&] {
-            stoc->stocArticoleReload();
-            QApplication::processEvents();
-        });
+        reload.program << ms([&] { stoc->stocArticoleReload(); });
+        timePaint(&reloadPaint);
         const QString first = stoc->articoleId();
         reload.bare << ms([&] {
             bare(left);
@@ -206,10 +212,8 @@ int main(int argc, char **argv)
     const int totalsBefore = stoc->articleTotalsRuns();
     for (int i = 0; i < moves; ++i) {
         const int row = int((qint64(i) * 7919 + 13) % rows);
-        move.program << ms([&] {
-            stoc->articoleView()->setCurrentIndex(stoc->articoleModel()->index(row, 1));
-            QApplication::processEvents();
-        });
+        move.program << ms([&] { stoc->articoleView()->setCurrentIndex(stoc->articoleModel()->index(row, 1)); });
+        timePaint(&movePaint);
         const QString id = stoc->articoleId();
         move.bare << ms([&] { bareBatches(id); });
     }
@@ -235,7 +239,9 @@ int main(int argc, char **argv)
     print("stocArticoleReload()", reload, 24);
     print("change of position", move, 24);
     print("  batches pane alone", batchesOnly, 24);
-    std::printf("  painting the window: median %.1f ms\n", median(paint.program));
+    std::printf("  painting the whole window: median %.1f ms\n", median(paint.program));
+    std::printf("painting after the action (median): opening %.1f ms, reload %.1f ms, change of position %.1f ms\n",
+                median(openPaint), median(reloadPaint), median(movePaint));
     std::printf("peak memory (VmHWM): %ld kB after opening, %ld kB at the end\n", peakOpen, peakKb());
     delete stoc;
     db.close();

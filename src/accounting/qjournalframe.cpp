@@ -34,6 +34,9 @@ using QuorlixDocumentRules::idValue;
 
 namespace {
 
+// About two screenfuls of a list.
+constexpr int ContentSizingRows = 50;
+
 void widenColumns(QTableView *view, int from, int to, int minimum)
 {
     for (int c = from; c <= to; ++c)
@@ -101,6 +104,9 @@ void QJournalFrame::buildFrame(const QSize &operationsSplit, const QSize &docume
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
         view->setSelectionMode(QAbstractItemView::SingleSelection);
         view->setAlternatingRowColors(true);
+        // Columns fit the contents of their first rows (those on screen
+        // first), not of every row of a month-end document or a search.
+        view->horizontalHeader()->setResizeContentsPrecision(ContentSizingRows);
     }
     m_docView->setModel(m_docModel);
     m_opView->setModel(m_opModel);
@@ -668,9 +674,11 @@ void QJournalFrame::runSearch(QQuorlixSqlModel *model, const QString &sql, State
 {
     QQuorlixWaitDialog wait;
     wait.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // Shown without taking the focus: the window under it stays active and is
+    // not drawn again in its inactive colours, then again on return.
+    wait.setAttribute(Qt::WA_ShowWithoutActivating);
     wait.show();
     wait.raise();
-    wait.activateWindow();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     *statement = {sql, {}};
     QSqlQuery query(QuorlixDb::company());
@@ -680,7 +688,7 @@ void QJournalFrame::runSearch(QQuorlixSqlModel *model, const QString &sql, State
     } else {
         model->setQuery(std::move(query));
     }
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // No painting here: the list is drawn once, after its columns are fitted.
     if (model == m_docModel) {
         documenteRefresh(0);
     } else {

@@ -6,6 +6,7 @@
 #include "qquorlixtoolbutton.h"
 #include "qquorlixwaitdialog.h"
 #include "qstocarticolesearchdialog.h"
+#include "quorlix_amounts.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
@@ -17,9 +18,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QIcon>
 #include <QItemSelectionModel>
-#include <QLocale>
 #include <QSettings>
 #include <QSplitter>
 #include <QSqlError>
@@ -36,31 +37,54 @@ const char *const kEmptyReload =
     "if(cantitate!=0,format(valoare_intrare,2),'') FROM gest_stoc, gest_articole "
     "WHERE gest_stoc.id_articol=gest_articole.id_articol  ORDER BY name_articol LIMIT 0";
 
+// About two screenfuls of a list.
+constexpr int ContentSizingRows = 50;
+
 QString companyKey(const char *literal) { return g_currentDatabase + QLatin1String(literal); }
 
-// An amount as the server's format() writes it ("1,250.500"); anything that
-// does not read counts as 0.
-double shownNumber(const QVariant &value)
+// An exact sum as the lists write amounts ("-1,250.50"): the server's
+// format(..., 2) of the same number.
+QString groupedAmount(const QuorlixAmounts::Sum &sum)
 {
-    bool ok = false;
-    const double d = QLocale::c().toDouble(value.toString().trimmed(), &ok);
-    return ok ? d : 0.0;
+    const QString plain = sum.text(2);
+    const bool negative = plain.startsWith(QLatin1Char('-'));
+    const qsizetype dot = plain.indexOf(QLatin1Char('.'));
+    const QString whole = plain.mid(negative ? 1 : 0, dot - (negative ? 1 : 0));
+    QString grouped;
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0)
+            grouped += QLatin1Char(',');
+        grouped += whole.at(i);
+    }
+    return (negative ? QStringLiteral("-") : QString()) + grouped + plain.mid(dot);
 }
 
-// One-row totals: "Total" and each sum formatted by the server. The sums are
-// the program's own numbers, written out in full.
-void setTotals(QQuorlixSqlModel *model, const QList<double> &sums, QWidget *parent)
+// A one-row totals model: "Total" and each sum, coloured and aligned as the
+// lists' text and amount columns; written here, not asked of the server at
+// every change of position.
+QStandardItemModel *totalsModel(const QStringList &headers, QObject *parent)
 {
-    QString sql = QStringLiteral("SELECT 'Total'");
-    for (double sum : sums)
-        sql += QStringLiteral(", format(%1,2)").arg(QString::number(sum, 'f', 2));
-    QSqlQuery q(QuorlixDb::company());
-    if (!q.exec(sql)) {
-        model->clear();
-        QuorlixDb::reportError(q.lastError(), parent);
-        return;
+    auto *model = new QStandardItemModel(1, int(headers.size()), parent);
+    model->setHorizontalHeaderLabels(headers);
+    for (int c = 0; c < headers.size(); ++c) {
+        auto *item = new QStandardItem;
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        item->setTextAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+        model->setItem(0, c, item);
     }
-    model->setQuery(std::move(q));
+    return model;
+}
+
+void setTotals(QStandardItemModel *model, const QList<QuorlixAmounts::Sum> &sums)
+{
+    QStandardItem *label = model->item(0, 0);
+    label->setText(QStringLiteral("Total"));
+    label->setForeground(QQuorlixSqlModel::colorFromText(g_quorlixCharFieldColor));
+    for (int i = 0; i < sums.size(); ++i) {
+        QStandardItem *item = model->item(0, i + 1);
+        item->setText(groupedAmount(sums.at(i)));
+        item->setForeground(QQuorlixSqlModel::colorFromText(g_quorlixNumericFieldColor));
+    }
 }
 
 } // namespace
@@ -102,13 +126,8 @@ QStoc::QStoc(int mode, const QString &title, QWidget *parent)
     stocPreturiModel->addNumericColumn(2);
     stocPreturiModel->addDateColumn(3);
     stocPreturiModel->addCharColumn(4);
-    totalArticoleModel = new QQuorlixSqlModel(this);
-    totalArticoleModel->addCharColumn(0);
-    totalArticoleModel->addNumericColumn(1);
-    totalArticoleModel->addNumericColumn(2);
-    totalModel = new QQuorlixSqlModel(this);
-    totalModel->addCharColumn(0);
-    totalModel->addNumericColumn(1);
+    totalArticoleModel = totalsModel({QString(), QObject::tr("Cant*Pret"), QObject::tr("Valoare")}, this);
+    totalModel = totalsModel({QString(), QObject::tr("Valoare")}, this);
 
     stocArticoleView->setModel(stocArticoleModel);
     stocPreturiView->setModel(stocPreturiModel);
@@ -118,6 +137,10 @@ QStoc::QStoc(int mode, const QString &title, QWidget *parent)
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
         view->setAlternatingRowColors(true);
     }
+    // Columns fit the contents of their first rows (those on screen first),
+    // not of every one of 100,000 positions.
+    stocArticoleView->horizontalHeader()->setResizeContentsPrecision(ContentSizingRows);
+    stocPreturiView->horizontalHeader()->setResizeContentsPrecision(ContentSizingRows);
     totalArticoleView->setFocusPolicy(Qt::NoFocus);
     totalView->setFocusPolicy(Qt::NoFocus);
 
@@ -471,12 +494,11 @@ void QStoc::stocPreturiReload() { refreshStocPreturi(); }
 
 void QStoc::refreshTotalView()
 {
-    double valoare = 0;
+    QuorlixAmounts::Sum valoare;
     for (int row = 0; row < stocPreturiModel->rowCount(); ++row)
-        valoare += shownNumber(stocPreturiModel->index(row, 1).data()) * shownNumber(stocPreturiModel->index(row, 2).data());
-    setTotals(totalModel, {valoare}, this);
-    totalModel->setHeaderData(0, Qt::Horizontal, QString());
-    totalModel->setHeaderData(1, Qt::Horizontal, QObject::tr("Valoare"));
+        valoare.addProduct(stocPreturiModel->index(row, 1).data().toString(),
+                           stocPreturiModel->index(row, 2).data().toString());
+    setTotals(totalModel, {valoare});
     totalView->resizeColumnsToContents();
     totalView->setColumnWidth(0, 40);
 }
@@ -489,20 +511,17 @@ void QStoc::refreshTotalArticoleView()
         return;
     m_articleTotalsStale = false;
     ++m_articleTotalsRuns;
-    double cantPret = 0;
-    double valoare = 0;
+    QuorlixAmounts::Sum cantPret;
+    QuorlixAmounts::Sum valoare;
     // One pass over the rows the model holds (its result is shared, not read again).
     QSqlQuery rows = stocArticoleModel->query();
     if (stocArticoleModel->columnCount() > 5 && stocArticoleModel->rowCount() > 0 && rows.seek(0)) {
         do {
-            cantPret += shownNumber(rows.value(4)) * shownNumber(rows.value(3));
-            valoare += shownNumber(rows.value(5));
+            cantPret.addProduct(rows.value(4).toString(), rows.value(3).toString());
+            valoare.add(rows.value(5).toString());
         } while (rows.next());
     }
-    setTotals(totalArticoleModel, {cantPret, valoare}, this);
-    totalArticoleModel->setHeaderData(0, Qt::Horizontal, QString());
-    totalArticoleModel->setHeaderData(1, Qt::Horizontal, QObject::tr("Cant*Pret"));
-    totalArticoleModel->setHeaderData(2, Qt::Horizontal, QObject::tr("Valoare"));
+    setTotals(totalArticoleModel, {cantPret, valoare});
     totalArticoleView->resizeColumnsToContents();
     totalArticoleView->setColumnWidth(0, 40);
 }

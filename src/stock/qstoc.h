@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QList>
 #include <QSize>
+#include <QStandardItemModel>
 #include <QString>
 
 class QAction;
@@ -31,8 +32,8 @@ public:
     QQuorlixTableView *preturiView() const { return stocPreturiView; }
     QQuorlixSqlModel *articoleModel() const { return stocArticoleModel; }
     QQuorlixSqlModel *preturiModel() const { return stocPreturiModel; }
-    QQuorlixSqlModel *totalArticoleModelPtr() const { return totalArticoleModel; }
-    QQuorlixSqlModel *totalModelPtr() const { return totalModel; }
+    QStandardItemModel *totalArticoleModelPtr() const { return totalArticoleModel; }
+    QStandardItemModel *totalModelPtr() const { return totalModel; }
     QAction *articoleMarkAction() const { return m_markArticole; }
     QAction *preturiMarkAction() const { return m_markPreturi; }
     // Times the left totals were summed (once per read of the left pane).
@@ -93,8 +94,8 @@ private:
     QTableView *totalView = nullptr;
     QQuorlixSqlModel *stocArticoleModel = nullptr;
     QQuorlixSqlModel *stocPreturiModel = nullptr;
-    QQuorlixSqlModel *totalArticoleModel = nullptr;
-    QQuorlixSqlModel *totalModel = nullptr;
+    QStandardItemModel *totalArticoleModel = nullptr;
+    QStandardItemModel *totalModel = nullptr;
     QString stocArticoleId;
     QString stocPreturiId;
     QString stocQuery;

@@ -4,27 +4,51 @@
 
 namespace QuorlixAmounts {
 
+// Read in place, without building strings: the totals of a list read every
+// row. Commas are skipped wherever they stand, one "-" may lead.
 bool parse(const QString &text, qint64 *milli)
 {
     *milli = 0;
-    QString t = text.trimmed();
-    t.remove(QLatin1Char(','));
-    bool negative = false;
-    if (t.startsWith(QLatin1Char('-'))) {
-        negative = true;
-        t.remove(0, 1);
-    }
-    const qsizetype dot = t.indexOf(QLatin1Char('.'));
-    const QString whole = dot < 0 ? t : t.left(dot);
-    const QString decimals = dot < 0 ? QString() : t.mid(dot + 1);
-    if (whole.isEmpty() && decimals.isEmpty())
-        return false;
-    if (decimals.size() > 3 || whole.size() > 15)
-        return false;
-    for (const QChar c : whole + decimals)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+    const QChar *b = text.constData();
+    const QChar *e = b + text.size();
+    while (b < e && b->isSpace())
+        ++b;
+    while (e > b && (e - 1)->isSpace())
+        --e;
+    const QChar *p = b;
+    while (p < e && *p == QLatin1Char(','))
+        ++p;
+    const bool negative = p < e && *p == QLatin1Char('-');
+    if (negative)
+        ++p;
+    qint64 whole = 0, decimals = 0;
+    int wholeDigits = 0, decimalDigits = 0;
+    bool afterDot = false;
+    for (; p < e; ++p) {
+        const ushort c = p->unicode();
+        if (c == ',')
+            continue;
+        if (c == '.' && !afterDot) {
+            afterDot = true;
+            continue;
+        }
+        if (c < '0' || c > '9')
             return false;
-    const qint64 value = whole.toLongLong() * 1000 + (decimals + QStringLiteral("000")).left(3).toLongLong();
+        if (afterDot) {
+            if (++decimalDigits > 3)
+                return false;
+            decimals = decimals * 10 + (c - '0');
+        } else {
+            if (++wholeDigits > 15)
+                return false;
+            whole = whole * 10 + (c - '0');
+        }
+    }
+    if (wholeDigits == 0 && decimalDigits == 0)
+        return false;
+    for (int i = decimalDigits; i < 3; ++i)
+        decimals *= 10;
+    const qint64 value = whole * 1000 + decimals;
     *milli = negative ? -value : value;
     return true;
 }
