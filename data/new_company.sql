@@ -1048,6 +1048,8 @@ free_all, id_centr_1, id_centr_2) VALUES
 (3, '22', 'Bon de consum', 'IES', 3, 'U', NULL, 3, 0),
 (4, '31', 'Plata furnizor', 'PLA', 4, 'U', NULL, 4, 0),
 (5, '41', 'Incasare client', 'INC', 5, 'U', NULL, 5, 0),
+(6, '32', 'Plata furnizor prin banca', 'PLA', 6, 'U', NULL, 6, 0),
+(7, '42', 'Incasare client prin banca', 'INC', 7, 'U', NULL, 7, 0),
 (23, '91', 'Receptii cantina (Hostware)', 'INT', 23, 'N', NULL, 20, 0),
 (24, '92', 'Vanzari zilnice cantina (Hostware)', 'IES', 24, 'N', NULL, 21, 0),
 (25, '93', 'Vanzari magazin (casa de marcat)', 'IES', 25, 'N', NULL, 22, 0)

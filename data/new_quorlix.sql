@@ -1063,7 +1063,8 @@ INSERT INTO `\i`.mifix_amortizari_fields (id_dialog, code_field, name_field, lab
 INSERT INTO `\i`.gest_detalii_dialogs (id_dialog, code_dialog, name_dialog, name_dialog_ro, name_dialog_hu, name_dialog_en) VALUES
 (1, 'FISAPARTENER', 'Fisa partener', 'Fisa partener', 'Partnerkarton', 'Partner statement'),
 (2, 'INTRARE', 'Document de intrare', 'Document de intrare', 'Bevételi bizonylat', 'Receipt document'),
-(3, 'IESIRE', 'Document de iesire', 'Document de iesire', 'Kiadási bizonylat', 'Issue document')
+(3, 'IESIRE', 'Document de iesire', 'Document de iesire', 'Kiadási bizonylat', 'Issue document'),
+(4, 'INCPLA', 'Document de plata/incasare', 'Document de plata/incasare', 'Fizetési/befizetési bizonylat', 'Payment/receipt document')
 
 INSERT INTO `\i`.gest_detalii_fields (id_dialog, code_field, name_field, label_field, label_field_ro, label_field_hu, label_field_en, qttype_field) VALUES
 (1, '01', 'data_inceput', 'Data ~inceput', 'Data ~inceput', '~Kezdő dátum', '~Start date', 'D'),
@@ -1073,7 +1074,8 @@ INSERT INTO `\i`.gest_detalii_fields (id_dialog, code_field, name_field, label_f
 (2, '02', 'doc_numar', '~Numar document', '~Numar document', '~Bizonylatszám', 'Document ~number', 'S'),
 (2, '03', 'doc_numar_aux', 'Numar ~factura furnizor', 'Numar ~factura furnizor', '~Szállítói számlaszám', '~Supplier invoice number', 's'),
 (3, '01', 'doc_partener', '~Partener', '~Partener', '~Partner', '~Partner', 'P'),
-(3, '02', 'doc_numar', '~Numar document', '~Numar document', '~Bizonylatszám', 'Document ~number', 'S')
+(3, '02', 'doc_numar', '~Numar document', '~Numar document', '~Bizonylatszám', 'Document ~number', 'S'),
+(4, '01', 'doc_numar', '~Numar document', '~Numar document', '~Bizonylatszám', 'Document ~number', 'S')
 
 INSERT INTO `\i`.quorlix_detalii_dialogs (id_dialog, code_dialog, name_dialog, name_dialog_ro, name_dialog_hu, name_dialog_en) VALUES
 (1, 'FISACONT', 'Fisa de cont', 'Fisa de cont', 'Számlakarton', 'Account statement')

@@ -14,6 +14,7 @@
 #include "qdbfeditor.h"
 #include "qdetailseditor.h"
 #include "qdiverseeditor.h"
+#include "qfacturifurnizori.h"
 #include "qgestdocumenteeditor.h"
 #include "qimporthostwareeditor.h"
 #include "qimporttarvomeditor.h"
@@ -112,6 +113,11 @@ void registerQuorlixEditors()
     MainWindow::registerEditor(MainWindow::Iesiri, [](const QString &title, int, MainWindow *parent) -> QWidget * {
         return new QIesiriEditor(title, parent);
     });
+    // Supplier (mode 0) and customer (mode 1) invoices and their payments.
+    for (MainWindow::Editor editor : {MainWindow::Furnizori, MainWindow::Clienti})
+        MainWindow::registerEditor(editor, [](const QString &title, int mode, MainWindow *parent) -> QWidget * {
+            return new QFacturiFurnizori(title, mode, parent);
+        });
     MainWindow::registerEditor(MainWindow::Inventory, [](const QString &title, int, MainWindow *parent) -> QWidget * {
         return new QInventoryEditor(title, parent);
     });

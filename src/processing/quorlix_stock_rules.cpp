@@ -241,6 +241,28 @@ QString selectDocument(QWidget *owner, const QString &typeRegexp, const ChooserK
     return result;
 }
 
+void storeValidatedDocument(int archiveKind, const QString &idDocument, QWidget *parent)
+{
+    QString jurnal, centr;
+    QSqlQuery query(QuorlixDb::company());
+    if (!QuorlixDb::exec(query,
+                         QStringLiteral("SELECT id_jurnal, id_centr_1 FROM gest_documente, quorlix_centr_doc "
+                                        "WHERE quorlix_centr_doc.id_centr_doc=gest_documente.id_centr_1 "
+                                        "AND gest_documente.id_document=?"),
+                         {idDocument}))
+        reportFailure(query, parent);
+    else
+        while (query.next()) {
+            jurnal = query.value(0).toString();
+            centr = query.value(1).toString();
+        }
+    QSettings settings;
+    settings.setValue(g_currentDatabase + QStringLiteral("/tipdocid"), archiveKind);
+    settings.setValue(g_currentDatabase + QStringLiteral("/feldocid"), idDocument.toInt());
+    settings.setValue(g_currentDatabase + QStringLiteral("/idjurnale"), jurnal);
+    settings.setValue(g_currentDatabase + QStringLiteral("/idcentr"), centr);
+}
+
 LineTable receiptLines()
 {
     return {QStringLiteral("gest_intrari"), QStringLiteral("id_input"), QStringLiteral("pret_intrare")};

@@ -50,6 +50,12 @@ ChooserKeys cashingChooser();  // "facturi/inccurrent", "facturi/incsearchsize"
 // translated in the owner's class context.
 QString selectDocument(QWidget *owner, const QString &typeRegexp, const ChooserKeys &keys, bool *accepted);
 
+// After a validation posted a document of type `idDocument`: the archive's
+// kind (`archiveKind`, 0 "INC" .. 3 "IES") and type, and the journal and
+// register of the type, stored per company for the archive and journals
+// windows to read at their next reload.
+void storeValidatedDocument(int archiveKind, const QString &idDocument, QWidget *parent = nullptr);
+
 // A table of prepared lines: its key column and the price the EUR price
 // stands beside. Lines are per user (`username`).
 struct LineTable {

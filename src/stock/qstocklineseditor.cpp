@@ -351,23 +351,7 @@ void QStockLinesEditor::validateLines()
     refreshTotal();
     if (!failed) {
         // Rolled back or never run: nothing new for the other windows.
-        QString jurnal, centr;
-        if (!QuorlixDb::exec(query,
-                             QStringLiteral("SELECT id_jurnal, id_centr_1 FROM gest_documente, quorlix_centr_doc "
-                                            "WHERE quorlix_centr_doc.id_centr_doc=gest_documente.id_centr_1 "
-                                            "AND gest_documente.id_document=?"),
-                             {id}))
-            QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
-        else
-            while (query.next()) {
-                jurnal = query.value(0).toString();
-                centr = query.value(1).toString();
-            }
-        QSettings settings;
-        settings.setValue(g_currentDatabase + QStringLiteral("/tipdocid"), m_config.archiveKind);
-        settings.setValue(g_currentDatabase + QStringLiteral("/feldocid"), id.toInt());
-        settings.setValue(g_currentDatabase + QStringLiteral("/idjurnale"), jurnal);
-        settings.setValue(g_currentDatabase + QStringLiteral("/idcentr"), centr);
+        QuorlixStockRules::storeValidatedDocument(m_config.archiveKind, id, this);
         Q_EMIT refreshArhivaSignal();
         Q_EMIT refreshJurnaleSignal();
         Q_EMIT refreshStocSignal();

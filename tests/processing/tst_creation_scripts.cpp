@@ -397,7 +397,7 @@ void TestCreationScripts::companySeeds_data()
     QTest::newRow("version") << "SELECT GROUP_CONCAT(version) FROM @.quorlix_version" << "2.2.0 beta3";
     QTest::newRow("document types") << "SELECT GROUP_CONCAT(CONCAT(id_document, type_document, used) ORDER BY id_document) "
                                        "FROM @.gest_documente"
-                                    << "1INTU,2IESU,3IESU,4PLAU,5INCU,23INTN,24IESN,25IESN";
+                                    << "1INTU,2IESU,3IESU,4PLAU,5INCU,6PLAU,7INCU,23INTN,24IESN,25IESN";
     QTest::newRow("cash register codes of the standard and reduced rates")
         << "SELECT GROUP_CONCAT(CONCAT(CAST(procent_tva AS SIGNED), ':', cod_casa) ORDER BY cod_casa) FROM @.gest_tva "
            "WHERE cod_casa IS NOT NULL"
@@ -516,7 +516,7 @@ void TestCreationScripts::updateRebuildsFromSections()
     verifySchema(copy, companySchema(), 58);
     QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM quorlix.companies WHERE company_directory=?"), {copy}).toInt(), 0);
     QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM ") + copy + QStringLiteral(".gest_tva")).toInt(), 6);
-    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM ") + copy + QStringLiteral(".gest_documente")).toInt(), 8);
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM ") + copy + QStringLiteral(".gest_documente")).toInt(), 10);
 
     QVERIFY(QuorlixDb::exec(q, QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema=?"),
                             {m_company}));

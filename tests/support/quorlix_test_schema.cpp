@@ -78,7 +78,8 @@ QString createCompany(const QString &prefix, const QString &companyName)
     if (!ensureCatalogue())
         return QString();
     const QString name = QuorlixTest::uniqueName(prefix);
-    QuorlixTest::dropDatabase(name);
+    // What an aborted run of the same test left behind, catalogue row included.
+    dropCompany(name);
     for (const char *section : {"00.01", "00.02", "00.03", "00.04"}) {
         if (!runSection(QStringLiteral("new_company.sql"), QString::fromLatin1(section), name,
                         companyName.isEmpty() ? name : companyName))

@@ -1,0 +1,741 @@
+#include "qfacturifurnizori.h"
+
+#include "qfacturisearchdialog.h"
+#include "qgestprelucrari.h"
+#include "qquorlixdialog.h"
+#include "qquorlixsqlmodel.h"
+#include "qquorlixtableview.h"
+#include "qquorlixtoolbutton.h"
+#include "qquorlixwaitdialog.h"
+#include "quorlix_amounts.h"
+#include "quorlix_db.h"
+#include "quorlix_globals.h"
+#include "quorlix_id_list.h"
+#include "quorlix_messages.h"
+#include "quorlix_stock_rules.h"
+#include "quorlix_ui.h"
+#include "quorlix_widget_util.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QItemSelectionModel>
+#include <QKeySequence>
+#include <QSettings>
+#include <QSplitter>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVBoxLayout>
+#include <iterator>
+
+namespace {
+
+const char *const kDefaultSuppliers =
+    "SELECT id_furnizor, name_partener, date_operation, doc_aux_number, format(total,2), format(payment,2), "
+    "format(total-payment,2),format(to_pay,2), doc_number FROM gest_furnizori, gest_parteneri, gest_arhiva_doc "
+    "WHERE gest_furnizori.id_partener = gest_parteneri.id_partener AND gest_furnizori.id_arhiva_doc = "
+    "gest_arhiva_doc.id_arhiva_doc AND total-payment != 0 ORDER BY name_partener, date_operation";
+const char *const kDefaultCustomers =
+    "SELECT id_client, name_partener, date_operation, doc_number, format(total,2), format(payment,2), "
+    "format(total-payment,2),format(to_pay,2), doc_number FROM gest_clienti, gest_parteneri, gest_arhiva_doc "
+    "WHERE gest_clienti.id_partener = gest_parteneri.id_partener AND gest_clienti.id_arhiva_doc = "
+    "gest_arhiva_doc.id_arhiva_doc AND total-payment != 0 ORDER BY name_partener, date_operation";
+
+void splitterSizes(QSplitter *splitter, const QSize &size) { splitter->setSizes({size.width(), size.height()}); }
+
+QSize splitterSize(const QSplitter *splitter)
+{
+    const QList<int> sizes = splitter->sizes();
+    return QSize(sizes.value(0), sizes.value(1));
+}
+
+void selectRowOf(QTableView *view, int row)
+{
+    QAbstractItemModel *model = view->model();
+    if (row < 0 || row >= model->rowCount())
+        return;
+    int column = 0;
+    while (column < model->columnCount() && view->isColumnHidden(column))
+        ++column;
+    view->setCurrentIndex(model->index(row, qMin(column, model->columnCount() - 1)));
+    view->selectRow(row);
+}
+
+// One-row totals: "Total" and each exact sum, formatted by the server.
+void setTotals(QQuorlixSqlModel *model, const QList<QuorlixAmounts::Sum> &sums, QWidget *parent)
+{
+    QString sql = QStringLiteral("select 'Total'");
+    for (const QuorlixAmounts::Sum &sum : sums)
+        sql += QStringLiteral(", format(%1,2)").arg(sum.text(2));
+    QSqlQuery q(QuorlixDb::company());
+    if (!q.exec(sql)) {
+        model->clear();
+        QuorlixDb::reportError(q.lastError(), parent, QCoreApplication::translate("QFacturiFurnizori", "Eroare"));
+        return;
+    }
+    model->setQuery(std::move(q));
+}
+
+void setHeaders(QQuorlixSqlModel *model, const char *const *headers, int count)
+{
+    const int columns = qMin(model->columnCount(), count);
+    for (int c = 0; c < columns; ++c)
+        model->setHeaderData(c, Qt::Horizontal, QObject::tr(headers[c]));
+}
+
+} // namespace
+
+QFacturiFurnizori::QFacturiFurnizori(const QString &title, int mode, QWidget *parent)
+    : QDialog(parent)
+    , mode(mode)
+{
+    QSettings settings;
+    resize(settings.value(QStringLiteral("factfurcli/Size"), QSize(1200, 770)).toSize());
+    const QSize docSize = settings.value(QStringLiteral("factfurcli/docspsize"), QSize(350, 170)).toSize();
+    const QSize detSize = settings.value(QStringLiteral("factfurcli/detspsize"), QSize(100, 100)).toSize();
+    const QSize arhSize = settings.value(QStringLiteral("factfurcli/arhspsize"), QSize(520, 520)).toSize();
+    m_searchSize = settings.value(QStringLiteral("facturifc/searchsize"), QSize(400, 100)).toSize();
+    m_totalSize = settings.value(QStringLiteral("factfurcli/totalsize"), 100).toInt();
+
+    arhSplitter = new QSplitter(Qt::Horizontal, this);
+    docSplitter = new QSplitter(Qt::Vertical, arhSplitter);
+    detSplitter = new QSplitter(Qt::Vertical, arhSplitter);
+    facturiView = new QQuorlixTableView(docSplitter);
+    totalFacturiView = new QTableView(docSplitter);
+    detaliiView = new QQuorlixTableView(detSplitter);
+    totalView = new QTableView(detSplitter);
+    facturiView->setObjectName(QStringLiteral("facturiView"));
+    detaliiView->setObjectName(QStringLiteral("detaliiView"));
+    splitterSizes(docSplitter, docSize);
+    splitterSizes(detSplitter, detSize);
+    splitterSizes(arhSplitter, arhSize);
+
+    facturiModel = new QQuorlixSqlModel(this);
+    for (int c : {0, 1, 3, 8})
+        facturiModel->addCharColumn(c);
+    facturiModel->addDateColumn(2);
+    for (int c : {4, 5, 6, 7})
+        facturiModel->addNumericColumn(c);
+    detaliiModel = new QQuorlixSqlModel(this);
+    for (int c : {0, 1, 2})
+        detaliiModel->addCharColumn(c);
+    for (int c : {3, 4, 5})
+        detaliiModel->addNumericColumn(c);
+    totalModel = new QQuorlixSqlModel(this);
+    totalModel->addCharColumn(0);
+    for (int c : {1, 2, 3})
+        totalModel->addNumericColumn(c);
+    totalFacturiModel = new QQuorlixSqlModel(this);
+    totalFacturiModel->addCharColumn(0);
+    for (int c : {1, 2, 3, 4})
+        totalFacturiModel->addNumericColumn(c);
+
+    facturiView->setModel(facturiModel);
+    detaliiView->setModel(detaliiModel);
+    totalView->setModel(totalModel);
+    totalFacturiView->setModel(totalFacturiModel);
+    for (QTableView *view : {static_cast<QTableView *>(facturiView), static_cast<QTableView *>(detaliiView)}) {
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view->setAlternatingRowColors(true);
+    }
+    detaliiView->setFocusPolicy(Qt::NoFocus);
+    totalView->setFocusPolicy(Qt::NoFocus);
+    totalFacturiView->setFocusPolicy(Qt::NoFocus);
+
+    auto action = [this](const QString &icon, const QString &caption, void (QFacturiFurnizori::*slot)()) {
+        auto *a = new QAction(QIcon(icon), caption, this);
+        addAction(a);
+        connect(a, &QAction::triggered, this, slot);
+        m_actions << a;
+        return a;
+    };
+    QAction *search = action(g_iconSearch, tr("Cautare - F9"), &QFacturiFurnizori::facturiSearch);
+    QAction *chitante = action(g_iconRefresh, tr("Chitante - C"), &QFacturiFurnizori::showChitante);
+    QAction *mark = action(g_iconOk, tr("Mark - Ins"), &QFacturiFurnizori::facturiMark);
+    QAction *unmark = action(g_iconNotok, tr("UnMark - Del"), &QFacturiFurnizori::facturiUnMark);
+    QAction *edit = action(g_iconEdit, tr("Editare plata - Enter"), &QFacturiFurnizori::facturiEdit);
+    QAction *validare = action(g_iconMark, tr("Validare - V"), &QFacturiFurnizori::facturiValidare);
+    validare->setShortcut(QKeySequence(Qt::Key_V));
+    auto *quit = new QAction(QIcon(g_iconQuit), tr("Inchide - Esc"), this);
+    addAction(quit);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    m_actions << quit;
+    QAction *list = action(g_iconPrint, tr("Listare - L"), &QFacturiFurnizori::facturiList);
+    Q_UNUSED(search);
+    buildLayout();
+
+    connect(facturiView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &QFacturiFurnizori::refreshFacturiId);
+    connect(detaliiView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &QFacturiFurnizori::refreshDetaliiId);
+    connect(this, &QFacturiFurnizori::facturiIdChanged, this, &QFacturiFurnizori::refreshDetalii);
+    connect(facturiView, &QQuorlixTableView::f9Signal, this, &QFacturiFurnizori::facturiSearch);
+    connect(facturiView, &QQuorlixTableView::noemptyInsertSignal, this, &QFacturiFurnizori::facturiMark);
+    connect(facturiView, &QQuorlixTableView::deleteSignal, this, [this] {
+        if (facturiModel->rowCount() > 0)
+            facturiUnMark();
+    });
+    connect(facturiView, &QQuorlixTableView::noemptyEnterSignal, this, &QFacturiFurnizori::facturiEdit);
+    connect(facturiView, &QAbstractItemView::doubleClicked, this, &QFacturiFurnizori::facturiMark);
+    connect(this, &QFacturiFurnizori::refreshTotalViewSignal, this, &QFacturiFurnizori::refreshTotalView);
+    connect(this, &QFacturiFurnizori::refreshTotalFacturiViewSignal, this,
+            &QFacturiFurnizori::refreshTotalFacturiView);
+    for (QAction *a : {chitante, list, mark, unmark, edit, validare})
+        connect(this, &QFacturiFurnizori::facturiModelIsEmpty, a, &QAction::setDisabled);
+    if (parent && parent->metaObject()->indexOfSlot("refreshArhiva()") >= 0)
+        connect(this, SIGNAL(refreshArhivaSignal()), parent, SLOT(refreshArhiva()));
+    if (parent && parent->metaObject()->indexOfSlot("refreshJurnale()") >= 0)
+        connect(this, SIGNAL(refreshJurnaleSignal()), parent, SLOT(refreshJurnale()));
+    if (parent && parent->metaObject()->indexOfSignal("setToolButtonIconSize(int)") >= 0)
+        connect(parent, SIGNAL(setToolButtonIconSize(int)), this, SLOT(setToolButtonIconSize(int)));
+
+    emit facturiModelIsEmpty(true);
+    emit detaliiModelIsEmpty(true);
+    refreshFacturi();
+    refreshDetalii();
+    setWindowTitle(title);
+    facturiFocus();
+}
+
+QFacturiFurnizori::~QFacturiFurnizori()
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("factfurcli/Size"), size());
+    settings.setValue(QStringLiteral("factfurcli/docspsize"), splitterSize(docSplitter));
+    settings.setValue(QStringLiteral("factfurcli/detspsize"), splitterSize(detSplitter));
+    settings.setValue(QStringLiteral("factfurcli/arhspsize"), splitterSize(arhSplitter));
+    settings.setValue(QStringLiteral("facturifc/searchsize"), m_searchSize);
+    settings.setValue(QStringLiteral("factfurcli/totalsize"), m_totalSize);
+}
+
+void QFacturiFurnizori::buildLayout()
+{
+    auto *layout = new QVBoxLayout(this);
+    if (g_toolButtonHide) {
+        layout->addWidget(arhSplitter);
+        return;
+    }
+    auto *column = new QVBoxLayout;
+    // Every command but "Listare - L", with a stretch before "Inchide - Esc".
+    for (int n = 0; n < 7; ++n) {
+        if (n == 6)
+            column->addStretch();
+        auto *b = new QQuorlixToolButton(this);
+        b->setDefaultAction(m_actions.at(n));
+        b->setFocusPolicy(Qt::NoFocus);
+        m_buttons << b;
+        column->addWidget(b);
+    }
+    auto *row = new QHBoxLayout;
+    row->addLayout(column);
+    row->addWidget(arhSplitter);
+    layout->addLayout(row);
+}
+
+void QFacturiFurnizori::setToolButtonIconSize(int n)
+{
+    if (g_toolButtonHide)
+        return;
+    for (QQuorlixToolButton *b : std::as_const(m_buttons))
+        b->setIconSize(QSize(n, n));
+}
+
+QString QFacturiFurnizori::table() const
+{
+    return mode == 0 ? QStringLiteral("gest_furnizori") : QStringLiteral("gest_clienti");
+}
+
+QString QFacturiFurnizori::idColumn() const
+{
+    return mode == 0 ? QStringLiteral("id_furnizor") : QStringLiteral("id_client");
+}
+
+// ---- the invoices list -----------------------------------------------------
+
+// The list's statements carry no outside value (the search's literals are
+// escaped by the driver): they run as they are, every row kept.
+bool QFacturiFurnizori::fillFacturi(const QString &sql, bool report, const QString &append)
+{
+    if (sql.isEmpty()) {
+        facturiModel->clear();
+        return true;
+    }
+    QSqlQuery q(QuorlixDb::company());
+    if (q.exec(sql)) {
+        facturiModel->setQuery(std::move(q));
+        while (facturiModel->canFetchMore())
+            facturiModel->fetchMore();
+        if (!facturiModel->lastError().isValid())
+            return true;
+        if (report)
+            QuorlixDb::reportError(facturiModel->lastError(), this, tr("Eroare"), append);
+        facturiModel->clear();
+        return false;
+    }
+    facturiModel->clear();
+    if (report)
+        QuorlixDb::reportError(q.lastError(), this, tr("Eroare"), append);
+    return false;
+}
+
+void QFacturiFurnizori::setFacturiHeaders()
+{
+    static const char *const headers[] = {
+        QT_TRANSLATE_NOOP("QObject", "ID"), QT_TRANSLATE_NOOP("QObject", "Furnizor"),
+        QT_TRANSLATE_NOOP("QObject", "Data doc."), QT_TRANSLATE_NOOP("QObject", "Document"),
+        QT_TRANSLATE_NOOP("QObject", "Total factura"), QT_TRANSLATE_NOOP("QObject", "Achitat"),
+        QT_TRANSLATE_NOOP("QObject", "Neachitat"), QT_TRANSLATE_NOOP("QObject", "De achitat"),
+        QT_TRANSLATE_NOOP("QObject", "Doc.aux")};
+    setHeaders(facturiModel, headers, int(std::size(headers)));
+    if (mode == 1 && facturiModel->columnCount() > 1)
+        facturiModel->setHeaderData(1, Qt::Horizontal, QObject::tr("Client"));
+}
+
+void QFacturiFurnizori::refreshFacturi()
+{
+    m_query.clear();
+    fillFacturi(m_query, true);
+    facturiView->hideColumn(0);
+    facturiView->resizeColumnsToContents();
+    selectRowOf(facturiView, 0);
+    emit facturiModelIsEmpty(facturiModel->rowCount() == 0);
+}
+
+void QFacturiFurnizori::facturiReload()
+{
+    m_query = QString::fromLatin1(mode == 0 ? kDefaultSuppliers : kDefaultCustomers);
+    fillFacturi(m_query, false);
+    facturiRefresh(0);
+    emit refreshTotalFacturiViewSignal();
+    const QModelIndex current = facturiView->currentIndex();
+    if (current.isValid())
+        facturiId = facturiModel->index(current.row(), 0).data().toString();
+    emit facturiModelIsEmpty(facturiModel->rowCount() == 0);
+}
+
+void QFacturiFurnizori::reload()
+{
+    facturiReload();
+    facturiRefresh(facturiModel->rowCount() - 1);
+}
+
+void QFacturiFurnizori::facturiRefresh(int row)
+{
+    setFacturiHeaders();
+    facturiView->hideColumn(0);
+    facturiView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    facturiView->setAlternatingRowColors(true);
+    facturiView->resizeColumnsToContents();
+    selectRowOf(facturiView, row);
+    emit facturiModelIsEmpty(facturiModel->rowCount() == 0);
+}
+
+void QFacturiFurnizori::facturiFocus()
+{
+    facturiView->setFocus(Qt::OtherFocusReason);
+    emit facturiIdChanged();
+    emit facturiModelIsEmpty(facturiModel->rowCount() == 0);
+}
+
+void QFacturiFurnizori::refreshFacturiId()
+{
+    if (facturiModel->rowCount() > 0) {
+        const QModelIndex current = facturiView->currentIndex();
+        facturiId = current.isValid() ? facturiModel->index(current.row(), 0).data().toString() : QString();
+        emit facturiModelIsEmpty(false);
+    } else {
+        emit facturiModelIsEmpty(true);
+    }
+    emit facturiIdChanged();
+}
+
+// ---- the rows of the current invoice ----------------------------------------
+
+void QFacturiFurnizori::detaliiReload()
+{
+    const QString sql = mode == 0
+        ? QStringLiteral("SELECT id_arhiva_row, name_articol, um_articol, format(cantitate,2), format(pret_intrare,2),"
+                         "valoare_tva FROM gest_arhiva_row, gest_articole, gest_furnizori WHERE "
+                         "gest_arhiva_row.id_articol=gest_articole.id_articol AND "
+                         "gest_arhiva_row.id_arhiva_doc=gest_furnizori.id_arhiva_doc AND id_furnizor=?")
+        : QStringLiteral("SELECT id_arhiva_row, name_articol, um_articol, format(cantitate,2), format(pret_vanzare,2),"
+                         "valoare_tva FROM gest_arhiva_row, gest_articole, gest_clienti WHERE "
+                         "gest_arhiva_row.id_articol=gest_articole.id_articol AND "
+                         "gest_arhiva_row.id_arhiva_doc=gest_clienti.id_arhiva_doc AND id_client=?");
+    QSqlError error;
+    if (!QuorlixWidgets::fillModel(detaliiModel, sql, {facturiId}, &error))
+        QuorlixDb::reportError(error, this, tr("Eroare"));
+    static const char *const headers[] = {
+        QT_TRANSLATE_NOOP("QObject", "ID"), QT_TRANSLATE_NOOP("QObject", "Articol"),
+        QT_TRANSLATE_NOOP("QObject", "U/M"), QT_TRANSLATE_NOOP("QObject", "Cantitate"),
+        QT_TRANSLATE_NOOP("QObject", "Pret intrare"), QT_TRANSLATE_NOOP("QObject", "TVA")};
+    setHeaders(detaliiModel, headers, int(std::size(headers)));
+}
+
+void QFacturiFurnizori::refreshDetalii()
+{
+    detaliiReload();
+    refreshTotalView();
+    refreshTotalFacturiView();
+    detaliiView->hideColumn(0);
+    detaliiView->resizeColumnsToContents();
+    selectRowOf(detaliiView, 0);
+    emit detaliiModelIsEmpty(detaliiModel->rowCount() == 0);
+}
+
+void QFacturiFurnizori::detaliiRefresh(int row)
+{
+    detaliiView->hideColumn(0);
+    detaliiView->resizeColumnsToContents();
+    selectRowOf(detaliiView, row);
+    emit detaliiModelIsEmpty(detaliiModel->rowCount() == 0);
+}
+
+void QFacturiFurnizori::detaliiFocus()
+{
+    detaliiView->setFocus(Qt::OtherFocusReason);
+    emit detaliiModelIsEmpty(detaliiModel->rowCount() == 0);
+}
+
+void QFacturiFurnizori::refreshDetaliiId()
+{
+    if (detaliiModel->rowCount() == 0) {
+        emit detaliiModelIsEmpty(true);
+        return;
+    }
+    const QModelIndex current = detaliiView->currentIndex();
+    detaliiId = current.isValid() ? detaliiModel->index(current.row(), 0).data().toString() : QString();
+    emit detaliiModelIsEmpty(false);
+}
+
+// ---- totals -----------------------------------------------------------------
+
+void QFacturiFurnizori::refreshTotalFacturiView()
+{
+    QList<QuorlixAmounts::Sum> sums;
+    for (int c : {4, 5, 6, 7})
+        sums << QuorlixAmounts::columnSum(facturiModel, c);
+    setTotals(totalFacturiModel, sums, this);
+    static const char *const headers[] = {"", QT_TRANSLATE_NOOP("QObject", "Val.factura"),
+                                          QT_TRANSLATE_NOOP("QObject", "Achitat"),
+                                          QT_TRANSLATE_NOOP("QObject", "Neachitat"),
+                                          QT_TRANSLATE_NOOP("QObject", "De achitat")};
+    setHeaders(totalFacturiModel, headers, int(std::size(headers)));
+    if (totalFacturiModel->columnCount() > 0)
+        totalFacturiModel->setHeaderData(0, Qt::Horizontal, QString());
+    totalFacturiView->resizeColumnsToContents();
+    totalFacturiView->setColumnWidth(0, 40);
+}
+
+// Quantity times price as the rows show them (two decimals each), VAT as stored.
+void QFacturiFurnizori::refreshTotalView()
+{
+    QuorlixAmounts::Sum untaxed;
+    for (int row = 0; row < detaliiModel->rowCount(); ++row)
+        untaxed.addProduct(detaliiModel->index(row, 3).data().toString(), detaliiModel->index(row, 4).data().toString());
+    const QuorlixAmounts::Sum vat = QuorlixAmounts::columnSum(detaliiModel, 5);
+    QuorlixAmounts::Sum withVat = untaxed;
+    withVat.add(vat);
+    setTotals(totalModel, {untaxed, vat, withVat}, this);
+    static const char *const headers[] = {"", QT_TRANSLATE_NOOP("QObject", "Fara TVA"), QT_TRANSLATE_NOOP("QObject", "TVA"),
+                                          QT_TRANSLATE_NOOP("QObject", "Cu TVA")};
+    setHeaders(totalModel, headers, int(std::size(headers)));
+    if (totalModel->columnCount() > 0)
+        totalModel->setHeaderData(0, Qt::Horizontal, QString());
+    totalView->resizeColumnsToContents();
+    totalView->setColumnWidth(0, 40);
+}
+
+// ---- search and listing -----------------------------------------------------
+
+void QFacturiFurnizori::facturiSearch()
+{
+    const QString title = mode == 0 ? tr("Cautare facturi furnizori") : tr("Cautare facturi clienti");
+    auto *dialog = new QFacturiSearchDialog(facturiId, detaliiId, mode, title, this);
+    if (QuorlixUi::execDialog(dialog) == QDialog::Accepted) {
+        const QString sql = dialog->buildQuery();
+        QQuorlixWaitDialog wait(nullptr);
+        wait.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        wait.show();
+        wait.activateWindow();
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        m_query = sql;
+        fillFacturi(m_query, true);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        facturiRefresh(0);
+        emit refreshTotalFacturiViewSignal();
+        wait.close();
+    }
+    delete dialog;
+    facturiFocus();
+    emit facturiModelIsEmpty(facturiModel->rowCount() == 0);
+}
+
+void QFacturiFurnizori::facturiList()
+{
+    const QList<int> rows = QuorlixWidgets::selectedRowsWalk(facturiView->selectionModel()->selectedIndexes());
+    if (rows.isEmpty()) {
+        QuorlixMessage::critical(this, tr("Eroare"), tr("Selectati cel putin un rand"));
+        return;
+    }
+    QString text;
+    for (int row : rows)
+        text += facturiModel->index(row, 0).data().toString() + QLatin1Char('\n');
+    QuorlixMessage::information(this, tr("Selectie"), text);
+}
+
+// ---- marking ----------------------------------------------------------------
+
+QList<int> QFacturiFurnizori::selectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : facturiView->selectionModel()->selectedIndexes())
+        if (!rows.contains(index.row()))
+            rows << index.row();
+    return rows;
+}
+
+QString QFacturiFurnizori::idList(const QList<int> &rows) const
+{
+    QVariantList ids;
+    for (int row : rows)
+        ids << facturiModel->index(row, 0).data();
+    bool ok = false;
+    const QString list = QuorlixIdList::fromValues(ids, &ok);
+    return ok ? list : QString();
+}
+
+void QFacturiFurnizori::rereadList(int row, const QString &statement)
+{
+    fillFacturi(m_query, true, statement.isEmpty() ? QString() : QStringLiteral(" ") + statement);
+    facturiRefresh(row);
+    emit refreshTotalFacturiViewSignal();
+}
+
+QString QFacturiFurnizori::setMarks(const QString &value, const QList<int> &rows)
+{
+    // The ids are whole numbers read from the list: the list stands in the statement.
+    const QString ids = idList(rows);
+    if (ids.isEmpty())
+        return QString();
+    const QString sql = QStringLiteral("UPDATE %1 SET to_pay=%2 WHERE %3 IN %4").arg(table(), value, idColumn(), ids);
+    QSqlQuery q(QuorlixDb::company());
+    if (!q.exec(sql))
+        QuorlixDb::reportError(q.lastError(), this, tr("Eroare"));
+    return sql;
+}
+
+void QFacturiFurnizori::facturiMark()
+{
+    const QModelIndexList cells = facturiView->selectionModel()->selectedIndexes();
+    const QList<int> rows = selectedRows();
+    if (rows.isEmpty()) {
+        QuorlixMessage::critical(this, tr("Error"), tr("Select at least a row"));
+        return;
+    }
+    rereadList(cells.last().row(), setMarks(QStringLiteral("total-payment"), rows));
+}
+
+void QFacturiFurnizori::facturiUnMark()
+{
+    const int current = facturiView->currentIndex().isValid() ? facturiView->currentIndex().row() : 0;
+    const QList<int> rows = selectedRows();
+    if (rows.isEmpty()) {
+        QuorlixMessage::critical(this, tr("Eroare"), tr("Selectati cel putin un rand"));
+        return;
+    }
+    rereadList(current, setMarks(QStringLiteral("0"), rows));
+}
+
+void QFacturiFurnizori::facturiEdit()
+{
+    const int current = facturiView->currentIndex().isValid() ? facturiView->currentIndex().row() : 0;
+    QSqlQuery q(QuorlixDb::company());
+    const QString select = QStringLiteral("SELECT to_pay FROM %1 WHERE %2=?").arg(table(), idColumn());
+    QString proposal;
+    if (QuorlixDb::exec(q, select, {facturiId}))
+        while (q.next())
+            proposal = q.value(0).toString();
+    bool ok = false;
+    const QString text =
+        QuorlixUi::getText(this, tr("Incasari/Plati"), tr("De plata:"), QLineEdit::Normal, proposal, &ok);
+    QString statement = select;
+    if (ok) {
+        // Only an amount as the program writes it ("1250.50", "-20", "1,250.50")
+        // reaches the invoice, bound and rounded to the column's two places.
+        qint64 milli = 0;
+        if (!QuorlixAmounts::parse(text.trimmed(), &milli)) {
+            QuorlixMessage::critical(this, tr("Eroare"), tr("Suma introdusa nu este un numar: %1").arg(text));
+        } else {
+            QuorlixAmounts::Sum amount;
+            amount.addMilli(milli);
+            statement = QStringLiteral("UPDATE %1 SET to_pay=? WHERE %2=?").arg(table(), idColumn());
+            if (!QuorlixDb::exec(q, statement, {amount.text(2), facturiId}))
+                QuorlixDb::reportError(q.lastError(), this, tr("Eroare"));
+        }
+    }
+    rereadList(current, statement);
+}
+
+// ---- validation -------------------------------------------------------------
+
+QString QFacturiFurnizori::selectDocument(const QString &typeRegexp, bool *accepted)
+{
+    const QuorlixStockRules::ChooserKeys keys = typeRegexp == QLatin1String("PLA")
+        ? QuorlixStockRules::paymentChooser()
+        : QuorlixStockRules::cashingChooser();
+    return QuorlixStockRules::selectDocument(this, typeRegexp, keys, accepted);
+}
+
+void QFacturiFurnizori::facturiValidare()
+{
+    if (!QuorlixStockRules::checkMonthClosed(this))
+        return;
+    const int rows = facturiModel->rowCount();
+    if (QuorlixAmounts::columnSum(facturiModel, 7).isZero()) {
+        QuorlixMessage::critical(this, tr("Eroare"),
+                                 mode == 0 ? tr("Valoarea de plata este zero") : tr("Valoarea de incasat este zero"));
+        return;
+    }
+    // One partner among the rows with an amount, by the names the list shows;
+    // the script checks again by the partners' ids.
+    QString partner;
+    bool first = true;
+    for (int row = 0; row < rows; ++row) {
+        if (QuorlixAmounts::milli(facturiModel->index(row, 7).data().toString()) == 0)
+            continue;
+        const QString name = facturiModel->index(row, 1).data().toString();
+        if (first) {
+            partner = name;
+            first = false;
+        } else if (name != partner) {
+            QuorlixMessage::critical(
+                this, tr("Eroare"),
+                mode == 0 ? tr("Nu puteti plati pentru mai multi furnizori cu un singur document de plata")
+                          : tr("Nu puteti incasa de la mai multi clienti cu un singur document de incasare"));
+            return;
+        }
+    }
+
+    QSqlQuery q(QuorlixDb::company());
+    const QString partnerColumn =
+        mode == 0 ? QStringLiteral("partener_cautare_furnizor") : QStringLiteral("partener_cautare_client");
+    if (!QuorlixDb::exec(q, QStringLiteral("UPDATE gest_detalii SET %1=? WHERE username=?").arg(partnerColumn),
+                         {partner, g_userName}))
+        QuorlixDb::reportError(q.lastError(), this, tr("Eroare"));
+
+    bool accepted = false;
+    const QString id = selectDocument(mode == 0 ? QStringLiteral("PLA") : QStringLiteral("INC"), &accepted);
+    if (accepted && !id.isEmpty()) {
+        if (!QuorlixDb::exec(q, QStringLiteral("UPDATE gest_detalii SET id_document_validare=? WHERE username=?"),
+                             {id, g_userName}))
+            QuorlixDb::reportError(q.lastError(), this, tr("Eroare"));
+        QString section;
+        if (!QuorlixDb::exec(q, QStringLiteral("SELECT code_document FROM gest_documente WHERE id_document=?"), {id}))
+            QuorlixDb::reportError(q.lastError(), this, tr("Eroare"));
+        else
+            while (q.next())
+                section = q.value(0).toString();
+        QList<int> all;
+        for (int row = 0; row < rows; ++row)
+            all << row;
+        const QString argument = idList(all);
+
+        // No section or no list: nothing to run, nothing posted.
+        bool failed = section.isEmpty() || argument.isEmpty();
+        if (!failed) {
+            QGestPrelucrari runner;
+            // runScript() is true when the file, the section or a statement failed.
+            failed = runner.runScript(section, mode == 0 ? QStringLiteral("validpla.sql") : QStringLiteral("validinc.sql"),
+                                      argument)
+                || runner.isCancelled();
+        }
+        if (!failed) {
+            // The archive's kind index: 1 payments, 0 receipts of payment.
+            QuorlixStockRules::storeValidatedDocument(mode == 0 ? 1 : 0, id, this);
+            emit refreshArhivaSignal();
+            emit refreshJurnaleSignal();
+        }
+    }
+    rereadList(0, QString());
+}
+
+// ---- payment documents of the current invoice ----------------------------
+
+void QFacturiFurnizori::showChitante()
+{
+    const QModelIndex current = facturiView->currentIndex();
+    const QString id = current.isValid() ? facturiModel->index(current.row(), 0).data().toString() : QString();
+    QSettings settings;
+    auto *dialog = new QQuorlixDialog(QString(), nullptr);
+    dialog->resize(settings.value(QStringLiteral("factfurcli/ChitSize"), QSize(800, 200)).toSize());
+    dialog->setWindowTitle(mode == 0 ? tr("Documente de plata") : tr("Documente de incasare"));
+    auto *layout = new QVBoxLayout(dialog);
+    auto *view = new QTableView(dialog);
+    view->setObjectName(QStringLiteral("chitanteView"));
+    layout->addWidget(view);
+    auto *model = new QQuorlixSqlModel(dialog);
+    for (int c : {0, 3, 4, 5})
+        model->addCharColumn(c);
+    model->addDateColumn(1);
+    model->addNumericColumn(2);
+
+    // The partner and the archived document of the invoice. A partner that
+    // cannot be read takes the form with a partner.
+    QSqlQuery q(QuorlixDb::company());
+    const QString partnerSql = QStringLiteral("SELECT id_partener FROM %1 WHERE %2=?").arg(table(), idColumn());
+    bool partnerRead = false;
+    qlonglong partner = 0;
+    if (!QuorlixDb::exec(q, partnerSql, {id}))
+        QuorlixDb::reportError(q.lastError(), this, tr("Eroare"), QStringLiteral(" ") + partnerSql);
+    else
+        while (q.next()) {
+            partner = q.value(0).toLongLong();
+            partnerRead = true;
+        }
+    const QString docSql = QStringLiteral("SELECT id_arhiva_doc FROM %1 WHERE %2=?").arg(table(), idColumn());
+    QString document;
+    if (!QuorlixDb::exec(q, docSql, {id}))
+        QuorlixDb::reportError(q.lastError(), this, tr("Eroare"), QStringLiteral(" ") + docSql);
+    else
+        while (q.next())
+            document = q.value(0).toString();
+
+    const bool withPartner = !partnerRead || partner != 0;
+    const QString sql = withPartner
+        ? QStringLiteral("SELECT id_arhiva_row, date_operation, format(valoare_document_incasare_plata,2), doc_number, "
+                         "name_document FROM gest_arhiva_row, gest_arhiva_doc, gest_documente WHERE "
+                         "gest_arhiva_row.id_arhiva_doc=gest_arhiva_doc.id_arhiva_doc AND "
+                         "gest_arhiva_doc.id_document=gest_documente.id_document AND id_document_incasare_plata=? "
+                         "AND anulat<>'A' ")
+        : QStringLiteral("SELECT id_arhiva_row, gest_arhiva_doc.date_operation, format(valoare_document_incasare_plata,2), "
+                         "gest_arhiva_doc.doc_number, name_account, name_document FROM gest_arhiva_row, gest_arhiva_doc, "
+                         "quorlix_plan_cont, quorlix_centr_doc, quorlix_centr_row, gest_documente WHERE "
+                         "gest_arhiva_row.id_arhiva_doc=gest_arhiva_doc.id_arhiva_doc AND "
+                         "quorlix_centr_row.id_arhiva_doc=gest_arhiva_doc.id_arhiva_doc AND "
+                         "quorlix_centr_doc.id_centr_doc=quorlix_centr_row.id_centr_doc AND "
+                         "quorlix_plan_cont.value_account=quorlix_centr_doc.cont AND "
+                         "gest_documente.id_document=gest_arhiva_doc.id_document AND id_document_incasare_plata=? "
+                         "AND anulat<>'A'");
+    QSqlError error;
+    if (!QuorlixWidgets::fillModel(model, sql, {document}, &error))
+        QuorlixDb::reportError(error, this, tr("Eroare"));
+    static const char *const headers[] = {QT_TRANSLATE_NOOP("QObject", "ID"), QT_TRANSLATE_NOOP("QObject", "Data"),
+                                          QT_TRANSLATE_NOOP("QObject", "Suma"),
+                                          QT_TRANSLATE_NOOP("QObject", "Document"), "", ""};
+    setHeaders(model, headers, int(std::size(headers)));
+    for (int c = 4; c < model->columnCount(); ++c)
+        model->setHeaderData(c, Qt::Horizontal, QString());
+    view->setModel(model);
+    view->hideColumn(0);
+    view->resizeColumnsToContents();
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    selectRowOf(view, 0);
+
+    QuorlixUi::execDialog(dialog);
+    settings.setValue(QStringLiteral("factfurcli/ChitSize"), dialog->size());
+    dialog->close();
+    delete dialog;
+    facturiFocus();
+}
