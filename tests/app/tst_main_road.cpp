@@ -10,6 +10,7 @@
 #include "qcatalogueform.h"
 #include "qdetailseditor.h"
 #include "qdiverseeditor.h"
+#include "qfacturifurnizori.h"
 #include "qiesirieditor.h"
 #include "qintrarieditor.h"
 #include "qlistari.h"
@@ -36,6 +37,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -246,6 +248,8 @@ private:
     QStoc *searchedStock();
     int selectStockRow(QStoc *stoc, const QString &store, const QString &article);
     QString chooseListing(int tab, const QString &name);
+    bool payThroughWindow(void (MainWindow::*command)(), MainWindow::Editor kind, const QString &partner,
+                          const QString &type, const QString &number, const QString &marked, const QString &posted);
     bool savedAsPdf(const QString &file, const QString &pdfName);
 
     QString m_database;
@@ -253,6 +257,7 @@ private:
     int m_receipt1 = 0;
     int m_receipt2 = 0;
     int m_sale = 0;
+    bool m_paid = false;
 };
 
 void TestMainRoad::initTestCase()
@@ -314,6 +319,7 @@ void TestMainRoad::step01LoginCreatesCatalogueAndCompany()
     QCOMPARE(g_currentDatabase, m_database);
 
     m_window = std::make_unique<MainWindow>();
+    m_window->show();
     QVERIFY(mw()->companyConnectionOpen());
     QVERIFY2(boxes.isEmpty(), qPrintable(lastBox(boxes)));
     // The shipped chart, stores and document types are there.
@@ -327,7 +333,9 @@ void TestMainRoad::step02WorkingDateAndNomenclatures()
 {
     QVERIFY(m_window);
     QuorlixMessageRecorder boxes;
-    mw()->setDate(kWorkingDate);
+    // The date field of the main window, as the user sets it.
+    mw()->dateField()->setDate(kWorkingDate);
+    QCOMPARE(mw()->dateField()->date(), kWorkingDate);
     QCOMPARE(QuorlixTest::scalar(AppFixture::admin(), QStringLiteral("SELECT data_curenta FROM quorlix.quorlix_users "
                                                                      "WHERE username='root'")).toDate(),
              kWorkingDate);
@@ -476,6 +484,8 @@ void TestMainRoad::step04ReceiptOfThreeLines()
     // The stock view, after its search: the three positions and their batches.
     QStoc *stoc = searchedStock();
     QVERIFY(stoc);
+    // Its window keeps the stock view's own size (1200 x 770 by default).
+    QCOMPARE(stoc->size(), QSize(1200, 770));
     QCOMPARE(stoc->articoleModel()->rowCount(), 3);
     QCOMPARE(listedStock(stoc), (QStringList{"Caiet 10.000", "Paine 50.000", "Pix 100.000"}));
     QVERIFY(selectStockRow(stoc, QStringLiteral("Depozit loturi"), QStringLiteral("Caiet")) >= 0);
@@ -610,11 +620,23 @@ void TestMainRoad::step06SaleTakesTheBatchesInOrder()
     QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM gest_iesiri")).toInt(), 0);
 }
 
-// 7. The supplier invoices paid through the bank and the customer invoice
-// collected in cash.
+// 7. The invoices window: both supplier invoices (590.00 + 302.50 = 892.50)
+// paid through the bank, the customer invoice (726.00) collected in cash.
+//   401.01 D 892.50 / 5121.01 C 892.50;  5311 D 726.00 / 4111 C 726.00
 void TestMainRoad::step07InvoicesPaidAndCollected()
 {
-    QSKIP("The invoices window is not part of this build yet");
+    QVERIFY(m_window);
+    QVERIFY(payThroughWindow(&MainWindow::furnizori, MainWindow::Furnizori, kSupplier,
+                             QStringLiteral("Plata furnizor prin banca"), QStringLiteral("OP 1"),
+                             QStringLiteral("892.50"), QStringLiteral("401.01 D 892.50, 5121.01 C 892.50")));
+    QCOMPARE(text(QStringLiteral("SELECT CONCAT_WS('/', SUM(total), SUM(payment), SUM(total-payment)) FROM gest_furnizori")),
+             QStringLiteral("892.50/892.50/0.00"));
+    QVERIFY(payThroughWindow(&MainWindow::clienti, MainWindow::Clienti, kCustomer, QStringLiteral("Incasare client"),
+                             QStringLiteral("CH 1"), QStringLiteral("726.00"), QStringLiteral("4111 C 726.00, 5311 D 726.00")));
+    QCOMPARE(text(QStringLiteral("SELECT CONCAT_WS('/', SUM(total), SUM(payment), SUM(total-payment)) FROM gest_clienti")),
+             QStringLiteral("726.00/726.00/0.00"));
+    QCOMPARE(unbalancedDocuments(), QString());
+    m_paid = true;
 }
 
 // 8. A third receipt cancelled through the archive.
@@ -677,6 +699,11 @@ void TestMainRoad::step09MonthEndClosing()
 //   Sales journal: 726.00 total; 21 %: 600.00 base, 126.00 VAT.
 //   Stock: Caiet 150.00 + Paine 150.00 + Pix 125.00 = 425.00.
 //   4111: 726.00 debit in the month, closing debit 726.00.
+// With the payments of step 7 (892.50 by bank, 726.00 in cash):
+//   month 2,868.50 + 892.50 + 726.00 = 4,487.00 on each side, total sums
+//   16,487.00; final debit 5121.01 9,107.50 + 5311 2,726 + 371.01 275
+//   + 371.11 150 + 4426.02 126 + 4426.04 16.50 = 12,401.00 = final credit
+//   1012 12,000 + 4427.02 126 + 121 275; 4111: 726.00 each side, no balance.
 void TestMainRoad::step10ListingsAndTheirPdf()
 {
     QVERIFY(m_window);
@@ -687,9 +714,16 @@ void TestMainRoad::step10ListingsAndTheirPdf()
     QVERIFY(!balance.isEmpty());
     const QString balanceHtml = readFile(balance);
     QVERIFY(balanceHtml.contains(kCompany));
-    QCOMPARE(amounts(balanceHtml, QStringLiteral("TOTAL GENERAL")),
-             (QStringList{"12,000.00", "12,000.00", "0.00", "0.00", "2,868.50", "2,868.50", "14,868.50", "14,868.50",
-                          "13,293.50", "13,293.50"}));
+    const QStringList balanceTotals =
+        m_paid ? QStringList{"12,000.00", "12,000.00", "0.00", "0.00", "4,487.00", "4,487.00", "16,487.00",
+                             "16,487.00", "12,401.00", "12,401.00"}
+               : QStringList{"12,000.00", "12,000.00", "0.00", "0.00", "2,868.50", "2,868.50", "14,868.50",
+                             "14,868.50", "13,293.50", "13,293.50"};
+    QCOMPARE(amounts(balanceHtml, QStringLiteral("TOTAL GENERAL")), balanceTotals);
+    // The report window keeps the viewer's own size (1240 x 780 by default).
+    for (QMdiSubWindow *sub : mw()->workspaceArea()->subWindowList())
+        if (sub->widget()->windowTitle() == balance)
+            QCOMPARE(sub->widget()->size(), QSize(1240, 780));
     QVERIFY(savedAsPdf(balance, QStringLiteral("road_balanta.pdf")));
 
     const QString purchases = chooseListing(0, QStringLiteral("Jurnal de cumparari"));
@@ -729,8 +763,10 @@ void TestMainRoad::step10ListingsAndTheirPdf()
     const QString statement = QListingEngine::outputPath(QStringLiteral("quorlix"), QString::number(ledger));
     mw()->showListFile(statement);
     const QString statementHtml = readFile(statement);
-    QCOMPARE(amounts(statementHtml, QStringLiteral("Total rulaj")), (QStringList{"726.00", "0.00"}));
-    QVERIFY(statementHtml.contains(QRegularExpression(QStringLiteral("sold final debit\\s+726.00 credit\\s+0.00"))));
+    const QStringList turnover = m_paid ? QStringList{"726.00", "726.00"} : QStringList{"726.00", "0.00"};
+    QCOMPARE(amounts(statementHtml, QStringLiteral("Total rulaj")), turnover);
+    QVERIFY(statementHtml.contains(QRegularExpression(m_paid ? QStringLiteral("sold final debit\\s+0.00 credit\\s+0.00")
+                                                             : QStringLiteral("sold final debit\\s+726.00 credit\\s+0.00"))));
     QVERIFY(!statementHtml.contains(QStringLiteral(">5311 ")));
     QVERIFY(savedAsPdf(statement, QStringLiteral("road_fisa_4111.pdf")));
     QVERIFY2(boxes.isEmpty(), qPrintable(lastBox(boxes)));
@@ -748,7 +784,8 @@ void TestMainRoad::booksAgreeAtTheEnd()
                                  "ORDER BY a.name_articol) FROM gest_articole a "
                                  "JOIN (SELECT r.id_articol, SUM(IF(t.type_document='INT', r.cantitate, -r.cantitate)) moved "
                                  "FROM gest_arhiva_row r JOIN gest_arhiva_doc d USING (id_arhiva_doc) "
-                                 "JOIN gest_documente t USING (id_document) WHERE d.anulat<>'A' GROUP BY r.id_articol) x "
+                                 "JOIN gest_documente t USING (id_document) WHERE d.anulat<>'A' AND t.type_document IN ('INT', 'IES') "
+                                 "GROUP BY r.id_articol) x "
                                  "USING (id_articol) JOIN (SELECT id_articol, SUM(cantitate) cantitate FROM gest_stoc "
                                  "GROUP BY id_articol) s USING (id_articol)")),
              QStringLiteral("Caiet/10.000/10.000,Paine/50.000/50.000,Pix/50.000/50.000"));
@@ -766,8 +803,7 @@ void TestMainRoad::commandsOfAFreshInstall()
                 if (!a->isSeparator() && !a->isEnabled() && !disabled.contains(a->text()))
                     disabled << a->text();
     disabled.sort();
-    QCOMPARE(disabled, (QStringList{"&Arhiva", "&Clienti", "&Furnizori", "&Generare PLU", "&Import Vanzari Sapel",
-                                    "&Mijloace Fixe"}));
+    QCOMPARE(disabled, (QStringList{"&Arhiva", "&Generare PLU", "&Import Vanzari Sapel", "&Mijloace Fixe"}));
 }
 
 bool TestMainRoad::addNomenclature(void (MainWindow::*command)(), MainWindow::Editor kind, const Texts &columns)
@@ -787,6 +823,51 @@ void TestMainRoad::addReceiptLine(QIntrariEditor *editor, const Texts &fields)
     QuorlixUiRecorder ui;
     ui.answerDialog([fields](QDialog *d) { return fillAndOk(d, fields); });
     QVERIFY(QMetaObject::invokeMethod(editor, "insertIntrari"));
+}
+
+// The invoices of `partner` in the invoices window: all marked for their
+// balance (`marked` in all), validated as a document of `type` numbered
+// `number`; true when the list is then empty and the entry is `posted`.
+bool TestMainRoad::payThroughWindow(void (MainWindow::*command)(), MainWindow::Editor kind, const QString &partner,
+                                    const QString &type, const QString &number, const QString &marked,
+                                    const QString &posted)
+{
+    QuorlixMessageRecorder boxes;
+    auto *window = open<QFacturiFurnizori>(command, kind);
+    if (!window)
+        return false;
+    // The list as the main window reads it again after a validation.
+    window->reload();
+    QQuorlixSqlModel *model = window->invoicesModel();
+    QItemSelectionModel *selection = window->invoicesView()->selectionModel();
+    selection->clearSelection();
+    for (int row = 0; row < model->rowCount(); ++row)
+        if (model->index(row, 1).data().toString() == partner)
+            selection->select(model->index(row, 1), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    window->commandActions().at(2)->trigger(); // Mark - Ins
+    const QString markedShown = window->invoiceTotalsModel()->index(0, 4).data().toString();
+    if (markedShown != marked) {
+        qWarning() << "marked" << markedShown;
+        return false;
+    }
+    QuorlixUiRecorder ui;
+    QStringList offered;
+    ui.answerDialog(chooseDocument(type, &offered));
+    ui.answerDialog(documentParameters({number}));
+    const int before = scalar(QStringLiteral("SELECT IFNULL(MAX(id_arhiva_doc), 0) FROM gest_arhiva_doc")).toInt();
+    window->commandActions().at(5)->trigger(); // Validare - V
+    if (!boxes.isEmpty()) {
+        qWarning() << lastBox(boxes);
+        return false;
+    }
+    const int document = scalar(QStringLiteral("SELECT MAX(id_arhiva_doc) FROM gest_arhiva_doc")).toInt();
+    const QString entered = entries(QStringLiteral("r.id_arhiva_doc=?"), {document});
+    if (document <= before || entered != posted
+        || text(QStringLiteral("SELECT doc_number FROM gest_arhiva_doc WHERE id_arhiva_doc=?"), {document}) != number) {
+        qWarning() << offered << document << entered;
+        return false;
+    }
+    return model->rowCount() == 0;
 }
 
 // The stock view of the main window after its search with the fields left
