@@ -1054,6 +1054,14 @@ free_all, id_centr_1, id_centr_2) VALUES
 (24, '92', 'Vanzari zilnice cantina (Hostware)', 'IES', 24, 'N', NULL, 21, 0),
 (25, '93', 'Vanzari magazin (casa de marcat)', 'IES', 25, 'N', NULL, 22, 0)
 
+# Processings of selected archived documents: the code names the section of
+# "prelucrari.sql".
+
+INSERT INTO `\i`.gest_prelucrare_dialogs (id_dialog, code_dialog, name_dialog, name_dialog_ro, name_dialog_hu,
+name_dialog_en) VALUES
+(1, '01', 'Copiere articole in iesiri', 'Copiere articole in iesiri', 'Tételek másolása a kiadásokba',
+'Copy the articles into the issue lines')
+
 # VAT rates: 21 % and 11 % in force since August 2025; 19 %, 9 % and 5 % for
 # earlier documents; 0 % for exempt supplies, which deduct no VAT.
 

@@ -34,6 +34,7 @@
 #include "qsalareditor.h"
 #include "qsettingstabdialog.h"
 #include "qsoldinitialeditor.h"
+#include "qarhiva.h"
 #include "qstoc.h"
 #include "quorlix_accounting_hooks.h"
 #include "quorlix_globals.h"
@@ -120,6 +121,10 @@ void registerQuorlixEditors()
         });
     MainWindow::registerEditor(MainWindow::Inventory, [](const QString &title, int, MainWindow *parent) -> QWidget * {
         return new QInventoryEditor(title, parent);
+    });
+    // The archive of validated stock documents.
+    MainWindow::registerEditor(MainWindow::Arhiva, [](const QString &title, int, MainWindow *parent) -> QWidget * {
+        return new QArhiva(title, parent);
     });
 
     // Accounting master data: chart of accounts, exchange rates, predefined
