@@ -7,6 +7,7 @@
 // computed by hand in the comments beside it.
 #include "app_fixture.h"
 #include "mainwindow.h"
+#include "qarhiva.h"
 #include "qcatalogueform.h"
 #include "qdetailseditor.h"
 #include "qdiverseeditor.h"
@@ -48,6 +49,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include "qquorlixcombobox.h"
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -639,10 +641,77 @@ void TestMainRoad::step07InvoicesPaidAndCollected()
     m_paid = true;
 }
 
-// 8. A third receipt cancelled through the archive.
+// 8. A third receipt, Paine 20 x 3.20 = 64.00, VAT 11 % 7.04, 71.04 in all
+// (371.11 D 64.00, 4426.04 D 7.04, 401.01 C 71.04), cancelled through the
+// archive: stock, invoices and entries are again what they were before it.
+// The archive also shows the first receipt with its three rows.
 void TestMainRoad::step08CancelledReceiptLeavesNoTrace()
 {
-    QSKIP("The stock archive window is not part of this build yet");
+    QVERIFY(m_window);
+    QuorlixMessageRecorder boxes;
+    const QString stockBefore = stockPositions();
+    const QString entriesBefore = entries(QStringLiteral("1=1"));
+    const QString invoicesBefore = text(QStringLiteral("SELECT CONCAT_WS('/', COUNT(*), SUM(total), SUM(payment)) "
+                                                       "FROM gest_furnizori WHERE total<>0"));
+    const QString batchesBefore = text(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('/', id_stoc, cantitate) "
+                                                      "ORDER BY id_stoc_lfifo) FROM gest_stoc_lfifo"));
+
+    auto *receipts = open<QIntrariEditor>(&MainWindow::intrari, MainWindow::Intrari);
+    QVERIFY(receipts);
+    addReceiptLine(receipts, {{"magazia", "Depozit central"}, {"grupa", "Alimente"}, {"articol", "Paine"},
+                              {"cantitate", "20"}, {"pretintrare", "3.20"}});
+    QuorlixUiRecorder ui;
+    QStringList offered;
+    ui.answerDialog(chooseDocument(QStringLiteral("Nota de receptie"), &offered));
+    ui.answerDialog(documentParameters({kSupplier, QStringLiteral("NIR 3"), QStringLiteral("FF 103")}));
+    QVERIFY(QMetaObject::invokeMethod(receipts, "validateIntrari"));
+    QVERIFY2(boxes.isEmpty(), qPrintable(lastBox(boxes)));
+    const int receipt3 = scalar(QStringLiteral("SELECT id_arhiva_doc FROM gest_arhiva_doc WHERE doc_number='NIR 3'")).toInt();
+    QVERIFY(receipt3 > 0);
+    QCOMPARE(entries(QStringLiteral("r.id_arhiva_doc=?"), {receipt3}),
+             QStringLiteral("371.11 D 64.00, 401.01 C 71.04, 4426.04 D 7.04"));
+    QVERIFY(stockPositions().contains(QStringLiteral("Depozit central/Paine/70.000/214.00")));
+
+    // The archive of the main window: the receipts of the day.
+    auto *archive = open<QArhiva>(&MainWindow::arhiva, MainWindow::Arhiva);
+    QVERIFY(archive);
+    archive->kindCombo()->setCurrentIndex(2);
+    QCOMPARE(archive->currentKind(), QStringLiteral("INT"));
+    const int typeIndex = archive->typeCombo()->findData(1);
+    QVERIFY(typeIndex >= 0);
+    archive->typeCombo()->setCurrentIndex(typeIndex);
+    QQuorlixSqlModel *documents = archive->documentsModel();
+    QStringList numbers;
+    int row1 = -1, row3 = -1;
+    for (int r = 0; r < documents->rowCount(); ++r) {
+        numbers << documents->index(r, 1).data().toString();
+        if (documents->index(r, 6).data().toInt() == m_receipt1)
+            row1 = r;
+        if (documents->index(r, 6).data().toInt() == receipt3)
+            row3 = r;
+    }
+    QCOMPARE(numbers, (QStringList{"NIR 1", "NIR 2", "NIR 3"}));
+    QVERIFY(row1 >= 0 && row3 >= 0);
+    archive->arhivaDocumenteRefresh(row1);
+    QCOMPARE(archive->currentDocumentId(), QString::number(m_receipt1));
+    QCOMPARE(archive->detailsModel()->rowCount(), 3);
+
+    archive->arhivaDocumenteRefresh(row3);
+    QCOMPARE(archive->currentDocumentId(), QString::number(receipt3));
+    boxes.queueAnswer(QMessageBox::Yes);
+    archive->arhivaDocumenteAnulare();
+    QCOMPARE(boxes.titles(), QStringList{QStringLiteral("Anulare document din arhiva")});
+    QCOMPARE(text(QStringLiteral("SELECT anulat FROM gest_arhiva_doc WHERE id_arhiva_doc=?"), {receipt3}),
+             QStringLiteral("A"));
+    QCOMPARE(stockPositions(), stockBefore);
+    QCOMPARE(entries(QStringLiteral("1=1")), entriesBefore);
+    QCOMPARE(text(QStringLiteral("SELECT CONCAT_WS('/', COUNT(*), SUM(total), SUM(payment)) FROM gest_furnizori "
+                                 "WHERE total<>0")),
+             invoicesBefore);
+    QCOMPARE(text(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('/', id_stoc, cantitate) ORDER BY id_stoc_lfifo) "
+                                 "FROM gest_stoc_lfifo")),
+             batchesBefore);
+    QCOMPARE(unbalancedDocuments(), QString());
 }
 
 // 9. "&Prelucrari..." closes the month's revenue and expenses into 121:
@@ -803,7 +872,7 @@ void TestMainRoad::commandsOfAFreshInstall()
                 if (!a->isSeparator() && !a->isEnabled() && !disabled.contains(a->text()))
                     disabled << a->text();
     disabled.sort();
-    QCOMPARE(disabled, (QStringList{"&Arhiva", "&Generare PLU", "&Import Vanzari Sapel", "&Mijloace Fixe"}));
+    QCOMPARE(disabled, (QStringList{"&Generare PLU", "&Import Vanzari Sapel", "&Mijloace Fixe"}));
 }
 
 bool TestMainRoad::addNomenclature(void (MainWindow::*command)(), MainWindow::Editor kind, const Texts &columns)
