@@ -675,7 +675,7 @@ CREATE TABLE `\i`.import_sapel (
   pret_vanzare DECIMAL(15,2) NOT NULL DEFAULT 0,
   cantitate DECIMAL(15,3) NOT NULL DEFAULT 0,
   denumire VARCHAR(40) NOT NULL DEFAULT '',
-  procent_tva DECIMAL(5,2) NOT NULL DEFAULT 0,
+  procent_tva DECIMAL(5,2) NULL DEFAULT NULL,
   KEY cod_bara (cod_bara)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
@@ -927,7 +927,7 @@ debit, credit, cont, id_predef_row) VALUES
 (18, 5, '18', 'Amortizare', '', '', '', '', '', 0),
 (20, 1, '20', 'Receptii cantina', '', '', '', '', '', 0),
 (21, 2, '21', 'Vanzari cantina', '', '', '', '', '', 0),
-(22, 2, '22', 'Vanzari magazin (19%TVA)', '', '', '', '', '', 0),
+(22, 2, '22', 'Vanzari magazin', '', '', '', '', '', 0),
 (40, 5, '40', 'Import Tarvom', '', 'X', '', '', '', 0),
 (41, 5, '41', 'Import Tarvis', '', 'X', '', '', '', 0)
 

@@ -12,11 +12,13 @@
 #include "quserseditor.h"
 #include "qarhivajurnaleditor.h"
 #include "qdbfeditor.h"
+#include "qexportsapeleditor.h"
 #include "qdetailseditor.h"
 #include "qdiverseeditor.h"
 #include "qfacturifurnizori.h"
 #include "qgestdocumenteeditor.h"
 #include "qimporthostwareeditor.h"
+#include "qimportsapeleditor.h"
 #include "qimporttarvomeditor.h"
 #include "qiesirieditor.h"
 #include "qintrarieditor.h"
@@ -209,5 +211,12 @@ void registerQuorlixEditors()
     });
     MainWindow::registerEditor(MainWindow::ImportTarvom, [](const QString &title, int, MainWindow *parent) {
         return new QImportTarvomEditor(title, parent);
+    });
+    // The cash register: its sales import and its price list.
+    MainWindow::registerEditor(MainWindow::ImportSapel, [](const QString &title, int, MainWindow *parent) {
+        return new QImportSapelEditor(title, parent);
+    });
+    MainWindow::registerEditor(MainWindow::ExportSapel, [](const QString &title, int, MainWindow *parent) {
+        return new QExportSapelEditor(title, parent);
     });
 }

@@ -103,11 +103,7 @@ void QImportWindow::build(const QString &title, bool captionsFirst, bool partner
     refresh(0);
 
     auto action = [this](const QString &icon, const char *caption, const QKeySequence &key) {
-        auto *a = new QAction(QIcon(icon), tr(caption), this);
-        if (!key.isEmpty())
-            a->setShortcut(key);
-        addAction(a);
-        return a;
+        return makeAction(this, icon, tr(caption), key);
     };
     m_searchAction = action(g_iconSearch, QT_TR_NOOP("Cautare - F9"), QKeySequence(Qt::Key_F9));
     m_connectionAction = action(g_iconNet, QT_TR_NOOP("Conectare - C"), QKeySequence());
@@ -120,23 +116,13 @@ void QImportWindow::build(const QString &title, bool captionsFirst, bool partner
     auto *layout = new QHBoxLayout;
     layout->addWidget(m_mainSplitter);
     if (!g_toolButtonHide) {
-        auto button = [this](QAction *a) {
-            auto *b = new QQuorlixToolButton(this);
-            b->setDefaultAction(a);
-            b->setFocusPolicy(Qt::NoFocus);
-            return b;
-        };
-        m_searchButton = button(m_searchAction);
-        m_connectionButton = button(m_connectionAction);
-        m_validateButton = button(m_validateAction);
-        m_closeButton = button(m_closeAction);
-        auto *buttons = new QVBoxLayout;
-        buttons->addWidget(m_searchButton);
-        buttons->addWidget(m_connectionButton);
-        buttons->addWidget(m_validateButton);
-        buttons->addStretch();
-        buttons->addWidget(m_closeButton);
-        layout->addLayout(buttons);
+        QList<QQuorlixToolButton *> buttons;
+        layout->addLayout(buttonColumn(this, {m_searchAction, m_connectionAction, m_validateAction}, m_closeAction,
+                                       &buttons));
+        m_searchButton = buttons.at(0);
+        m_connectionButton = buttons.at(1);
+        m_validateButton = buttons.at(2);
+        m_closeButton = buttons.at(3);
     }
     setLayout(layout);
     setWindowTitle(title);
@@ -194,6 +180,33 @@ void QImportWindow::setToolButtonIconSize(int size)
     for (QQuorlixToolButton *button : {m_searchButton, m_validateButton, m_closeButton})
         if (button)
             button->setIconSize(QSize(size, size));
+}
+
+QAction *QImportWindow::makeAction(QWidget *owner, const QString &icon, const QString &caption, const QKeySequence &key)
+{
+    auto *a = new QAction(QIcon(icon), caption, owner);
+    if (!key.isEmpty())
+        a->setShortcut(key);
+    owner->addAction(a);
+    return a;
+}
+
+QVBoxLayout *QImportWindow::buttonColumn(QWidget *owner, const QList<QAction *> &top, QAction *bottom,
+                                         QList<QQuorlixToolButton *> *buttons)
+{
+    auto *column = new QVBoxLayout;
+    auto button = [owner, buttons](QAction *a) {
+        auto *b = new QQuorlixToolButton(owner);
+        b->setDefaultAction(a);
+        b->setFocusPolicy(Qt::NoFocus);
+        buttons->append(b);
+        return b;
+    };
+    for (QAction *a : top)
+        column->addWidget(button(a));
+    column->addStretch();
+    column->addWidget(button(bottom));
+    return column;
 }
 
 QImportWindow::Wait::Wait() : m_dialog(new QQuorlixWaitDialog(nullptr))

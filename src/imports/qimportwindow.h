@@ -11,6 +11,8 @@
 #include <QStringList>
 
 class QAction;
+class QKeySequence;
+class QVBoxLayout;
 class QQuorlixSqlModel;
 class QQuorlixToolButton;
 class QSplitter;
@@ -80,7 +82,16 @@ protected:
     // The box of a failed statement: the driver's text, a blank, the statement.
     void statementBox(const QuorlixHostware::Failure &failure);
 
-    // The wait indicator of a run, shown while it lives.
+public:
+    // An action of `owner` whose key works anywhere in it.
+    static QAction *makeAction(QWidget *owner, const QString &icon, const QString &caption, const QKeySequence &key);
+    // The column of tool buttons beside a window's lists: `top` in order, a
+    // stretch, `bottom`; each button takes no focus. The buttons go to `buttons`.
+    static QVBoxLayout *buttonColumn(QWidget *owner, const QList<QAction *> &top, QAction *bottom,
+                                     QList<QQuorlixToolButton *> *buttons);
+
+    // The wait indicator of a run, shown while it lives (the sales import's
+    // windows use it as well).
     class Wait
     {
     public:

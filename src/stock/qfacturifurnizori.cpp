@@ -12,6 +12,7 @@
 #include "quorlix_globals.h"
 #include "quorlix_id_list.h"
 #include "quorlix_messages.h"
+#include "quorlix_panes.h"
 #include "quorlix_stock_rules.h"
 #include "quorlix_ui.h"
 #include "quorlix_widget_util.h"
@@ -41,26 +42,6 @@ const char *const kDefaultCustomers =
     "format(total-payment,2),format(to_pay,2), doc_number FROM gest_clienti, gest_parteneri, gest_arhiva_doc "
     "WHERE gest_clienti.id_partener = gest_parteneri.id_partener AND gest_clienti.id_arhiva_doc = "
     "gest_arhiva_doc.id_arhiva_doc AND total-payment != 0 ORDER BY name_partener, date_operation";
-
-void splitterSizes(QSplitter *splitter, const QSize &size) { splitter->setSizes({size.width(), size.height()}); }
-
-QSize splitterSize(const QSplitter *splitter)
-{
-    const QList<int> sizes = splitter->sizes();
-    return QSize(sizes.value(0), sizes.value(1));
-}
-
-void selectRowOf(QTableView *view, int row)
-{
-    QAbstractItemModel *model = view->model();
-    if (row < 0 || row >= model->rowCount())
-        return;
-    int column = 0;
-    while (column < model->columnCount() && view->isColumnHidden(column))
-        ++column;
-    view->setCurrentIndex(model->index(row, qMin(column, model->columnCount() - 1)));
-    view->selectRow(row);
-}
 
 // One-row totals: "Total" and each exact sum, formatted by the server.
 void setTotals(QQuorlixSqlModel *model, const QList<QuorlixAmounts::Sum> &sums, QWidget *parent)
@@ -107,9 +88,9 @@ QFacturiFurnizori::QFacturiFurnizori(const QString &title, int mode, QWidget *pa
     totalView = new QTableView(detSplitter);
     facturiView->setObjectName(QStringLiteral("facturiView"));
     detaliiView->setObjectName(QStringLiteral("detaliiView"));
-    splitterSizes(docSplitter, docSize);
-    splitterSizes(detSplitter, detSize);
-    splitterSizes(arhSplitter, arhSize);
+    QuorlixPanes::setSplitterSizes(docSplitter, docSize);
+    QuorlixPanes::setSplitterSizes(detSplitter, detSize);
+    QuorlixPanes::setSplitterSizes(arhSplitter, arhSize);
 
     facturiModel = new QQuorlixSqlModel(this);
     for (int c : {0, 1, 3, 8})
@@ -202,9 +183,9 @@ QFacturiFurnizori::~QFacturiFurnizori()
 {
     QSettings settings;
     settings.setValue(QStringLiteral("factfurcli/Size"), size());
-    settings.setValue(QStringLiteral("factfurcli/docspsize"), splitterSize(docSplitter));
-    settings.setValue(QStringLiteral("factfurcli/detspsize"), splitterSize(detSplitter));
-    settings.setValue(QStringLiteral("factfurcli/arhspsize"), splitterSize(arhSplitter));
+    settings.setValue(QStringLiteral("factfurcli/docspsize"), QuorlixPanes::splitterSizes(docSplitter));
+    settings.setValue(QStringLiteral("factfurcli/detspsize"), QuorlixPanes::splitterSizes(detSplitter));
+    settings.setValue(QStringLiteral("factfurcli/arhspsize"), QuorlixPanes::splitterSizes(arhSplitter));
     settings.setValue(QStringLiteral("facturifc/searchsize"), m_searchSize);
     settings.setValue(QStringLiteral("factfurcli/totalsize"), m_totalSize);
 }
@@ -298,7 +279,7 @@ void QFacturiFurnizori::refreshFacturi()
     fillFacturi(m_query, true);
     facturiView->hideColumn(0);
     facturiView->resizeColumnsToContents();
-    selectRowOf(facturiView, 0);
+    QuorlixPanes::selectRow(facturiView, 0);
     emit facturiModelIsEmpty(facturiModel->rowCount() == 0);
 }
 
@@ -327,7 +308,7 @@ void QFacturiFurnizori::facturiRefresh(int row)
     facturiView->setSelectionBehavior(QAbstractItemView::SelectRows);
     facturiView->setAlternatingRowColors(true);
     facturiView->resizeColumnsToContents();
-    selectRowOf(facturiView, row);
+    QuorlixPanes::selectRow(facturiView, row);
     emit facturiModelIsEmpty(facturiModel->rowCount() == 0);
 }
 
@@ -380,7 +361,7 @@ void QFacturiFurnizori::refreshDetalii()
     refreshTotalFacturiView();
     detaliiView->hideColumn(0);
     detaliiView->resizeColumnsToContents();
-    selectRowOf(detaliiView, 0);
+    QuorlixPanes::selectRow(detaliiView, 0);
     emit detaliiModelIsEmpty(detaliiModel->rowCount() == 0);
 }
 
@@ -388,7 +369,7 @@ void QFacturiFurnizori::detaliiRefresh(int row)
 {
     detaliiView->hideColumn(0);
     detaliiView->resizeColumnsToContents();
-    selectRowOf(detaliiView, row);
+    QuorlixPanes::selectRow(detaliiView, row);
     emit detaliiModelIsEmpty(detaliiModel->rowCount() == 0);
 }
 
@@ -731,7 +712,7 @@ void QFacturiFurnizori::showChitante()
     view->hideColumn(0);
     view->resizeColumnsToContents();
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    selectRowOf(view, 0);
+    QuorlixPanes::selectRow(view, 0);
 
     QuorlixUi::execDialog(dialog);
     settings.setValue(QStringLiteral("factfurcli/ChitSize"), dialog->size());

@@ -9,6 +9,7 @@
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
+#include "quorlix_panes.h"
 #include "quorlix_search_common.h"
 #include "quorlix_ui.h"
 #include "quorlix_widget_util.h"
@@ -44,26 +45,6 @@ double shownNumber(const QVariant &value)
     bool ok = false;
     const double d = QLocale::c().toDouble(value.toString().trimmed(), &ok);
     return ok ? d : 0.0;
-}
-
-void splitterSizes(QSplitter *splitter, const QSize &size) { splitter->setSizes({size.width(), size.height()}); }
-
-QSize splitterSize(const QSplitter *splitter)
-{
-    const QList<int> sizes = splitter->sizes();
-    return QSize(sizes.value(0), sizes.value(1));
-}
-
-void selectFirstOf(QTableView *view, int row)
-{
-    QAbstractItemModel *model = view->model();
-    if (row < 0 || row >= model->rowCount())
-        return;
-    int column = 0;
-    while (column < model->columnCount() && view->isColumnHidden(column))
-        ++column;
-    view->setCurrentIndex(model->index(row, qMin(column, model->columnCount() - 1)));
-    view->selectRow(row);
 }
 
 // One-row totals: "Total" and each sum formatted by the server. The sums are
@@ -106,9 +87,9 @@ QStoc::QStoc(int mode, const QString &title, QWidget *parent)
     totalView = new QTableView(detSplitter);
     stocArticoleView->setObjectName(QStringLiteral("stocArticoleView"));
     stocPreturiView->setObjectName(QStringLiteral("stocPreturiView"));
-    splitterSizes(docSplitter, docSize);
-    splitterSizes(detSplitter, detSize);
-    splitterSizes(arhSplitter, arhSize);
+    QuorlixPanes::setSplitterSizes(docSplitter, docSize);
+    QuorlixPanes::setSplitterSizes(detSplitter, detSize);
+    QuorlixPanes::setSplitterSizes(arhSplitter, arhSize);
 
     stocArticoleModel = new QQuorlixSqlModel(this);
     for (int c : {0, 1, 2, 6, 7})
@@ -190,9 +171,9 @@ QStoc::~QStoc()
 {
     QSettings settings;
     settings.setValue(QStringLiteral("stoc/Size"), size());
-    settings.setValue(QStringLiteral("stoc/docspsize"), splitterSize(docSplitter));
-    settings.setValue(QStringLiteral("stoc/detspsize"), splitterSize(detSplitter));
-    settings.setValue(QStringLiteral("stoc/arhspsize"), splitterSize(arhSplitter));
+    settings.setValue(QStringLiteral("stoc/docspsize"), QuorlixPanes::splitterSizes(docSplitter));
+    settings.setValue(QStringLiteral("stoc/detspsize"), QuorlixPanes::splitterSizes(detSplitter));
+    settings.setValue(QStringLiteral("stoc/arhspsize"), QuorlixPanes::splitterSizes(arhSplitter));
     settings.setValue(QStringLiteral("stocart/searchsize"), m_articoleSearchSize);
     settings.setValue(QStringLiteral("stocpret/searchsize"), m_preturiSearchSize);
     settings.setValue(QStringLiteral("stoc/totalsize"), m_totalSize);
@@ -311,7 +292,7 @@ void QStoc::refreshStocArticole()
     setArticoleHeaders();
     stocArticoleView->hideColumn(0);
     stocArticoleView->resizeColumnsToContents();
-    selectFirstOf(stocArticoleView, 0);
+    QuorlixPanes::selectRow(stocArticoleView, 0);
     emit stocArticoleModelIsEmpty(stocArticoleModel->rowCount() == 0);
 }
 
@@ -337,7 +318,7 @@ void QStoc::stocArticoleRefresh(int row)
     stocArticoleView->setSelectionBehavior(QAbstractItemView::SelectRows);
     stocArticoleView->setAlternatingRowColors(true);
     stocArticoleView->resizeColumnsToContents();
-    selectFirstOf(stocArticoleView, row);
+    QuorlixPanes::selectRow(stocArticoleView, row);
     emit stocArticoleModelIsEmpty(stocArticoleModel->rowCount() == 0);
 }
 
@@ -470,7 +451,7 @@ void QStoc::refreshStocPreturi()
     setPreturiHeaders();
     stocPreturiView->hideColumn(0);
     stocPreturiView->resizeColumnsToContents();
-    selectFirstOf(stocPreturiView, 0);
+    QuorlixPanes::selectRow(stocPreturiView, 0);
     if (stocPreturiModel->rowCount() == 0)
         stocPreturiId.clear();
     emit stocPreturiModelIsEmpty(stocPreturiModel->rowCount() == 0);
@@ -480,7 +461,7 @@ void QStoc::stocPreturiRefresh(int row)
 {
     stocPreturiView->hideColumn(0);
     stocPreturiView->resizeColumnsToContents();
-    selectFirstOf(stocPreturiView, row);
+    QuorlixPanes::selectRow(stocPreturiView, row);
     emit stocPreturiModelIsEmpty(stocPreturiModel->rowCount() == 0);
 }
 

@@ -107,6 +107,8 @@ void TestAccountingMasterData::otherEditorsOpenFromTheMainWindow()
         {MainWindow::Salar, &MainWindow::salar, "QSalarEditor"},
         {MainWindow::ImportHostware, &MainWindow::importHostware, "QImportHostwareEditor"},
         {MainWindow::ImportTarvom, &MainWindow::importTarvom, "QImportTarvomEditor"},
+        {MainWindow::ImportSapel, &MainWindow::importSapel, "QImportSapelEditor"},
+        {MainWindow::ExportSapel, &MainWindow::exportSapel, "QExportSapelEditor"},
     };
     for (const auto &e : editors) {
         QVERIFY2(MainWindow::hasEditor(e.kind), e.className);

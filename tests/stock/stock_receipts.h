@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace StockReceipts {
 
@@ -78,6 +79,47 @@ inline int receive(const QString &user, const QDate &date, const QList<ReceiptLi
     QGestPrelucrari runner;
     if (runner.runScript(QStringLiteral("11"), QStringLiteral("validint.sql"), QStringLiteral(".")) || !boxes.isEmpty()) {
         *error = QStringLiteral("the receipt was not posted: ") + (boxes.isEmpty() ? QString() : boxes.last().text);
+        return 0;
+    }
+    return QuorlixTest::scalar(QuorlixDb::company(),
+                               QStringLiteral("SELECT MAX(id_arhiva_doc) FROM gest_arhiva_doc WHERE doc_number=?"), {number})
+        .toInt();
+}
+
+// Every row of a query, columns joined by "|", rows by ";".
+inline QString rows(const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery q(QuorlixDb::company());
+    if (!QuorlixDb::exec(q, sql, values))
+        return QStringLiteral("error: ") + q.lastError().text();
+    QStringList out;
+    while (q.next()) {
+        QStringList cells;
+        for (int c = 0; c < q.record().count(); ++c)
+            cells << q.value(c).toString();
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out.join(QLatin1Char(';'));
+}
+
+// The user's pending issue lines posted by the shipped "validies.sql" as an
+// invoice ("21") to `partner`. Returns the document's id (0 when it was not
+// posted).
+inline int issueInvoice(const QString &user, const QString &partner, const QString &number)
+{
+    if (!run(QStringLiteral("UPDATE gest_detalii SET id_document_validare=2 WHERE username=?"), {user}))
+        return 0;
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    ui.answerDialog([partner, number](QDialog *d) {
+        auto *form = static_cast<QGestDetailsEditor *>(d);
+        form->lineEdits().at(0)->setText(partner);
+        form->lineEdits().at(1)->setText(number);
+        return int(QDialog::Accepted);
+    });
+    QGestPrelucrari runner;
+    if (runner.runScript(QStringLiteral("21"), QStringLiteral("validies.sql"), QStringLiteral(".")) || !boxes.isEmpty()) {
+        qWarning("issue not posted: %s", qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
         return 0;
     }
     return QuorlixTest::scalar(QuorlixDb::company(),

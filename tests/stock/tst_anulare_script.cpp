@@ -57,21 +57,7 @@ bool exec(const QString &sql, const QVariantList &values = {})
     return ok;
 }
 
-// Every row of a query, columns joined by "|", rows by ";".
-QString rows(const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery q(db());
-    if (!QuorlixDb::exec(q, sql, values))
-        return QStringLiteral("error: ") + q.lastError().text();
-    QStringList out;
-    while (q.next()) {
-        QStringList cells;
-        for (int c = 0; c < q.record().count(); ++c)
-            cells << q.value(c).toString();
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out.join(QLatin1Char(';'));
-}
+using StockReceipts::rows;
 
 int position(int store, int group, int article, int barcode = 0)
 {
@@ -103,26 +89,10 @@ bool addLine(const IssueLine &l)
                  l.priceVat.isEmpty() ? QStringLiteral("0") : l.priceVat, l.price, l.quantity, l.kind});
 }
 
-// Posts the user's issue lines as an invoice ("21"); returns its id, 0 when
-// it was not posted.
+// The pending lines posted as an invoice to the customer.
 int issue(const QString &number)
 {
-    if (!exec(QStringLiteral("UPDATE gest_detalii SET id_document_validare=2 WHERE username=?"), {kUser}))
-        return 0;
-    QuorlixMessageRecorder boxes;
-    QuorlixUiRecorder ui;
-    ui.answerDialog([number](QDialog *d) {
-        auto *form = static_cast<QGestDetailsEditor *>(d);
-        form->lineEdits().at(0)->setText(QStringLiteral("Client Alfa SRL"));
-        form->lineEdits().at(1)->setText(number);
-        return int(QDialog::Accepted);
-    });
-    QGestPrelucrari runner;
-    if (runner.runScript(QStringLiteral("21"), QStringLiteral("validies.sql"), QStringLiteral(".")) || !boxes.isEmpty()) {
-        qWarning("issue not posted: %s", qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
-        return 0;
-    }
-    return scalar(QStringLiteral("SELECT MAX(id_arhiva_doc) FROM gest_arhiva_doc WHERE doc_number=?"), {number}).toInt();
+    return StockReceipts::issueInvoice(kUser, QStringLiteral("Client Alfa SRL"), number);
 }
 
 // Runs a section of the cancel script; returns the boxes' texts (empty: it

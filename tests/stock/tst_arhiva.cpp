@@ -45,20 +45,7 @@ bool exec(const QString &sql, const QVariantList &values = {})
     return ok;
 }
 
-QString rows(const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery q(db());
-    if (!QuorlixDb::exec(q, sql, values))
-        return QStringLiteral("error: ") + q.lastError().text();
-    QStringList out;
-    while (q.next()) {
-        QStringList cells;
-        for (int c = 0; c < q.record().count(); ++c)
-            cells << q.value(c).toString();
-        out << cells.join(QLatin1Char('|'));
-    }
-    return out.join(QLatin1Char(';'));
-}
+using StockReceipts::rows;
 
 // A model's rows as the view shows them, columns joined by "|".
 QString shown(QAbstractItemModel *model, const QList<int> &columns)
@@ -91,23 +78,10 @@ QList<int> visibleColumns(QTableView *view)
 
 bool invoke(QObject *o, const char *slot) { return QMetaObject::invokeMethod(o, slot, Qt::DirectConnection); }
 
-// Issues the user's pending lines as an invoice ("21").
+// The pending lines posted as an invoice to the customer.
 int issue(const QString &number)
 {
-    if (!exec(QStringLiteral("UPDATE gest_detalii SET id_document_validare=2 WHERE username=?"), {kUser}))
-        return 0;
-    QuorlixMessageRecorder boxes;
-    QuorlixUiRecorder ui;
-    ui.answerDialog([number](QDialog *d) {
-        auto *form = static_cast<QGestDetailsEditor *>(d);
-        form->lineEdits().at(0)->setText(QStringLiteral("Client Alfa SRL"));
-        form->lineEdits().at(1)->setText(number);
-        return int(QDialog::Accepted);
-    });
-    QGestPrelucrari runner;
-    if (runner.runScript(QStringLiteral("21"), QStringLiteral("validies.sql"), QStringLiteral(".")) || !boxes.isEmpty())
-        return 0;
-    return scalar(QStringLiteral("SELECT MAX(id_arhiva_doc) FROM gest_arhiva_doc WHERE doc_number=?"), {number}).toInt();
+    return StockReceipts::issueInvoice(kUser, QStringLiteral("Client Alfa SRL"), number);
 }
 
 // A payment (type 4) or receipt of payment (5) of `amounts` on `invoices`,

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void defaultLists_data();
     void defaultLists();
     void markAndUnmark();
+    void listSelected();
     void editAmount_data();
     void editAmount();
     void validationPreChecks_data();
@@ -517,6 +518,30 @@ void TestFacturi::markAndUnmark()
     window.commandActions().at(3)->trigger();
     QCOMPARE(boxes.titles(), (QStringList{"Error", "Eroare"}));
     QCOMPARE(value(toPay), QStringLiteral("0.00,0.00,260.00"));
+}
+
+// "Listare - L" names the selected invoices, one a line, in the selection walk.
+void TestFacturi::listSelected()
+{
+    for (int partner : {10, 11, 12})
+        QVERIFY(addInvoice(0, partner, QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("0"),
+                           QStringLiteral("2026-03-0%1").arg(partner - 9)));
+    QFacturiFurnizori window(QStringLiteral("Facturi furnizori"), 0);
+    window.reload();
+    QItemSelectionModel *selection = window.invoicesView()->selectionModel();
+    QQuorlixSqlModel *model = window.invoicesModel();
+    QuorlixMessageRecorder boxes;
+    selection->clearSelection();
+    window.commandActions().at(7)->trigger();
+    selection->select(model->index(0, 1), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection->select(model->index(2, 1), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    window.commandActions().at(7)->trigger();
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.boxes().at(0).title, QStringLiteral("Eroare"));
+    QCOMPARE(boxes.boxes().at(0).text, QStringLiteral("Selectati cel putin un rand"));
+    QCOMPARE(boxes.last().title, QStringLiteral("Selectie"));
+    QCOMPARE(boxes.last().text, model->index(0, 0).data().toString() + QLatin1Char('\n')
+                                    + model->index(2, 0).data().toString() + QLatin1Char('\n'));
 }
 
 void TestFacturi::editAmount_data()

@@ -362,8 +362,8 @@ void TestStockLookups::choosers_data()
     QTest::newRow("issue documents") << "doc iesire"
         << QStringList{"Factura", "Bon de consum", "Vanzari zilnice cantina (Hostware)", "Vanzari magazin (casa de marcat)"};
     QTest::newRow("documents in use") << "document"
-        << QStringList{"Nota de receptie", "Factura", "Bon de consum", "Plata furnizor", "Incasare client",
-                       "Plata furnizor prin banca", "Incasare client prin banca"};
+        << QStringList{"Nota de receptie", "Factura", "Bon de consum", "Plata furnizor", "Plata furnizor prin banca",
+                       "Incasare client", "Incasare client prin banca"};
 }
 
 void TestStockLookups::choosers()

@@ -1,0 +1,161 @@
+#include "qexportsapeleditor.h"
+
+#include "qgestprelucrari.h"
+#include "qimportwindow.h"
+#include "qquorlixsqlmodel.h"
+#include "qquorlixtoolbutton.h"
+#include "quorlix_db.h"
+#include "quorlix_globals.h"
+#include "quorlix_messages.h"
+#include "quorlix_sapel.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QSettings>
+#include <QSqlError>
+#include <QTableView>
+#include <QVBoxLayout>
+
+QExportSapelEditor::QExportSapelEditor(const QString &title, QWidget *parent) : QDialog(parent)
+{
+    readSettings();
+    m_model = new QQuorlixSqlModel(this);
+    m_model->addCharColumn(0);
+    for (int c : {1, 2, 3})
+        m_model->addNumericColumn(c);
+    m_model->addCharColumn(4);
+    m_model->addDateColumn(5);
+    m_view = new QTableView(this);
+    m_view->setModel(m_model);
+    refresh(0);
+
+    auto action = [this](const QString &icon, const QString &caption, const QKeySequence &key) {
+        return QImportWindow::makeAction(this, icon, caption, key);
+    };
+    m_generateAction = action(g_iconRefresh, tr("Generare - G"), QKeySequence(Qt::Key_G));
+    m_validateAction = action(g_iconMark, tr("Validare - V"), QKeySequence(Qt::Key_V));
+    m_closeAction = action(g_iconQuit, tr("Inchide - Esc"), QKeySequence());
+    connect(m_generateAction, &QAction::triggered, this, &QExportSapelEditor::generateSapel);
+    connect(m_validateAction, &QAction::triggered, this, &QExportSapelEditor::validateSapel);
+    connect(m_closeAction, &QAction::triggered, this, &QWidget::close);
+
+    auto *layout = new QHBoxLayout;
+    layout->addWidget(m_view);
+    if (!g_toolButtonHide) {
+        QList<QQuorlixToolButton *> buttons;
+        layout->addLayout(QImportWindow::buttonColumn(this, {m_generateAction, m_validateAction}, m_closeAction, &buttons));
+        m_generateButton = buttons.at(0);
+        m_validateButton = buttons.at(1);
+        m_closeButton = buttons.at(2);
+    }
+    setLayout(layout);
+    setWindowTitle(title);
+
+    connect(this, &QExportSapelEditor::exportSapelModelIsEmpty, m_validateAction, &QAction::setDisabled);
+    if (parent && parent->metaObject()->indexOfSlot("showListFile(QString)") >= 0)
+        connect(this, SIGNAL(showList(QString)), parent, SLOT(showListFile(QString)));
+    if (parent && parent->metaObject()->indexOfSignal("setToolButtonIconSize(int)") >= 0)
+        connect(parent, SIGNAL(setToolButtonIconSize(int)), this, SLOT(setToolButtonIconSize(int)));
+
+    loadList();
+    refresh(0);
+    emit exportSapelModelIsEmpty(m_model->rowCount() == 0);
+    m_view->setFocus();
+}
+
+QExportSapelEditor::~QExportSapelEditor() { writeSettings(); }
+
+void QExportSapelEditor::readSettings()
+{
+    resize(QSettings().value(QStringLiteral("exportsapelSize"), QSize(511, 758)).toSize());
+}
+
+void QExportSapelEditor::writeSettings() { QSettings().setValue(QStringLiteral("exportsapelSize"), size()); }
+
+void QExportSapelEditor::loadList()
+{
+    m_model->setQuery(QStringLiteral("SELECT id_export_sapel, cod_bara, cota_tva, pret_vanzare, denumire, date_operation "
+                                     "FROM export_sapel ORDER BY cod_bara"),
+                      QuorlixDb::company());
+    if (m_model->lastError().isValid())
+        QuorlixMessage::critical(this, tr("Eroare"), m_model->lastError().text());
+}
+
+void QExportSapelEditor::refresh(int row)
+{
+    const char *captions[] = {QT_TR_NOOP("ID"), QT_TR_NOOP("Cod bara"), QT_TR_NOOP("Cota TVA"),
+                              QT_TR_NOOP("Pret vanzare"), QT_TR_NOOP("Denumire"), QT_TR_NOOP("Data ultimei receptii")};
+    for (int i = 0; i < 6; ++i)
+        m_model->setHeaderData(i, Qt::Horizontal, QObject::tr(captions[i]), Qt::EditRole);
+    m_view->hideColumn(0);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setAlternatingRowColors(true);
+    m_view->resizeColumnsToContents();
+    if (row >= 0 && row < m_model->rowCount()) {
+        m_view->selectColumn(0);
+        m_view->selectRow(row);
+    }
+}
+
+void QExportSapelEditor::setToolButtonIconSize(int size)
+{
+    if (g_toolButtonHide)
+        return;
+    for (QQuorlixToolButton *button : {m_generateButton, m_validateButton, m_closeButton})
+        if (button)
+            button->setIconSize(QSize(size, size));
+}
+
+void QExportSapelEditor::generateSapel()
+{
+    {
+        QImportWindow::Wait wait;
+        QGestPrelucrari runner;
+        runner.runScript(QStringLiteral("01"), QStringLiteral("generare.sql"), QString());
+        loadList();
+    }
+    refresh(0);
+    emit exportSapelModelIsEmpty(m_model->rowCount() == 0);
+}
+
+void QExportSapelEditor::validateSapel()
+{
+    const QString name = writePluFile();
+    loadList();
+    refresh(0);
+    emit exportSapelModelIsEmpty(m_model->rowCount() == 0);
+    if (!name.isEmpty())
+        emit showList(name);
+}
+
+QString QExportSapelEditor::writePluFile()
+{
+    QSettings settings;
+    const QString setting = settings.value(QStringLiteral("exportsapel/plufilename"), QStringLiteral("data_inx.txt")).toString();
+    settings.setValue(QStringLiteral("exportsapel/plufilename"), setting);
+    const QString path = QuorlixSapel::pluPath(setting);
+
+    QuorlixSapel::Failure failure;
+    bool deleteFailed = false;
+    QuorlixSapel::PluResult result;
+    QImportWindow::showProgress(QString());
+    {
+        QImportWindow::Wait wait;
+        result = QuorlixSapel::writePlu(QuorlixDb::company(), path, &failure, &deleteFailed);
+    }
+    QImportWindow::showProgress(QString());
+    switch (result) {
+    case QuorlixSapel::PluResult::NotOpened:
+        QuorlixMessage::critical(this, tr("Error"), tr("Nu pot scrie fisierul ") + path);
+        return QString();
+    case QuorlixSapel::PluResult::Failed:
+        QuorlixMessage::critical(this, tr("Eroare"), failure.text());
+        return QString();
+    case QuorlixSapel::PluResult::Written:
+        break;
+    }
+    if (deleteFailed)
+        QuorlixMessage::critical(this, tr("Eroare"), failure.text());
+    return path;
+}

@@ -1,0 +1,218 @@
+#include "qimportsapeleditor.h"
+
+#include "qimportwindow.h"
+#include "qquorlixsqlmodel.h"
+#include "qquorlixtoolbutton.h"
+#include "qsapelimportsearchdialog.h"
+#include "quorlix_db.h"
+#include "quorlix_globals.h"
+#include "quorlix_messages.h"
+#include "quorlix_sapel.h"
+#include "quorlix_ui.h"
+
+#include <QAction>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QSettings>
+#include <QSplitter>
+#include <QSqlError>
+#include <QTableView>
+#include <QVBoxLayout>
+
+QImportSapelEditor::QImportSapelEditor(const QString &title, QWidget *parent) : QDialog(parent)
+{
+    m_splitter = new QSplitter(Qt::Vertical, this);
+    QSettings settings;
+    resize(settings.value(QStringLiteral("importsapelSize"), QSize(511, 758)).toSize());
+    m_dialogSize = settings.value(QStringLiteral("importsapeledSize"), QSize(400, 217)).toSize();
+    const QSize split = settings.value(QStringLiteral("importsapelspsize"), QSize(200, 100)).toSize();
+    m_splitterSizes = {split.width(), split.height()};
+
+    m_model = new QQuorlixSqlModel(this);
+    for (int c : {0, 1, 5})
+        m_model->addCharColumn(c);
+    for (int c : {2, 3, 4, 6})
+        m_model->addNumericColumn(c);
+    m_view = new QTableView(m_splitter);
+    m_view->setModel(m_model);
+    m_splitter->addWidget(m_view);
+    m_totalsModel = new QQuorlixSqlModel(this);
+    m_totalsModel->addNumericColumn(0);
+    m_totalsModel->addNumericColumn(1);
+    m_totalsView = new QTableView(m_splitter);
+    m_totalsView->setModel(m_totalsModel);
+    m_splitter->addWidget(m_totalsView);
+    m_splitter->setSizes(m_splitterSizes);
+    refreshModels();
+    refresh(0);
+
+    auto action = [this](const QString &icon, const QString &caption, const QKeySequence &key) {
+        return QImportWindow::makeAction(this, icon, caption, key);
+    };
+    m_searchAction = action(g_iconSearch, tr("Cautare - F9"), QKeySequence(Qt::Key_F9));
+    m_validateAction = action(g_iconMark, tr("Validare - V"), QKeySequence(Qt::Key_V));
+    m_closeAction = action(g_iconQuit, tr("Inchide - Esc"), QKeySequence());
+    connect(m_searchAction, &QAction::triggered, this, &QImportSapelEditor::searchSapel);
+    connect(m_validateAction, &QAction::triggered, this, &QImportSapelEditor::validateSapel);
+    connect(m_closeAction, &QAction::triggered, this, &QWidget::close);
+
+    auto *layout = new QHBoxLayout;
+    layout->addWidget(m_splitter);
+    if (!g_toolButtonHide) {
+        QList<QQuorlixToolButton *> buttons;
+        layout->addLayout(QImportWindow::buttonColumn(this, {m_searchAction, m_validateAction}, m_closeAction, &buttons));
+        m_searchButton = buttons.at(0);
+        m_validateButton = buttons.at(1);
+        m_closeButton = buttons.at(2);
+    }
+    setLayout(layout);
+    setWindowTitle(title);
+
+    connect(this, &QImportSapelEditor::modelIsEmpty, m_validateAction, &QAction::setDisabled);
+    if (parent && parent->metaObject()->indexOfSignal("setToolButtonIconSize(int)") >= 0)
+        connect(parent, SIGNAL(setToolButtonIconSize(int)), this, SLOT(setToolButtonIconSize(int)));
+    announce();
+    m_view->setFocus();
+}
+
+QImportSapelEditor::~QImportSapelEditor()
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("importsapelSize"), size());
+    settings.setValue(QStringLiteral("importsapeledSize"), m_dialogSize);
+    const QList<int> sizes = m_splitter->sizes();
+    settings.setValue(QStringLiteral("importsapelspsize"), QSize(sizes.value(0), sizes.value(1)));
+}
+
+void QImportSapelEditor::announce() { emit modelIsEmpty(m_model->rowCount() == 0); }
+
+void QImportSapelEditor::refreshModels()
+{
+    QSettings settings;
+    QString sql;
+    if (settings.value(QStringLiteral("sapelimportsearch/detaliat"), false).toBool())
+        sql = QStringLiteral("SELECT id_import_sapel, numar_casa_2, cod_bara, format(pret_vanzare,2), "
+                             "format(cantitate,3), denumire, procent_tva FROM import_sapel ORDER BY cod_bara");
+    if (settings.value(QStringLiteral("sapelimportsearch/pecase"), false).toBool())
+        sql = QStringLiteral("SELECT id_import_sapel, numar_casa_2, cod_bara, format(pret_vanzare,2), "
+                             "format(sum(cantitate),3), denumire, procent_tva FROM import_sapel "
+                             "GROUP BY numar_casa_2, cod_bara ORDER BY numar_casa_2, cod_bara");
+    if (settings.value(QStringLiteral("sapelimportsearch/pecoduri"), true).toBool())
+        sql = QStringLiteral("SELECT id_import_sapel, numar_casa_2, cod_bara, format(pret_vanzare,2), "
+                             "format(sum(cantitate),3), denumire, procent_tva FROM import_sapel "
+                             "GROUP BY cod_bara ORDER BY cod_bara");
+    if (sql.isEmpty())
+        m_model->clear();
+    else
+        m_model->setQuery(sql, QuorlixDb::company());
+    if (m_model->lastError().isValid())
+        QuorlixMessage::critical(this, tr("Eroare"), m_model->lastError().text());
+    const char *captions[] = {QT_TR_NOOP("ID"), QT_TR_NOOP("Casa"), QT_TR_NOOP("Cod bara"),
+                              QT_TR_NOOP("Pret vanzare"), QT_TR_NOOP("Cantitate"), QT_TR_NOOP("Denumire"),
+                              QT_TR_NOOP("Cota TVA")};
+    for (int i = 0; i < 7; ++i)
+        m_model->setHeaderData(i, Qt::Horizontal, QObject::tr(captions[i]), Qt::EditRole);
+
+    m_totalsModel->setQuery(QStringLiteral("SELECT 'TOTAL', format(sum(pret_vanzare*cantitate),2) FROM import_sapel "),
+                            QuorlixDb::company());
+    if (m_totalsModel->lastError().isValid())
+        QuorlixMessage::critical(this, tr("Eroare"), m_totalsModel->lastError().text());
+    m_totalsModel->setHeaderData(0, Qt::Horizontal, QObject::tr("Vanzari"), Qt::EditRole);
+    m_totalsModel->setHeaderData(1, Qt::Horizontal, QObject::tr("Total cu TVA"), Qt::EditRole);
+}
+
+void QImportSapelEditor::refresh(int row)
+{
+    for (QTableView *view : {m_view, m_totalsView}) {
+        if (view == m_view)
+            view->hideColumn(0);
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view->setAlternatingRowColors(true);
+        view->resizeColumnsToContents();
+        if (row >= 0 && row < view->model()->rowCount())
+            view->selectRow(row);
+    }
+}
+
+void QImportSapelEditor::setToolButtonIconSize(int size)
+{
+    if (g_toolButtonHide)
+        return;
+    for (QQuorlixToolButton *button : {m_searchButton, m_validateButton, m_closeButton})
+        if (button)
+            button->setIconSize(QSize(size, size));
+}
+
+void QImportSapelEditor::searchSapel()
+{
+    QString fileName;
+    {
+        QSapelImportSearchDialog dialog(tr("Fisier de importat"), this);
+        if (QuorlixUi::execDialog(&dialog) != QDialog::Accepted)
+            return;
+        dialog.buildQuery();
+        fileName = QSettings().value(QStringLiteral("sapelimportsearch/filename")).toString();
+    }
+    setWindowTitle(QStringLiteral("Import vanzari Sapel - ") + fileName);
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        QuorlixMessage::critical(nullptr, tr("Error"), tr("Nu gasesc fisierul pentru import"));
+        return;
+    }
+    const QuorlixSapel::ParsedSales sales = QuorlixSapel::parseSales(QuorlixSapel::decodeFile(file.readAll()));
+    file.close();
+
+    QuorlixSapel::Failure failure;
+    bool staged = false;
+    QImportWindow::showProgress(QString());
+    {
+        QImportWindow::Wait wait;
+        // A file with a faulty line stages nothing: a later import of the
+        // mended file would otherwise post its first lines twice.
+        staged = sales.faults.isEmpty()
+                     ? QuorlixSapel::stage(QuorlixDb::company(), sales.records, &failure, &QImportWindow::showProgress)
+                     : QuorlixSapel::clearStaging(QuorlixDb::company(), &failure);
+    }
+    QImportWindow::showProgress(QString());
+    if (!staged)
+        QuorlixMessage::critical(this, tr("Eroare"), failure.text());
+    if (!sales.faults.isEmpty()) {
+        bool barcode = false;
+        QStringList texts;
+        for (const QuorlixSapel::Fault &f : sales.faults) {
+            barcode = barcode || f.badBarcode;
+            texts << f.text();
+        }
+        QuorlixMessage::critical(this, barcode ? tr("Cod eronat") : tr("Eroare"), texts.join(QLatin1Char('\n')));
+    }
+    refreshModels();
+    refresh(0);
+    announce();
+}
+
+void QImportSapelEditor::deleteSapel()
+{
+    QuorlixMessage::critical(this, tr("Eroare"), tr("Stergere"));
+    announce();
+}
+
+void QImportSapelEditor::validateSapel()
+{
+    QImportWindow::showProgress(QString());
+    QuorlixSapel::Outcome outcome;
+    {
+        QImportWindow::Wait wait;
+        outcome = QuorlixSapel::validate(QuorlixDb::company(), g_userName, &QImportWindow::showProgress);
+    }
+    QImportWindow::showProgress(QString());
+    if (outcome.kind == QuorlixSapel::Outcome::Refused)
+        QuorlixMessage::critical(this, outcome.title, outcome.text);
+    else if (outcome.kind == QuorlixSapel::Outcome::Failed)
+        QuorlixMessage::critical(this, tr("Eroare"), outcome.failure.text());
+    if (outcome.kind != QuorlixSapel::Outcome::Posted)
+        return;
+    refreshModels();
+    refresh(0);
+    announce();
+}

@@ -1,0 +1,780 @@
+#include "quorlix_sapel.h"
+
+#include "quorlix_data.h"
+#include "quorlix_db.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QVariant>
+#include <algorithm>
+
+namespace QuorlixSapel {
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("QImportSapelEditor", text); }
+
+const int kNameWidth = 40;
+const int kRowsPerInsert = 1000;
+const char *const kPartner = "Vanzari magazin";
+const char *const kCorrect = ". Corectati si reluati";
+
+std::function<void()> &beforeCommitHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+// The statement with each "?" replaced by its value as the driver writes it.
+QString displayed(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+{
+    QString out;
+    int next = 0;
+    for (const QChar c : sql) {
+        if (c == QLatin1Char('?') && next < values.size())
+            out += QuorlixDb::literal(db, values.at(next++));
+        else
+            out += c;
+    }
+    return out;
+}
+
+// Statements on one connection; the first failure is kept.
+class Runner
+{
+public:
+    Runner(QSqlDatabase db, Failure *failure, const Progress &progress = {})
+        : m_db(db), m_query(db), m_failure(failure), m_progress(progress)
+    {
+        m_query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    }
+
+    QSqlQuery &query() { return m_query; }
+
+    bool run(const QString &sql, const QVariantList &values = {}, bool show = false)
+    {
+        if (show && m_progress)
+            m_progress(sql);
+        m_query.setForwardOnly(true);
+        if (!QuorlixDb::exec(m_query, sql, values)) {
+            fail(m_query.lastError().text(), displayed(m_db, sql, values));
+            return false;
+        }
+        return true;
+    }
+
+    // The first column of the first row; empty (or NULL) when there is none.
+    bool value(const QString &sql, const QVariantList &values, QString *out)
+    {
+        out->clear();
+        if (!run(sql, values))
+            return false;
+        if (m_query.next())
+            *out = m_query.value(0).toString();
+        return true;
+    }
+
+    bool column(const QString &sql, QStringList *out)
+    {
+        out->clear();
+        if (!run(sql))
+            return false;
+        while (m_query.next())
+            *out << m_query.value(0).toString();
+        return true;
+    }
+
+    // Multi-row INSERT of `rows` (each `width` values) in statements of at
+    // most kRowsPerInsert rows: `head` + "(?,..),(?,..)".
+    bool insertRows(const QString &head, int width, const QVariantList &values, const QString &rowForm = QString())
+    {
+        const QString one = rowForm.isEmpty()
+                                ? QLatin1Char('(') + QStringLiteral("?,").repeated(width).chopped(1) + QLatin1Char(')')
+                                : rowForm;
+        const int rows = values.size() / width;
+        QSqlQuery q(m_db);
+        int prepared = -1;
+        for (int start = 0; start < rows; start += kRowsPerInsert) {
+            const int count = qMin(kRowsPerInsert, rows - start);
+            const QString sql = head + (one + QLatin1Char(',')).repeated(count).chopped(1);
+            if (count != prepared) {
+                if (!q.prepare(sql)) {
+                    fail(q.lastError().text(), head);
+                    return false;
+                }
+                prepared = count;
+            }
+            for (int i = 0; i < count * width; ++i)
+                q.bindValue(i, values.at(start * width + i));
+            if (!q.exec()) {
+                fail(q.lastError().text(), head);
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void fail(const QString &error, const QString &statement)
+    {
+        if (m_failure && m_failure->error.isEmpty() && m_failure->statement.isEmpty()) {
+            m_failure->error = error;
+            m_failure->statement = statement;
+        }
+    }
+
+private:
+    QSqlDatabase m_db;
+    QSqlQuery m_query;
+    Failure *m_failure;
+    Progress m_progress;
+};
+
+// Calls the progress at most every 100 ms.
+class Throttle
+{
+public:
+    explicit Throttle(const Progress &progress) : m_progress(progress) { m_timer.start(); }
+    void show(const QString &text)
+    {
+        if (m_progress && m_timer.elapsed() >= 100) {
+            m_progress(text);
+            m_timer.restart();
+        }
+    }
+
+private:
+    Progress m_progress;
+    QElapsedTimer m_timer;
+};
+
+bool isInteger(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("^-?[0-9]{1,15}$"));
+    return re.match(text).hasMatch();
+}
+
+// "21.00" -> "21", "5.50" -> "5.5".
+QString rateText(QString rate)
+{
+    if (rate.contains(QLatin1Char('.'))) {
+        while (rate.endsWith(QLatin1Char('0')))
+            rate.chop(1);
+        if (rate.endsWith(QLatin1Char('.')))
+            rate.chop(1);
+    }
+    return rate;
+}
+
+QString listed(const QString &head, const QStringList &codes)
+{
+    QString text = head;
+    for (const QString &code : codes)
+        text += code + QLatin1Char(' ');
+    return text + QLatin1String(kCorrect);
+}
+
+QString blanked(QString field)
+{
+    for (QChar &c : field)
+        if (c == QLatin1Char('^') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    return field;
+}
+
+} // namespace
+
+// ---- Sales file -----------------------------------------------------------------
+
+QString Fault::text() const { return QStringLiteral("Linia %1: %2").arg(line).arg(reason); }
+
+QString decodeFile(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringConverter::System);
+    return decoder(bytes);
+}
+
+QString scaledText(qint64 value, int places)
+{
+    qint64 unit = 1;
+    for (int i = 0; i < places; ++i)
+        unit *= 10;
+    const bool negative = value < 0;
+    const quint64 abs = negative ? quint64(-(value + 1)) + 1 : quint64(value);
+    QString text = QString::number(abs / unit);
+    if (places > 0)
+        text += QLatin1Char('.') + QString::number(abs % unit).rightJustified(places, QLatin1Char('0'));
+    return negative ? QLatin1Char('-') + text : text;
+}
+
+bool parseScaled(const QString &text, int places, qint64 *value)
+{
+    static const QRegularExpression re(QStringLiteral("^\\s*([-+]?)([0-9]*)(?:\\.([0-9]*))?\\s*$"));
+    const QRegularExpressionMatch m = re.match(text);
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
+        return false;
+    QString fraction = m.captured(3);
+    while (fraction.size() > places && fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    if (fraction.size() > places || m.captured(2).size() > 15)
+        return false;
+    qint64 v = m.captured(2).isEmpty() ? 0 : m.captured(2).toLongLong();
+    for (int i = 0; i < places; ++i)
+        v = v * 10 + (i < fraction.size() ? fraction.at(i).digitValue() : 0);
+    *value = m.captured(1) == QLatin1String("-") ? -v : v;
+    return true;
+}
+
+ParsedSales parseSales(const QString &text)
+{
+    ParsedSales out;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines.at(i);
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        const int number = i + 1;
+        int pos = 0;
+        QString fields[11];
+        QString missing;
+        auto take = [&](int k) {
+            const int comma = line.indexOf(QLatin1Char(','), pos);
+            if (comma < 0) {
+                missing = QStringLiteral("lipseste campul %1").arg(k);
+                return false;
+            }
+            fields[k] = line.mid(pos, comma - pos);
+            pos = comma + 1;
+            return true;
+        };
+        auto fault = [&](const QString &reason, bool barcode = false) {
+            out.faults.append({number, reason, barcode});
+        };
+        bool whole = take(1) && take(2) && take(3) && take(4);
+        if (whole && fields[4].size() != 13) {
+            fault(QStringLiteral("cod de bare eronat \"%1\"").arg(fields[4]), true);
+            continue;
+        }
+        whole = whole && take(5) && take(6) && take(7);
+        if (whole) {
+            if (line.size() < pos + kNameWidth + 1) {
+                missing = QStringLiteral("lipseste campul 8");
+                whole = false;
+            } else {
+                fields[8] = line.mid(pos, kNameWidth);
+                pos += kNameWidth + 1;
+                whole = take(9) && take(10);
+            }
+        }
+        if (!whole) {
+            fault(missing);
+            continue;
+        }
+        if (!isInteger(fields[5])) {
+            fault(QStringLiteral("pret eronat \"%1\"").arg(fields[5]));
+            continue;
+        }
+        if (!isInteger(fields[7])) {
+            fault(QStringLiteral("cantitate eronata \"%1\"").arg(fields[7]));
+            continue;
+        }
+        SaleRecord r;
+        r.line = number;
+        r.registerNumber = fields[2];
+        r.barcode = fields[4];
+        r.price = scaledText(fields[5].toLongLong(), 2);
+        r.quantity = scaledText(fields[7].toLongLong(), 3);
+        r.name = fields[8].replace(QLatin1Char('\''), QLatin1Char('`'));
+        r.vatCode = fields[10];
+        out.records.append(r);
+    }
+    return out;
+}
+
+bool clearStaging(QSqlDatabase db, Failure *failure)
+{
+    Runner r(db, failure);
+    return r.run(QStringLiteral("DELETE FROM import_sapel"));
+}
+
+bool stage(QSqlDatabase db, const QList<SaleRecord> &records, Failure *failure, const Progress &progress)
+{
+    Runner r(db, failure, progress);
+    QHash<QString, QString> rates;
+    if (!r.run(QStringLiteral("SELECT cod_casa, procent_tva FROM gest_tva WHERE cod_casa IN ('1','3')")))
+        return false;
+    while (r.query().next())
+        rates.insert(r.query().value(0).toString(), r.query().value(1).toString());
+
+    QuorlixDb::Transaction transaction(db);
+    if (!transaction.isActive()) {
+        r.fail(transaction.lastError().text(), QStringLiteral("START TRANSACTION"));
+        return false;
+    }
+    if (!r.run(QStringLiteral("DELETE FROM import_sapel"), {}, true))
+        return false;
+    QVariantList values;
+    values.reserve(records.size() * 6);
+    Throttle throttle(progress);
+    for (const SaleRecord &s : records) {
+        values << s.registerNumber << s.barcode << s.price << s.quantity << s.name
+               << rates.value(s.vatCode);
+        throttle.show(s.barcode);
+    }
+    if (!r.insertRows(QStringLiteral("INSERT INTO import_sapel (numar_casa_2, cod_bara, pret_vanzare, cantitate, "
+                                     "denumire, procent_tva) VALUES "),
+                      6, values, QStringLiteral("(?,?,?,?,?,NULLIF(?,''))")))
+        return false;
+    if (!transaction.commit()) {
+        r.fail(transaction.lastError().text(), QStringLiteral("COMMIT"));
+        return false;
+    }
+    return true;
+}
+
+// ---- First in, first out --------------------------------------------------------
+
+bool walkFifo(qint64 sold, QList<Batch> batches, QHash<int, qint64> *taken, QList<Piece> *pieces)
+{
+    pieces->clear();
+    if (batches.isEmpty())
+        return false;
+    std::sort(batches.begin(), batches.end(), [](const Batch &a, const Batch &b) {
+        return a.date != b.date ? a.date < b.date : a.id < b.id;
+    });
+    QList<Batch> live;
+    for (const Batch &b : std::as_const(batches)) {
+        const qint64 left = b.quantity - taken->value(b.id);
+        if (left != 0)
+            live.append({b.id, left, b.date});
+    }
+    if (live.isEmpty()) {
+        const Batch &newest = batches.constLast();
+        live.append({newest.id, newest.quantity - taken->value(newest.id), newest.date});
+    }
+    qint64 remaining = sold;
+    for (int k = 0; k < live.size() && remaining > 0; ++k) {
+        const Batch &b = live.at(k);
+        const qint64 piece = b.quantity < remaining && k < live.size() - 1 ? b.quantity : remaining;
+        pieces->append({b.id, piece});
+        (*taken)[b.id] += piece;
+        remaining -= piece;
+    }
+    return true;
+}
+
+// ---- Check and posting ----------------------------------------------------------
+
+void setBeforeCommitHook(const std::function<void()> &hook) { beforeCommitHook() = hook; }
+
+namespace {
+
+struct EntryLine {
+    QString account;
+    int side = 0; // 0 debit, 1 credit
+    qint64 cents = 0;
+};
+
+struct Entry {
+    int centraliser = 0;
+    QString explication;
+    QList<EntryLine> lines;
+};
+
+} // namespace
+
+Outcome validate(QSqlDatabase db, const QString &user, const Progress &progress)
+{
+    Outcome out;
+    Runner r(db, &out.failure, progress);
+    auto refuse = [&out](const QString &text) {
+        out.kind = Outcome::Refused;
+        out.title = tr("Eroare");
+        out.text = text;
+        return out;
+    };
+
+    QString date;
+    if (!r.value(QStringLiteral("SELECT data_curenta FROM quorlix.quorlix_users WHERE username=?"), {user}, &date))
+        return out;
+    if (date.isEmpty())
+        return refuse(tr("Data curenta nu este stabilita"));
+
+    QuorlixDb::Transaction transaction(db);
+    if (!transaction.isActive()) {
+        r.fail(transaction.lastError().text(), QStringLiteral("START TRANSACTION"));
+        return out;
+    }
+
+    // Stock validations wait for one another on the one row of gest_config;
+    // the staged lines stay as read until the end.
+    if (!r.run(QStringLiteral("SELECT zile_scadenta FROM gest_config FOR UPDATE"))
+        || !r.run(QStringLiteral("SELECT id_import_sapel FROM import_sapel FOR UPDATE")))
+        return out;
+
+    // Totals per bar code and their article.
+    const QStringList totals = {
+        QStringLiteral("DELETE FROM import_sapel_total"),
+        QStringLiteral("INSERT INTO import_sapel_total (cod_bara, pret_vanzare, cantitate, valoare_vanzare) "
+                       "SELECT cod_bara, MAX(pret_vanzare), SUM(cantitate), SUM(cantitate*pret_vanzare) "
+                       "FROM import_sapel GROUP BY cod_bara"),
+        QStringLiteral("UPDATE import_sapel_total SET pret_vanzare=IF(cantitate=0,0,valoare_vanzare/cantitate)"),
+        QStringLiteral("UPDATE import_sapel_total t LEFT JOIN gest_codbara c ON c.cod_bara=t.cod_bara "
+                       "SET t.id_articol=IFNULL(c.id_articol,0), t.id_codbara=c.id_codbara"),
+    };
+    for (const QString &sql : totals)
+        if (!r.run(sql, {}, true))
+            return out;
+
+    QStringList codes;
+    if (!r.column(QStringLiteral("SELECT cod_bara FROM import_sapel_total WHERE id_articol=0 ORDER BY cod_bara"),
+                  &codes))
+        return out;
+    if (!codes.isEmpty())
+        return refuse(listed(QStringLiteral("Coduri inexistente in nomenclator "), codes));
+
+    if (!r.column(QStringLiteral("SELECT DISTINCT s.cod_bara FROM import_sapel s WHERE s.procent_tva IS NULL "
+                                 "OR NOT EXISTS (SELECT 1 FROM gest_tva t WHERE t.procent_tva=s.procent_tva "
+                                 "AND t.cod_casa IN ('1','3')) ORDER BY s.cod_bara"),
+                  &codes))
+        return out;
+    if (!codes.isEmpty())
+        return refuse(listed(QStringLiteral("Cota TVA necunoscuta la codurile: "), codes));
+
+    const QStringList resolution = {
+        QStringLiteral("UPDATE import_sapel_total t JOIN gest_articole a ON a.id_articol=t.id_articol "
+                       "LEFT JOIN gest_grupe g ON g.id_group=a.id_group "
+                       "SET t.id_group=a.id_group, t.id_store=2, t.procent_tva=g.procent_tva"),
+        QStringLiteral("UPDATE import_sapel_total t SET t.id_stoc_lfifo=(SELECT f.id_stoc_lfifo FROM gest_stoc_lfifo f "
+                       "WHERE f.id_codbara=t.id_codbara LIMIT 1)"),
+    };
+    for (const QString &sql : resolution)
+        if (!r.run(sql, {}, true))
+            return out;
+    if (!r.column(QStringLiteral("SELECT cod_bara FROM import_sapel_total WHERE id_stoc_lfifo IS NULL ORDER BY cod_bara"),
+                  &codes))
+        return out;
+    if (!codes.isEmpty())
+        return refuse(listed(QStringLiteral("Stoc inexistent pentru codurile "), codes));
+
+    const QStringList positions = {
+        QStringLiteral("UPDATE import_sapel_total SET id_stoc=(SELECT id_stoc FROM gest_stoc "
+                       "WHERE gest_stoc.id_articol=import_sapel_total.id_articol AND gest_stoc.id_codbara<>0 "
+                       "AND gest_stoc.id_store='2')"),
+        QStringLiteral("DELETE FROM import_sapel_descarcare"),
+        QStringLiteral("DELETE FROM sapel_error"),
+    };
+    for (const QString &sql : positions)
+        if (!r.run(sql, {}, true))
+            return out;
+
+    // The batches of the positions sold from, as they stand, locked to the end.
+    struct Sold {
+        QString code;
+        int position = 0;
+        qint64 quantity = 0;
+    };
+    QList<Sold> sold;
+    if (!r.run(QStringLiteral("SELECT cod_bara, id_stoc, cantitate FROM import_sapel_total ORDER BY cod_bara")))
+        return out;
+    while (r.query().next()) {
+        Sold s;
+        s.code = r.query().value(0).toString();
+        s.position = r.query().value(1).isNull() ? 0 : r.query().value(1).toInt();
+        parseScaled(r.query().value(2).toString(), 3, &s.quantity);
+        sold.append(s);
+    }
+    QHash<int, QList<Batch>> batches;
+    if (!r.run(QStringLiteral("SELECT f.id_stoc_lfifo, f.id_stoc, f.cantitate, d.date_operation "
+                              "FROM gest_stoc_lfifo f JOIN gest_arhiva_doc d ON d.id_arhiva_doc=f.id_arhiva_doc "
+                              "WHERE f.id_stoc IN (SELECT id_stoc FROM import_sapel_total WHERE id_stoc IS NOT NULL) "
+                              "FOR UPDATE"),
+               {}, true))
+        return out;
+    while (r.query().next()) {
+        Batch b;
+        b.id = r.query().value(0).toInt();
+        parseScaled(r.query().value(2).toString(), 3, &b.quantity);
+        b.date = r.query().value(3).toDate();
+        batches[r.query().value(1).toInt()].append(b);
+    }
+
+    QHash<int, qint64> taken;
+    QVariantList pieceValues;
+    QStringList missing;
+    Throttle throttle(progress);
+    for (const Sold &s : std::as_const(sold)) {
+        throttle.show(s.code);
+        QList<Piece> pieces;
+        if (!walkFifo(s.quantity, batches.value(s.position), &taken, &pieces)) {
+            missing << s.code;
+            continue;
+        }
+        for (const Piece &p : std::as_const(pieces))
+            pieceValues << p.batchId << scaledText(p.quantity, 3);
+    }
+    if (!missing.isEmpty()) {
+        QVariantList values;
+        for (const QString &code : std::as_const(missing))
+            values << code;
+        r.insertRows(QStringLiteral("INSERT INTO sapel_error (cod_bara) VALUES "), 1, values);
+        return refuse(listed(QStringLiteral("Stoc inexistent la codurile: "), missing));
+    }
+
+    // A rate of the register without its collected-VAT account, or no partner.
+    QStringList unposted;
+    if (!r.column(QStringLiteral("SELECT t.procent_tva FROM gest_tva t WHERE t.cod_casa IN ('1','3') "
+                                 "AND NOT EXISTS (SELECT 1 FROM quorlix_plan_cont a "
+                                 "WHERE a.value_account=t.cont_tva_colectat AND a.valid_account=0) ORDER BY t.cod_casa"),
+                  &unposted))
+        return out;
+    if (!unposted.isEmpty())
+        return refuse(QStringLiteral("Cota TVA %1% nu are cont de TVA colectata in planul de conturi")
+                          .arg(rateText(unposted.first())));
+    QString partner;
+    if (!r.value(QStringLiteral("SELECT MIN(id_partener) FROM gest_parteneri WHERE name_partener=?"),
+                 {QLatin1String(kPartner)}, &partner))
+        return out;
+    if (partner.isEmpty())
+        return refuse(QStringLiteral("Partenerul \"%1\" nu exista").arg(QLatin1String(kPartner)));
+
+    if (!r.insertRows(QStringLiteral("INSERT INTO import_sapel_descarcare (id_stoc_lfifo, cantitate) VALUES "), 2,
+                      pieceValues)
+        || !r.run(QStringLiteral("UPDATE import_sapel_descarcare d JOIN gest_stoc_lfifo f "
+                                 "ON f.id_stoc_lfifo=d.id_stoc_lfifo SET d.pret_intrare=f.pret_intrare"),
+                  {}, true))
+        return out;
+
+    // Posting: each batch down by the sum of its pieces, the positions sold
+    // from summed again from their batches.
+    const QStringList stock = {
+        QStringLiteral("UPDATE gest_stoc_lfifo f JOIN (SELECT id_stoc_lfifo, SUM(cantitate) AS luat "
+                       "FROM import_sapel_descarcare GROUP BY id_stoc_lfifo) t ON t.id_stoc_lfifo=f.id_stoc_lfifo "
+                       "SET f.cantitate=f.cantitate-t.luat"),
+        QStringLiteral("DROP TEMPORARY TABLE IF EXISTS tmp1"),
+        QStringLiteral("CREATE TEMPORARY TABLE tmp1 (PRIMARY KEY (id_stoc)) SELECT f.id_stoc, "
+                       "IFNULL(SUM(f.cantitate),0) AS cant, IFNULL(ROUND(SUM(f.cantitate*f.pret_intrare),2),0) "
+                       "AS valoare_intrare FROM gest_stoc_lfifo f WHERE f.id_stoc IN (SELECT l.id_stoc "
+                       "FROM gest_stoc_lfifo l JOIN import_sapel_descarcare d ON d.id_stoc_lfifo=l.id_stoc_lfifo) "
+                       "GROUP BY f.id_stoc"),
+        QStringLiteral("UPDATE gest_stoc s JOIN tmp1 t ON t.id_stoc=s.id_stoc SET s.cantitate=t.cant, "
+                       "s.valoare_intrare=t.valoare_intrare, "
+                       "s.pret_intrare=IF(t.cant=0,0,ROUND(t.valoare_intrare/t.cant,2))"),
+        QStringLiteral("DROP TEMPORARY TABLE tmp1"),
+    };
+    for (const QString &sql : stock)
+        if (!r.run(sql, {}, true))
+            return out;
+
+    // The sales document, its rows and the batches it took.
+    if (!r.run(QStringLiteral("INSERT INTO gest_arhiva_doc (id_document, id_partener, id_person, id_intocmit, "
+                              "doc_number, doc_aux_number, date_operation, date_expiration, username, anulat) "
+                              "VALUES (25, ?, 1, 1, CONCAT('Bon Vanzare ', ?), '', ?, ?, ?, '')"),
+               {partner, date, date, date, user}, true))
+        return out;
+    const QVariant document = r.query().lastInsertId();
+    if (!r.run(QStringLiteral("INSERT INTO gest_arhiva_row (id_arhiva_doc, id_store, id_group, id_articol, id_stoc, "
+                              "cantitate, pret_intrare, pret_vanzare, procent_tva, valoare_tva, pret_vanzare_cu_tva, "
+                              "tip_intrare, id_codbara) SELECT ?, id_store, id_group, id_articol, id_stoc, cantitate, 0, "
+                              "ROUND((pret_vanzare*100)/(100+procent_tva),2), procent_tva, "
+                              "ROUND((cantitate*pret_vanzare*procent_tva)/(100+procent_tva),2), pret_vanzare, 3, "
+                              "id_codbara FROM import_sapel_total ORDER BY cod_bara"),
+               {document}, true)
+        || !r.run(QStringLiteral("INSERT INTO gest_arhiva_desc (id_arhiva_doc, id_stoc_lfifo, cantitate) "
+                                 "SELECT ?, id_stoc_lfifo, cantitate FROM import_sapel_descarcare "
+                                 "ORDER BY id_import_sapel_descarcare"),
+                  {document}, true))
+        return out;
+
+    // Entries: per register rate the customer against the revenue of each
+    // group's account and the rate's collected VAT; the goods at cost from
+    // each group's stock account to its expense account.
+    QString customer;
+    if (!r.value(QStringLiteral("SELECT MAX(cont_client) FROM gest_config"), {}, &customer))
+        return out;
+    struct Rate {
+        QString rate;
+        QString vatAccount;
+    };
+    QList<Rate> rates;
+    if (!r.run(QStringLiteral("SELECT procent_tva, cont_tva_colectat FROM gest_tva WHERE cod_casa IN ('1','3') "
+                              "ORDER BY cod_casa")))
+        return out;
+    while (r.query().next())
+        rates.append({r.query().value(0).toString(), r.query().value(1).toString()});
+    QList<Entry> entries;
+    qint64 debt = 0;
+    for (const Rate &rate : std::as_const(rates)) {
+        Entry e;
+        e.centraliser = 22;
+        e.explication = QStringLiteral("Vanzari magazin (%1%TVA)").arg(rateText(rate.rate));
+        if (!r.run(QStringLiteral("SELECT g.cont_venit, ROUND(SUM(s.cantitate*s.pret_vanzare),2), "
+                                  "ROUND(SUM((s.cantitate*s.pret_vanzare*s.procent_tva)/(100+s.procent_tva)),2) "
+                                  "FROM import_sapel s LEFT JOIN gest_codbara c ON c.cod_bara=s.cod_bara "
+                                  "LEFT JOIN gest_articole a ON a.id_articol=c.id_articol "
+                                  "LEFT JOIN gest_grupe g ON g.id_group=a.id_group "
+                                  "WHERE s.procent_tva=? GROUP BY g.cont_venit ORDER BY g.cont_venit"),
+                   {rate.rate}, true))
+            return out;
+        qint64 gross = 0, vat = 0;
+        QList<EntryLine> revenue;
+        while (r.query().next()) {
+            qint64 g = 0, v = 0;
+            parseScaled(r.query().value(1).toString(), 2, &g);
+            parseScaled(r.query().value(2).toString(), 2, &v);
+            gross += g;
+            vat += v;
+            revenue.append({r.query().value(0).toString(), 1, g - v});
+        }
+        e.lines.append({customer, 0, gross});
+        e.lines += revenue;
+        e.lines.append({rate.vatAccount, 1, vat});
+        debt += gross;
+        entries.append(e);
+    }
+    Entry cost;
+    cost.centraliser = 16;
+    cost.explication = QStringLiteral("Desc.gest.vanzari magazin");
+    if (!r.run(QStringLiteral("SELECT g.cont_cheltuiala, g.cont_magazie, ROUND(SUM(d.cantitate*d.pret_intrare),2) "
+                              "FROM import_sapel_descarcare d JOIN gest_stoc_lfifo f ON f.id_stoc_lfifo=d.id_stoc_lfifo "
+                              "LEFT JOIN gest_stoc s ON s.id_stoc=f.id_stoc LEFT JOIN gest_grupe g ON g.id_group=s.id_group "
+                              "GROUP BY g.cont_cheltuiala, g.cont_magazie ORDER BY g.cont_cheltuiala, g.cont_magazie"),
+               {}, true))
+        return out;
+    {
+        QList<EntryLine> credits;
+        while (r.query().next()) {
+            qint64 c = 0;
+            parseScaled(r.query().value(2).toString(), 2, &c);
+            cost.lines.append({r.query().value(0).toString(), 0, c});
+            credits.append({r.query().value(1).toString(), 1, c});
+        }
+        cost.lines += credits;
+    }
+    entries.append(cost);
+
+    // Every account must be a chart account that takes postings.
+    QStringList accounts;
+    for (const Entry &e : std::as_const(entries))
+        for (const EntryLine &l : e.lines)
+            if (!accounts.contains(l.account))
+                accounts << l.account;
+    QHash<QString, QVariant> ids;
+    {
+        QVariantList values;
+        for (const QString &a : std::as_const(accounts))
+            values << a;
+        if (!values.isEmpty()
+            && !r.run(QStringLiteral("SELECT value_account, id_account FROM quorlix_plan_cont WHERE valid_account=0 "
+                                     "AND value_account IN (")
+                          + QStringLiteral("?,").repeated(values.size()).chopped(1) + QLatin1Char(')'),
+                      values))
+            return out;
+        while (!values.isEmpty() && r.query().next())
+            ids.insert(r.query().value(0).toString(), r.query().value(1));
+    }
+    for (const QString &a : std::as_const(accounts))
+        if (!ids.contains(a)) {
+            r.fail(QStringLiteral("Cont inexistent sau care nu primeste inregistrari: \"%1\"").arg(a), QString());
+            return out;
+        }
+
+    for (const Entry &e : std::as_const(entries)) {
+        if (!r.run(QStringLiteral("INSERT INTO quorlix_centr_row (id_centr_doc, id_arhiva_doc, date_operation, "
+                                  "explication, doc_number, generated_class, username) "
+                                  "VALUES (?, ?, ?, ?, CONCAT('Bon Vanzare ', ?), 10, ?)"),
+                   {e.centraliser, document, date, e.explication, date, user}, true))
+            return out;
+        const QVariant row = r.query().lastInsertId();
+        QVariantList values;
+        for (const EntryLine &l : e.lines)
+            values << row << ids.value(l.account) << l.side << scaledText(l.cents, 2) << date;
+        if (!r.insertRows(QStringLiteral("INSERT INTO quorlix_centr_cont (id_centr_row, id_account, debit_credit, suma, "
+                                         "suma_euro, date_centr_cont, cont_gest, anulat) VALUES "),
+                          5, values, QStringLiteral("(?,?,?,?,0,?,0,0)")))
+            return out;
+    }
+
+    if (!r.run(QStringLiteral("INSERT INTO gest_clienti (id_arhiva_doc, id_partener, total, payment, to_pay) "
+                              "VALUES (?, ?, ?, 0, 0)"),
+               {document, partner, scaledText(debt, 2)}, true)
+        || !r.run(QStringLiteral("DELETE FROM import_sapel"), {}, true))
+        return out;
+
+    if (beforeCommitHook())
+        beforeCommitHook()();
+    if (!transaction.commit()) {
+        r.fail(transaction.lastError().text(), QStringLiteral("COMMIT"));
+        return out;
+    }
+    out.kind = Outcome::Posted;
+    return out;
+}
+
+// ---- PLU file -------------------------------------------------------------------
+
+QString pluLine(const QString &barcode, const QString &vatCode, const QString &price, const QString &name)
+{
+    const QString vat = blanked(vatCode);
+    return blanked(barcode) + QLatin1Char('^') + vat + QLatin1Char('^') + vat.right(1) + QLatin1Char('^')
+           + blanked(price) + QStringLiteral("^3^") + blanked(name);
+}
+
+QString pluPath(const QString &name)
+{
+    const QString file = name.isEmpty() ? QStringLiteral("data_inx.txt") : name;
+    if (!file.contains(QLatin1Char('/')) && !file.contains(QLatin1Char('\\')))
+        return QuorlixData::reportPath(file);
+    return file;
+}
+
+PluResult writePlu(QSqlDatabase db, const QString &path, Failure *failure, bool *deleteFailed)
+{
+    if (deleteFailed)
+        *deleteFailed = false;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return PluResult::NotOpened;
+    Runner r(db, failure);
+    auto abandon = [&file] {
+        file.close();
+        file.remove();
+        return PluResult::Failed;
+    };
+    if (!r.run(QStringLiteral("SELECT cod_bara, cota_tva, pret_vanzare, UPPER(denumire) FROM export_sapel "
+                              "ORDER BY cod_bara")))
+        return abandon();
+    QStringEncoder encoder(QStringConverter::System);
+    QByteArray bytes;
+    while (r.query().next()) {
+        const QSqlQuery &q = r.query();
+        bytes += encoder(pluLine(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                 q.value(3).toString()));
+        bytes += "\r\n";
+        if (bytes.size() > 65536) {
+            if (file.write(bytes) != bytes.size())
+                break;
+            bytes.clear();
+        }
+    }
+    if ((!bytes.isEmpty() && file.write(bytes) != bytes.size()) || !file.flush()
+        || file.error() != QFileDevice::NoError) {
+        r.fail(file.errorString(), path);
+        return abandon();
+    }
+    file.close();
+    if (!r.run(QStringLiteral("DELETE FROM export_sapel")) && deleteFailed)
+        *deleteFailed = true;
+    return PluResult::Written;
+}
+
+} // namespace QuorlixSapel

@@ -1,0 +1,126 @@
+// The cash-register exchange without its windows: the register's sales file
+// read into `import_sapel`, the check and first-in first-out discharge of the
+// staged sales, their posting, and the PLU price file for the register.
+// Every writing step is one transaction on the company connection.
+#pragma once
+
+#include "quorlix_hostware.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace QuorlixSapel {
+
+using Failure = QuorlixHostware::Failure;
+// Shown while a run goes on; called at most every 100 ms inside long loops.
+using Progress = std::function<void(const QString &)>;
+
+// ---- Sales file -----------------------------------------------------------------
+
+// One sales line of the file: price and quantity as exact decimal texts
+// ("12.50", "1.500"), the name's apostrophes turned into backquotes.
+struct SaleRecord {
+    int line = 0;
+    QString registerNumber;
+    QString barcode;
+    QString price;
+    QString quantity;
+    QString name;
+    QString vatCode;
+};
+
+struct Fault {
+    int line = 0;
+    QString reason;
+    bool badBarcode = false;
+    // "Linia <n>: <reason>"
+    QString text() const;
+};
+
+struct ParsedSales {
+    QList<SaleRecord> records;
+    QList<Fault> faults;
+};
+
+// Parses the whole file text (CR LF and LF alike; empty lines skipped).
+ParsedSales parseSales(const QString &text);
+// Decodes the file's bytes in the system's local 8-bit encoding.
+QString decodeFile(const QByteArray &bytes);
+
+// An integer of hundredths or thousandths as an exact decimal text.
+QString scaledText(qint64 value, int places);
+// An exact decimal text ("-1.5", "12.50") as an integer of 10^places units;
+// false when it is no decimal number or has more places.
+bool parseScaled(const QString &text, int places, qint64 *value);
+
+// Empties `import_sapel` and stages `records` with multi-row bound INSERTs, in
+// one transaction; the register's VAT codes "1" and "3" become the rates of
+// `gest_tva` with those codes, any other code NULL.
+bool stage(QSqlDatabase db, const QList<SaleRecord> &records, Failure *failure, const Progress &progress = {});
+// Empties `import_sapel` alone (a file with faults stages nothing).
+bool clearStaging(QSqlDatabase db, Failure *failure);
+
+// ---- First in, first out --------------------------------------------------------
+
+// A batch of a stock position; quantities in thousandths.
+struct Batch {
+    int id = 0;
+    qint64 quantity = 0;
+    QDate date;
+};
+
+struct Piece {
+    int batchId = 0;
+    qint64 quantity = 0;
+    bool operator==(const Piece &o) const { return batchId == o.batchId && quantity == o.quantity; }
+};
+
+// The pieces a sale of `sold` takes from the batches of one position, oldest
+// document date first, then batch id. `taken` holds what earlier sales of the
+// run took from each batch and is updated; a batch emptied that way is skipped.
+// When no batch holds anything, the newest takes the whole sale; the last
+// batch walked takes whatever remains. A sale of 0 or less takes nothing.
+// False when the position has no batch at all.
+bool walkFifo(qint64 sold, QList<Batch> batches, QHash<int, qint64> *taken, QList<Piece> *pieces);
+
+// ---- Check and posting ----------------------------------------------------------
+
+struct Outcome {
+    enum Kind { Posted, Refused, Failed };
+    Kind kind = Failed;
+    QString title; // of the refusal box ("Eroare")
+    QString text;  // refusal text
+    Failure failure;
+};
+
+// Called right before COMMIT (tests end the connection there).
+void setBeforeCommitHook(const std::function<void()> &hook);
+
+// Checks, discharges and posts the staged sales of `user`'s working date as
+// one sales document with its batches, customer debt and entries, and empties
+// `import_sapel`; everything in one transaction, nothing written on a refusal
+// or failure.
+Outcome validate(QSqlDatabase db, const QString &user, const Progress &progress = {});
+
+// ---- PLU file -------------------------------------------------------------------
+
+// One line of the PLU file (without its line end); "^", CR and LF inside a
+// field become blanks.
+QString pluLine(const QString &barcode, const QString &vatCode, const QString &price, const QString &name);
+
+// Where a PLU file named `name` goes: a bare name into the reports folder.
+QString pluPath(const QString &name);
+
+enum class PluResult { Written, NotOpened, Failed };
+
+// Writes `export_sapel` to `path` (CR LF lines, local 8-bit encoding) and
+// empties the table. A failed read or write removes the file and keeps the
+// rows; `deleteFailure` reports a DELETE that failed after a complete file.
+PluResult writePlu(QSqlDatabase db, const QString &path, Failure *failure, bool *deleteFailed = nullptr);
+
+} // namespace QuorlixSapel
