@@ -872,7 +872,7 @@ void TestMainRoad::commandsOfAFreshInstall()
                 if (!a->isSeparator() && !a->isEnabled() && !disabled.contains(a->text()))
                     disabled << a->text();
     disabled.sort();
-    QCOMPARE(disabled, (QStringList{"&Generare PLU", "&Import Vanzari Sapel", "&Mijloace Fixe"}));
+    QCOMPARE(disabled, QStringList{QStringLiteral("&Mijloace Fixe")});
 }
 
 bool TestMainRoad::addNomenclature(void (MainWindow::*command)(), MainWindow::Editor kind, const Texts &columns)
