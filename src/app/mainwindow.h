@@ -161,6 +161,7 @@ private:
     void createStatusBar();
     QAction *makeAction(const QString &icon, const char *caption, const char *tip, void (MainWindow::*slot)());
     QWidget *openEditor(Editor editor, int mode, bool show);
+    QMdiSubWindow *addToWorkspace(QWidget *widget);
     void callEditor(Editor editor, const char *slot);
     void runLauncher(Launcher launcher);
     int datePointSize(int iconHeight) const;

@@ -136,7 +136,7 @@ QWidget *MainWindow::openEditor(Editor kind, int mode, bool show)
             return nullptr;
         m_editors[kind] = widget;
         widget->setWindowIcon(QIcon(info.icon ? *info.icon : QString::fromLatin1(info.fixedIcon)));
-        QMdiSubWindow *sub = workspace->addSubWindow(widget);
+        QMdiSubWindow *sub = addToWorkspace(widget);
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
         m_editorWindows[kind] = sub;
     }
@@ -147,6 +147,22 @@ QWidget *MainWindow::openEditor(Editor kind, int mode, bool show)
         callEditor(kind, editorInfo[kind].focus2);
     }
     return m_editors[kind];
+}
+
+// The workspace window of an editor. An editor that sized itself from its
+// saved geometry keeps that size: the workspace would otherwise fit the window
+// to the editor's size hint, and the size saved on closing would shrink.
+QMdiSubWindow *MainWindow::addToWorkspace(QWidget *widget)
+{
+    const QSize wanted = widget->testAttribute(Qt::WA_Resized) ? widget->size() : QSize();
+    QMdiSubWindow *sub = workspace->addSubWindow(widget);
+    if (wanted.isValid()) {
+        // The title bar and the frame around the editor.
+        const QSize frame = sub->sizeHint() - widget->sizeHint();
+        widget->resize(wanted);
+        sub->resize(wanted + frame.expandedTo(QSize(0, 0)));
+    }
+    return sub;
 }
 
 void MainWindow::callEditor(Editor kind, const char *slot)
@@ -231,7 +247,7 @@ void MainWindow::dbf(const QString &fileName)
     if (!widget)
         return;
     widget->setWindowIcon(QIcon(g_iconDiverse));
-    workspace->addSubWindow(widget)->show();
+    addToWorkspace(widget)->show();
     widget->show();
 }
 
@@ -321,7 +337,7 @@ void MainWindow::diverse()
 void MainWindow::calculatorWindow()
 {
     auto *calculator = new QCalculatorDialog(tr("Calculator"), this);
-    QMdiSubWindow *sub = workspace->addSubWindow(calculator);
+    QMdiSubWindow *sub = addToWorkspace(calculator);
     // The calculator's own buttons end the dialog: its window goes with it.
     connect(calculator, &QDialog::finished, sub, &QMdiSubWindow::close);
     sub->show();
@@ -331,7 +347,7 @@ void MainWindow::calculatorWindow()
 void MainWindow::showListFile(const QString &fileName)
 {
     auto *viewer = new QQuorlixTextViewer(fileName, this, fileName);
-    QMdiSubWindow *sub = workspace->addSubWindow(viewer);
+    QMdiSubWindow *sub = addToWorkspace(viewer);
     sub->show();
     viewer->show();
 }
