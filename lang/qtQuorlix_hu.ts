@@ -1156,6 +1156,165 @@ FC$ FC-re végződik</translation>
     </message>
 </context>
 <context>
+    <name>QArhiva</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Cautare document - F9</source>
+        <translation type="unfinished">Bizonylat keresése - F9</translation>
+    </message>
+    <message>
+        <source>Listare din arhiva - L</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anulare document - A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documente de incasare/plata pentru documentul curent - I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editare arhiva - F3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prelucrari diverse efectuate pe documentele selectate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cautare detalii documente - F9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Bezárás - Esc</translation>
+    </message>
+    <message>
+        <source>Arhiva</source>
+        <translation type="unfinished">Archívum</translation>
+    </message>
+    <message>
+        <source>Cautare documente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cautare detalii documente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document creat de </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> nu puteti modifica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numai documentele de intrare si iesire sunt modificabile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editare document arhivat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Valori</source>
+        <translation type="unfinished">É&amp;rtékek</translation>
+    </message>
+    <message>
+        <source>&amp;Partener</source>
+        <translation type="unfinished">&amp;Partner</translation>
+    </message>
+    <message>
+        <source>&amp;Nr document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nr &amp;document aux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>D&amp;ata document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Mégse</translation>
+    </message>
+    <message>
+        <source>Luna inchisa nu mai puteti face modificari</source>
+        <translation type="unfinished">A hónap le van zárva, már nem végezhet módosításokat</translation>
+    </message>
+    <message>
+        <source> nu puteti anula</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anulare document din arhiva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sunteti siguri?</source>
+        <translation type="unfinished">Biztos benne?</translation>
+    </message>
+    <message>
+        <source>Document anulat nu puteti anula inca odata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anulati intai plata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anulati intai incasarea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selectati cel putin un rand</source>
+        <translation type="unfinished">Válasszon ki legalább egy sort</translation>
+    </message>
+    <message>
+        <source>Nu pot scrie fisierul </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document inchis nu se poate sterge</source>
+        <translation type="unfinished">Lezárt bizonylat nem törölhető</translation>
+    </message>
+    <message>
+        <source>Stergere detalii arhiva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document inchis nu puteti adauga randuri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adaugare detalii arhiva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Document inchis nu se poate edita</source>
+        <translation type="unfinished">Lezárt bizonylat nem szerkeszthető</translation>
+    </message>
+    <message>
+        <source>Editare detalii arhiva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intrari receptii cu amanunt</source>
+        <translation type="unfinished">Kiskereskedelmi áruátvételek bevételezése</translation>
+    </message>
+</context>
+<context>
     <name>QArhivaDetaliiSearchDialog</name>
     <message>
         <source>Exemple:
@@ -2613,6 +2772,156 @@ FC$ FC-re végződik</translation>
     </message>
 </context>
 <context>
+    <name>QExportSapelEditor</name>
+    <message>
+        <source>Generare - G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validare - V</source>
+        <translation type="unfinished">Véglegesítés - V</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Bezárás - Esc</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cod bara</source>
+        <translation type="unfinished">Vonalkód</translation>
+    </message>
+    <message>
+        <source>Cota TVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pret vanzare</source>
+        <translation type="unfinished">Eladási ár</translation>
+    </message>
+    <message>
+        <source>Denumire</source>
+        <translation type="unfinished">Megnevezés</translation>
+    </message>
+    <message>
+        <source>Data ultimei receptii</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Nu pot scrie fisierul </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QFacturiFurnizori</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Cautare - F9</source>
+        <translation type="unfinished">Keresés - F9</translation>
+    </message>
+    <message>
+        <source>Chitante - C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark - Ins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UnMark - Del</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editare plata - Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Validare - V</source>
+        <translation type="unfinished">Véglegesítés - V</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Bezárás - Esc</translation>
+    </message>
+    <message>
+        <source>Listare - L</source>
+        <translation type="unfinished">Listázás - L</translation>
+    </message>
+    <message>
+        <source>Cautare facturi furnizori</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cautare facturi clienti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selectati cel putin un rand</source>
+        <translation type="unfinished">Válasszon ki legalább egy sort</translation>
+    </message>
+    <message>
+        <source>Selectie</source>
+        <translation type="unfinished">Kijelölés</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Select at least a row</source>
+        <translation type="unfinished">Jelöljön ki legalább egy sort</translation>
+    </message>
+    <message>
+        <source>Incasari/Plati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De plata:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suma introdusa nu este un numar: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valoarea de plata este zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valoarea de incasat este zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nu puteti plati pentru mai multi furnizori cu un singur document de plata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nu puteti incasa de la mai multi clienti cu un singur document de incasare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documente de plata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documente de incasare</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QFacturiSearchDialog</name>
     <message>
         <source>Exemple:
@@ -3116,6 +3425,73 @@ B$ B-re végződik</translation>
     <message>
         <source>Parola nu a fost salvata: nu exista un portofel de parole (keyring) disponibil. Ramane valabila pana la inchiderea programului.</source>
         <translation>A jelszó nem lett mentve: nem érhető el jelszótároló (keyring). A program bezárásáig érvényes marad.</translation>
+    </message>
+</context>
+<context>
+    <name>QImportSapelEditor</name>
+    <message>
+        <source>Cautare - F9</source>
+        <translation type="unfinished">Keresés - F9</translation>
+    </message>
+    <message>
+        <source>Validare - V</source>
+        <translation type="unfinished">Véglegesítés - V</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation type="unfinished">Bezárás - Esc</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Casa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cod bara</source>
+        <translation type="unfinished">Vonalkód</translation>
+    </message>
+    <message>
+        <source>Pret vanzare</source>
+        <translation type="unfinished">Eladási ár</translation>
+    </message>
+    <message>
+        <source>Cantitate</source>
+        <translation type="unfinished">Mennyiség</translation>
+    </message>
+    <message>
+        <source>Denumire</source>
+        <translation type="unfinished">Megnevezés</translation>
+    </message>
+    <message>
+        <source>Cota TVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fisier de importat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Nu gasesc fisierul pentru import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cod eronat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stergere</source>
+        <translation type="unfinished">Törlés</translation>
     </message>
 </context>
 <context>
@@ -4532,6 +4908,134 @@ between 100 and 200
     <message>
         <source>Sex</source>
         <translation>Nem</translation>
+    </message>
+    <message>
+        <source>Vanzari</source>
+        <translation type="unfinished">Értékesítések</translation>
+    </message>
+    <message>
+        <source>Tip doc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nr.doc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nr.doc.aux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data doc.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scadenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partener</source>
+        <translation type="unfinished">Partner</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Val.intr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Val.ies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incasare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doc.aux</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suma</source>
+        <translation type="unfinished">Összeg</translation>
+    </message>
+    <message>
+        <source>Data doc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Intrari</source>
+        <translation type="unfinished">Bevételezések</translation>
+    </message>
+    <message>
+        <source>Iesiri</source>
+        <translation type="unfinished">Kiadások</translation>
+    </message>
+    <message>
+        <source>Incasari</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fara TVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu TVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prelucrare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fisier listare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Format listare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Furnizor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total factura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Achitat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neachitat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De achitat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Val.factura</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -6571,6 +7075,17 @@ between 100 and 200
     <message>
         <source>Open File</source>
         <translation>Fájl megnyitása</translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixSapel</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Data curenta nu este stabilita</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
