@@ -194,7 +194,10 @@ void QMifixEditor::insertMifix()
     emitEmpty();
     if (id.isValid()) {
         m_idMifix = id.toString();
+        // The norm the schedule stores shows in the list.
+        const int row = m_view->currentIndex().isValid() ? m_view->currentIndex().row() : 0;
         QuorlixMifix::reCalcAmort(m_idMifix, this);
+        reload(m_model->query().lastQuery(), row);
     }
 }
 
