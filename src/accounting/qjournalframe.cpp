@@ -1,5 +1,7 @@
 #include "qjournalframe.h"
 
+#include "quorlix_amounts.h"
+
 #include "qdocumentsearchdialog.h"
 #include "qoperatiisearchdialog.h"
 #include "qquorlixcombobox.h"
@@ -31,35 +33,6 @@
 using QuorlixDocumentRules::idValue;
 
 namespace {
-
-// An amount text of the lists ("1,234.50", "-10.00", "") in cents.
-bool cents(const QString &text, qint64 *value)
-{
-    static const QRegularExpression re(QStringLiteral("^(-?)([0-9]+)(?:\\.([0-9]{1,2}))?$"));
-    QString t = text.trimmed();
-    t.remove(QLatin1Char(','));
-    if (t.isEmpty()) {
-        *value = 0;
-        return true;
-    }
-    const QRegularExpressionMatch m = re.match(t);
-    if (!m.hasMatch())
-        return false;
-    const QString decimals = (m.captured(3) + QStringLiteral("00")).left(2);
-    qint64 v = m.captured(2).toLongLong() * 100 + decimals.toLongLong();
-    *value = m.captured(1).isEmpty() ? v : -v;
-    return true;
-}
-
-QString centsText(qint64 v)
-{
-    const bool negative = v < 0;
-    const qint64 a = negative ? -v : v;
-    return QStringLiteral("%1%2.%3")
-        .arg(negative ? QStringLiteral("-") : QString())
-        .arg(a / 100)
-        .arg(a % 100, 2, 10, QLatin1Char('0'));
-}
 
 void widenColumns(QTableView *view, int from, int to, int minimum)
 {
@@ -493,17 +466,14 @@ bool QJournalFrame::sumAmountColumns(const Statement &statement, QString *debit,
     query.setForwardOnly(true);
     if (!QuorlixDb::exec(query, statement.sql, statement.values))
         return false;
-    qint64 d = 0, c = 0;
+    QuorlixAmounts::Sum d, c;
     while (query.next()) {
-        qint64 v = 0;
-        if (cents(query.value(2).toString(), &v))
-            d += v;
-        if (cents(query.value(3).toString(), &v))
-            c += v;
+        d.add(query.value(2).toString());
+        c.add(query.value(3).toString());
     }
-    *debit = centsText(d);
-    *credit = centsText(c);
-    *difference = centsText(d - c);
+    *debit = d.text();
+    *credit = c.text();
+    *difference = (d - c).text();
     return true;
 }
 

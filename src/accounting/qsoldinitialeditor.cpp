@@ -4,6 +4,7 @@
 #include "qquorlixsqlmodel.h"
 #include "qquorlixtoolbutton.h"
 #include "qstandardlineedits.h"
+#include "quorlix_amounts.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
@@ -17,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QSettings>
 #include <QSplitter>
@@ -26,28 +26,6 @@
 #include <QVBoxLayout>
 
 using namespace QuorlixAccounting;
-
-namespace {
-
-// Cents as "." decimal text with 2 places, a minus sign when negative.
-QString centsText(qint64 cents)
-{
-    const qint64 a = cents < 0 ? -cents : cents;
-    return QStringLiteral("%1%2.%3")
-        .arg(cents < 0 ? QStringLiteral("-") : QString())
-        .arg(a / 100)
-        .arg(int(a % 100), 2, 10, QLatin1Char('0'));
-}
-
-// An amount as the list shows it ("1,234.56") in cents; 0 when it is no number.
-qint64 shownCents(const QString &text)
-{
-    bool ok = false;
-    const double value = QLocale::c().toDouble(QString(text).remove(QLatin1Char(',')).trimmed(), &ok);
-    return ok ? qRound64(value * 100) : 0;
-}
-
-} // namespace
 
 QSoldInitialEditor::QSoldInitialEditor(const QString &title, QWidget *parent)
     : QDialog(parent)
@@ -166,13 +144,12 @@ void QSoldInitialEditor::setToolButtonIconSize(int size) { setIconSize(m_buttons
 
 QStringList QSoldInitialEditor::totals(const QList<QPair<QString, QString>> &amounts)
 {
-    qint64 debit = 0;
-    qint64 credit = 0;
+    QuorlixAmounts::Sum debit, credit;
     for (const auto &a : amounts) {
-        debit += shownCents(a.first);
-        credit += shownCents(a.second);
+        debit.add(a.first);
+        credit.add(a.second);
     }
-    return {centsText(debit), centsText(credit), centsText(debit - credit)};
+    return {debit.text(), credit.text(), (debit - credit).text()};
 }
 
 void QSoldInitialEditor::refreshTotal()

@@ -1,0 +1,42 @@
+// Exact sums of amounts as the lists show them: the server's FORMAT text
+// ("1,250.50", "-10.000"), read in the C convention ("." before the decimals,
+// "," between thousands) whatever the desktop locale. Floating point would
+// let totals drift by a ban; these stay exact.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class QAbstractItemModel;
+
+namespace QuorlixAmounts {
+
+// The text as thousandths (up to three decimals). Empty, blank or unreadable
+// text ("abc", "1.2.3", "1e5", four decimals) gives false and *milli = 0.
+bool parse(const QString &text, qint64 *milli);
+// The same, 0 for anything unreadable.
+qint64 milli(const QString &text);
+
+// An exact running sum, kept in millionths so that a price with two decimals
+// times a quantity with three adds without rounding.
+class Sum
+{
+public:
+    void add(const QString &text);                       // unreadable counts 0
+    void addMilli(qint64 milli);
+    void addProduct(const QString &a, const QString &b); // a × b, each as add() reads it
+    void add(const Sum &other);
+    bool isZero() const { return m_micro == 0; }
+    // Rounded half away from zero to `decimals` (0..6), "." before the
+    // decimals, no thousands separator, "-" when negative: "1250.50".
+    QString text(int decimals = 2) const;
+    friend Sum operator-(const Sum &a, const Sum &b);
+
+private:
+    __int128 m_micro = 0;
+};
+
+// The sum of one column of a model, each cell's display text read as add() does.
+Sum columnSum(const QAbstractItemModel *model, int column);
+
+} // namespace QuorlixAmounts

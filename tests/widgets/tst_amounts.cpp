@@ -1,0 +1,90 @@
+#include "quorlix_amounts.h"
+
+#include <QStandardItemModel>
+#include <QTest>
+
+class TestAmounts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parse_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<qint64>("milli");
+        QTest::newRow("format, 3 decimals") << "1,250.500" << true << qint64(1250500);
+        QTest::newRow("format, 2 decimals") << "1,244.50" << true << qint64(1244500);
+        QTest::newRow("millions") << "12,345,678.91" << true << qint64(12345678910);
+        QTest::newRow("negative") << "-20.00" << true << qint64(-20000);
+        QTest::newRow("no decimals") << "7" << true << qint64(7000);
+        QTest::newRow("blanks around") << "  3.1 " << true << qint64(3100);
+        QTest::newRow("leading point") << ".5" << true << qint64(500);
+        QTest::newRow("empty") << "" << false << qint64(0);
+        QTest::newRow("letters") << "abc" << false << qint64(0);
+        QTest::newRow("two points") << "1.2.3" << false << qint64(0);
+        QTest::newRow("exponent") << "1e5" << false << qint64(0);
+        QTest::newRow("four decimals") << "1.2345" << false << qint64(0);
+        QTest::newRow("decimal comma of a locale") << "1.234,50" << false << qint64(0);
+        QTest::newRow("lone minus") << "-" << false << qint64(0);
+    }
+    void parse()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(qint64, milli);
+        qint64 v = -1;
+        QCOMPARE(QuorlixAmounts::parse(text, &v), ok);
+        QCOMPARE(v, milli);
+    }
+
+    // Sums of values that floating point gets wrong stay exact, round half
+    // away from zero, and products of price and quantity are not rounded
+    // before the sum.
+    void sums()
+    {
+        QuorlixAmounts::Sum s;
+        for (int i = 0; i < 10; ++i)
+            s.add(QStringLiteral("0.10"));
+        QCOMPARE(s.text(), QStringLiteral("1.00"));
+
+        QuorlixAmounts::Sum half;
+        half.add(QStringLiteral("0.005"));
+        QCOMPARE(half.text(), QStringLiteral("0.01"));
+        QuorlixAmounts::Sum minusHalf;
+        minusHalf.add(QStringLiteral("-0.005"));
+        QCOMPARE(minusHalf.text(), QStringLiteral("-0.01"));
+        QuorlixAmounts::Sum tiny;
+        tiny.add(QStringLiteral("-0.004"));
+        QCOMPARE(tiny.text(), QStringLiteral("0.00"));
+
+        // 3 × 0.335 + 3 × 0.335: each product 1.005, the sum 2.01; rounding
+        // each product first would give 2.02.
+        QuorlixAmounts::Sum p;
+        p.addProduct(QStringLiteral("0.335"), QStringLiteral("3"));
+        p.addProduct(QStringLiteral("3.000"), QStringLiteral("0.335"));
+        QCOMPARE(p.text(), QStringLiteral("2.01"));
+        QCOMPARE(p.text(3), QStringLiteral("2.010"));
+
+        QuorlixAmounts::Sum big;
+        big.addProduct(QStringLiteral("999,999,999,999.99"), QStringLiteral("1,000.000"));
+        QCOMPARE(big.text(), QStringLiteral("999999999999990.00"));
+
+        QuorlixAmounts::Sum d = QuorlixAmounts::Sum() - p;
+        QCOMPARE(d.text(), QStringLiteral("-2.01"));
+    }
+
+    void columnSum()
+    {
+        QStandardItemModel model(4, 2);
+        const QStringList cells{QStringLiteral("1,250.500"), QString(), QStringLiteral("abc"), QStringLiteral("-0.50")};
+        for (int r = 0; r < cells.size(); ++r)
+            model.setData(model.index(r, 1), cells.at(r));
+        QCOMPARE(QuorlixAmounts::columnSum(&model, 1).text(), QStringLiteral("1250.00"));
+        QCOMPARE(QuorlixAmounts::columnSum(&model, 5).text(), QStringLiteral("0.00"));
+        QCOMPARE(QuorlixAmounts::columnSum(nullptr, 0).text(), QStringLiteral("0.00"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAmounts)
+#include "tst_amounts.moc"
