@@ -818,7 +818,7 @@ INSERT INTO `\i`.mifix_catalog (cod_clasificare, durata_minima, durata_maxima, d
 ('1.1.1.', 40, 60, 'Cladiri industriale'),
 ('1.6.2.', 40, 60, 'Cladiri pentru birouri si administrative'),
 ('2.1.16.', 8, 12, 'Masini si utilaje pentru industria alimentara'),
-('2.2.9.', 2, 4, 'Calculatoare electronice si echipamente periferice'),
+('2.2.9.', 2, 4, 'Calculatoare electronice si echipamente periferice. Masini si aparate de casa, control si facturat'),
 ('2.3.2.1.1.', 4, 6, 'Autoturisme'),
 ('2.3.2.1.2.', 4, 6, 'Autoutilitare'),
 ('3.1.1.', 9, 15, 'Mobilier'),

@@ -2,13 +2,13 @@
 
 #include "qquorlixwaitdialog.h"
 #include "quorlix_accounting_editor.h"
+#include "quorlix_amounts.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
 #include "quorlix_stock_rules.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStatusBar>
@@ -102,26 +102,18 @@ QList<ScheduleRow> schedule(qint64 valueCents, int years, const QDate &entry)
 
 bool parseCents(const QString &text, qint64 *cents)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\s*([+-]?)(\\d{1,16})(?:\\.(\\d*))?\\s*$"));
-    const QRegularExpressionMatch m = pattern.match(text);
-    if (!m.hasMatch())
+    qint64 milli = 0;
+    if (!QuorlixAmounts::parse(text, &milli) || milli % 10 != 0)
         return false;
-    QString decimals = m.captured(3);
-    while (decimals.size() > 2 && decimals.endsWith(QLatin1Char('0')))
-        decimals.chop(1);
-    if (decimals.size() > 2)
-        return false;
-    decimals = decimals.leftJustified(2, QLatin1Char('0'));
-    const qint64 value = m.captured(2).toLongLong() * 100 + decimals.toLongLong();
-    *cents = m.captured(1) == QLatin1String("-") ? -value : value;
+    *cents = milli / 10;
     return true;
 }
 
 QString centsText(qint64 cents)
 {
-    const qint64 a = cents < 0 ? -cents : cents;
-    return (cents < 0 ? QStringLiteral("-") : QString()) + QString::number(a / 100) + QLatin1Char('.')
-           + QStringLiteral("%1").arg(a % 100, 2, 10, QLatin1Char('0'));
+    QuorlixAmounts::Sum sum;
+    sum.addMilli(cents * 10);
+    return sum.text(2);
 }
 
 bool reCalcAmort(const QString &idMifix, QWidget *parent)

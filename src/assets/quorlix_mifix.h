@@ -36,8 +36,8 @@ qint64 monthlyCents(qint64 valueCents, int years);
 // to the value exactly. Empty when years < 1 or the date is invalid.
 QList<ScheduleRow> schedule(qint64 valueCents, int years, const QDate &entry);
 
-// Exact cents of a decimal text ("1500", "-0.5", "27.78"); false for anything
-// else or more than 2 decimals that are not zeros.
+// Exact cents of the server's decimal text ("1500", "-0.5", "27.78"); false
+// for anything else or a third decimal that is not zero.
 bool parseCents(const QString &text, qint64 *cents);
 // Cents as "1234.50" / "-0.52".
 QString centsText(qint64 cents);

@@ -146,7 +146,7 @@ void TestMifixSchedule::exactDecimals()
     QCOMPARE(cents, Q_INT64_C(999999999999999));
     QVERIFY(QuorlixMifix::parseCents(QStringLiteral("-0.5"), &cents));
     QCOMPARE(cents, Q_INT64_C(-50));
-    QVERIFY(QuorlixMifix::parseCents(QStringLiteral("27.7800"), &cents));
+    QVERIFY(QuorlixMifix::parseCents(QStringLiteral("27.780"), &cents));
     QCOMPARE(cents, Q_INT64_C(2778));
     QVERIFY(!QuorlixMifix::parseCents(QStringLiteral("27.785"), &cents));
     QVERIFY(!QuorlixMifix::parseCents(QStringLiteral("1e7"), &cents));
