@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>Pe coduri</source>
-        <translation>Per barcode</translation>
+        <translation>Per code</translation>
     </message>
     <message>
         <source>&amp;Magazia</source>
@@ -436,11 +436,11 @@ pane</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished">Date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Editare</source>
-        <translation type="unfinished">Edit</translation>
+        <translation>Edit</translation>
     </message>
 </context>
 <context>
@@ -679,11 +679,11 @@ pane</translation>
     </message>
     <message>
         <source>&amp;Prelucrari...</source>
-        <translation>&amp;Processings...</translation>
+        <translation>&amp;Processing...</translation>
     </message>
     <message>
         <source>Prelucrari</source>
-        <translation>Processings</translation>
+        <translation>Processing</translation>
     </message>
     <message>
         <source>&amp;Listari ...</source>
@@ -863,11 +863,11 @@ pane</translation>
     </message>
     <message>
         <source>&amp;Gestiune</source>
-        <translation>&amp;Stock</translation>
+        <translation>&amp;Stock management</translation>
     </message>
     <message>
         <source>&amp;Prelucrari</source>
-        <translation>&amp;Processings</translation>
+        <translation>&amp;Processing</translation>
     </message>
     <message>
         <source>Di&amp;verse</source>
@@ -1045,23 +1045,23 @@ pane</translation>
     <name>QAccountNameLineEdit</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Acest camp nu poate fi gol.</source>
-        <translation type="unfinished">This field cannot be empty.</translation>
+        <translation>This field cannot be empty.</translation>
     </message>
     <message>
         <source>Acest cont nu este definit.</source>
-        <translation type="unfinished">This account is not defined.</translation>
+        <translation>This account is not defined.</translation>
     </message>
     <message>
         <source>Cont sintetic, folositi analiticele.</source>
-        <translation type="unfinished">Synthetic account, use its analytic accounts.</translation>
+        <translation>Synthetic account, use its analytic accounts.</translation>
     </message>
     <message>
         <source>Contul este setat nefolosit.</source>
-        <translation type="unfinished">The account is set as not in use.</translation>
+        <translation>The account is set as not in use.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1273,14 +1273,14 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Close - Esc</translation>
+        <translation>Close - Esc</translation>
     </message>
 </context>
 <context>
     <name>QArticoleLineEdit</name>
     <message>
         <source>Acest camp nu poate fi gol</source>
-        <translation type="unfinished">This field cannot be empty</translation>
+        <translation>This field cannot be empty</translation>
     </message>
     <message>
         <source>Acest articol nu este definit</source>
@@ -1288,7 +1288,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -1320,7 +1320,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>ID</source>
@@ -1328,11 +1328,11 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Cont</source>
-        <translation type="unfinished">Account</translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>Banca</source>
-        <translation type="unfinished">Bank</translation>
+        <translation>Bank</translation>
     </message>
     <message>
         <source>Filiala</source>
@@ -1348,7 +1348,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Campuri cu nume nepermis: %1</source>
-        <translation type="unfinished">Fields with names not allowed: %1</translation>
+        <translation>Fields with names not allowed: %1</translation>
     </message>
     <message>
         <source>Selectati cel putin un rand</source>
@@ -1481,7 +1481,7 @@ B$ ends with B</translation>
     <name>QCatalogueForm</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Formular definit gresit: %1, %2, %3</source>
@@ -1489,7 +1489,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Campuri cu nume nepermis: %1</source>
-        <translation type="unfinished">Fields with names not allowed: %1</translation>
+        <translation>Fields with names not allowed: %1</translation>
     </message>
     <message>
         <source>Inregistrarea nu mai exista</source>
@@ -1516,11 +1516,11 @@ B$ ends with B</translation>
     <name>QCatalogueSettingsTab</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Campuri cu nume nepermis: %1</source>
-        <translation type="unfinished">Fields with names not allowed: %1</translation>
+        <translation>Fields with names not allowed: %1</translation>
     </message>
     <message>
         <source>Tabela %1 nu are niciun rand: datele paginii nu pot fi citite si nu vor fi salvate.</source>
@@ -1535,7 +1535,7 @@ B$ ends with B</translation>
     <name>QCodBaraLineEdit</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Lungimea codului trebuie sa fie de 13 caractere</source>
@@ -1570,11 +1570,11 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Close - Esc</translation>
+        <translation>Close - Esc</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Cautare articole</source>
@@ -1598,15 +1598,15 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>&amp;Articol</source>
-        <translation type="unfinished">&amp;Article</translation>
+        <translation>&amp;Article</translation>
     </message>
     <message>
         <source>&amp;Unitate de masura</source>
-        <translation type="unfinished">&amp;Unit of measure</translation>
+        <translation>&amp;Unit of measure</translation>
     </message>
     <message>
         <source>&amp;Grupa</source>
-        <translation type="unfinished">&amp;Group</translation>
+        <translation>&amp;Group</translation>
     </message>
     <message>
         <source>Stergere cod bare</source>
@@ -1702,11 +1702,11 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Intrari</source>
-        <translation type="unfinished">Receipts</translation>
+        <translation>Receipts</translation>
     </message>
     <message>
         <source>Iesiri</source>
-        <translation type="unfinished">Issues</translation>
+        <translation>Issues</translation>
     </message>
     <message>
         <source>Edit font plus</source>
@@ -1734,7 +1734,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Parola salvata nu a putut fi stearsa: %1</source>
@@ -1780,7 +1780,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Editare denumire firma - F3</source>
@@ -1828,7 +1828,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Close - Esc</translation>
+        <translation>Close - Esc</translation>
     </message>
     <message>
         <source>Add a company to quorlix.companies</source>
@@ -1844,7 +1844,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>&amp;Denumire firma</source>
-        <translation type="unfinished">Company &amp;name</translation>
+        <translation>Company &amp;name</translation>
     </message>
     <message>
         <source>Change company name</source>
@@ -1955,11 +1955,11 @@ B$ ends with B</translation>
     <name>QDatabaseLineEdit</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Acest camp nu poate fi gol</source>
-        <translation type="unfinished">This field cannot be empty</translation>
+        <translation>This field cannot be empty</translation>
     </message>
     <message>
         <source>Baza de date nepermis pentru adaugare in quorlix.companies</source>
@@ -2443,11 +2443,11 @@ No setting was changed.</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Close - Esc</translation>
+        <translation>Close - Esc</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Cautare magazii</source>
@@ -2479,7 +2479,7 @@ No setting was changed.</translation>
     </message>
     <message>
         <source>Editare</source>
-        <translation type="unfinished">Edit</translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>Stergere</source>
@@ -2498,7 +2498,7 @@ No setting was changed.</translation>
     <name>QDocumentIesireLineEdit</name>
     <message>
         <source>Acest camp nu poate fi gol</source>
-        <translation type="unfinished">This field cannot be empty</translation>
+        <translation>This field cannot be empty</translation>
     </message>
     <message>
         <source>Acest document de iesire nu este definit</source>
@@ -2506,14 +2506,14 @@ No setting was changed.</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
     <name>QDocumentIntrareLineEdit</name>
     <message>
         <source>Acest camp nu poate fi gol</source>
-        <translation type="unfinished">This field cannot be empty</translation>
+        <translation>This field cannot be empty</translation>
     </message>
     <message>
         <source>Acest document de intrare nu este definit</source>
@@ -2521,14 +2521,14 @@ No setting was changed.</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
     <name>QDocumentLineEdit</name>
     <message>
         <source>Acest camp nu poate fi gol</source>
-        <translation type="unfinished">This field cannot be empty</translation>
+        <translation>This field cannot be empty</translation>
     </message>
     <message>
         <source>Acest document nu este definit sau este inchis</source>
@@ -2536,7 +2536,7 @@ No setting was changed.</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -2593,7 +2593,7 @@ FC$ ends with FC</translation>
     <name>QEvaluareLineEdit</name>
     <message>
         <source>Acest camp nu poate fi gol</source>
-        <translation type="unfinished">This field cannot be empty</translation>
+        <translation>This field cannot be empty</translation>
     </message>
     <message>
         <source>Acest tip de evaluare nu este definit</source>
@@ -2601,7 +2601,7 @@ FC$ ends with FC</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2739,11 +2739,11 @@ between 100 and 200
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Close - Esc</translation>
+        <translation>Close - Esc</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2782,11 +2782,11 @@ between 100 and 200
     </message>
     <message>
         <source>Numele bazei de date poate contine doar litere, cifre si _ (cel mult 64) si nu poate fi numele unei baze de date a serverului sau a catalogului.</source>
-        <translation type="unfinished">The database name may hold only letters, digits and _ (at most 64) and may not be the name of a server or catalogue database.</translation>
+        <translation>The database name may hold only letters, digits and _ (at most 64) and may not be the name of a server or catalogue database.</translation>
     </message>
     <message>
         <source>Nu se poate crea baza de date</source>
-        <translation type="unfinished">The database cannot be created</translation>
+        <translation>The database cannot be created</translation>
     </message>
     <message>
         <source>Baza de date %1 inceputa acum a fost stearsa; numele poate fi folosit din nou.</source>
@@ -2798,14 +2798,14 @@ between 100 and 200
     </message>
     <message>
         <source>Eroare </source>
-        <translation type="unfinished">Error </translation>
+        <translation>Error </translation>
     </message>
 </context>
 <context>
     <name>QGestUserDocumentsEditor</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Nume de baza de date nepermis: %1</source>
@@ -2817,7 +2817,7 @@ between 100 and 200
     </message>
     <message>
         <source>Denumire</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Tip</source>
@@ -2833,7 +2833,7 @@ between 100 and 200
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Close - Esc</translation>
+        <translation>Close - Esc</translation>
     </message>
     <message>
         <source>Cautare document</source>
@@ -2860,7 +2860,7 @@ between 100 and 200
     <name>QGrupeLineEdit</name>
     <message>
         <source>Acest camp nu poate fi gol</source>
-        <translation type="unfinished">This field cannot be empty</translation>
+        <translation>This field cannot be empty</translation>
     </message>
     <message>
         <source>Aceasta grupa nu este definita</source>
@@ -2868,7 +2868,7 @@ between 100 and 200
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -2930,11 +2930,11 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Stoc inexistent pentru codul dat</source>
-        <translation type="unfinished">No stock for the given code</translation>
+        <translation>No stock for the given code</translation>
     </message>
 </context>
 <context>
@@ -2945,7 +2945,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -3004,11 +3004,11 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Iesiri</source>
-        <translation type="unfinished">Issues</translation>
+        <translation>Issues</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -3035,7 +3035,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished">Date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Cod partener</source>
@@ -3067,7 +3067,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Cautare date Hostware</source>
@@ -3075,7 +3075,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Introduceti o data valida</source>
-        <translation type="unfinished">Enter a valid date</translation>
+        <translation>Enter a valid date</translation>
     </message>
     <message>
         <source>Editare date de conectare Hostware</source>
@@ -3083,7 +3083,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>&amp;Valori</source>
-        <translation type="unfinished">&amp;Values</translation>
+        <translation>&amp;Values</translation>
     </message>
     <message>
         <source>&amp;Host</source>
@@ -3111,7 +3111,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Parola</source>
-        <translation type="unfinished">Password</translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Parola nu a fost salvata: nu exista un portofel de parole (keyring) disponibil. Ramane valabila pana la inchiderea programului.</source>
@@ -3138,7 +3138,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished">Date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Cod partener</source>
@@ -3177,7 +3177,7 @@ B$ ends with B</translation>
     <name>QImportWindow</name>
     <message>
         <source>Cautare - F9</source>
-        <translation type="unfinished">Search - F9</translation>
+        <translation>Search - F9</translation>
     </message>
     <message>
         <source>Conectare - C</source>
@@ -3189,23 +3189,23 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Partener</source>
-        <translation type="unfinished">Partner</translation>
+        <translation>Partner</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Close - Esc</translation>
+        <translation>Close - Esc</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Selectati cel putin un rand</source>
-        <translation type="unfinished">Select at least one row</translation>
+        <translation>Select at least one row</translation>
     </message>
     <message>
         <source>Cautare partener</source>
-        <translation type="unfinished">Search partner</translation>
+        <translation>Search partner</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3256,7 +3256,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Adaugare intrare</source>
@@ -3264,23 +3264,23 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>&amp;Valori</source>
-        <translation type="unfinished">&amp;Values</translation>
+        <translation>&amp;Values</translation>
     </message>
     <message>
         <source>&amp;Magazia</source>
-        <translation type="unfinished">&amp;Store</translation>
+        <translation>&amp;Store</translation>
     </message>
     <message>
         <source>&amp;Grupa</source>
-        <translation type="unfinished">&amp;Group</translation>
+        <translation>&amp;Group</translation>
     </message>
     <message>
         <source>&amp;Articol</source>
-        <translation type="unfinished">&amp;Article</translation>
+        <translation>&amp;Article</translation>
     </message>
     <message>
         <source>&amp;Cantitate</source>
-        <translation type="unfinished">&amp;Quantity</translation>
+        <translation>&amp;Quantity</translation>
     </message>
     <message>
         <source>&amp;Pret intrare</source>
@@ -3331,26 +3331,26 @@ B$ ends with B</translation>
     <name>QIntrariFaraCodBaraDialog</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
     <name>QIntretinuteTab</name>
     <message>
         <source>Editare - Enter</source>
-        <translation type="unfinished">Edit - Enter</translation>
+        <translation>Edit - Enter</translation>
     </message>
     <message>
         <source>Adaugare - Ins</source>
-        <translation type="unfinished">Add - Ins</translation>
+        <translation>Add - Ins</translation>
     </message>
     <message>
         <source>Stergere - Del</source>
-        <translation type="unfinished">Delete - Del</translation>
+        <translation>Delete - Del</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>ID</source>
@@ -3358,27 +3358,27 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Nume</source>
-        <translation type="unfinished">Surname</translation>
+        <translation>Surname</translation>
     </message>
     <message>
         <source>Prenume</source>
-        <translation type="unfinished">First name</translation>
+        <translation>First name</translation>
     </message>
     <message>
         <source>CNP</source>
-        <translation type="unfinished">Personal code</translation>
+        <translation>Personal code</translation>
     </message>
     <message>
         <source>Adaugare</source>
-        <translation type="unfinished">Add</translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Editare</source>
-        <translation type="unfinished">Edit</translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>Campuri cu nume nepermis: %1</source>
-        <translation type="unfinished">Fields with names not allowed: %1</translation>
+        <translation>Fields with names not allowed: %1</translation>
     </message>
     <message>
         <source>Stergere persoana intretinuta</source>
@@ -3393,34 +3393,34 @@ B$ ends with B</translation>
     <name>QInventoryCodBaraLineEdit</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
     <name>QInventoryEditor</name>
     <message>
         <source>Cautare - F9</source>
-        <translation type="unfinished">Search - F9</translation>
+        <translation>Search - F9</translation>
     </message>
     <message>
         <source>Editare - Enter</source>
-        <translation type="unfinished">Edit - Enter</translation>
+        <translation>Edit - Enter</translation>
     </message>
     <message>
         <source>Adaugare - Ins</source>
-        <translation type="unfinished">Add - Ins</translation>
+        <translation>Add - Ins</translation>
     </message>
     <message>
         <source>Stergere - Del</source>
-        <translation type="unfinished">Delete - Del</translation>
+        <translation>Delete - Del</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Close - Esc</translation>
+        <translation>Close - Esc</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Cautare</source>
@@ -3436,7 +3436,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
-        <translation type="unfinished">&lt;h2&gt;Are you sure?&lt;/h2&gt;&lt;/center&gt;</translation>
+        <translation>&lt;h2&gt;Are you sure?&lt;/h2&gt;&lt;/center&gt;</translation>
     </message>
 </context>
 <context>
@@ -3471,7 +3471,7 @@ FC$ ends with FC</translation>
     <name>QJournalFrame</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Total Debit</source>
@@ -3581,7 +3581,7 @@ FC$ ends with FC</translation>
     </message>
     <message>
         <source>Incasari prin casa - Ctrl-Ins</source>
-        <translation>Cash desk receipts - Ctrl-Ins</translation>
+        <translation>Cash desk collections - Ctrl-Ins</translation>
     </message>
     <message>
         <source>Import din Tarvel</source>
@@ -3625,11 +3625,11 @@ FC$ ends with FC</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Close - Esc</translation>
+        <translation>Close - Esc</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>&lt;font color=red&gt;Op.predef:&lt;font&gt;&lt;font color=green&gt;</source>
@@ -3661,7 +3661,7 @@ FC$ ends with FC</translation>
     </message>
     <message>
         <source>Sunteti siguri?</source>
-        <translation type="unfinished">Are you sure?</translation>
+        <translation>Are you sure?</translation>
     </message>
     <message>
         <source>In jurnal exista centralizatoare, nu se poate sterge</source>
@@ -3713,7 +3713,7 @@ FC$ ends with FC</translation>
     </message>
     <message>
         <source>Document inchis nu se poate adauga incasarea din vanzari</source>
-        <translation>Sales receipts cannot be added to a closed document</translation>
+        <translation>Collections from sales cannot be added to a closed document</translation>
     </message>
     <message>
         <source>Nepermis</source>
@@ -3725,7 +3725,7 @@ FC$ ends with FC</translation>
     </message>
     <message>
         <source>Incasari prin casa</source>
-        <translation>Cash desk receipts</translation>
+        <translation>Cash desk collections</translation>
     </message>
     <message>
         <source>&amp;Suma:</source>
@@ -3808,11 +3808,11 @@ FC$ ends with FC</translation>
     <name>QListDialogsTab</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Editare</source>
-        <translation type="unfinished">Edit</translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>Error</source>
@@ -3851,14 +3851,14 @@ FC$ ends with FC</translation>
     </message>
     <message>
         <source>Editare fisiere pentru listare</source>
-        <translation type="unfinished">Edit listing files</translation>
+        <translation>Edit listing files</translation>
     </message>
 </context>
 <context>
     <name>QListariTab</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -3877,11 +3877,11 @@ FC$ ends with FC</translation>
     </message>
     <message>
         <source>&amp;Gestiune</source>
-        <translation type="unfinished">&amp;Stock</translation>
+        <translation>&amp;Stock management</translation>
     </message>
     <message>
         <source>Listari</source>
-        <translation type="unfinished">Listings</translation>
+        <translation>Listings</translation>
     </message>
 </context>
 <context>
@@ -3896,7 +3896,7 @@ FC$ ends with FC</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Nu pot scrie fisierul pentru listare </source>
@@ -4098,7 +4098,7 @@ FC$ ends with FC</translation>
     <name>QMagaziiLineEdit</name>
     <message>
         <source>Acest camp nu poate fi gol</source>
-        <translation type="unfinished">This field cannot be empty</translation>
+        <translation>This field cannot be empty</translation>
     </message>
     <message>
         <source>Aceasta magazie nu este definita</source>
@@ -4106,7 +4106,7 @@ FC$ ends with FC</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -4146,7 +4146,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Close - Esc</translation>
+        <translation>Close - Esc</translation>
     </message>
     <message>
         <source>ID</source>
@@ -4158,7 +4158,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Cantitate</source>
-        <translation type="unfinished">Quantity</translation>
+        <translation>Quantity</translation>
     </message>
     <message>
         <source>Valoare</source>
@@ -4166,7 +4166,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Adaugare moneda</source>
@@ -4182,7 +4182,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>&amp;Cantitate</source>
-        <translation type="unfinished">&amp;Quantity</translation>
+        <translation>&amp;Quantity</translation>
     </message>
     <message>
         <source>Stergere moneda curenta</source>
@@ -4255,7 +4255,7 @@ between 100 and 200
     <name>QObject</name>
     <message>
         <source>Explicatii</source>
-        <translation type="unfinished">Explanation</translation>
+        <translation>Explanation</translation>
     </message>
     <message>
         <source>Nr. Document</source>
@@ -4267,11 +4267,11 @@ between 100 and 200
     </message>
     <message>
         <source>Centralizator</source>
-        <translation type="unfinished">Summary</translation>
+        <translation>Summary</translation>
     </message>
     <message>
         <source>Cod</source>
-        <translation type="unfinished">Code</translation>
+        <translation>Code</translation>
     </message>
     <message>
         <source>Debit</source>
@@ -4287,11 +4287,11 @@ between 100 and 200
     </message>
     <message>
         <source>Simbol</source>
-        <translation type="unfinished">Account</translation>
+        <translation>Symbol</translation>
     </message>
     <message>
         <source>Denumire Cont</source>
-        <translation type="unfinished">Account name</translation>
+        <translation>Account name</translation>
     </message>
     <message>
         <source>S/A</source>
@@ -4303,7 +4303,7 @@ between 100 and 200
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished">Date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>EUR</source>
@@ -4319,7 +4319,7 @@ between 100 and 200
     </message>
     <message>
         <source>Denumire</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Host</source>
@@ -4351,31 +4351,31 @@ between 100 and 200
     </message>
     <message>
         <source>Localitate</source>
-        <translation type="unfinished">Locality</translation>
+        <translation>Locality</translation>
     </message>
     <message>
         <source>Cod fiscal</source>
-        <translation type="unfinished">Tax code</translation>
+        <translation>Tax code</translation>
     </message>
     <message>
         <source>Judet</source>
-        <translation type="unfinished">County</translation>
+        <translation>County</translation>
     </message>
     <message>
         <source>Cont bancar</source>
-        <translation type="unfinished">Bank account</translation>
+        <translation>Bank account</translation>
     </message>
     <message>
         <source>Banca</source>
-        <translation type="unfinished">Bank</translation>
+        <translation>Bank</translation>
     </message>
     <message>
         <source>Nume</source>
-        <translation type="unfinished">Surname</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>CNP</source>
-        <translation type="unfinished">Personal code</translation>
+        <translation>Personal code</translation>
     </message>
     <message>
         <source>Buletin</source>
@@ -4419,7 +4419,7 @@ between 100 and 200
     </message>
     <message>
         <source>Cont</source>
-        <translation type="unfinished">Account</translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>Marca</source>
@@ -4427,7 +4427,7 @@ between 100 and 200
     </message>
     <message>
         <source>Nume si prenume</source>
-        <translation type="unfinished">Full name</translation>
+        <translation>Full name</translation>
     </message>
     <message>
         <source>Functia</source>
@@ -4435,7 +4435,7 @@ between 100 and 200
     </message>
     <message>
         <source>Grupa</source>
-        <translation type="unfinished">Group</translation>
+        <translation>Group</translation>
     </message>
     <message>
         <source>Salar brut</source>
@@ -4459,23 +4459,23 @@ between 100 and 200
     </message>
     <message>
         <source>Valoare</source>
-        <translation type="unfinished">Value</translation>
+        <translation>Value</translation>
     </message>
     <message>
         <source>Magazia</source>
-        <translation type="unfinished">Store</translation>
+        <translation>Store</translation>
     </message>
     <message>
         <source>Articol</source>
-        <translation type="unfinished">Article</translation>
+        <translation>Article</translation>
     </message>
     <message>
         <source>Cantitate</source>
-        <translation type="unfinished">Quantity</translation>
+        <translation>Quantity</translation>
     </message>
     <message>
         <source>Pret vanzare</source>
-        <translation type="unfinished">Sale price</translation>
+        <translation>Sale price</translation>
     </message>
     <message>
         <source>TVA</source>
@@ -4487,7 +4487,7 @@ between 100 and 200
     </message>
     <message>
         <source>Pret intrare</source>
-        <translation type="unfinished">Purchase price</translation>
+        <translation>Purchase price</translation>
     </message>
     <message>
         <source>Pret vanzare cu TVA</source>
@@ -4499,7 +4499,7 @@ between 100 and 200
     </message>
     <message>
         <source>Cod Bara</source>
-        <translation type="unfinished">Barcode</translation>
+        <translation>Barcode</translation>
     </message>
     <message>
         <source>Pret intrare (CMP)</source>
@@ -4515,7 +4515,7 @@ between 100 and 200
     </message>
     <message>
         <source>Numar document</source>
-        <translation type="unfinished">Document number</translation>
+        <translation>Document number</translation>
     </message>
     <message>
         <source>Cant*Pret</source>
@@ -4527,7 +4527,7 @@ between 100 and 200
     </message>
     <message>
         <source>Prenume</source>
-        <translation type="unfinished">First name</translation>
+        <translation>First name</translation>
     </message>
     <message>
         <source>Sex</source>
@@ -4566,7 +4566,7 @@ between 100 and 200
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Close - Esc</translation>
+        <translation>Close - Esc</translation>
     </message>
     <message>
         <source>Adaugare operatie</source>
@@ -4586,7 +4586,7 @@ between 100 and 200
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Stergere operatie predefinita</source>
@@ -4614,7 +4614,7 @@ between 100 and 200
     </message>
     <message>
         <source>&amp;Cont</source>
-        <translation type="unfinished">&amp;Account</translation>
+        <translation>&amp;Account</translation>
     </message>
     <message>
         <source>Debit</source>
@@ -4711,7 +4711,7 @@ FC$ ends with FC</translation>
     </message>
     <message>
         <source>&amp;C.gest</source>
-        <translation>&amp;Stock acc.</translation>
+        <translation>&amp;Mgmt. acc.</translation>
     </message>
     <message>
         <source>Afisare numai conturi si valori</source>
@@ -4798,7 +4798,7 @@ FC$ ends with FC</translation>
     <name>QParteneriLineEdit</name>
     <message>
         <source>Acest camp nu poate fi gol</source>
-        <translation type="unfinished">This field cannot be empty</translation>
+        <translation>This field cannot be empty</translation>
     </message>
     <message>
         <source>Acest partener nu este definit</source>
@@ -4806,7 +4806,7 @@ FC$ ends with FC</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -4826,7 +4826,7 @@ B$ ends with B</translation>
     <name>QPersoaneLineEdit</name>
     <message>
         <source>Acest camp nu poate fi gol</source>
-        <translation type="unfinished">This field cannot be empty</translation>
+        <translation>This field cannot be empty</translation>
     </message>
     <message>
         <source>Aceasta persoane nu este definita</source>
@@ -4834,7 +4834,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -4854,19 +4854,19 @@ B$ ends with B</translation>
     <name>QPersonalEditor</name>
     <message>
         <source>Cautare - F9</source>
-        <translation type="unfinished">Search - F9</translation>
+        <translation>Search - F9</translation>
     </message>
     <message>
         <source>Editare - Enter</source>
-        <translation type="unfinished">Edit - Enter</translation>
+        <translation>Edit - Enter</translation>
     </message>
     <message>
         <source>Adaugare - Ins</source>
-        <translation type="unfinished">Add - Ins</translation>
+        <translation>Add - Ins</translation>
     </message>
     <message>
         <source>Stergere - Del</source>
-        <translation type="unfinished">Delete - Del</translation>
+        <translation>Delete - Del</translation>
     </message>
     <message>
         <source>Stergere foto</source>
@@ -4874,7 +4874,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Close - Esc</translation>
+        <translation>Close - Esc</translation>
     </message>
     <message>
         <source>Dublu ckick pentru schimbarea imaginii</source>
@@ -4886,15 +4886,15 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Nume</source>
-        <translation type="unfinished">Surname</translation>
+        <translation>Surname</translation>
     </message>
     <message>
         <source>Prenume</source>
-        <translation type="unfinished">First name</translation>
+        <translation>First name</translation>
     </message>
     <message>
         <source>CNP</source>
-        <translation type="unfinished">Personal code</translation>
+        <translation>Personal code</translation>
     </message>
     <message>
         <source>Cont BCR</source>
@@ -4914,11 +4914,11 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Selectati cel putin un rand</source>
-        <translation type="unfinished">Select at least one row</translation>
+        <translation>Select at least one row</translation>
     </message>
     <message>
         <source>Stergere salariati</source>
@@ -4926,7 +4926,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
-        <translation type="unfinished">&lt;h2&gt;Are you sure?&lt;/h2&gt;&lt;/center&gt;</translation>
+        <translation>&lt;h2&gt;Are you sure?&lt;/h2&gt;&lt;/center&gt;</translation>
     </message>
     <message>
         <source>Salariatii cu salarii inregistrate nu se pot sterge:
@@ -4971,7 +4971,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -5042,11 +5042,11 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Close - Esc</translation>
+        <translation>Close - Esc</translation>
     </message>
     <message>
         <source>Cautare cont</source>
-        <translation type="unfinished">Find account</translation>
+        <translation>Find account</translation>
     </message>
     <message>
         <source>Adaugare cont</source>
@@ -5066,7 +5066,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>&amp;Denumire</source>
-        <translation type="unfinished">&amp;Name</translation>
+        <translation>&amp;Name</translation>
     </message>
     <message>
         <source>&amp;Tip Cont</source>
@@ -5102,7 +5102,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Editare</source>
-        <translation type="unfinished">Edit</translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5114,7 +5114,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Sunteti siguri?</source>
-        <translation type="unfinished">Are you sure?</translation>
+        <translation>Are you sure?</translation>
     </message>
     <message>
         <source>Cont sintetic cu analitice, trebuie sa stergeti mai intai analiticele</source>
@@ -5125,35 +5125,35 @@ B$ ends with B</translation>
     <name>QPontajTab</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Ianuarie</source>
-        <translation type="unfinished">January</translation>
+        <translation>January</translation>
     </message>
     <message>
         <source>Februarie</source>
-        <translation type="unfinished">February</translation>
+        <translation>February</translation>
     </message>
     <message>
         <source>Martie</source>
-        <translation type="unfinished">March</translation>
+        <translation>March</translation>
     </message>
     <message>
         <source>Aprilie</source>
-        <translation type="unfinished">April</translation>
+        <translation>April</translation>
     </message>
     <message>
         <source>Mai</source>
-        <translation type="unfinished">May</translation>
+        <translation>May</translation>
     </message>
     <message>
         <source>Iunie</source>
-        <translation type="unfinished">June</translation>
+        <translation>June</translation>
     </message>
     <message>
         <source>Iulie</source>
-        <translation type="unfinished">July</translation>
+        <translation>July</translation>
     </message>
     <message>
         <source>August</source>
@@ -5161,19 +5161,19 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Septembrie</source>
-        <translation type="unfinished">September</translation>
+        <translation>September</translation>
     </message>
     <message>
         <source>Octombrie</source>
-        <translation type="unfinished">October</translation>
+        <translation>October</translation>
     </message>
     <message>
         <source>Noiembrie</source>
-        <translation type="unfinished">November</translation>
+        <translation>November</translation>
     </message>
     <message>
         <source>Decembrie</source>
-        <translation type="unfinished">December</translation>
+        <translation>December</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;black&apos;&gt;&lt;h2&gt;Luni&lt;/h2&gt;&lt;/font&gt;</source>
@@ -5263,7 +5263,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Acest camp nu poate fi gol</source>
-        <translation type="unfinished">This field cannot be empty</translation>
+        <translation>This field cannot be empty</translation>
     </message>
 </context>
 <context>
@@ -5318,7 +5318,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Lista de salarii nu este valida: </source>
@@ -5416,7 +5416,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Formular definit gresit: %1, %2</source>
@@ -5438,19 +5438,19 @@ B$ ends with B</translation>
     <name>QSalarEditor</name>
     <message>
         <source>Cautare - F9</source>
-        <translation type="unfinished">Search - F9</translation>
+        <translation>Search - F9</translation>
     </message>
     <message>
         <source>Editare - Enter</source>
-        <translation type="unfinished">Edit - Enter</translation>
+        <translation>Edit - Enter</translation>
     </message>
     <message>
         <source>Adaugare - Ins</source>
-        <translation type="unfinished">Add - Ins</translation>
+        <translation>Add - Ins</translation>
     </message>
     <message>
         <source>Stergere - Del</source>
-        <translation type="unfinished">Delete - Del</translation>
+        <translation>Delete - Del</translation>
     </message>
     <message>
         <source>Listare</source>
@@ -5470,7 +5470,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Import din alte aplicatii</source>
-        <translation type="unfinished">Import from other applications</translation>
+        <translation>Import from other applications</translation>
     </message>
     <message>
         <source>Configurare calcul salarii</source>
@@ -5482,11 +5482,11 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Close - Esc</translation>
+        <translation>Close - Esc</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Cautare salariati</source>
@@ -5506,7 +5506,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Selectati cel putin un rand</source>
-        <translation type="unfinished">Select at least one row</translation>
+        <translation>Select at least one row</translation>
     </message>
     <message>
         <source>Stergere salariati</source>
@@ -5514,7 +5514,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
-        <translation type="unfinished">&lt;h2&gt;Are you sure?&lt;/h2&gt;&lt;/center&gt;</translation>
+        <translation>&lt;h2&gt;Are you sure?&lt;/h2&gt;&lt;/center&gt;</translation>
     </message>
     <message>
         <source>Generare fisiere dbf</source>
@@ -5546,7 +5546,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Numele fisierului nu este permis: %1</source>
-        <translation type="unfinished">File name not allowed: %1</translation>
+        <translation>File name not allowed: %1</translation>
     </message>
 </context>
 <context>
@@ -5561,7 +5561,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Nu gasesc fisierul de structura pentru export</source>
@@ -5584,7 +5584,7 @@ B$ ends with B</translation>
     <name>QSalarGrupaLineEdit</name>
     <message>
         <source>Aceasta grupa nu este definita</source>
-        <translation type="unfinished">This group is not defined</translation>
+        <translation>This group is not defined</translation>
     </message>
 </context>
 <context>
@@ -5666,34 +5666,34 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
     <name>QSalarValoriListTab</name>
     <message>
         <source>Editare - Enter</source>
-        <translation type="unfinished">Edit - Enter</translation>
+        <translation>Edit - Enter</translation>
     </message>
     <message>
         <source>Adaugare - Ins</source>
-        <translation type="unfinished">Add - Ins</translation>
+        <translation>Add - Ins</translation>
     </message>
     <message>
         <source>Stergere - Del</source>
-        <translation type="unfinished">Delete - Del</translation>
+        <translation>Delete - Del</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Selectati cel putin un rand</source>
-        <translation type="unfinished">Select at least one row</translation>
+        <translation>Select at least one row</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
-        <translation type="unfinished">&lt;h2&gt;Are you sure?&lt;/h2&gt;&lt;/center&gt;</translation>
+        <translation>&lt;h2&gt;Are you sure?&lt;/h2&gt;&lt;/center&gt;</translation>
     </message>
 </context>
 <context>
@@ -5764,7 +5764,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Save configuration</source>
@@ -5792,7 +5792,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Salarii</source>
-        <translation type="unfinished">Payroll</translation>
+        <translation>Payroll</translation>
     </message>
     <message>
         <source>Configurare</source>
@@ -5800,7 +5800,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Diverse</source>
-        <translation type="unfinished">Miscellaneous</translation>
+        <translation>Miscellaneous</translation>
     </message>
     <message>
         <source>Procente si valori</source>
@@ -5835,11 +5835,11 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Close - Esc</translation>
+        <translation>Close - Esc</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Data de lucru nu este stabilita, anul soldurilor nu este cunoscut.</source>
@@ -5847,7 +5847,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Cont</source>
-        <translation type="unfinished">Account</translation>
+        <translation>Account</translation>
     </message>
     <message>
         <source>Debit</source>
@@ -5875,7 +5875,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>&amp;Cont</source>
-        <translation type="unfinished">&amp;Account</translation>
+        <translation>&amp;Account</translation>
     </message>
     <message>
         <source>Sold &amp;Debitor</source>
@@ -5914,7 +5914,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Close - Esc</translation>
+        <translation>Close - Esc</translation>
     </message>
     <message>
         <source>Listare stoc - L</source>
@@ -5930,11 +5930,11 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Selectati cel putin un rand</source>
-        <translation type="unfinished">Select at least one row</translation>
+        <translation>Select at least one row</translation>
     </message>
     <message>
         <source>Selectie</source>
@@ -5942,7 +5942,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Stocuri</source>
-        <translation type="unfinished">Stocks</translation>
+        <translation>Stocks</translation>
     </message>
     <message>
         <source>Pentru magaziile cu identificare specifica trebuie sa alageti stocul din panoul din dreapta</source>
@@ -5954,11 +5954,11 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>&amp;Valori</source>
-        <translation type="unfinished">&amp;Values</translation>
+        <translation>&amp;Values</translation>
     </message>
     <message>
         <source>&amp;Cantitate</source>
-        <translation type="unfinished">&amp;Quantity</translation>
+        <translation>&amp;Quantity</translation>
     </message>
     <message>
         <source>&amp;Pret vanzare</source>
@@ -6069,7 +6069,7 @@ between 100 and 200
     </message>
     <message>
         <source>&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
-        <translation type="unfinished">&lt;h2&gt;Are you sure?&lt;/h2&gt;&lt;/center&gt;</translation>
+        <translation>&lt;h2&gt;Are you sure?&lt;/h2&gt;&lt;/center&gt;</translation>
     </message>
     <message>
         <source>&amp;Valori</source>
@@ -6077,7 +6077,7 @@ between 100 and 200
     </message>
     <message>
         <source>&amp;Denumire</source>
-        <translation type="unfinished">&amp;Name</translation>
+        <translation>&amp;Name</translation>
     </message>
     <message>
         <source>&amp;U/M</source>
@@ -6132,27 +6132,27 @@ between 100 and 200
     <name>QTarvomSearchDialog</name>
     <message>
         <source>Afisare date actuale</source>
-        <translation type="unfinished">Show current data</translation>
+        <translation>Show current data</translation>
     </message>
     <message>
         <source>Ziua</source>
-        <translation type="unfinished">Day</translation>
+        <translation>Day</translation>
     </message>
     <message>
         <source>Saptamana</source>
-        <translation type="unfinished">Week</translation>
+        <translation>Week</translation>
     </message>
     <message>
         <source>Luna</source>
-        <translation type="unfinished">Month</translation>
+        <translation>Month</translation>
     </message>
     <message>
         <source>Anul</source>
-        <translation type="unfinished">Year</translation>
+        <translation>Year</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -6202,11 +6202,11 @@ between 100 and 200
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Close - Esc</translation>
+        <translation>Close - Esc</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Parolele date sunt diferite</source>
@@ -6232,12 +6232,36 @@ between 100 and 200
         <source>&lt;center&gt;&lt;h2&gt;Atentie!&lt;/h2&gt;&lt;/center&gt;&lt;p&gt;Ati ales sa stergeti utilizatorul ales. Sunteti siguri?</source>
         <translation>&lt;center&gt;&lt;h2&gt;Warning!&lt;/h2&gt;&lt;/center&gt;&lt;p&gt;You have chosen to delete the selected user. Are you sure?</translation>
     </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Host</translation>
+    </message>
+    <message>
+        <source>&amp;User</source>
+        <translation>&amp;User</translation>
+    </message>
+    <message>
+        <source>&amp;Password</source>
+        <translation>&amp;Password</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm password</source>
+        <translation>&amp;Confirm password</translation>
+    </message>
+    <message>
+        <source>&amp;New Password</source>
+        <translation>&amp;New Password</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm new password</source>
+        <translation>&amp;Confirm new password</translation>
+    </message>
 </context>
 <context>
     <name>QValuteEditor</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Cursul trebuie sa fie un numar mai mare decat zero.</source>
@@ -6257,7 +6281,7 @@ between 100 and 200
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Close - Esc</translation>
+        <translation>Close - Esc</translation>
     </message>
     <message>
         <source>Adaugare curs valutar</source>
@@ -6265,7 +6289,7 @@ between 100 and 200
     </message>
     <message>
         <source>Editare curs valutar</source>
-        <translation type="unfinished">Edit exchange rates</translation>
+        <translation>Edit exchange rates</translation>
     </message>
     <message>
         <source>&amp;Data</source>
@@ -6292,7 +6316,7 @@ between 100 and 200
     <name>QuorlixAccounting</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>&amp;Valori</source>
@@ -6369,7 +6393,11 @@ between 100 and 200
     </message>
 </context>
 <context>
-    <name>QuorlixHostware::Posting</name>
+    <name>QuorlixHostware</name>
+    <message>
+        <source>Nu am primit cheia randului adaugat</source>
+        <translation>The key of the added row was not received</translation>
+    </message>
     <message>
         <source>Contul %1 nu exista in planul de conturi</source>
         <translation>Account %1 does not exist in the chart of accounts</translation>
@@ -6380,10 +6408,21 @@ between 100 and 200
     </message>
 </context>
 <context>
+    <name>QuorlixHostware::Posting</name>
+    <message>
+        <source>Contul %1 nu exista in planul de conturi</source>
+        <translation type="vanished">Account %1 does not exist in the chart of accounts</translation>
+    </message>
+    <message>
+        <source>Cota TVA cu codul %1 sau contul ei lipseste din tabela cotelor TVA</source>
+        <translation type="vanished">The VAT rate with code %1, or its account, is missing from the VAT rate table</translation>
+    </message>
+</context>
+<context>
     <name>QuorlixHostware::Runner</name>
     <message>
         <source>Nu am primit cheia randului adaugat</source>
-        <translation>The key of the added row was not received</translation>
+        <translation type="vanished">The key of the added row was not received</translation>
     </message>
 </context>
 <context>
@@ -6465,7 +6504,7 @@ between 100 and 200
     </message>
     <message>
         <source>Acest cont nu este definit.</source>
-        <translation type="unfinished">This account is not defined.</translation>
+        <translation>This account is not defined.</translation>
     </message>
     <message>
         <source>Procentul TVA nu este setat in configurare</source>
@@ -6519,7 +6558,7 @@ between 100 and 200
     <name>QuorlixPhotos</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Imaginea este prea mare</source>
@@ -6538,7 +6577,7 @@ between 100 and 200
     <name>QuorlixStatementCheck</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Sectiunea %1 din fisierul %2 nu a fost rulata: instructiunea de la linia %3 ar incheia tranzactia, iar ce s-ar fi facut inaintea ei nu ar mai putea fi anulat. Nu s-a modificat nimic.
@@ -6557,14 +6596,14 @@ between 100 and 200
     <name>QuorlixStockLines</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
     <name>QuorlixStockRules</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Luna de lucru nu poate fi verificata</source>

@@ -436,11 +436,11 @@ panelen</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished">Dátum</translation>
+        <translation>Dátum</translation>
     </message>
     <message>
         <source>Editare</source>
-        <translation type="unfinished">Szerkesztés</translation>
+        <translation>Szerkesztés</translation>
     </message>
 </context>
 <context>
@@ -1045,23 +1045,23 @@ panelen</translation>
     <name>QAccountNameLineEdit</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Acest camp nu poate fi gol.</source>
-        <translation type="unfinished">Ez a mező nem lehet üres.</translation>
+        <translation>Ez a mező nem lehet üres.</translation>
     </message>
     <message>
         <source>Acest cont nu este definit.</source>
-        <translation type="unfinished">Ez a számla nincs meghatározva.</translation>
+        <translation>Ez a számla nincs meghatározva.</translation>
     </message>
     <message>
         <source>Cont sintetic, folositi analiticele.</source>
-        <translation type="unfinished">Szintetikus számla, használja az analitikus számlákat.</translation>
+        <translation>Szintetikus számla, használja az analitikus számlákat.</translation>
     </message>
     <message>
         <source>Contul este setat nefolosit.</source>
-        <translation type="unfinished">A számla nem használtként van beállítva.</translation>
+        <translation>A számla nem használtként van beállítva.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1069,7 +1069,7 @@ panelen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
 </context>
 <context>
@@ -1273,14 +1273,14 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Bezárás - Esc</translation>
+        <translation>Bezárás - Esc</translation>
     </message>
 </context>
 <context>
     <name>QArticoleLineEdit</name>
     <message>
         <source>Acest camp nu poate fi gol</source>
-        <translation type="unfinished">Ez a mező nem lehet üres</translation>
+        <translation>Ez a mező nem lehet üres</translation>
     </message>
     <message>
         <source>Acest articol nu este definit</source>
@@ -1288,7 +1288,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
 </context>
 <context>
@@ -1320,7 +1320,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>ID</source>
@@ -1328,11 +1328,11 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Cont</source>
-        <translation type="unfinished">Számla</translation>
+        <translation>Számla</translation>
     </message>
     <message>
         <source>Banca</source>
-        <translation type="unfinished">Bank</translation>
+        <translation>Bank</translation>
     </message>
     <message>
         <source>Filiala</source>
@@ -1348,7 +1348,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Campuri cu nume nepermis: %1</source>
-        <translation type="unfinished">Nem engedélyezett mezőnevek: %1</translation>
+        <translation>Nem engedélyezett mezőnevek: %1</translation>
     </message>
     <message>
         <source>Selectati cel putin un rand</source>
@@ -1481,7 +1481,7 @@ B$ B-re végződik</translation>
     <name>QCatalogueForm</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Formular definit gresit: %1, %2, %3</source>
@@ -1489,7 +1489,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Campuri cu nume nepermis: %1</source>
-        <translation type="unfinished">Nem engedélyezett mezőnevek: %1</translation>
+        <translation>Nem engedélyezett mezőnevek: %1</translation>
     </message>
     <message>
         <source>Inregistrarea nu mai exista</source>
@@ -1501,7 +1501,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Formularul nu are campuri definite</source>
@@ -1516,11 +1516,11 @@ B$ B-re végződik</translation>
     <name>QCatalogueSettingsTab</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Campuri cu nume nepermis: %1</source>
-        <translation type="unfinished">Nem engedélyezett mezőnevek: %1</translation>
+        <translation>Nem engedélyezett mezőnevek: %1</translation>
     </message>
     <message>
         <source>Tabela %1 nu are niciun rand: datele paginii nu pot fi citite si nu vor fi salvate.</source>
@@ -1535,7 +1535,7 @@ B$ B-re végződik</translation>
     <name>QCodBaraLineEdit</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Lungimea codului trebuie sa fie de 13 caractere</source>
@@ -1554,7 +1554,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Cautare - F9</source>
@@ -1570,11 +1570,11 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Bezárás - Esc</translation>
+        <translation>Bezárás - Esc</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Cautare articole</source>
@@ -1598,15 +1598,15 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>&amp;Articol</source>
-        <translation type="unfinished">&amp;Cikk</translation>
+        <translation>&amp;Cikk</translation>
     </message>
     <message>
         <source>&amp;Unitate de masura</source>
-        <translation type="unfinished">M&amp;értékegység</translation>
+        <translation>M&amp;értékegység</translation>
     </message>
     <message>
         <source>&amp;Grupa</source>
-        <translation type="unfinished">&amp;Csoport</translation>
+        <translation>&amp;Csoport</translation>
     </message>
     <message>
         <source>Stergere cod bare</source>
@@ -1702,11 +1702,11 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Intrari</source>
-        <translation type="unfinished">Bevételezések</translation>
+        <translation>Bevételezések</translation>
     </message>
     <message>
         <source>Iesiri</source>
-        <translation type="unfinished">Kiadások</translation>
+        <translation>Kiadások</translation>
     </message>
     <message>
         <source>Edit font plus</source>
@@ -1734,7 +1734,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Parola salvata nu a putut fi stearsa: %1</source>
@@ -1749,23 +1749,23 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Character&lt;/font&gt;</source>
-        <translation type="unfinished">Karakter&lt;/font&gt;</translation>
+        <translation>Karakter&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Numeric&lt;/font&gt;</source>
-        <translation type="unfinished">Numerikus&lt;/font&gt;</translation>
+        <translation>Numerikus&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Date&lt;/font&gt;</source>
-        <translation type="unfinished">Dátum&lt;/font&gt;</translation>
+        <translation>Dátum&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Logical&lt;/font&gt;</source>
-        <translation type="unfinished">Logikai&lt;/font&gt;</translation>
+        <translation>Logikai&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Double click on the name to change color</source>
-        <translation type="unfinished">A szín módosításához kattintson duplán a névre</translation>
+        <translation>A szín módosításához kattintson duplán a névre</translation>
     </message>
 </context>
 <context>
@@ -1776,11 +1776,11 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Editare denumire firma - F3</source>
@@ -1828,7 +1828,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Bezárás - Esc</translation>
+        <translation>Bezárás - Esc</translation>
     </message>
     <message>
         <source>Add a company to quorlix.companies</source>
@@ -1840,11 +1840,11 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>&amp;Database name</source>
-        <translation type="unfinished">&amp;Adatbázis neve</translation>
+        <translation>&amp;Adatbázis neve</translation>
     </message>
     <message>
         <source>&amp;Denumire firma</source>
-        <translation type="unfinished">&amp;Cégnév</translation>
+        <translation>&amp;Cégnév</translation>
     </message>
     <message>
         <source>Change company name</source>
@@ -1852,11 +1852,11 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Create new database</source>
-        <translation type="unfinished">Új adatbázis létrehozása</translation>
+        <translation>Új adatbázis létrehozása</translation>
     </message>
     <message>
         <source>&amp;Create new database</source>
-        <translation type="unfinished">Új adatbázis &amp;létrehozása</translation>
+        <translation>Új adatbázis &amp;létrehozása</translation>
     </message>
     <message>
         <source>Informatie</source>
@@ -1880,7 +1880,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>&amp;Host</source>
-        <translation type="unfinished">&amp;Kiszolgáló</translation>
+        <translation>&amp;Kiszolgáló</translation>
     </message>
     <message>
         <source>&amp;User</source>
@@ -1955,11 +1955,11 @@ B$ B-re végződik</translation>
     <name>QDatabaseLineEdit</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Acest camp nu poate fi gol</source>
-        <translation type="unfinished">Ez a mező nem lehet üres</translation>
+        <translation>Ez a mező nem lehet üres</translation>
     </message>
     <message>
         <source>Baza de date nepermis pentru adaugare in quorlix.companies</source>
@@ -2289,7 +2289,7 @@ Semmi sem változott.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Failed to open %1
@@ -2443,11 +2443,11 @@ Egyetlen beállítás sem változott.</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Bezárás - Esc</translation>
+        <translation>Bezárás - Esc</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Cautare magazii</source>
@@ -2479,7 +2479,7 @@ Egyetlen beállítás sem változott.</translation>
     </message>
     <message>
         <source>Editare</source>
-        <translation type="unfinished">Szerkesztés</translation>
+        <translation>Szerkesztés</translation>
     </message>
     <message>
         <source>Stergere</source>
@@ -2498,7 +2498,7 @@ Egyetlen beállítás sem változott.</translation>
     <name>QDocumentIesireLineEdit</name>
     <message>
         <source>Acest camp nu poate fi gol</source>
-        <translation type="unfinished">Ez a mező nem lehet üres</translation>
+        <translation>Ez a mező nem lehet üres</translation>
     </message>
     <message>
         <source>Acest document de iesire nu este definit</source>
@@ -2506,14 +2506,14 @@ Egyetlen beállítás sem változott.</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
 </context>
 <context>
     <name>QDocumentIntrareLineEdit</name>
     <message>
         <source>Acest camp nu poate fi gol</source>
-        <translation type="unfinished">Ez a mező nem lehet üres</translation>
+        <translation>Ez a mező nem lehet üres</translation>
     </message>
     <message>
         <source>Acest document de intrare nu este definit</source>
@@ -2521,14 +2521,14 @@ Egyetlen beállítás sem változott.</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
 </context>
 <context>
     <name>QDocumentLineEdit</name>
     <message>
         <source>Acest camp nu poate fi gol</source>
-        <translation type="unfinished">Ez a mező nem lehet üres</translation>
+        <translation>Ez a mező nem lehet üres</translation>
     </message>
     <message>
         <source>Acest document nu este definit sau este inchis</source>
@@ -2536,7 +2536,7 @@ Egyetlen beállítás sem változott.</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
 </context>
 <context>
@@ -2593,7 +2593,7 @@ FC$ FC-re végződik</translation>
     <name>QEvaluareLineEdit</name>
     <message>
         <source>Acest camp nu poate fi gol</source>
-        <translation type="unfinished">Ez a mező nem lehet üres</translation>
+        <translation>Ez a mező nem lehet üres</translation>
     </message>
     <message>
         <source>Acest tip de evaluare nu este definit</source>
@@ -2601,7 +2601,7 @@ FC$ FC-re végződik</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>OK</source>
@@ -2609,7 +2609,7 @@ FC$ FC-re végződik</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
 </context>
 <context>
@@ -2728,7 +2728,7 @@ between 100 and 200
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
 </context>
 <context>
@@ -2739,19 +2739,19 @@ between 100 and 200
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Bezárás - Esc</translation>
+        <translation>Bezárás - Esc</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Select at least a row</source>
-        <translation type="unfinished">Jelöljön ki legalább egy sort</translation>
+        <translation>Jelöljön ki legalább egy sort</translation>
     </message>
 </context>
 <context>
@@ -2782,11 +2782,11 @@ between 100 and 200
     </message>
     <message>
         <source>Numele bazei de date poate contine doar litere, cifre si _ (cel mult 64) si nu poate fi numele unei baze de date a serverului sau a catalogului.</source>
-        <translation type="unfinished">Az adatbázis neve csak betűket, számjegyeket és _ jelet tartalmazhat (legfeljebb 64-et), és nem lehet a kiszolgáló vagy a katalógus adatbázisának neve.</translation>
+        <translation>Az adatbázis neve csak betűket, számjegyeket és _ jelet tartalmazhat (legfeljebb 64-et), és nem lehet a kiszolgáló vagy a katalógus adatbázisának neve.</translation>
     </message>
     <message>
         <source>Nu se poate crea baza de date</source>
-        <translation type="unfinished">Az adatbázis nem hozható létre</translation>
+        <translation>Az adatbázis nem hozható létre</translation>
     </message>
     <message>
         <source>Baza de date %1 inceputa acum a fost stearsa; numele poate fi folosit din nou.</source>
@@ -2798,14 +2798,14 @@ between 100 and 200
     </message>
     <message>
         <source>Eroare </source>
-        <translation type="unfinished">Hiba </translation>
+        <translation>Hiba </translation>
     </message>
 </context>
 <context>
     <name>QGestUserDocumentsEditor</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Nume de baza de date nepermis: %1</source>
@@ -2817,7 +2817,7 @@ between 100 and 200
     </message>
     <message>
         <source>Denumire</source>
-        <translation type="unfinished">Megnevezés</translation>
+        <translation>Megnevezés</translation>
     </message>
     <message>
         <source>Tip</source>
@@ -2833,7 +2833,7 @@ between 100 and 200
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Bezárás - Esc</translation>
+        <translation>Bezárás - Esc</translation>
     </message>
     <message>
         <source>Cautare document</source>
@@ -2845,22 +2845,22 @@ between 100 and 200
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Select at least a row</source>
-        <translation type="unfinished">Jelöljön ki legalább egy sort</translation>
+        <translation>Jelöljön ki legalább egy sort</translation>
     </message>
 </context>
 <context>
     <name>QGrupeLineEdit</name>
     <message>
         <source>Acest camp nu poate fi gol</source>
-        <translation type="unfinished">Ez a mező nem lehet üres</translation>
+        <translation>Ez a mező nem lehet üres</translation>
     </message>
     <message>
         <source>Aceasta grupa nu este definita</source>
@@ -2868,7 +2868,7 @@ between 100 and 200
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
 </context>
 <context>
@@ -2926,15 +2926,15 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Stoc inexistent pentru codul dat</source>
-        <translation type="unfinished">Nincs készlet a megadott kódra</translation>
+        <translation>Nincs készlet a megadott kódra</translation>
     </message>
 </context>
 <context>
@@ -2945,7 +2945,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
 </context>
 <context>
@@ -3004,11 +3004,11 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Iesiri</source>
-        <translation type="unfinished">Kiadások</translation>
+        <translation>Kiadások</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
 </context>
 <context>
@@ -3035,7 +3035,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished">Dátum</translation>
+        <translation>Dátum</translation>
     </message>
     <message>
         <source>Cod partener</source>
@@ -3067,7 +3067,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Cautare date Hostware</source>
@@ -3075,7 +3075,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Introduceti o data valida</source>
-        <translation type="unfinished">Adjon meg érvényes dátumot</translation>
+        <translation>Adjon meg érvényes dátumot</translation>
     </message>
     <message>
         <source>Editare date de conectare Hostware</source>
@@ -3083,11 +3083,11 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>&amp;Valori</source>
-        <translation type="unfinished">É&amp;rtékek</translation>
+        <translation>É&amp;rtékek</translation>
     </message>
     <message>
         <source>&amp;Host</source>
-        <translation type="unfinished">&amp;Kiszolgáló</translation>
+        <translation>&amp;Kiszolgáló</translation>
     </message>
     <message>
         <source>&amp;Database</source>
@@ -3107,11 +3107,11 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Parola</source>
-        <translation type="unfinished">Jelszó</translation>
+        <translation>Jelszó</translation>
     </message>
     <message>
         <source>Parola nu a fost salvata: nu exista un portofel de parole (keyring) disponibil. Ramane valabila pana la inchiderea programului.</source>
@@ -3138,7 +3138,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished">Dátum</translation>
+        <translation>Dátum</translation>
     </message>
     <message>
         <source>Cod partener</source>
@@ -3177,7 +3177,7 @@ B$ B-re végződik</translation>
     <name>QImportWindow</name>
     <message>
         <source>Cautare - F9</source>
-        <translation type="unfinished">Keresés - F9</translation>
+        <translation>Keresés - F9</translation>
     </message>
     <message>
         <source>Conectare - C</source>
@@ -3189,23 +3189,23 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Partener</source>
-        <translation type="unfinished">Partner</translation>
+        <translation>Partner</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Bezárás - Esc</translation>
+        <translation>Bezárás - Esc</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Selectati cel putin un rand</source>
-        <translation type="unfinished">Válasszon ki legalább egy sort</translation>
+        <translation>Válasszon ki legalább egy sort</translation>
     </message>
     <message>
         <source>Cautare partener</source>
-        <translation type="unfinished">Partner keresése</translation>
+        <translation>Partner keresése</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3213,7 +3213,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Partener Quorlix lipsa la </source>
@@ -3256,7 +3256,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Adaugare intrare</source>
@@ -3264,23 +3264,23 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>&amp;Valori</source>
-        <translation type="unfinished">É&amp;rtékek</translation>
+        <translation>É&amp;rtékek</translation>
     </message>
     <message>
         <source>&amp;Magazia</source>
-        <translation type="unfinished">&amp;Raktár</translation>
+        <translation>&amp;Raktár</translation>
     </message>
     <message>
         <source>&amp;Grupa</source>
-        <translation type="unfinished">&amp;Csoport</translation>
+        <translation>&amp;Csoport</translation>
     </message>
     <message>
         <source>&amp;Articol</source>
-        <translation type="unfinished">&amp;Cikk</translation>
+        <translation>&amp;Cikk</translation>
     </message>
     <message>
         <source>&amp;Cantitate</source>
-        <translation type="unfinished">&amp;Mennyiség</translation>
+        <translation>&amp;Mennyiség</translation>
     </message>
     <message>
         <source>&amp;Pret intrare</source>
@@ -3296,7 +3296,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Nu exista: </source>
@@ -3331,26 +3331,26 @@ B$ B-re végződik</translation>
     <name>QIntrariFaraCodBaraDialog</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
 </context>
 <context>
     <name>QIntretinuteTab</name>
     <message>
         <source>Editare - Enter</source>
-        <translation type="unfinished">Szerkesztés - Enter</translation>
+        <translation>Szerkesztés - Enter</translation>
     </message>
     <message>
         <source>Adaugare - Ins</source>
-        <translation type="unfinished">Hozzáadás - Ins</translation>
+        <translation>Hozzáadás - Ins</translation>
     </message>
     <message>
         <source>Stergere - Del</source>
-        <translation type="unfinished">Törlés - Del</translation>
+        <translation>Törlés - Del</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>ID</source>
@@ -3358,27 +3358,27 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Nume</source>
-        <translation type="unfinished">Vezetéknév</translation>
+        <translation>Vezetéknév</translation>
     </message>
     <message>
         <source>Prenume</source>
-        <translation type="unfinished">Keresztnév</translation>
+        <translation>Keresztnév</translation>
     </message>
     <message>
         <source>CNP</source>
-        <translation type="unfinished">Személyi szám</translation>
+        <translation>Személyi szám</translation>
     </message>
     <message>
         <source>Adaugare</source>
-        <translation type="unfinished">Hozzáadás</translation>
+        <translation>Hozzáadás</translation>
     </message>
     <message>
         <source>Editare</source>
-        <translation type="unfinished">Szerkesztés</translation>
+        <translation>Szerkesztés</translation>
     </message>
     <message>
         <source>Campuri cu nume nepermis: %1</source>
-        <translation type="unfinished">Nem engedélyezett mezőnevek: %1</translation>
+        <translation>Nem engedélyezett mezőnevek: %1</translation>
     </message>
     <message>
         <source>Stergere persoana intretinuta</source>
@@ -3393,34 +3393,34 @@ B$ B-re végződik</translation>
     <name>QInventoryCodBaraLineEdit</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
 </context>
 <context>
     <name>QInventoryEditor</name>
     <message>
         <source>Cautare - F9</source>
-        <translation type="unfinished">Keresés - F9</translation>
+        <translation>Keresés - F9</translation>
     </message>
     <message>
         <source>Editare - Enter</source>
-        <translation type="unfinished">Szerkesztés - Enter</translation>
+        <translation>Szerkesztés - Enter</translation>
     </message>
     <message>
         <source>Adaugare - Ins</source>
-        <translation type="unfinished">Hozzáadás - Ins</translation>
+        <translation>Hozzáadás - Ins</translation>
     </message>
     <message>
         <source>Stergere - Del</source>
-        <translation type="unfinished">Törlés - Del</translation>
+        <translation>Törlés - Del</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Bezárás - Esc</translation>
+        <translation>Bezárás - Esc</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Cautare</source>
@@ -3436,7 +3436,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
-        <translation type="unfinished">&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
+        <translation>&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
     </message>
 </context>
 <context>
@@ -3447,7 +3447,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
 </context>
 <context>
@@ -3471,7 +3471,7 @@ FC$ FC-re végződik</translation>
     <name>QJournalFrame</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Total Debit</source>
@@ -3625,11 +3625,11 @@ FC$ FC-re végződik</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Bezárás - Esc</translation>
+        <translation>Bezárás - Esc</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>&lt;font color=red&gt;Op.predef:&lt;font&gt;&lt;font color=green&gt;</source>
@@ -3661,7 +3661,7 @@ FC$ FC-re végződik</translation>
     </message>
     <message>
         <source>Sunteti siguri?</source>
-        <translation type="unfinished">Biztos benne?</translation>
+        <translation>Biztos benne?</translation>
     </message>
     <message>
         <source>In jurnal exista centralizatoare, nu se poate sterge</source>
@@ -3745,7 +3745,7 @@ FC$ FC-re végződik</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Adaugare Operatie</source>
@@ -3808,19 +3808,19 @@ FC$ FC-re végződik</translation>
     <name>QListDialogsTab</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Editare</source>
-        <translation type="unfinished">Szerkesztés</translation>
+        <translation>Szerkesztés</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Select at least a cell</source>
-        <translation type="unfinished">Jelöljön ki legalább egy cellát</translation>
+        <translation>Jelöljön ki legalább egy cellát</translation>
     </message>
     <message>
         <source>OK</source>
@@ -3828,14 +3828,14 @@ FC$ FC-re végződik</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
 </context>
 <context>
     <name>QListDialogsTabDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Bezárás</translation>
+        <translation>Bezárás</translation>
     </message>
     <message>
         <source>Listari &amp;contabilitate</source>
@@ -3851,14 +3851,14 @@ FC$ FC-re végződik</translation>
     </message>
     <message>
         <source>Editare fisiere pentru listare</source>
-        <translation type="unfinished">Listázó fájlok szerkesztése</translation>
+        <translation>Listázó fájlok szerkesztése</translation>
     </message>
 </context>
 <context>
     <name>QListariTab</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
 </context>
 <context>
@@ -3869,7 +3869,7 @@ FC$ FC-re végződik</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>&amp;Contabilitate</source>
@@ -3877,18 +3877,18 @@ FC$ FC-re végződik</translation>
     </message>
     <message>
         <source>&amp;Gestiune</source>
-        <translation type="unfinished">&amp;Készletkezelés</translation>
+        <translation>&amp;Készletkezelés</translation>
     </message>
     <message>
         <source>Listari</source>
-        <translation type="unfinished">Listák</translation>
+        <translation>Listák</translation>
     </message>
 </context>
 <context>
     <name>QListingEngine</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Nu gasesc fisierul format pentru listare</source>
@@ -3896,7 +3896,7 @@ FC$ FC-re végződik</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Nu pot scrie fisierul pentru listare </source>
@@ -3912,7 +3912,7 @@ FC$ FC-re végződik</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
 </context>
 <context>
@@ -4098,7 +4098,7 @@ FC$ FC-re végződik</translation>
     <name>QMagaziiLineEdit</name>
     <message>
         <source>Acest camp nu poate fi gol</source>
-        <translation type="unfinished">Ez a mező nem lehet üres</translation>
+        <translation>Ez a mező nem lehet üres</translation>
     </message>
     <message>
         <source>Aceasta magazie nu este definita</source>
@@ -4106,7 +4106,7 @@ FC$ FC-re végződik</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
 </context>
 <context>
@@ -4146,7 +4146,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Bezárás - Esc</translation>
+        <translation>Bezárás - Esc</translation>
     </message>
     <message>
         <source>ID</source>
@@ -4158,7 +4158,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Cantitate</source>
-        <translation type="unfinished">Mennyiség</translation>
+        <translation>Mennyiség</translation>
     </message>
     <message>
         <source>Valoare</source>
@@ -4166,7 +4166,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Adaugare moneda</source>
@@ -4182,7 +4182,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>&amp;Cantitate</source>
-        <translation type="unfinished">&amp;Mennyiség</translation>
+        <translation>&amp;Mennyiség</translation>
     </message>
     <message>
         <source>Stergere moneda curenta</source>
@@ -4255,7 +4255,7 @@ between 100 and 200
     <name>QObject</name>
     <message>
         <source>Explicatii</source>
-        <translation type="unfinished">Magyarázat</translation>
+        <translation>Magyarázat</translation>
     </message>
     <message>
         <source>Nr. Document</source>
@@ -4267,19 +4267,19 @@ between 100 and 200
     </message>
     <message>
         <source>Centralizator</source>
-        <translation type="unfinished">Összesítő</translation>
+        <translation>Összesítő</translation>
     </message>
     <message>
         <source>Cod</source>
-        <translation type="unfinished">Kód</translation>
+        <translation>Kód</translation>
     </message>
     <message>
         <source>Debit</source>
-        <translation type="unfinished">Tartozik</translation>
+        <translation>Tartozik</translation>
     </message>
     <message>
         <source>Credit</source>
-        <translation type="unfinished">Követel</translation>
+        <translation>Követel</translation>
     </message>
     <message>
         <source>ID</source>
@@ -4287,23 +4287,23 @@ between 100 and 200
     </message>
     <message>
         <source>Simbol</source>
-        <translation type="unfinished">Számlaszám</translation>
+        <translation>Jel</translation>
     </message>
     <message>
         <source>Denumire Cont</source>
-        <translation type="unfinished">Számla neve</translation>
+        <translation>Számla neve</translation>
     </message>
     <message>
         <source>S/A</source>
-        <translation type="unfinished">Sz/A</translation>
+        <translation>Sz/A</translation>
     </message>
     <message>
         <source>Valid</source>
-        <translation type="unfinished">Érvényes</translation>
+        <translation>Érvényes</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished">Dátum</translation>
+        <translation>Dátum</translation>
     </message>
     <message>
         <source>EUR</source>
@@ -4319,7 +4319,7 @@ between 100 and 200
     </message>
     <message>
         <source>Denumire</source>
-        <translation type="unfinished">Megnevezés</translation>
+        <translation>Megnevezés</translation>
     </message>
     <message>
         <source>Host</source>
@@ -4351,31 +4351,31 @@ between 100 and 200
     </message>
     <message>
         <source>Localitate</source>
-        <translation type="unfinished">Helység</translation>
+        <translation>Helység</translation>
     </message>
     <message>
         <source>Cod fiscal</source>
-        <translation type="unfinished">Adószám</translation>
+        <translation>Adószám</translation>
     </message>
     <message>
         <source>Judet</source>
-        <translation type="unfinished">Megye</translation>
+        <translation>Megye</translation>
     </message>
     <message>
         <source>Cont bancar</source>
-        <translation type="unfinished">Bankszámla</translation>
+        <translation>Bankszámla</translation>
     </message>
     <message>
         <source>Banca</source>
-        <translation type="unfinished">Bank</translation>
+        <translation>Bank</translation>
     </message>
     <message>
         <source>Nume</source>
-        <translation type="unfinished">Vezetéknév</translation>
+        <translation>Név</translation>
     </message>
     <message>
         <source>CNP</source>
-        <translation type="unfinished">Személyi szám</translation>
+        <translation>Személyi szám</translation>
     </message>
     <message>
         <source>Buletin</source>
@@ -4419,7 +4419,7 @@ between 100 and 200
     </message>
     <message>
         <source>Cont</source>
-        <translation type="unfinished">Számla</translation>
+        <translation>Számla</translation>
     </message>
     <message>
         <source>Marca</source>
@@ -4427,7 +4427,7 @@ between 100 and 200
     </message>
     <message>
         <source>Nume si prenume</source>
-        <translation type="unfinished">Teljes név</translation>
+        <translation>Teljes név</translation>
     </message>
     <message>
         <source>Functia</source>
@@ -4435,7 +4435,7 @@ between 100 and 200
     </message>
     <message>
         <source>Grupa</source>
-        <translation type="unfinished">Csoport</translation>
+        <translation>Csoport</translation>
     </message>
     <message>
         <source>Salar brut</source>
@@ -4459,23 +4459,23 @@ between 100 and 200
     </message>
     <message>
         <source>Valoare</source>
-        <translation type="unfinished">Érték</translation>
+        <translation>Érték</translation>
     </message>
     <message>
         <source>Magazia</source>
-        <translation type="unfinished">Raktár</translation>
+        <translation>Raktár</translation>
     </message>
     <message>
         <source>Articol</source>
-        <translation type="unfinished">Cikk</translation>
+        <translation>Cikk</translation>
     </message>
     <message>
         <source>Cantitate</source>
-        <translation type="unfinished">Mennyiség</translation>
+        <translation>Mennyiség</translation>
     </message>
     <message>
         <source>Pret vanzare</source>
-        <translation type="unfinished">Eladási ár</translation>
+        <translation>Eladási ár</translation>
     </message>
     <message>
         <source>TVA</source>
@@ -4487,7 +4487,7 @@ between 100 and 200
     </message>
     <message>
         <source>Pret intrare</source>
-        <translation type="unfinished">Beszerzési ár</translation>
+        <translation>Beszerzési ár</translation>
     </message>
     <message>
         <source>Pret vanzare cu TVA</source>
@@ -4499,7 +4499,7 @@ between 100 and 200
     </message>
     <message>
         <source>Cod Bara</source>
-        <translation type="unfinished">Vonalkód</translation>
+        <translation>Vonalkód</translation>
     </message>
     <message>
         <source>Pret intrare (CMP)</source>
@@ -4515,7 +4515,7 @@ between 100 and 200
     </message>
     <message>
         <source>Numar document</source>
-        <translation type="unfinished">Bizonylatszám</translation>
+        <translation>Bizonylatszám</translation>
     </message>
     <message>
         <source>Cant*Pret</source>
@@ -4527,11 +4527,11 @@ between 100 and 200
     </message>
     <message>
         <source>Prenume</source>
-        <translation type="unfinished">Keresztnév</translation>
+        <translation>Keresztnév</translation>
     </message>
     <message>
         <source>Sex</source>
-        <translation type="unfinished">Nem</translation>
+        <translation>Nem</translation>
     </message>
 </context>
 <context>
@@ -4566,7 +4566,7 @@ between 100 and 200
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Bezárás - Esc</translation>
+        <translation>Bezárás - Esc</translation>
     </message>
     <message>
         <source>Adaugare operatie</source>
@@ -4586,7 +4586,7 @@ between 100 and 200
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Stergere operatie predefinita</source>
@@ -4614,15 +4614,15 @@ between 100 and 200
     </message>
     <message>
         <source>&amp;Cont</source>
-        <translation type="unfinished">&amp;Számla</translation>
+        <translation>&amp;Számla</translation>
     </message>
     <message>
         <source>Debit</source>
-        <translation type="unfinished">Tartozik</translation>
+        <translation>Tartozik</translation>
     </message>
     <message>
         <source>Credit</source>
-        <translation type="unfinished">Követel</translation>
+        <translation>Követel</translation>
     </message>
     <message>
         <source>OK</source>
@@ -4630,7 +4630,7 @@ between 100 and 200
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Stergere operatie</source>
@@ -4711,7 +4711,7 @@ FC$ FC-re végződik</translation>
     </message>
     <message>
         <source>&amp;C.gest</source>
-        <translation>&amp;Kezelési sz.</translation>
+        <translation>&amp;Vezetői sz.</translation>
     </message>
     <message>
         <source>Afisare numai conturi si valori</source>
@@ -4798,7 +4798,7 @@ FC$ FC-re végződik</translation>
     <name>QParteneriLineEdit</name>
     <message>
         <source>Acest camp nu poate fi gol</source>
-        <translation type="unfinished">Ez a mező nem lehet üres</translation>
+        <translation>Ez a mező nem lehet üres</translation>
     </message>
     <message>
         <source>Acest partener nu este definit</source>
@@ -4806,7 +4806,7 @@ FC$ FC-re végződik</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
 </context>
 <context>
@@ -4826,7 +4826,7 @@ B$ B-re végződik</translation>
     <name>QPersoaneLineEdit</name>
     <message>
         <source>Acest camp nu poate fi gol</source>
-        <translation type="unfinished">Ez a mező nem lehet üres</translation>
+        <translation>Ez a mező nem lehet üres</translation>
     </message>
     <message>
         <source>Aceasta persoane nu este definita</source>
@@ -4834,7 +4834,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
 </context>
 <context>
@@ -4854,19 +4854,19 @@ B$ B-re végződik</translation>
     <name>QPersonalEditor</name>
     <message>
         <source>Cautare - F9</source>
-        <translation type="unfinished">Keresés - F9</translation>
+        <translation>Keresés - F9</translation>
     </message>
     <message>
         <source>Editare - Enter</source>
-        <translation type="unfinished">Szerkesztés - Enter</translation>
+        <translation>Szerkesztés - Enter</translation>
     </message>
     <message>
         <source>Adaugare - Ins</source>
-        <translation type="unfinished">Hozzáadás - Ins</translation>
+        <translation>Hozzáadás - Ins</translation>
     </message>
     <message>
         <source>Stergere - Del</source>
-        <translation type="unfinished">Törlés - Del</translation>
+        <translation>Törlés - Del</translation>
     </message>
     <message>
         <source>Stergere foto</source>
@@ -4874,7 +4874,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Bezárás - Esc</translation>
+        <translation>Bezárás - Esc</translation>
     </message>
     <message>
         <source>Dublu ckick pentru schimbarea imaginii</source>
@@ -4886,15 +4886,15 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Nume</source>
-        <translation type="unfinished">Vezetéknév</translation>
+        <translation>Vezetéknév</translation>
     </message>
     <message>
         <source>Prenume</source>
-        <translation type="unfinished">Keresztnév</translation>
+        <translation>Keresztnév</translation>
     </message>
     <message>
         <source>CNP</source>
-        <translation type="unfinished">Személyi szám</translation>
+        <translation>Személyi szám</translation>
     </message>
     <message>
         <source>Cont BCR</source>
@@ -4914,11 +4914,11 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Selectati cel putin un rand</source>
-        <translation type="unfinished">Válasszon ki legalább egy sort</translation>
+        <translation>Válasszon ki legalább egy sort</translation>
     </message>
     <message>
         <source>Stergere salariati</source>
@@ -4926,7 +4926,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
-        <translation type="unfinished">&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
+        <translation>&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
     </message>
     <message>
         <source>Salariatii cu salarii inregistrate nu se pot sterge:
@@ -4947,7 +4947,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
 </context>
 <context>
@@ -4971,7 +4971,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
 </context>
 <context>
@@ -5042,11 +5042,11 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Bezárás - Esc</translation>
+        <translation>Bezárás - Esc</translation>
     </message>
     <message>
         <source>Cautare cont</source>
-        <translation type="unfinished">Számla keresése</translation>
+        <translation>Számla keresése</translation>
     </message>
     <message>
         <source>Adaugare cont</source>
@@ -5066,7 +5066,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>&amp;Denumire</source>
-        <translation type="unfinished">&amp;Megnevezés</translation>
+        <translation>&amp;Megnevezés</translation>
     </message>
     <message>
         <source>&amp;Tip Cont</source>
@@ -5102,11 +5102,11 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Editare</source>
-        <translation type="unfinished">Szerkesztés</translation>
+        <translation>Szerkesztés</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Stergere cont</source>
@@ -5114,7 +5114,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Sunteti siguri?</source>
-        <translation type="unfinished">Biztos benne?</translation>
+        <translation>Biztos benne?</translation>
     </message>
     <message>
         <source>Cont sintetic cu analitice, trebuie sa stergeti mai intai analiticele</source>
@@ -5125,55 +5125,55 @@ B$ B-re végződik</translation>
     <name>QPontajTab</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Ianuarie</source>
-        <translation type="unfinished">Január</translation>
+        <translation>Január</translation>
     </message>
     <message>
         <source>Februarie</source>
-        <translation type="unfinished">Február</translation>
+        <translation>Február</translation>
     </message>
     <message>
         <source>Martie</source>
-        <translation type="unfinished">Március</translation>
+        <translation>Március</translation>
     </message>
     <message>
         <source>Aprilie</source>
-        <translation type="unfinished">Április</translation>
+        <translation>Április</translation>
     </message>
     <message>
         <source>Mai</source>
-        <translation type="unfinished">Május</translation>
+        <translation>Május</translation>
     </message>
     <message>
         <source>Iunie</source>
-        <translation type="unfinished">Június</translation>
+        <translation>Június</translation>
     </message>
     <message>
         <source>Iulie</source>
-        <translation type="unfinished">Július</translation>
+        <translation>Július</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished">Augusztus</translation>
+        <translation>Augusztus</translation>
     </message>
     <message>
         <source>Septembrie</source>
-        <translation type="unfinished">Szeptember</translation>
+        <translation>Szeptember</translation>
     </message>
     <message>
         <source>Octombrie</source>
-        <translation type="unfinished">Október</translation>
+        <translation>Október</translation>
     </message>
     <message>
         <source>Noiembrie</source>
-        <translation type="unfinished">November</translation>
+        <translation>November</translation>
     </message>
     <message>
         <source>Decembrie</source>
-        <translation type="unfinished">December</translation>
+        <translation>December</translation>
     </message>
     <message>
         <source>&lt;font color=&apos;black&apos;&gt;&lt;h2&gt;Luni&lt;/h2&gt;&lt;/font&gt;</source>
@@ -5259,11 +5259,11 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Acest camp nu poate fi gol</source>
-        <translation type="unfinished">Ez a mező nem lehet üres</translation>
+        <translation>Ez a mező nem lehet üres</translation>
     </message>
 </context>
 <context>
@@ -5318,7 +5318,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Lista de salarii nu este valida: </source>
@@ -5416,7 +5416,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Formular definit gresit: %1, %2</source>
@@ -5431,26 +5431,26 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
 </context>
 <context>
     <name>QSalarEditor</name>
     <message>
         <source>Cautare - F9</source>
-        <translation type="unfinished">Keresés - F9</translation>
+        <translation>Keresés - F9</translation>
     </message>
     <message>
         <source>Editare - Enter</source>
-        <translation type="unfinished">Szerkesztés - Enter</translation>
+        <translation>Szerkesztés - Enter</translation>
     </message>
     <message>
         <source>Adaugare - Ins</source>
-        <translation type="unfinished">Hozzáadás - Ins</translation>
+        <translation>Hozzáadás - Ins</translation>
     </message>
     <message>
         <source>Stergere - Del</source>
-        <translation type="unfinished">Törlés - Del</translation>
+        <translation>Törlés - Del</translation>
     </message>
     <message>
         <source>Listare</source>
@@ -5458,7 +5458,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Prelucrari</source>
-        <translation type="unfinished">Feldolgozások</translation>
+        <translation>Feldolgozások</translation>
     </message>
     <message>
         <source>Export in fisier dbf</source>
@@ -5470,7 +5470,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Import din alte aplicatii</source>
-        <translation type="unfinished">Importálás más alkalmazásokból</translation>
+        <translation>Importálás más alkalmazásokból</translation>
     </message>
     <message>
         <source>Configurare calcul salarii</source>
@@ -5482,11 +5482,11 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Bezárás - Esc</translation>
+        <translation>Bezárás - Esc</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Cautare salariati</source>
@@ -5502,11 +5502,11 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Selectati cel putin un rand</source>
-        <translation type="unfinished">Válasszon ki legalább egy sort</translation>
+        <translation>Válasszon ki legalább egy sort</translation>
     </message>
     <message>
         <source>Stergere salariati</source>
@@ -5514,7 +5514,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
-        <translation type="unfinished">&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
+        <translation>&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
     </message>
     <message>
         <source>Generare fisiere dbf</source>
@@ -5542,18 +5542,18 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Numele fisierului nu este permis: %1</source>
-        <translation type="unfinished">Nem engedélyezett fájlnév: %1</translation>
+        <translation>Nem engedélyezett fájlnév: %1</translation>
     </message>
 </context>
 <context>
     <name>QSalarExport</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Nu gasesc fisierul format pentru export</source>
@@ -5561,7 +5561,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Nu gasesc fisierul de structura pentru export</source>
@@ -5584,7 +5584,7 @@ B$ B-re végződik</translation>
     <name>QSalarGrupaLineEdit</name>
     <message>
         <source>Aceasta grupa nu este definita</source>
-        <translation type="unfinished">Ez a csoport nincs definiálva</translation>
+        <translation>Ez a csoport nincs definiálva</translation>
     </message>
 </context>
 <context>
@@ -5666,34 +5666,34 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
 </context>
 <context>
     <name>QSalarValoriListTab</name>
     <message>
         <source>Editare - Enter</source>
-        <translation type="unfinished">Szerkesztés - Enter</translation>
+        <translation>Szerkesztés - Enter</translation>
     </message>
     <message>
         <source>Adaugare - Ins</source>
-        <translation type="unfinished">Hozzáadás - Ins</translation>
+        <translation>Hozzáadás - Ins</translation>
     </message>
     <message>
         <source>Stergere - Del</source>
-        <translation type="unfinished">Törlés - Del</translation>
+        <translation>Törlés - Del</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Selectati cel putin un rand</source>
-        <translation type="unfinished">Válasszon ki legalább egy sort</translation>
+        <translation>Válasszon ki legalább egy sort</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
-        <translation type="unfinished">&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
+        <translation>&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
     </message>
 </context>
 <context>
@@ -5764,7 +5764,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Save configuration</source>
@@ -5780,7 +5780,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Persoane intretinute</source>
@@ -5792,7 +5792,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Salarii</source>
-        <translation type="unfinished">Bérek</translation>
+        <translation>Bérek</translation>
     </message>
     <message>
         <source>Configurare</source>
@@ -5800,7 +5800,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Diverse</source>
-        <translation type="unfinished">Egyebek</translation>
+        <translation>Egyebek</translation>
     </message>
     <message>
         <source>Procente si valori</source>
@@ -5812,7 +5812,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Bezárás</translation>
+        <translation>Bezárás</translation>
     </message>
 </context>
 <context>
@@ -5835,11 +5835,11 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Bezárás - Esc</translation>
+        <translation>Bezárás - Esc</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Data de lucru nu este stabilita, anul soldurilor nu este cunoscut.</source>
@@ -5847,15 +5847,15 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Cont</source>
-        <translation type="unfinished">Számla</translation>
+        <translation>Számla</translation>
     </message>
     <message>
         <source>Debit</source>
-        <translation type="unfinished">Tartozik</translation>
+        <translation>Tartozik</translation>
     </message>
     <message>
         <source>Credit</source>
-        <translation type="unfinished">Követel</translation>
+        <translation>Követel</translation>
     </message>
     <message>
         <source>An</source>
@@ -5875,7 +5875,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>&amp;Cont</source>
-        <translation type="unfinished">&amp;Számla</translation>
+        <translation>&amp;Számla</translation>
     </message>
     <message>
         <source>Sold &amp;Debitor</source>
@@ -5887,11 +5887,11 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Select at least a row</source>
-        <translation type="unfinished">Jelöljön ki legalább egy sort</translation>
+        <translation>Jelöljön ki legalább egy sort</translation>
     </message>
     <message>
         <source>Stergere sold initial</source>
@@ -5914,7 +5914,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Bezárás - Esc</translation>
+        <translation>Bezárás - Esc</translation>
     </message>
     <message>
         <source>Listare stoc - L</source>
@@ -5930,11 +5930,11 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Selectati cel putin un rand</source>
-        <translation type="unfinished">Válasszon ki legalább egy sort</translation>
+        <translation>Válasszon ki legalább egy sort</translation>
     </message>
     <message>
         <source>Selectie</source>
@@ -5942,7 +5942,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Stocuri</source>
-        <translation type="unfinished">Készletek</translation>
+        <translation>Készletek</translation>
     </message>
     <message>
         <source>Pentru magaziile cu identificare specifica trebuie sa alageti stocul din panoul din dreapta</source>
@@ -5954,11 +5954,11 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>&amp;Valori</source>
-        <translation type="unfinished">É&amp;rtékek</translation>
+        <translation>É&amp;rtékek</translation>
     </message>
     <message>
         <source>&amp;Cantitate</source>
-        <translation type="unfinished">&amp;Mennyiség</translation>
+        <translation>&amp;Mennyiség</translation>
     </message>
     <message>
         <source>&amp;Pret vanzare</source>
@@ -5974,7 +5974,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
 </context>
 <context>
@@ -6061,15 +6061,15 @@ between 100 and 200
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Select at least a row</source>
-        <translation type="unfinished">Jelöljön ki legalább egy sort</translation>
+        <translation>Jelöljön ki legalább egy sort</translation>
     </message>
     <message>
         <source>&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
-        <translation type="unfinished">&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
+        <translation>&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
     </message>
     <message>
         <source>&amp;Valori</source>
@@ -6077,7 +6077,7 @@ between 100 and 200
     </message>
     <message>
         <source>&amp;Denumire</source>
-        <translation type="unfinished">&amp;Megnevezés</translation>
+        <translation>&amp;Megnevezés</translation>
     </message>
     <message>
         <source>&amp;U/M</source>
@@ -6132,27 +6132,27 @@ between 100 and 200
     <name>QTarvomSearchDialog</name>
     <message>
         <source>Afisare date actuale</source>
-        <translation type="unfinished">Aktuális adatok megjelenítése</translation>
+        <translation>Aktuális adatok megjelenítése</translation>
     </message>
     <message>
         <source>Ziua</source>
-        <translation type="unfinished">Nap</translation>
+        <translation>Nap</translation>
     </message>
     <message>
         <source>Saptamana</source>
-        <translation type="unfinished">Hét</translation>
+        <translation>Hét</translation>
     </message>
     <message>
         <source>Luna</source>
-        <translation type="unfinished">Hónap</translation>
+        <translation>Hónap</translation>
     </message>
     <message>
         <source>Anul</source>
-        <translation type="unfinished">Év</translation>
+        <translation>Év</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
 </context>
 <context>
@@ -6175,7 +6175,7 @@ between 100 and 200
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
 </context>
 <context>
@@ -6202,11 +6202,11 @@ between 100 and 200
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Bezárás - Esc</translation>
+        <translation>Bezárás - Esc</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Parolele date sunt diferite</source>
@@ -6232,12 +6232,36 @@ between 100 and 200
         <source>&lt;center&gt;&lt;h2&gt;Atentie!&lt;/h2&gt;&lt;/center&gt;&lt;p&gt;Ati ales sa stergeti utilizatorul ales. Sunteti siguri?</source>
         <translation>&lt;center&gt;&lt;h2&gt;Figyelem!&lt;/h2&gt;&lt;/center&gt;&lt;p&gt;A kiválasztott felhasználó törlését választotta. Biztos benne?</translation>
     </message>
+    <message>
+        <source>&amp;Host</source>
+        <translation>&amp;Kiszolgáló</translation>
+    </message>
+    <message>
+        <source>&amp;User</source>
+        <translation>&amp;Felhasználó</translation>
+    </message>
+    <message>
+        <source>&amp;Password</source>
+        <translation>&amp;Jelszó</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm password</source>
+        <translation>Jelszó &amp;megerősítése</translation>
+    </message>
+    <message>
+        <source>&amp;New Password</source>
+        <translation>Ú&amp;j jelszó</translation>
+    </message>
+    <message>
+        <source>&amp;Confirm new password</source>
+        <translation>Új jelszó &amp;megerősítése</translation>
+    </message>
 </context>
 <context>
     <name>QValuteEditor</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Cursul trebuie sa fie un numar mai mare decat zero.</source>
@@ -6257,7 +6281,7 @@ between 100 and 200
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Bezárás - Esc</translation>
+        <translation>Bezárás - Esc</translation>
     </message>
     <message>
         <source>Adaugare curs valutar</source>
@@ -6265,7 +6289,7 @@ between 100 and 200
     </message>
     <message>
         <source>Editare curs valutar</source>
-        <translation type="unfinished">Árfolyamok szerkesztése</translation>
+        <translation>Árfolyamok szerkesztése</translation>
     </message>
     <message>
         <source>&amp;Data</source>
@@ -6292,7 +6316,7 @@ between 100 and 200
     <name>QuorlixAccounting</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>&amp;Valori</source>
@@ -6304,7 +6328,7 @@ between 100 and 200
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Import din alte aplicatii</source>
@@ -6316,7 +6340,7 @@ between 100 and 200
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Numele fisierului nu este permis: %1</source>
@@ -6369,7 +6393,11 @@ between 100 and 200
     </message>
 </context>
 <context>
-    <name>QuorlixHostware::Posting</name>
+    <name>QuorlixHostware</name>
+    <message>
+        <source>Nu am primit cheia randului adaugat</source>
+        <translation>Nem érkezett meg a hozzáadott sor kulcsa</translation>
+    </message>
     <message>
         <source>Contul %1 nu exista in planul de conturi</source>
         <translation>A(z) %1 számla nem szerepel a számlatükörben</translation>
@@ -6380,10 +6408,21 @@ between 100 and 200
     </message>
 </context>
 <context>
+    <name>QuorlixHostware::Posting</name>
+    <message>
+        <source>Contul %1 nu exista in planul de conturi</source>
+        <translation type="vanished">A(z) %1 számla nem szerepel a számlatükörben</translation>
+    </message>
+    <message>
+        <source>Cota TVA cu codul %1 sau contul ei lipseste din tabela cotelor TVA</source>
+        <translation type="vanished">A(z) %1 kódú ÁFA-kulcs vagy annak számlája hiányzik az ÁFA-kulcsok táblázatából</translation>
+    </message>
+</context>
+<context>
     <name>QuorlixHostware::Runner</name>
     <message>
         <source>Nu am primit cheia randului adaugat</source>
-        <translation>Nem érkezett meg a hozzáadott sor kulcsa</translation>
+        <translation type="vanished">Nem érkezett meg a hozzáadott sor kulcsa</translation>
     </message>
 </context>
 <context>
@@ -6465,7 +6504,7 @@ between 100 and 200
     </message>
     <message>
         <source>Acest cont nu este definit.</source>
-        <translation type="unfinished">Ez a számla nincs meghatározva.</translation>
+        <translation>Ez a számla nincs meghatározva.</translation>
     </message>
     <message>
         <source>Procentul TVA nu este setat in configurare</source>
@@ -6519,7 +6558,7 @@ between 100 and 200
     <name>QuorlixPhotos</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Imaginea este prea mare</source>
@@ -6531,14 +6570,14 @@ between 100 and 200
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished">Fájl megnyitása</translation>
+        <translation>Fájl megnyitása</translation>
     </message>
 </context>
 <context>
     <name>QuorlixStatementCheck</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Sectiunea %1 din fisierul %2 nu a fost rulata: instructiunea de la linia %3 ar incheia tranzactia, iar ce s-ar fi facut inaintea ei nu ar mai putea fi anulat. Nu s-a modificat nimic.
@@ -6557,14 +6596,14 @@ between 100 and 200
     <name>QuorlixStockLines</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
 </context>
 <context>
     <name>QuorlixStockRules</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Luna de lucru nu poate fi verificata</source>

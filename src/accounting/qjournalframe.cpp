@@ -750,6 +750,6 @@ void QJournalFrame::centralizatoareList()
 
 void QJournalFrame::documenteImport()
 {
-    QuorlixJournalImport::run(this, metaObject()->className(), m_date);
+    QuorlixJournalImport::run(this, m_date);
     documenteReload();
 }

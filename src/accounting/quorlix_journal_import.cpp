@@ -125,9 +125,9 @@ bool import(QWidget *parent, Option option, const QString &folder, bool importDb
     return !engine.runProcessing(1, processingCode(option), condition(option, workingDate, deleteFirst));
 }
 
-void run(QWidget *editor, const char *context, const QString &workingDate)
+void run(QWidget *editor, const QString &workingDate)
 {
-    auto tr = [context](const char *text) { return QCoreApplication::translate(context, text); };
+    auto tr = [](const char *text) { return QCoreApplication::translate("QuorlixJournalImport", text); };
     QSettings settings;
     auto *dialog = new QQuorlixDialog(tr("Import din alte aplicatii"), editor);
     dialog->resize(settings.value(QStringLiteral("jurnaleimport/sized"), QSize(400, 345)).toSize());

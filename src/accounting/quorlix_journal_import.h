@@ -30,8 +30,7 @@ QStringList fileKeys(Option option);
 bool import(QWidget *parent, Option option, const QString &folder, bool importDbf, bool deleteFirst,
             const QString &workingDate);
 
-// The dialog, then import() when it is accepted. `context` is the window's
-// translation context.
-void run(QWidget *editor, const char *context, const QString &workingDate);
+// The dialog, then import() when it is accepted.
+void run(QWidget *editor, const QString &workingDate);
 
 } // namespace QuorlixJournalImport

@@ -14,7 +14,7 @@ namespace QuorlixJournalPostings {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("QJurnaleEditor", text); }
+QString tr(const char *text) { return QCoreApplication::translate("QuorlixJournalPostings", text); }
 
 bool run(QSqlQuery &query, const QString &sql, const QVariantList &values, QSqlError *error)
 {

@@ -125,10 +125,16 @@ AccountForm accountForm(QQuorlixDialog *form, bool insert, const QString &host, 
         edit->setEchoMode(QLineEdit::Password);
         edit->setCompleter(nullptr);
     }
-    const auto tr = [](const char *t) { return QCoreApplication::translate("QUsersEditor", t); };
-    valuesForm(form,
-               insert ? QStringList{tr("&Host"), tr("&User"), tr("&Password"), tr("&Confirm password")}
-                      : QStringList{tr("&Host"), tr("&User"), tr("&New Password"), tr("&Confirm new password")},
+    static const char *const insertCaptions[] = {
+        QT_TRANSLATE_NOOP("QUsersEditor", "&Host"), QT_TRANSLATE_NOOP("QUsersEditor", "&User"),
+        QT_TRANSLATE_NOOP("QUsersEditor", "&Password"), QT_TRANSLATE_NOOP("QUsersEditor", "&Confirm password")};
+    static const char *const changeCaptions[] = {
+        QT_TRANSLATE_NOOP("QUsersEditor", "&Host"), QT_TRANSLATE_NOOP("QUsersEditor", "&User"),
+        QT_TRANSLATE_NOOP("QUsersEditor", "&New Password"), QT_TRANSLATE_NOOP("QUsersEditor", "&Confirm new password")};
+    QStringList captions;
+    for (const char *caption : insert ? insertCaptions : changeCaptions)
+        captions << QCoreApplication::translate("QUsersEditor", caption);
+    valuesForm(form, captions,
                {f.host, f.user, f.password, f.confirm},
                {QStringLiteral("host"), QStringLiteral("user"), QStringLiteral("password"),
                 QStringLiteral("confirm")});

@@ -7,7 +7,7 @@ namespace DbfExpression {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("QDbfEditor", text); }
+QString tr(const char *text) { return QCoreApplication::translate("DbfExpression", text); }
 
 const QSet<QString> &functionSet()
 {

@@ -14,8 +14,6 @@ const char *const kConnectionName = "hotdat";
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("QImportHostwareEditor", text); }
-
 // The statement with each "?" replaced by its value as the driver writes it.
 QString displayed(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
 {
@@ -71,7 +69,8 @@ public:
         *id = v.toString();
         if (v.isValid() && !id->isEmpty() && id->toLongLong() > 0)
             return true;
-        fail(tr("Nu am primit cheia randului adaugat"), m_query.lastQuery());
+        fail(QCoreApplication::translate("QuorlixHostware", "Nu am primit cheia randului adaugat"),
+             m_query.lastQuery());
         return false;
     }
 
@@ -400,7 +399,8 @@ bool Posting::accountId(const QString &account, QString *id)
         return false;
     if (!id->isEmpty())
         return true;
-    m_db.fail(tr("Contul %1 nu exista in planul de conturi").arg(account), displayed(QSqlDatabase(), sql, {account}));
+    m_db.fail(QCoreApplication::translate("QuorlixHostware", "Contul %1 nu exista in planul de conturi").arg(account),
+              displayed(QSqlDatabase(), sql, {account}));
     return false;
 }
 
@@ -419,7 +419,9 @@ bool Posting::vatRate(const char *code, const char *column, VatRate *rate)
         found = true;
     }
     if (!found || account.isEmpty()) {
-        m_db.fail(tr("Cota TVA cu codul %1 sau contul ei lipseste din tabela cotelor TVA").arg(QLatin1String(code)),
+        m_db.fail(QCoreApplication::translate("QuorlixHostware",
+                                              "Cota TVA cu codul %1 sau contul ei lipseste din tabela cotelor TVA")
+                      .arg(QLatin1String(code)),
                   displayed(QSqlDatabase(), sql, {QString::fromLatin1(code)}));
         return false;
     }

@@ -1,6 +1,7 @@
 // The shipped issue validation script "validies.sql" on a company made by the
 // shipped creation scripts: stock received as receipts, issue lines put into
 // gest_iesiri, the document's parameters answered through the dialog seam.
+#include "concurrent_validations.h"
 #include "qdetailseditor.h"
 #include "stock_receipts.h"
 #include "qgestprelucrari.h"
@@ -11,14 +12,12 @@
 #include "quorlix_test_schema.h"
 #include "quorlix_ui.h"
 #include "qquorlixlineedit.h"
-#include "validint_statements.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QDialog>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -519,46 +518,15 @@ void TestValidiesScript::twoUsersAtOnceNeverOverdraw()
                      {user, m_stocCafea}));
     const int before = scalar("SELECT MAX(id_arhiva_doc) FROM gest_arhiva_doc").toInt();
 
-    // Both wait on the stock settings row until this connection lets it go.
-    QSqlDatabase holder = QuorlixTest::connect(QStringLiteral("vies_holder"), m_company);
-    QVERIFY(holder.transaction());
-    QSqlQuery hold(holder);
-    QVERIFY(hold.exec(QStringLiteral("SELECT zile_scadenta FROM gest_config FOR UPDATE")));
-    QString errors[2];
-    QThread *threads[2];
-    const QString users[2] = {kUser, other};
-    for (int n = 0; n < 2; ++n) {
-        const QString user = users[n];
-        QString *error = &errors[n];
-        const QString connection = QStringLiteral("vies_thread_%1").arg(n);
-        const QString database = m_company;
-        threads[n] = QThread::create([=] {
-            {
-                QSqlDatabase db = QuorlixDb::open(connection, database, QuorlixTest::host(), QuorlixTest::port(),
-                                                  QuorlixTest::user(), QuorlixTest::password(), error);
-                if (db.isOpen())
-                    ValidintStatements::run(db,
-                                            ValidintStatements::section(QStringLiteral("validies.sql"), QStringLiteral("21"),
-                                                                        user, QStringLiteral("2026"), QStringLiteral("3"),
-                                                                        QStringLiteral("20")),
-                                            error);
-                db.close();
-            }
-            QSqlDatabase::removeDatabase(connection);
-        });
-        threads[n]->start();
-    }
-    QTest::qWait(700);
-    hold.finish();
-    const bool released = holder.commit();
-    for (QThread *t : threads) {
-        QVERIFY(t->wait(60000));
-        delete t;
-    }
-    QVERIFY(released);
-    hold = QSqlQuery();
-    holder = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("vies_holder"));
+    // Both wait on the stock settings row until a third session lets it go.
+    const ConcurrentValidations::Outcome run = ConcurrentValidations::runTogether(
+        {m_company, QStringLiteral("SELECT zile_scadenta FROM gest_config FOR UPDATE"), QStringLiteral("validies.sql"),
+         QStringLiteral("21"), {kUser, other}, QStringLiteral("2026"), QStringLiteral("3"), QStringLiteral("20"),
+         QStringLiteral("vies")});
+    QVERIFY(run.held);
+    QVERIFY(run.finished);
+    QVERIFY(run.released);
+    const QString errors[2] = {run.errors.at(0), run.errors.at(1)};
 
     QVERIFY2(errors[0].isEmpty() != errors[1].isEmpty(), qPrintable(errors[0] + QLatin1Char('/') + errors[1]));
     const QString refusal = errors[0].isEmpty() ? errors[1] : errors[0];

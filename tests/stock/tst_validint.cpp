@@ -1,6 +1,7 @@
 // The shipped receipt validation "validint.sql", run through the script runner
 // on a company made by the shipped creation scripts: what it posts, what the
 // stock view and the cancel read of it, and what it refuses.
+#include "concurrent_validations.h"
 #include "qdetailseditor.h"
 #include "qgestprelucrari.h"
 #include "qquorlixlineedit.h"
@@ -10,11 +11,9 @@
 #include "quorlix_test.h"
 #include "quorlix_test_schema.h"
 #include "quorlix_ui.h"
-#include "validint_statements.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -443,49 +442,17 @@ void TestValidint::twoValidationsAtOnce()
     const int lines = value(QStringLiteral("SELECT COUNT(*) FROM gest_intrari")).toInt();
     const int before = value(QStringLiteral("SELECT IFNULL(MAX(id_arhiva_doc), 0) FROM gest_arhiva_doc")).toInt();
 
-    QString errors[2];
-    QThread *threads[2];
-    QSqlDatabase holder = QuorlixTest::connect(QStringLiteral("vint_holder"), m_database);
-    QVERIFY(holder.transaction());
-    QSqlQuery hold(holder);
-    QVERIFY(hold.exec(QStringLiteral("SELECT id_stoc_pret FROM gest_stoc_pret ORDER BY id_stoc_pret DESC LIMIT 1 FOR UPDATE")));
-
-    const QString users[2] = {m_user, other};
-    for (int n = 0; n < 2; ++n) {
-        const QString user = users[n];
-        QString *error = &errors[n];
-        const QString connection = QStringLiteral("vint_thread_%1").arg(n);
-        const QString database = m_database;
-        threads[n] = QThread::create([=] {
-            {
-                QSqlDatabase db = QuorlixDb::open(connection, database, QuorlixTest::host(), QuorlixTest::port(),
-                                                  QuorlixTest::user(), QuorlixTest::password(), error);
-                if (db.isOpen())
-                    ValidintStatements::run(db,
-                                            ValidintStatements::section(QStringLiteral("validint.sql"),
-                                                                        QStringLiteral("11"), user,
-                                                                        QStringLiteral("2026"), QStringLiteral("3"),
-                                                                        QStringLiteral("15")),
-                                            error);
-                db.close();
-            }
-            QSqlDatabase::removeDatabase(connection);
-        });
-        threads[n]->start();
-    }
-    QTest::qWait(700);
-    hold.finish();
-    const bool released = holder.commit();
-    for (QThread *t : threads) {
-        QVERIFY(t->wait(60000));
-        delete t;
-    }
-    QVERIFY(released);
-    hold = QSqlQuery();
-    holder = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("vint_holder"));
-    QCOMPARE(errors[0], QString());
-    QCOMPARE(errors[1], QString());
+    // Both wait on the newest batch until a third session lets it go.
+    const ConcurrentValidations::Outcome run = ConcurrentValidations::runTogether(
+        {m_database,
+         QStringLiteral("SELECT id_stoc_pret FROM gest_stoc_pret ORDER BY id_stoc_pret DESC LIMIT 1 FOR UPDATE"),
+         QStringLiteral("validint.sql"), QStringLiteral("11"), {m_user, other}, QStringLiteral("2026"),
+         QStringLiteral("3"), QStringLiteral("15"), QStringLiteral("vint")});
+    QVERIFY(run.held);
+    QVERIFY(run.finished);
+    QVERIFY(run.released);
+    QCOMPARE(run.errors.at(0), QString());
+    QCOMPARE(run.errors.at(1), QString());
 
     QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM gest_arhiva_doc WHERE id_arhiva_doc>?"), {before}),
              QString::number(sameUser ? 1 : 2));
