@@ -818,7 +818,7 @@ INSERT INTO `\i`.mifix_catalog (cod_clasificare, durata_minima, durata_maxima, d
 ('1.1.1.', 40, 60, 'Cladiri industriale'),
 ('1.6.2.', 40, 60, 'Cladiri pentru birouri si administrative'),
 ('2.1.16.', 8, 12, 'Masini si utilaje pentru industria alimentara'),
-('2.2.9.', 2, 4, 'Calculatoare electronice si echipamente periferice'),
+('2.2.9.', 2, 4, 'Calculatoare electronice si echipamente periferice. Masini si aparate de casa, control si facturat'),
 ('2.3.2.1.1.', 4, 6, 'Autoturisme'),
 ('2.3.2.1.2.', 4, 6, 'Autoutilitare'),
 ('3.1.1.', 9, 15, 'Mobilier'),
@@ -1044,10 +1044,12 @@ INSERT INTO `\i`.mifix_mifix_fields (id_dialog, code_field, name_field, label_fi
 (1, '05', 'durata_normata', 'Durata ~normata (ani)', 'Durata ~normata (ani)', '~Hasznos élettartam (év)', 'Useful ~life (years)', 'd'),
 (1, '06', 'cont_amortizare', 'Cont ~amortizare', 'Cont ~amortizare', 'É~rtékcsökkenés számla', '~Depreciation account', 'C'),
 (2, '01', 'denumire_mifix', '~Denumire', '~Denumire', '~Megnevezés', '~Name', 'S'),
-(2, '02', 'valoare_intrare', '~Valoare intrare', '~Valoare intrare', '~Beszerzési érték', '~Entry value', 'd'),
-(2, '03', 'data_intrare', 'Data ~intrare', 'Data ~intrare', 'Üzembe ~helyezés', '~Date in service', 'D'),
-(2, '04', 'durata_normata', 'Durata ~normata (ani)', 'Durata ~normata (ani)', '~Hasznos élettartam (év)', 'Useful ~life (years)', 'd'),
-(2, '05', 'cont_amortizare', 'Cont ~amortizare', 'Cont ~amortizare', 'É~rtékcsökkenés számla', '~Depreciation account', 'C')
+(2, '02', 'cod_clasificare', 'Cod ~clasificare', 'Cod ~clasificare', '~Besorolási kód', '~Classification code', 'M'),
+(2, '03', 'valoare_intrare', '~Valoare intrare', '~Valoare intrare', '~Beszerzési érték', '~Entry value', 'd'),
+(2, '04', 'data_intrare', 'Data ~intrare', 'Data ~intrare', 'Üzembe ~helyezés', '~Date in service', 'D'),
+(2, '05', 'durata_normata', 'Durata ~normata (ani)', 'Durata ~normata (ani)', '~Hasznos élettartam (év)', 'Useful ~life (years)', 'd'),
+(2, '06', 'norma_amortizare', 'Norma de a~mortizare', 'Norma de a~mortizare', 'Értékcsökkenési ~kulcs', 'Depreciation ~rate', 'Y'),
+(2, '07', 'cont_amortizare', 'Cont ~amortizare', 'Cont ~amortizare', 'É~rtékcsökkenés számla', '~Depreciation account', 'C')
 
 INSERT INTO `\i`.mifix_amortizari_dialogs (id_dialog, code_dialog, name_dialog, name_dialog_ro, name_dialog_hu, name_dialog_en) VALUES
 (1, '01', 'Amortizare', 'Amortizare', 'Értékcsökkenés', 'Depreciation')

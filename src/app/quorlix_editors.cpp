@@ -27,6 +27,7 @@
 #include "qlistari.h"
 #include "qlistaritabdialog.h"
 #include "qlistdialogstabdialog.h"
+#include "qmifixeditor.h"
 #include "qmonetareditor.h"
 #include "qoperatiipredefiniteeditor.h"
 #include "qpersonaleditor.h"
@@ -99,6 +100,10 @@ void registerQuorlixEditors()
     // Payroll: the salary records and their commands.
     MainWindow::registerEditor(MainWindow::Salar, [](const QString &title, int, MainWindow *parent) -> QWidget * {
         return new QSalarEditor(title, parent);
+    });
+    // Fixed assets: the register, its schedules and the monthly posting.
+    MainWindow::registerEditor(MainWindow::Mifix, [](const QString &title, int, MainWindow *parent) -> QWidget * {
+        return new QMifixEditor(title, parent);
     });
     MainWindow::registerEditor(MainWindow::Documente, [](const QString &title, int, MainWindow *parent) -> QWidget * {
         return new QGestDocumenteEditor(title, parent);

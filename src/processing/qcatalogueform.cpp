@@ -205,8 +205,14 @@ void QCatalogueForm::buildForm(const QString &title, const QStringList &values)
             addLineEdit(edit);
         label->setBuddy(edit);
         m_edits << edit;
-        grid->addWidget(label, int(i), 0);
-        grid->addWidget(edit, int(i), 1);
+        if (m_labelsAbove) {
+            label->setWordWrap(false);
+            grid->addWidget(label, int(2 * i), 0);
+            grid->addWidget(edit, int(2 * i + 1), 0);
+        } else {
+            grid->addWidget(label, int(i), 0);
+            grid->addWidget(edit, int(i), 1);
+        }
     }
     QPushButton *ok = nullptr;
     QHBoxLayout *buttons = QuorlixWidgets::okCancelRow(this, tr("OK"), tr("Cancel"), &ok, nullptr, false);

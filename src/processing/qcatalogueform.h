@@ -71,6 +71,9 @@ public:
     // (a fields table that several forms share).
     void setDialogId(const QVariant &dialogId) { m_dialogId = dialogId; }
 
+    // Each label above its field instead of beside it (call before build()).
+    void setLabelsAbove(bool above) { m_labelsAbove = above; }
+
     // Columns and values an INSERT carries before the defined ones (a parent
     // record's id, the working date, the user).
     void setInsertValues(const QList<QPair<QString, QVariant>> &values) { m_insertValues = values; }
@@ -126,4 +129,5 @@ private:
     QVariant m_dialogId;
     bool m_insert = true;
     bool m_written = false;
+    bool m_labelsAbove = false;
 };

@@ -76,6 +76,8 @@ QSettingsTabDialog::QSettingsTabDialog(const Spec &spec, QWidget *parent)
         m_photo = new QPhotoLabel(this);
         m_photo->setObjectName(QStringLiteral("photoLabel"));
         left->addWidget(m_photo);
+    }
+    if (m_spec.beside == Spec::Beside::Photo || m_spec.beside == Spec::Beside::Header) {
         m_header = new QLabel(this);
         m_header->setObjectName(QStringLiteral("headerLabel"));
         m_header->setTextFormat(Qt::RichText);

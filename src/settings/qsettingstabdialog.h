@@ -87,8 +87,8 @@ public:
         bool layoutButtons = false; // "Save configuration" / "Load configuration"
         // Left of the tabs: the current page's picture, a person's photo
         // (photoLabel(), filled by the family's dialog; a header above the
-        // tabs, headerLabel()), or nothing.
-        enum class Beside { PagePicture, Photo, Nothing };
+        // tabs, headerLabel()), or nothing; Header: only the header.
+        enum class Beside { PagePicture, Photo, Nothing, Header };
         Beside beside = Beside::PagePicture;
         // One "Close" button that accepts, in place of OK and Cancel: the
         // pages store their data themselves, nothing is verified or saved.

@@ -1,0 +1,310 @@
+#include "qmifixtabdialog.h"
+
+#include "qcatalogueform.h"
+#include "qmifixlineedits.h"
+#include "qpayrolllineedits.h"
+#include "qpersonaltabdialog.h"
+#include "qquorlixsqlmodel.h"
+#include "qquorlixtoolbutton.h"
+#include "quorlix_db.h"
+#include "quorlix_globals.h"
+#include "quorlix_messages.h"
+#include "quorlix_widget_util.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSettings>
+#include <QSplitter>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+QRecordBaseTab::CataloguePage mifixPage()
+{
+    QRecordBaseTab::CataloguePage page;
+    page.dialogsTable = QStringLiteral("mifix_mifix_dialogs");
+    page.fieldsTable = QStringLiteral("mifix_mifix_fields");
+    page.dataTable = QStringLiteral("mifix_mifix");
+    page.keyColumn = QStringLiteral("id_mifix");
+    page.rows = 6;
+    page.pairs = 2;
+    return page;
+}
+
+QSettingsTabDialog::Spec mifixSpec(const QString &idMifix)
+{
+    QSettingsTabDialog::Spec spec;
+    spec.title = QMifixTabDialog::tr("Editare mijloc fix");
+    spec.icon = QStringLiteral(":images/mifix.svg");
+    spec.sizeKey = QStringLiteral("mifixconfig/Size");
+    spec.pageKey = QStringLiteral("mifixconfig/currenttab");
+    spec.dialogsTable = QStringLiteral("mifix_mifix_dialogs");
+    spec.pictureColumn.clear();
+    spec.beside = QSettingsTabDialog::Spec::Beside::Header;
+    // Dialog 1 is the add form, not a page of the record.
+    spec.catalogueTab = [idMifix](const QString &id) -> QSettingsBaseTab * {
+        bool ok = false;
+        if (id.toInt(&ok) <= 1 || !ok)
+            return nullptr;
+        return new QMifixTab(idMifix, id, nullptr);
+    };
+    spec.fixedPages = {{QT_TRANSLATE_NOOP("QSettingsTabDialog", "Amortizari lunare"), QString(),
+                        [idMifix] { return new QAmortizariTab(idMifix, QString(), nullptr); }}};
+    return spec;
+}
+
+const QString rowsList = QStringLiteral("SELECT id_amortizari, anul, luna, amortizare_lunara FROM mifix_amortizari "
+                                        "WHERE id_mifix=?");
+
+// Year × 100 + month of the user's working date.
+const QString workingMonth =
+    QStringLiteral("(SELECT year(data_curenta)*100+month(data_curenta) FROM quorlix.quorlix_users WHERE username=?)");
+
+} // namespace
+
+// ---------------------------------------------------------------- catalogue pages
+
+QMifixTab::QMifixTab(const QString &idMifix, const QString &idDialog, QWidget *parent)
+    : QMifixBaseTab(idMifix, idDialog, parent)
+{
+    QMifixTab::buildTab();
+}
+
+QQuorlixLineEdit *QMifixTab::mifixField(QChar letter, const QString &value, QWidget *parent, bool *verified)
+{
+    switch (letter.unicode()) {
+    case 'M':
+        *verified = true;
+        return new QMifixCodClasificareLineEdit(true, value, parent);
+    case 'X': {
+        *verified = true;
+        auto *edit = new QGenderLineEdit(true, value, parent);
+        edit->setReadOnly(true);
+        return edit;
+    }
+    default:
+        return standardField(letter, value, parent, verified);
+    }
+}
+
+void QMifixTab::buildTab() { buildCataloguePage(mifixPage(), mifixField); }
+
+bool QMifixTab::saveTab() { return saveCataloguePage(); }
+
+// ---------------------------------------------------------------- depreciation rows
+
+QAmortizariTab::QAmortizariTab(const QString &idMifix, const QString &idDialog, QWidget *parent)
+    : QMifixBaseTab(idMifix, idDialog, parent)
+{
+    QAmortizariTab::buildTab();
+}
+
+void QAmortizariTab::buildTab()
+{
+    QSettings settings;
+    m_splitter = new QSplitter(Qt::Vertical, this);
+    m_sizes = {settings.value(QStringLiteral("mifixconfig/spsize1"), 200).toInt(),
+               settings.value(QStringLiteral("mifixconfig/spsize2"), 100).toInt()};
+
+    m_model = new QQuorlixSqlModel(this);
+    m_model->addCharColumn(0);
+    for (int column = 1; column <= 3; ++column)
+        m_model->addNumericColumn(column);
+    m_view = new QTableView(m_splitter);
+    m_view->setModel(m_model);
+    m_splitter->addWidget(m_view);
+    reload(0);
+
+    m_totalModel = new QQuorlixSqlModel(this);
+    for (int column = 0; column < 3; ++column)
+        m_totalModel->addNumericColumn(column);
+    m_totalView = new QTableView(m_splitter);
+    m_totalView->setModel(m_totalModel);
+    refreshTotalView();
+    m_splitter->addWidget(m_totalView);
+    m_splitter->setSizes(m_sizes);
+
+    m_editAct = new QAction(QIcon(g_iconEdit), tr("Editare - Enter"), this);
+    m_insertAct = new QAction(QIcon(g_iconInsert), tr("Adaugare - Ins"), this);
+    m_deleteAct = new QAction(QIcon(g_iconDelete), tr("Stergere - Del"), this);
+    auto *buttons = new QVBoxLayout;
+    for (QAction *action : {m_editAct, m_insertAct, m_deleteAct}) {
+        addAction(action);
+        auto *button = new QQuorlixToolButton(this);
+        button->setDefaultAction(action);
+        button->setFocusPolicy(Qt::NoFocus);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(m_splitter);
+    layout->addLayout(buttons);
+
+    connect(m_editAct, &QAction::triggered, this, &QAmortizariTab::amortizariEdit);
+    connect(m_insertAct, &QAction::triggered, this, &QAmortizariTab::amortizariInsert);
+    connect(m_deleteAct, &QAction::triggered, this, &QAmortizariTab::amortizariDelete);
+    connect(this, &QAmortizariTab::modelIsEmpty, m_editAct, &QAction::setDisabled);
+    connect(this, &QAmortizariTab::modelIsEmpty, m_deleteAct, &QAction::setDisabled);
+    connect(m_view, &QAbstractItemView::doubleClicked, this, &QAmortizariTab::amortizariEdit);
+    m_view->setFocus();
+    emit modelIsEmpty(m_model->rowCount() == 0);
+}
+
+bool QAmortizariTab::saveTab()
+{
+    const QList<int> sizes = m_splitter->sizes();
+    QSettings settings;
+    if (sizes.size() >= 2) {
+        settings.setValue(QStringLiteral("mifixconfig/spsize1"), sizes.at(0));
+        settings.setValue(QStringLiteral("mifixconfig/spsize2"), sizes.at(1));
+    }
+    return true;
+}
+
+void QAmortizariTab::refreshTotalView()
+{
+    const QString sql =
+        QStringLiteral("SELECT (SELECT valoare_intrare FROM mifix_mifix WHERE id_mifix=?), "
+                       "(SELECT sum(amortizare_lunara) FROM mifix_amortizari WHERE id_mifix=? AND anul*100+luna<=")
+        + workingMonth
+        + QStringLiteral("), (SELECT sum(amortizare_lunara) FROM mifix_amortizari WHERE id_mifix=? "
+                         "AND anul*100+luna>")
+        + workingMonth + QLatin1Char(')');
+    QSqlError error;
+    if (!QuorlixWidgets::fillModel(m_totalModel, sql, {recordId(), recordId(), g_userName, recordId(), g_userName},
+                                   &error))
+        QuorlixMessage::critical(this, tr("Eroare"), error.text());
+    const QStringList heads = {tr("Valoarea de intrare"), tr("Amortizare totala"), tr("Valoarea ramasa")};
+    for (int i = 0; i < heads.size(); ++i)
+        m_totalModel->setHeaderData(i, Qt::Horizontal, heads.at(i));
+    m_totalView->resizeColumnsToContents();
+}
+
+void QAmortizariTab::reload(int row)
+{
+    QSqlError error;
+    if (!QuorlixWidgets::fillModel(m_model, rowsList, {recordId()}, &error))
+        QuorlixMessage::critical(this, tr("Eroare"), error.text());
+    const QStringList heads = {tr("ID"), tr("Anul"), tr("Luna"), tr("Amortizare lunara")};
+    for (int i = 0; i < heads.size(); ++i)
+        m_model->setHeaderData(i, Qt::Horizontal, heads.at(i));
+    m_view->hideColumn(0);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setAlternatingRowColors(true);
+    m_view->resizeColumnsToContents();
+    if (row >= 0 && row < m_model->rowCount())
+        m_view->selectRow(row);
+}
+
+QVariant QAmortizariTab::currentId() const
+{
+    const QModelIndex current = m_view->currentIndex();
+    return current.isValid() ? m_model->index(current.row(), 0).data() : QVariant();
+}
+
+void QAmortizariTab::keyPressEvent(QKeyEvent *event)
+{
+    const bool rows = m_model->rowCount() > 0;
+    switch (event->key()) {
+    case Qt::Key_Delete:
+        if (rows)
+            amortizariDelete();
+        return;
+    case Qt::Key_F3:
+        if (rows)
+            amortizariEdit();
+        return;
+    case Qt::Key_Insert:
+        amortizariInsert();
+        return;
+    default:
+        QMifixBaseTab::keyPressEvent(event);
+    }
+}
+
+void QAmortizariTab::amortizariInsert()
+{
+    fieldsDialog(true);
+    emit modelIsEmpty(m_model->rowCount() == 0);
+}
+
+void QAmortizariTab::amortizariEdit()
+{
+    if (m_model->rowCount() > 0)
+        fieldsDialog(false);
+}
+
+void QAmortizariTab::fieldsDialog(bool insert)
+{
+    const int row = m_view->currentIndex().isValid() ? m_view->currentIndex().row() : 0;
+    QVariant id = currentId();
+    QCatalogueForm::Tables tables{QStringLiteral("mifix_amortizari_dialogs"),
+                                  QStringLiteral("mifix_amortizari_fields"),
+                                  QStringLiteral("qttype_field"),
+                                  QStringLiteral("mifix_amortizari"),
+                                  QStringLiteral("id_amortizari"),
+                                  QString(),
+                                  {QStringLiteral("id_amortizari"), QStringLiteral("id_mifix")}};
+    // The row form knows the letters of the dependants' form.
+    QCatalogueForm form(tables, QIntretinuteTab::dependantField, this);
+    if (!form.build(insert, insert ? tr("Adaugare") : tr("Editare"), id))
+        return;
+    form.setInsertValues({{QStringLiteral("id_mifix"), recordId()}});
+    QSettings settings;
+    form.resize(settings.value(QStringLiteral("mifixamconfig/edSize"), QSize(511, 758)).toSize());
+    QSize size;
+    if (!form.execAndWrite(&size))
+        return;
+    settings.setValue(QStringLiteral("mifixamconfig/edSize"), size);
+    if (insert && form.written())
+        id = form.recordId();
+    reload(-1);
+    int select = 0;
+    for (int r = 0; r < m_model->rowCount(); ++r)
+        if (m_model->index(r, 0).data().toString() == id.toString())
+            select = r;
+    if (!form.written())
+        select = row;
+    if (select < m_model->rowCount())
+        m_view->selectRow(select);
+}
+
+void QAmortizariTab::amortizariDelete()
+{
+    const QModelIndex current = m_view->currentIndex();
+    if (current.isValid()
+        && QuorlixMessage::question(nullptr, tr("Stergere amortizare lunara"),
+                                    tr("<h2><font color='red'>Sunteti siguri?</font></h2>"),
+                                    QMessageBox::Yes | QMessageBox::No)
+               == QMessageBox::Yes) {
+        QSqlQuery q(QuorlixDb::company());
+        if (!QuorlixDb::exec(q, QStringLiteral("DELETE FROM mifix_amortizari WHERE id_amortizari=?"), {currentId()}))
+            QuorlixMessage::critical(this, tr("Eroare"), q.lastError().text());
+        reload(-1);
+        const int select = m_model->rowCount() > 0 ? current.row() - 1 : current.row();
+        if (select >= 0 && select < m_model->rowCount())
+            m_view->selectRow(select);
+    }
+    emit modelIsEmpty(m_model->rowCount() == 0);
+}
+
+// ---------------------------------------------------------------- the dialog
+
+QMifixTabDialog::QMifixTabDialog(const QString &idMifix, QWidget *parent)
+    : QSettingsTabDialog(mifixSpec(idMifix), parent), m_idMifix(idMifix)
+{
+    QString name;
+    QSqlQuery q(QuorlixDb::company());
+    if (!QuorlixDb::exec(q, QStringLiteral("SELECT denumire_mifix FROM mifix_mifix WHERE id_mifix=?"), {idMifix}))
+        QuorlixDb::reportError(q.lastError(), nullptr, tr("Eroare"));
+    while (q.next())
+        name = q.value(0).toString();
+    headerLabel()->setText(QStringLiteral("<h2><font color='red'>") + name.toHtmlEscaped()
+                           + QStringLiteral("</font></h2>"));
+}
