@@ -1159,159 +1159,159 @@ FC$ ends with FC</translation>
     <name>QArhiva</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Cautare document - F9</source>
-        <translation type="unfinished">Search document - F9</translation>
+        <translation>Search document - F9</translation>
     </message>
     <message>
         <source>Listare din arhiva - L</source>
-        <translation type="unfinished"></translation>
+        <translation>Print from archive - L</translation>
     </message>
     <message>
         <source>Anulare document - A</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel document - A</translation>
     </message>
     <message>
         <source>Documente de incasare/plata pentru documentul curent - I</source>
-        <translation type="unfinished"></translation>
+        <translation>Collection/payment documents for the current document - I</translation>
     </message>
     <message>
         <source>Editare arhiva - F3</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit archive - F3</translation>
     </message>
     <message>
         <source>Prelucrari diverse efectuate pe documentele selectate</source>
-        <translation type="unfinished"></translation>
+        <translation>Various processing on the selected documents</translation>
     </message>
     <message>
         <source>Cautare detalii documente - F9</source>
-        <translation type="unfinished"></translation>
+        <translation>Search document details - F9</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Close - Esc</translation>
+        <translation>Close - Esc</translation>
     </message>
     <message>
         <source>Arhiva</source>
-        <translation type="unfinished">Archive</translation>
+        <translation>Archive</translation>
     </message>
     <message>
         <source>Cautare documente</source>
-        <translation type="unfinished"></translation>
+        <translation>Search documents</translation>
     </message>
     <message>
         <source>Cautare detalii documente</source>
-        <translation type="unfinished"></translation>
+        <translation>Search document details</translation>
     </message>
     <message>
         <source>Document creat de </source>
-        <translation type="unfinished"></translation>
+        <translation>Document created by </translation>
     </message>
     <message>
         <source> nu puteti modifica</source>
-        <translation type="unfinished"></translation>
+        <translation> - you cannot modify it</translation>
     </message>
     <message>
         <source>Numai documentele de intrare si iesire sunt modificabile</source>
-        <translation type="unfinished"></translation>
+        <translation>Only receipt and issue documents can be modified</translation>
     </message>
     <message>
         <source>Editare document arhivat</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit archived document</translation>
     </message>
     <message>
         <source>&amp;Valori</source>
-        <translation type="unfinished">&amp;Values</translation>
+        <translation>&amp;Values</translation>
     </message>
     <message>
         <source>&amp;Partener</source>
-        <translation type="unfinished">&amp;Partner</translation>
+        <translation>&amp;Partner</translation>
     </message>
     <message>
         <source>&amp;Nr document</source>
-        <translation type="unfinished"></translation>
+        <translation>Document &amp;number</translation>
     </message>
     <message>
         <source>Nr &amp;document aux</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aux. document number</translation>
     </message>
     <message>
         <source>D&amp;ata document</source>
-        <translation type="unfinished"></translation>
+        <translation>Document &amp;date</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Luna inchisa nu mai puteti face modificari</source>
-        <translation type="unfinished">The month is closed, you can no longer make changes</translation>
+        <translation>The month is closed, you can no longer make changes</translation>
     </message>
     <message>
         <source> nu puteti anula</source>
-        <translation type="unfinished"></translation>
+        <translation> - you cannot cancel it</translation>
     </message>
     <message>
         <source>Anulare document din arhiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel document in the archive</translation>
     </message>
     <message>
         <source>Sunteti siguri?</source>
-        <translation type="unfinished">Are you sure?</translation>
+        <translation>Are you sure?</translation>
     </message>
     <message>
         <source>Document anulat nu puteti anula inca odata</source>
-        <translation type="unfinished"></translation>
+        <translation>A cancelled document cannot be cancelled again</translation>
     </message>
     <message>
         <source>Anulati intai plata</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel the payment first</translation>
     </message>
     <message>
         <source>Anulati intai incasarea</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel the collection first</translation>
     </message>
     <message>
         <source>Selectati cel putin un rand</source>
-        <translation type="unfinished">Select at least one row</translation>
+        <translation>Select at least one row</translation>
     </message>
     <message>
         <source>Nu pot scrie fisierul </source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write the file </translation>
     </message>
     <message>
         <source>Document inchis nu se poate sterge</source>
-        <translation type="unfinished">A closed document cannot be deleted</translation>
+        <translation>A closed document cannot be deleted</translation>
     </message>
     <message>
         <source>Stergere detalii arhiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete archive details</translation>
     </message>
     <message>
         <source>Document inchis nu puteti adauga randuri</source>
-        <translation type="unfinished"></translation>
+        <translation>You cannot add rows to a closed document</translation>
     </message>
     <message>
         <source>Adaugare detalii arhiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Add archive details</translation>
     </message>
     <message>
         <source>Document inchis nu se poate edita</source>
-        <translation type="unfinished">A closed document cannot be edited</translation>
+        <translation>A closed document cannot be edited</translation>
     </message>
     <message>
         <source>Editare detalii arhiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit archive details</translation>
     </message>
     <message>
         <source>Intrari receptii cu amanunt</source>
-        <translation type="unfinished">Retail goods receipts</translation>
+        <translation>Retail goods receipts</translation>
     </message>
 </context>
 <context>
@@ -2775,150 +2775,150 @@ FC$ ends with FC</translation>
     <name>QExportSapelEditor</name>
     <message>
         <source>Generare - G</source>
-        <translation type="unfinished"></translation>
+        <translation>Generate - G</translation>
     </message>
     <message>
         <source>Validare - V</source>
-        <translation type="unfinished">Validate - V</translation>
+        <translation>Validate - V</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Close - Esc</translation>
+        <translation>Close - Esc</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished">ID</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Cod bara</source>
-        <translation type="unfinished">Barcode</translation>
+        <translation>Barcode</translation>
     </message>
     <message>
         <source>Cota TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT rate</translation>
     </message>
     <message>
         <source>Pret vanzare</source>
-        <translation type="unfinished">Sale price</translation>
+        <translation>Sale price</translation>
     </message>
     <message>
         <source>Denumire</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Data ultimei receptii</source>
-        <translation type="unfinished"></translation>
+        <translation>Last receipt date</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Nu pot scrie fisierul </source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write the file </translation>
     </message>
 </context>
 <context>
     <name>QFacturiFurnizori</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Cautare - F9</source>
-        <translation type="unfinished">Search - F9</translation>
+        <translation>Search - F9</translation>
     </message>
     <message>
         <source>Chitante - C</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment receipts - C</translation>
     </message>
     <message>
         <source>Mark - Ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Mark - Ins</translation>
     </message>
     <message>
         <source>UnMark - Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Unmark - Del</translation>
     </message>
     <message>
         <source>Editare plata - Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit payment - Enter</translation>
     </message>
     <message>
         <source>Validare - V</source>
-        <translation type="unfinished">Validate - V</translation>
+        <translation>Validate - V</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Close - Esc</translation>
+        <translation>Close - Esc</translation>
     </message>
     <message>
         <source>Listare - L</source>
-        <translation type="unfinished">Print - L</translation>
+        <translation>Print - L</translation>
     </message>
     <message>
         <source>Cautare facturi furnizori</source>
-        <translation type="unfinished"></translation>
+        <translation>Search supplier invoices</translation>
     </message>
     <message>
         <source>Cautare facturi clienti</source>
-        <translation type="unfinished"></translation>
+        <translation>Search customer invoices</translation>
     </message>
     <message>
         <source>Selectati cel putin un rand</source>
-        <translation type="unfinished">Select at least one row</translation>
+        <translation>Select at least one row</translation>
     </message>
     <message>
         <source>Selectie</source>
-        <translation type="unfinished">Selection</translation>
+        <translation>Selection</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Select at least a row</source>
-        <translation type="unfinished"></translation>
+        <translation>Select at least one row</translation>
     </message>
     <message>
         <source>Incasari/Plati</source>
-        <translation type="unfinished"></translation>
+        <translation>Collections/Payments</translation>
     </message>
     <message>
         <source>De plata:</source>
-        <translation type="unfinished"></translation>
+        <translation>To pay:</translation>
     </message>
     <message>
         <source>Suma introdusa nu este un numar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The amount entered is not a number: %1</translation>
     </message>
     <message>
         <source>Valoarea de plata este zero</source>
-        <translation type="unfinished"></translation>
+        <translation>The amount to pay is zero</translation>
     </message>
     <message>
         <source>Valoarea de incasat este zero</source>
-        <translation type="unfinished"></translation>
+        <translation>The amount to collect is zero</translation>
     </message>
     <message>
         <source>Nu puteti plati pentru mai multi furnizori cu un singur document de plata</source>
-        <translation type="unfinished"></translation>
+        <translation>You cannot pay several suppliers with a single payment document</translation>
     </message>
     <message>
         <source>Nu puteti incasa de la mai multi clienti cu un singur document de incasare</source>
-        <translation type="unfinished"></translation>
+        <translation>You cannot collect from several customers with a single collection document</translation>
     </message>
     <message>
         <source>Documente de plata</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment documents</translation>
     </message>
     <message>
         <source>Documente de incasare</source>
-        <translation type="unfinished"></translation>
+        <translation>Collection documents</translation>
     </message>
 </context>
 <context>
@@ -3431,67 +3431,67 @@ B$ ends with B</translation>
     <name>QImportSapelEditor</name>
     <message>
         <source>Cautare - F9</source>
-        <translation type="unfinished">Search - F9</translation>
+        <translation>Search - F9</translation>
     </message>
     <message>
         <source>Validare - V</source>
-        <translation type="unfinished">Validate - V</translation>
+        <translation>Validate - V</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Close - Esc</translation>
+        <translation>Close - Esc</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished">ID</translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Casa</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash register</translation>
     </message>
     <message>
         <source>Cod bara</source>
-        <translation type="unfinished">Barcode</translation>
+        <translation>Barcode</translation>
     </message>
     <message>
         <source>Pret vanzare</source>
-        <translation type="unfinished">Sale price</translation>
+        <translation>Sale price</translation>
     </message>
     <message>
         <source>Cantitate</source>
-        <translation type="unfinished">Quantity</translation>
+        <translation>Quantity</translation>
     </message>
     <message>
         <source>Denumire</source>
-        <translation type="unfinished">Name</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Cota TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT rate</translation>
     </message>
     <message>
         <source>Fisier de importat</source>
-        <translation type="unfinished"></translation>
+        <translation>File to import</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Nu gasesc fisierul pentru import</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot find the file to import</translation>
     </message>
     <message>
         <source>Cod eronat</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong code</translation>
     </message>
     <message>
         <source>Stergere</source>
-        <translation type="unfinished">Delete</translation>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -4911,131 +4911,131 @@ between 100 and 200
     </message>
     <message>
         <source>Vanzari</source>
-        <translation type="unfinished">Sales</translation>
+        <translation>Sales</translation>
     </message>
     <message>
         <source>Tip doc</source>
-        <translation type="unfinished"></translation>
+        <translation>Doc. type</translation>
     </message>
     <message>
         <source>Nr.doc</source>
-        <translation type="unfinished"></translation>
+        <translation>Doc. number</translation>
     </message>
     <message>
         <source>Nr.doc.aux</source>
-        <translation type="unfinished"></translation>
+        <translation>Aux. doc. number</translation>
     </message>
     <message>
         <source>Data doc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Date of doc.</translation>
     </message>
     <message>
         <source>Scadenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Due date</translation>
     </message>
     <message>
         <source>Partener</source>
-        <translation type="unfinished">Partner</translation>
+        <translation>Partner</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelled</translation>
     </message>
     <message>
         <source>Val.intr</source>
-        <translation type="unfinished"></translation>
+        <translation>Value in</translation>
     </message>
     <message>
         <source>Val.ies</source>
-        <translation type="unfinished"></translation>
+        <translation>Value out</translation>
     </message>
     <message>
         <source>Incasare</source>
-        <translation type="unfinished"></translation>
+        <translation>Collection</translation>
     </message>
     <message>
         <source>Plata</source>
-        <translation type="unfinished"></translation>
+        <translation>Payment</translation>
     </message>
     <message>
         <source>Doc.aux</source>
-        <translation type="unfinished"></translation>
+        <translation>Aux. document</translation>
     </message>
     <message>
         <source>Suma</source>
-        <translation type="unfinished">Amount</translation>
+        <translation>Amount</translation>
     </message>
     <message>
         <source>Data doc</source>
-        <translation type="unfinished"></translation>
+        <translation>Doc. date</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Intrari</source>
-        <translation type="unfinished">Receipts</translation>
+        <translation>Receipts</translation>
     </message>
     <message>
         <source>Iesiri</source>
-        <translation type="unfinished">Issues</translation>
+        <translation>Issues</translation>
     </message>
     <message>
         <source>Incasari</source>
-        <translation type="unfinished"></translation>
+        <translation>Collections</translation>
     </message>
     <message>
         <source>Plati</source>
-        <translation type="unfinished"></translation>
+        <translation>Payments</translation>
     </message>
     <message>
         <source>Fara TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>Excl. VAT</translation>
     </message>
     <message>
         <source>Cu TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>Incl. VAT</translation>
     </message>
     <message>
         <source>Prelucrare</source>
-        <translation type="unfinished"></translation>
+        <translation>Processing</translation>
     </message>
     <message>
         <source>Fisier listare</source>
-        <translation type="unfinished"></translation>
+        <translation>Listing file</translation>
     </message>
     <message>
         <source>Format listare</source>
-        <translation type="unfinished"></translation>
+        <translation>Listing format</translation>
     </message>
     <message>
         <source>Furnizor</source>
-        <translation type="unfinished"></translation>
+        <translation>Supplier</translation>
     </message>
     <message>
         <source>Total factura</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoice total</translation>
     </message>
     <message>
         <source>Achitat</source>
-        <translation type="unfinished"></translation>
+        <translation>Paid</translation>
     </message>
     <message>
         <source>Neachitat</source>
-        <translation type="unfinished"></translation>
+        <translation>Unpaid</translation>
     </message>
     <message>
         <source>De achitat</source>
-        <translation type="unfinished"></translation>
+        <translation>To pay</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Customer</translation>
     </message>
     <message>
         <source>Val.factura</source>
-        <translation type="unfinished"></translation>
+        <translation>Invoice value</translation>
     </message>
 </context>
 <context>
@@ -7081,11 +7081,11 @@ between 100 and 200
     <name>QuorlixSapel</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Data curenta nu este stabilita</source>
-        <translation type="unfinished"></translation>
+        <translation>The current date is not set</translation>
     </message>
 </context>
 <context>

@@ -1159,159 +1159,159 @@ FC$ FC-re végződik</translation>
     <name>QArhiva</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Cautare document - F9</source>
-        <translation type="unfinished">Bizonylat keresése - F9</translation>
+        <translation>Bizonylat keresése - F9</translation>
     </message>
     <message>
         <source>Listare din arhiva - L</source>
-        <translation type="unfinished"></translation>
+        <translation>Listázás az archívumból - L</translation>
     </message>
     <message>
         <source>Anulare document - A</source>
-        <translation type="unfinished"></translation>
+        <translation>Bizonylat sztornózása - A</translation>
     </message>
     <message>
         <source>Documente de incasare/plata pentru documentul curent - I</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevételi/kifizetési bizonylatok az aktuális bizonylathoz - I</translation>
     </message>
     <message>
         <source>Editare arhiva - F3</source>
-        <translation type="unfinished"></translation>
+        <translation>Archívum szerkesztése - F3</translation>
     </message>
     <message>
         <source>Prelucrari diverse efectuate pe documentele selectate</source>
-        <translation type="unfinished"></translation>
+        <translation>Különféle feldolgozások a kijelölt bizonylatokon</translation>
     </message>
     <message>
         <source>Cautare detalii documente - F9</source>
-        <translation type="unfinished"></translation>
+        <translation>Bizonylatrészletek keresése - F9</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Bezárás - Esc</translation>
+        <translation>Bezárás - Esc</translation>
     </message>
     <message>
         <source>Arhiva</source>
-        <translation type="unfinished">Archívum</translation>
+        <translation>Archívum</translation>
     </message>
     <message>
         <source>Cautare documente</source>
-        <translation type="unfinished"></translation>
+        <translation>Bizonylatok keresése</translation>
     </message>
     <message>
         <source>Cautare detalii documente</source>
-        <translation type="unfinished"></translation>
+        <translation>Bizonylatrészletek keresése</translation>
     </message>
     <message>
         <source>Document creat de </source>
-        <translation type="unfinished"></translation>
+        <translation>A bizonylatot létrehozta: </translation>
     </message>
     <message>
         <source> nu puteti modifica</source>
-        <translation type="unfinished"></translation>
+        <translation> - nem módosíthatja</translation>
     </message>
     <message>
         <source>Numai documentele de intrare si iesire sunt modificabile</source>
-        <translation type="unfinished"></translation>
+        <translation>Csak a bevételezési és kiadási bizonylatok módosíthatók</translation>
     </message>
     <message>
         <source>Editare document arhivat</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivált bizonylat szerkesztése</translation>
     </message>
     <message>
         <source>&amp;Valori</source>
-        <translation type="unfinished">É&amp;rtékek</translation>
+        <translation>É&amp;rtékek</translation>
     </message>
     <message>
         <source>&amp;Partener</source>
-        <translation type="unfinished">&amp;Partner</translation>
+        <translation>&amp;Partner</translation>
     </message>
     <message>
         <source>&amp;Nr document</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bizonylatszám</translation>
     </message>
     <message>
         <source>Nr &amp;document aux</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seg. bizonylatszám</translation>
     </message>
     <message>
         <source>D&amp;ata document</source>
-        <translation type="unfinished"></translation>
+        <translation>Bizonylat &amp;dátuma</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Mégse</translation>
+        <translation>Mégse</translation>
     </message>
     <message>
         <source>Luna inchisa nu mai puteti face modificari</source>
-        <translation type="unfinished">A hónap le van zárva, már nem végezhet módosításokat</translation>
+        <translation>A hónap le van zárva, már nem végezhet módosításokat</translation>
     </message>
     <message>
         <source> nu puteti anula</source>
-        <translation type="unfinished"></translation>
+        <translation> - nem sztornózhatja</translation>
     </message>
     <message>
         <source>Anulare document din arhiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Bizonylat sztornózása az archívumban</translation>
     </message>
     <message>
         <source>Sunteti siguri?</source>
-        <translation type="unfinished">Biztos benne?</translation>
+        <translation>Biztos benne?</translation>
     </message>
     <message>
         <source>Document anulat nu puteti anula inca odata</source>
-        <translation type="unfinished"></translation>
+        <translation>Sztornózott bizonylatot nem sztornózhat még egyszer</translation>
     </message>
     <message>
         <source>Anulati intai plata</source>
-        <translation type="unfinished"></translation>
+        <translation>Először sztornózza a kifizetést</translation>
     </message>
     <message>
         <source>Anulati intai incasarea</source>
-        <translation type="unfinished"></translation>
+        <translation>Először sztornózza a bevételt</translation>
     </message>
     <message>
         <source>Selectati cel putin un rand</source>
-        <translation type="unfinished">Válasszon ki legalább egy sort</translation>
+        <translation>Válasszon ki legalább egy sort</translation>
     </message>
     <message>
         <source>Nu pot scrie fisierul </source>
-        <translation type="unfinished"></translation>
+        <translation>Nem tudom írni a fájlt: </translation>
     </message>
     <message>
         <source>Document inchis nu se poate sterge</source>
-        <translation type="unfinished">Lezárt bizonylat nem törölhető</translation>
+        <translation>Lezárt bizonylat nem törölhető</translation>
     </message>
     <message>
         <source>Stergere detalii arhiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Archívum részleteinek törlése</translation>
     </message>
     <message>
         <source>Document inchis nu puteti adauga randuri</source>
-        <translation type="unfinished"></translation>
+        <translation>Lezárt bizonylathoz nem adhat hozzá sorokat</translation>
     </message>
     <message>
         <source>Adaugare detalii arhiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Archívum részleteinek hozzáadása</translation>
     </message>
     <message>
         <source>Document inchis nu se poate edita</source>
-        <translation type="unfinished">Lezárt bizonylat nem szerkeszthető</translation>
+        <translation>Lezárt bizonylat nem szerkeszthető</translation>
     </message>
     <message>
         <source>Editare detalii arhiva</source>
-        <translation type="unfinished"></translation>
+        <translation>Archívum részleteinek szerkesztése</translation>
     </message>
     <message>
         <source>Intrari receptii cu amanunt</source>
-        <translation type="unfinished">Kiskereskedelmi áruátvételek bevételezése</translation>
+        <translation>Kiskereskedelmi áruátvételek bevételezése</translation>
     </message>
 </context>
 <context>
@@ -2775,150 +2775,150 @@ FC$ FC-re végződik</translation>
     <name>QExportSapelEditor</name>
     <message>
         <source>Generare - G</source>
-        <translation type="unfinished"></translation>
+        <translation>Létrehozás - G</translation>
     </message>
     <message>
         <source>Validare - V</source>
-        <translation type="unfinished">Véglegesítés - V</translation>
+        <translation>Véglegesítés - V</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Bezárás - Esc</translation>
+        <translation>Bezárás - Esc</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Cod bara</source>
-        <translation type="unfinished">Vonalkód</translation>
+        <translation>Vonalkód</translation>
     </message>
     <message>
         <source>Cota TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>ÁFA-kulcs</translation>
     </message>
     <message>
         <source>Pret vanzare</source>
-        <translation type="unfinished">Eladási ár</translation>
+        <translation>Eladási ár</translation>
     </message>
     <message>
         <source>Denumire</source>
-        <translation type="unfinished">Megnevezés</translation>
+        <translation>Megnevezés</translation>
     </message>
     <message>
         <source>Data ultimei receptii</source>
-        <translation type="unfinished"></translation>
+        <translation>Utolsó áruátvétel dátuma</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Nu pot scrie fisierul </source>
-        <translation type="unfinished"></translation>
+        <translation>Nem tudom írni a fájlt: </translation>
     </message>
 </context>
 <context>
     <name>QFacturiFurnizori</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Cautare - F9</source>
-        <translation type="unfinished">Keresés - F9</translation>
+        <translation>Keresés - F9</translation>
     </message>
     <message>
         <source>Chitante - C</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyugták - C</translation>
     </message>
     <message>
         <source>Mark - Ins</source>
-        <translation type="unfinished"></translation>
+        <translation>Megjelölés - Ins</translation>
     </message>
     <message>
         <source>UnMark - Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Jelölés törlése - Del</translation>
     </message>
     <message>
         <source>Editare plata - Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Kifizetés szerkesztése - Enter</translation>
     </message>
     <message>
         <source>Validare - V</source>
-        <translation type="unfinished">Véglegesítés - V</translation>
+        <translation>Véglegesítés - V</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Bezárás - Esc</translation>
+        <translation>Bezárás - Esc</translation>
     </message>
     <message>
         <source>Listare - L</source>
-        <translation type="unfinished">Listázás - L</translation>
+        <translation>Listázás - L</translation>
     </message>
     <message>
         <source>Cautare facturi furnizori</source>
-        <translation type="unfinished"></translation>
+        <translation>Szállítói számlák keresése</translation>
     </message>
     <message>
         <source>Cautare facturi clienti</source>
-        <translation type="unfinished"></translation>
+        <translation>Vevői számlák keresése</translation>
     </message>
     <message>
         <source>Selectati cel putin un rand</source>
-        <translation type="unfinished">Válasszon ki legalább egy sort</translation>
+        <translation>Válasszon ki legalább egy sort</translation>
     </message>
     <message>
         <source>Selectie</source>
-        <translation type="unfinished">Kijelölés</translation>
+        <translation>Kijelölés</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Select at least a row</source>
-        <translation type="unfinished">Jelöljön ki legalább egy sort</translation>
+        <translation>Jelöljön ki legalább egy sort</translation>
     </message>
     <message>
         <source>Incasari/Plati</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevételek/Kifizetések</translation>
     </message>
     <message>
         <source>De plata:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fizetendő:</translation>
     </message>
     <message>
         <source>Suma introdusa nu este un numar: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A megadott összeg nem szám: %1</translation>
     </message>
     <message>
         <source>Valoarea de plata este zero</source>
-        <translation type="unfinished"></translation>
+        <translation>A fizetendő érték nulla</translation>
     </message>
     <message>
         <source>Valoarea de incasat este zero</source>
-        <translation type="unfinished"></translation>
+        <translation>A beszedendő érték nulla</translation>
     </message>
     <message>
         <source>Nu puteti plati pentru mai multi furnizori cu un singur document de plata</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyetlen kifizetési bizonylattal nem fizethet több szállítónak</translation>
     </message>
     <message>
         <source>Nu puteti incasa de la mai multi clienti cu un singur document de incasare</source>
-        <translation type="unfinished"></translation>
+        <translation>Egyetlen bevételi bizonylattal nem szedhet be több vevőtől</translation>
     </message>
     <message>
         <source>Documente de plata</source>
-        <translation type="unfinished"></translation>
+        <translation>Kifizetési bizonylatok</translation>
     </message>
     <message>
         <source>Documente de incasare</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevételi bizonylatok</translation>
     </message>
 </context>
 <context>
@@ -3431,67 +3431,67 @@ B$ B-re végződik</translation>
     <name>QImportSapelEditor</name>
     <message>
         <source>Cautare - F9</source>
-        <translation type="unfinished">Keresés - F9</translation>
+        <translation>Keresés - F9</translation>
     </message>
     <message>
         <source>Validare - V</source>
-        <translation type="unfinished">Véglegesítés - V</translation>
+        <translation>Véglegesítés - V</translation>
     </message>
     <message>
         <source>Inchide - Esc</source>
-        <translation type="unfinished">Bezárás - Esc</translation>
+        <translation>Bezárás - Esc</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>Casa</source>
-        <translation type="unfinished"></translation>
+        <translation>Pénztárgép</translation>
     </message>
     <message>
         <source>Cod bara</source>
-        <translation type="unfinished">Vonalkód</translation>
+        <translation>Vonalkód</translation>
     </message>
     <message>
         <source>Pret vanzare</source>
-        <translation type="unfinished">Eladási ár</translation>
+        <translation>Eladási ár</translation>
     </message>
     <message>
         <source>Cantitate</source>
-        <translation type="unfinished">Mennyiség</translation>
+        <translation>Mennyiség</translation>
     </message>
     <message>
         <source>Denumire</source>
-        <translation type="unfinished">Megnevezés</translation>
+        <translation>Megnevezés</translation>
     </message>
     <message>
         <source>Cota TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>ÁFA-kulcs</translation>
     </message>
     <message>
         <source>Fisier de importat</source>
-        <translation type="unfinished"></translation>
+        <translation>Importálandó fájl</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Nu gasesc fisierul pentru import</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem található az importálandó fájl</translation>
     </message>
     <message>
         <source>Cod eronat</source>
-        <translation type="unfinished"></translation>
+        <translation>Hibás kód</translation>
     </message>
     <message>
         <source>Stergere</source>
-        <translation type="unfinished">Törlés</translation>
+        <translation>Törlés</translation>
     </message>
 </context>
 <context>
@@ -4911,131 +4911,131 @@ between 100 and 200
     </message>
     <message>
         <source>Vanzari</source>
-        <translation type="unfinished">Értékesítések</translation>
+        <translation>Értékesítések</translation>
     </message>
     <message>
         <source>Tip doc</source>
-        <translation type="unfinished"></translation>
+        <translation>Biz. típus</translation>
     </message>
     <message>
         <source>Nr.doc</source>
-        <translation type="unfinished"></translation>
+        <translation>Bizonylatszám</translation>
     </message>
     <message>
         <source>Nr.doc.aux</source>
-        <translation type="unfinished"></translation>
+        <translation>Seg. bizonylatszám</translation>
     </message>
     <message>
         <source>Data doc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biz. dát.</translation>
     </message>
     <message>
         <source>Scadenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Esedékesség</translation>
     </message>
     <message>
         <source>Partener</source>
-        <translation type="unfinished">Partner</translation>
+        <translation>Partner</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>Sztornó</translation>
     </message>
     <message>
         <source>Val.intr</source>
-        <translation type="unfinished"></translation>
+        <translation>Bev. érték</translation>
     </message>
     <message>
         <source>Val.ies</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiad. érték</translation>
     </message>
     <message>
         <source>Incasare</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevétel</translation>
     </message>
     <message>
         <source>Plata</source>
-        <translation type="unfinished"></translation>
+        <translation>Kifizetés</translation>
     </message>
     <message>
         <source>Doc.aux</source>
-        <translation type="unfinished"></translation>
+        <translation>Seg. bizonylat</translation>
     </message>
     <message>
         <source>Suma</source>
-        <translation type="unfinished">Összeg</translation>
+        <translation>Összeg</translation>
     </message>
     <message>
         <source>Data doc</source>
-        <translation type="unfinished"></translation>
+        <translation>Biz. dátum</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Intrari</source>
-        <translation type="unfinished">Bevételezések</translation>
+        <translation>Bevételezések</translation>
     </message>
     <message>
         <source>Iesiri</source>
-        <translation type="unfinished">Kiadások</translation>
+        <translation>Kiadások</translation>
     </message>
     <message>
         <source>Incasari</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevételek</translation>
     </message>
     <message>
         <source>Plati</source>
-        <translation type="unfinished"></translation>
+        <translation>Kifizetések</translation>
     </message>
     <message>
         <source>Fara TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>ÁFA nélkül</translation>
     </message>
     <message>
         <source>Cu TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>ÁFA-val</translation>
     </message>
     <message>
         <source>Prelucrare</source>
-        <translation type="unfinished"></translation>
+        <translation>Feldolgozás</translation>
     </message>
     <message>
         <source>Fisier listare</source>
-        <translation type="unfinished"></translation>
+        <translation>Listázó fájl</translation>
     </message>
     <message>
         <source>Format listare</source>
-        <translation type="unfinished"></translation>
+        <translation>Listázási formátum</translation>
     </message>
     <message>
         <source>Furnizor</source>
-        <translation type="unfinished"></translation>
+        <translation>Szállító</translation>
     </message>
     <message>
         <source>Total factura</source>
-        <translation type="unfinished"></translation>
+        <translation>Számla összesen</translation>
     </message>
     <message>
         <source>Achitat</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiegyenlítve</translation>
     </message>
     <message>
         <source>Neachitat</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiegyenlítetlen</translation>
     </message>
     <message>
         <source>De achitat</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiegyenlítendő</translation>
     </message>
     <message>
         <source>Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Vevő</translation>
     </message>
     <message>
         <source>Val.factura</source>
-        <translation type="unfinished"></translation>
+        <translation>Számlaérték</translation>
     </message>
 </context>
 <context>
@@ -7081,11 +7081,11 @@ between 100 and 200
     <name>QuorlixSapel</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Data curenta nu este stabilita</source>
-        <translation type="unfinished"></translation>
+        <translation>Az aktuális dátum nincs beállítva</translation>
     </message>
 </context>
 <context>
