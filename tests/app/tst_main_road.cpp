@@ -860,8 +860,7 @@ void TestMainRoad::booksAgreeAtTheEnd()
              QStringLiteral("Caiet/10.000/10.000,Paine/50.000/50.000,Pix/50.000/50.000"));
 }
 
-// Every menu command whose window the program has is enabled on a fresh
-// install; the ones left are those whose windows are not built yet.
+// Every menu command of the program is enabled on a fresh install.
 void TestMainRoad::commandsOfAFreshInstall()
 {
     QVERIFY(m_window);
@@ -872,7 +871,7 @@ void TestMainRoad::commandsOfAFreshInstall()
                 if (!a->isSeparator() && !a->isEnabled() && !disabled.contains(a->text()))
                     disabled << a->text();
     disabled.sort();
-    QCOMPARE(disabled, QStringList{QStringLiteral("&Mijloace Fixe")});
+    QCOMPARE(disabled, QStringList());
 }
 
 bool TestMainRoad::addNomenclature(void (MainWindow::*command)(), MainWindow::Editor kind, const Texts &columns)
