@@ -1156,6 +1156,69 @@ FC$ ends with FC</translation>
     </message>
 </context>
 <context>
+    <name>QAmortizariTab</name>
+    <message>
+        <source>Editare - Enter</source>
+        <translation>Edit - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare - Ins</source>
+        <translation>Add - Ins</translation>
+    </message>
+    <message>
+        <source>Stergere - Del</source>
+        <translation>Delete - Del</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Valoarea de intrare</source>
+        <translation>Entry value</translation>
+    </message>
+    <message>
+        <source>Amortizare totala</source>
+        <translation>Total depreciation</translation>
+    </message>
+    <message>
+        <source>Valoarea ramasa</source>
+        <translation>Remaining value</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Amortizare lunara</source>
+        <translation>Monthly depreciation</translation>
+    </message>
+    <message>
+        <source>Adaugare</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Editare</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Stergere amortizare lunara</source>
+        <translation>Delete monthly depreciation</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;&lt;font color=&apos;red&apos;&gt;Sunteti siguri?&lt;/font&gt;&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;&lt;font color=&apos;red&apos;&gt;Are you sure?&lt;/font&gt;&lt;/h2&gt;</translation>
+    </message>
+</context>
+<context>
     <name>QArhiva</name>
     <message>
         <source>Eroare</source>
@@ -2791,27 +2854,27 @@ FC$ ends with FC</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation>ID</translation>
+        <translation type="vanished">ID</translation>
     </message>
     <message>
         <source>Cod bara</source>
-        <translation>Barcode</translation>
+        <translation type="vanished">Barcode</translation>
     </message>
     <message>
         <source>Cota TVA</source>
-        <translation>VAT rate</translation>
+        <translation type="vanished">VAT rate</translation>
     </message>
     <message>
         <source>Pret vanzare</source>
-        <translation>Sale price</translation>
+        <translation type="vanished">Sale price</translation>
     </message>
     <message>
         <source>Denumire</source>
-        <translation>Name</translation>
+        <translation type="vanished">Name</translation>
     </message>
     <message>
         <source>Data ultimei receptii</source>
-        <translation>Last receipt date</translation>
+        <translation type="vanished">Last receipt date</translation>
     </message>
     <message>
         <source>Error</source>
@@ -3447,31 +3510,31 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation>ID</translation>
+        <translation type="vanished">ID</translation>
     </message>
     <message>
         <source>Casa</source>
-        <translation>Cash register</translation>
+        <translation type="vanished">Cash register</translation>
     </message>
     <message>
         <source>Cod bara</source>
-        <translation>Barcode</translation>
+        <translation type="vanished">Barcode</translation>
     </message>
     <message>
         <source>Pret vanzare</source>
-        <translation>Sale price</translation>
+        <translation type="vanished">Sale price</translation>
     </message>
     <message>
         <source>Cantitate</source>
-        <translation>Quantity</translation>
+        <translation type="vanished">Quantity</translation>
     </message>
     <message>
         <source>Denumire</source>
-        <translation>Name</translation>
+        <translation type="vanished">Name</translation>
     </message>
     <message>
         <source>Cota TVA</source>
-        <translation>VAT rate</translation>
+        <translation type="vanished">VAT rate</translation>
     </message>
     <message>
         <source>Fisier de importat</source>
@@ -4499,6 +4562,112 @@ B$ ends with B</translation>
     </message>
 </context>
 <context>
+    <name>QMifixCodClasificareLineEdit</name>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Acest camp nu poate fi gol</source>
+        <translation>This field cannot be empty</translation>
+    </message>
+    <message>
+        <source>Cod gresit sau inexistent</source>
+        <translation>Wrong or nonexistent code</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>QMifixEditor</name>
+    <message>
+        <source>Cautare - F9</source>
+        <translation>Search - F9</translation>
+    </message>
+    <message>
+        <source>Editare - Enter</source>
+        <translation>Edit - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare - Ins</source>
+        <translation>Add - Ins</translation>
+    </message>
+    <message>
+        <source>Stergere - Del</source>
+        <translation>Delete - Del</translation>
+    </message>
+    <message>
+        <source>Calcul</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Listari</source>
+        <translation>Listings</translation>
+    </message>
+    <message>
+        <source>Contabilizare amortizare lunara</source>
+        <translation>Post monthly depreciation</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation>Close - Esc</translation>
+    </message>
+    <message>
+        <source>Cautare mijloc fix</source>
+        <translation>Search fixed asset</translation>
+    </message>
+    <message>
+        <source>Adaugare mijloc fix</source>
+        <translation>Add fixed asset</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Selectati cel putin un rand</source>
+        <translation>Select at least one row</translation>
+    </message>
+    <message>
+        <source>Stergere mijloace fixe</source>
+        <translation>Delete fixed assets</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation>&lt;h2&gt;Are you sure?&lt;/h2&gt;&lt;/center&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QMifixSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Examples:
+^B begins with B
+B contains B
+B$ ends with B</translation>
+    </message>
+</context>
+<context>
+    <name>QMifixTabDialog</name>
+    <message>
+        <source>Editare mijloc fix</source>
+        <translation>Edit fixed asset</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>QMonetarEditor</name>
     <message>
         <source>Adaugare - Insert</source>
@@ -5036,6 +5205,46 @@ between 100 and 200
     <message>
         <source>Val.factura</source>
         <translation>Invoice value</translation>
+    </message>
+    <message>
+        <source>Cod clasificare</source>
+        <translation>Classification code</translation>
+    </message>
+    <message>
+        <source>Data punerii in functiune</source>
+        <translation>Date put into service</translation>
+    </message>
+    <message>
+        <source>Durata normata</source>
+        <translation>Useful life</translation>
+    </message>
+    <message>
+        <source>Norma de amortizare</source>
+        <translation>Depreciation rate</translation>
+    </message>
+    <message>
+        <source>Dur.min</source>
+        <translation>Min. life</translation>
+    </message>
+    <message>
+        <source>Dur.max</source>
+        <translation>Max. life</translation>
+    </message>
+    <message>
+        <source>Cod bara</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Cota TVA</source>
+        <translation>VAT rate</translation>
+    </message>
+    <message>
+        <source>Data ultimei receptii</source>
+        <translation>Date of last receipt</translation>
+    </message>
+    <message>
+        <source>Casa</source>
+        <translation>Cash register</translation>
     </message>
 </context>
 <context>
@@ -6318,6 +6527,10 @@ B$ ends with B</translation>
         <source>Close</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Amortizari lunare</source>
+        <translation>Monthly depreciation</translation>
+    </message>
 </context>
 <context>
     <name>QSoldInitialEditor</name>
@@ -7056,6 +7269,53 @@ between 100 and 200
     <message>
         <source>valoare in afara limitelor pentru cheia %1</source>
         <translation>value out of range for key %1</translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixMifix</name>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Acest cont nu este definit.</source>
+        <translation>This account is not defined.</translation>
+    </message>
+    <message>
+        <source>Cont sintetic, folositi analiticele.</source>
+        <translation>Synthetic account, use the analytic accounts.</translation>
+    </message>
+    <message>
+        <source>Contul este setat nefolosit.</source>
+        <translation>The account is set as unused.</translation>
+    </message>
+    <message>
+        <source>Mijlocul fix nu mai exista</source>
+        <translation>The fixed asset no longer exists</translation>
+    </message>
+    <message>
+        <source>Mijlocul fix nu are data punerii in functiune sau durata normata de cel putin un an: nu se calculeaza amortizarea</source>
+        <translation>The fixed asset has no date put into service or no useful life of at least one year: no depreciation is calculated</translation>
+    </message>
+    <message>
+        <source>Nu este stabilita data de lucru</source>
+        <translation>The working date is not set</translation>
+    </message>
+    <message>
+        <source>Contul %1: %2</source>
+        <translation>Account %1: %2</translation>
+    </message>
+    <message>
+        <source>Mijloace fixe fara cont de amortizare: %1</source>
+        <translation>Fixed assets without a depreciation account: %1</translation>
+    </message>
+    <message>
+        <source>Contul %1 (%2): %3</source>
+        <translation>Account %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Nu s-a putut citi documentul contabil nou</source>
+        <translation>The new accounting document could not be read</translation>
     </message>
 </context>
 <context>

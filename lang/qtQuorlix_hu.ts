@@ -1156,6 +1156,69 @@ FC$ FC-re végződik</translation>
     </message>
 </context>
 <context>
+    <name>QAmortizariTab</name>
+    <message>
+        <source>Editare - Enter</source>
+        <translation>Szerkesztés - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare - Ins</source>
+        <translation>Hozzáadás - Ins</translation>
+    </message>
+    <message>
+        <source>Stergere - Del</source>
+        <translation>Törlés - Del</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Valoarea de intrare</source>
+        <translation>Bekerülési érték</translation>
+    </message>
+    <message>
+        <source>Amortizare totala</source>
+        <translation>Összes értékcsökkenés</translation>
+    </message>
+    <message>
+        <source>Valoarea ramasa</source>
+        <translation>Maradványérték</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Anul</source>
+        <translation>Év</translation>
+    </message>
+    <message>
+        <source>Luna</source>
+        <translation>Hónap</translation>
+    </message>
+    <message>
+        <source>Amortizare lunara</source>
+        <translation>Havi értékcsökkenés</translation>
+    </message>
+    <message>
+        <source>Adaugare</source>
+        <translation>Hozzáadás</translation>
+    </message>
+    <message>
+        <source>Editare</source>
+        <translation>Szerkesztés</translation>
+    </message>
+    <message>
+        <source>Stergere amortizare lunara</source>
+        <translation>Havi értékcsökkenés törlése</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;&lt;font color=&apos;red&apos;&gt;Sunteti siguri?&lt;/font&gt;&lt;/h2&gt;</source>
+        <translation>&lt;h2&gt;&lt;font color=&apos;red&apos;&gt;Biztos benne?&lt;/font&gt;&lt;/h2&gt;</translation>
+    </message>
+</context>
+<context>
     <name>QArhiva</name>
     <message>
         <source>Eroare</source>
@@ -2791,27 +2854,27 @@ FC$ FC-re végződik</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation>ID</translation>
+        <translation type="vanished">ID</translation>
     </message>
     <message>
         <source>Cod bara</source>
-        <translation>Vonalkód</translation>
+        <translation type="vanished">Vonalkód</translation>
     </message>
     <message>
         <source>Cota TVA</source>
-        <translation>ÁFA-kulcs</translation>
+        <translation type="vanished">ÁFA-kulcs</translation>
     </message>
     <message>
         <source>Pret vanzare</source>
-        <translation>Eladási ár</translation>
+        <translation type="vanished">Eladási ár</translation>
     </message>
     <message>
         <source>Denumire</source>
-        <translation>Megnevezés</translation>
+        <translation type="vanished">Megnevezés</translation>
     </message>
     <message>
         <source>Data ultimei receptii</source>
-        <translation>Utolsó áruátvétel dátuma</translation>
+        <translation type="vanished">Utolsó áruátvétel dátuma</translation>
     </message>
     <message>
         <source>Error</source>
@@ -3447,31 +3510,31 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation>ID</translation>
+        <translation type="vanished">ID</translation>
     </message>
     <message>
         <source>Casa</source>
-        <translation>Pénztárgép</translation>
+        <translation type="vanished">Pénztárgép</translation>
     </message>
     <message>
         <source>Cod bara</source>
-        <translation>Vonalkód</translation>
+        <translation type="vanished">Vonalkód</translation>
     </message>
     <message>
         <source>Pret vanzare</source>
-        <translation>Eladási ár</translation>
+        <translation type="vanished">Eladási ár</translation>
     </message>
     <message>
         <source>Cantitate</source>
-        <translation>Mennyiség</translation>
+        <translation type="vanished">Mennyiség</translation>
     </message>
     <message>
         <source>Denumire</source>
-        <translation>Megnevezés</translation>
+        <translation type="vanished">Megnevezés</translation>
     </message>
     <message>
         <source>Cota TVA</source>
-        <translation>ÁFA-kulcs</translation>
+        <translation type="vanished">ÁFA-kulcs</translation>
     </message>
     <message>
         <source>Fisier de importat</source>
@@ -4499,6 +4562,112 @@ B$ B-re végződik</translation>
     </message>
 </context>
 <context>
+    <name>QMifixCodClasificareLineEdit</name>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Acest camp nu poate fi gol</source>
+        <translation>Ez a mező nem lehet üres</translation>
+    </message>
+    <message>
+        <source>Cod gresit sau inexistent</source>
+        <translation>Hibás vagy nem létező kód</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+</context>
+<context>
+    <name>QMifixEditor</name>
+    <message>
+        <source>Cautare - F9</source>
+        <translation>Keresés - F9</translation>
+    </message>
+    <message>
+        <source>Editare - Enter</source>
+        <translation>Szerkesztés - Enter</translation>
+    </message>
+    <message>
+        <source>Adaugare - Ins</source>
+        <translation>Hozzáadás - Ins</translation>
+    </message>
+    <message>
+        <source>Stergere - Del</source>
+        <translation>Törlés - Del</translation>
+    </message>
+    <message>
+        <source>Calcul</source>
+        <translation>Számítás</translation>
+    </message>
+    <message>
+        <source>Listari</source>
+        <translation>Listák</translation>
+    </message>
+    <message>
+        <source>Contabilizare amortizare lunara</source>
+        <translation>Havi értékcsökkenés könyvelése</translation>
+    </message>
+    <message>
+        <source>Inchide - Esc</source>
+        <translation>Bezárás - Esc</translation>
+    </message>
+    <message>
+        <source>Cautare mijloc fix</source>
+        <translation>Tárgyi eszköz keresése</translation>
+    </message>
+    <message>
+        <source>Adaugare mijloc fix</source>
+        <translation>Tárgyi eszköz hozzáadása</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Selectati cel putin un rand</source>
+        <translation>Válasszon ki legalább egy sort</translation>
+    </message>
+    <message>
+        <source>Stergere mijloace fixe</source>
+        <translation>Tárgyi eszközök törlése</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
+        <translation>&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QMifixSearchDialog</name>
+    <message>
+        <source>Exemple:
+^B incepe cu B
+B contine B
+B$ se termina cu B</source>
+        <translation>Példák:
+^B B-vel kezdődik
+B tartalmazza: B
+B$ B-re végződik</translation>
+    </message>
+</context>
+<context>
+    <name>QMifixTabDialog</name>
+    <message>
+        <source>Editare mijloc fix</source>
+        <translation>Tárgyi eszköz szerkesztése</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+</context>
+<context>
     <name>QMonetarEditor</name>
     <message>
         <source>Adaugare - Insert</source>
@@ -5036,6 +5205,46 @@ between 100 and 200
     <message>
         <source>Val.factura</source>
         <translation>Számlaérték</translation>
+    </message>
+    <message>
+        <source>Cod clasificare</source>
+        <translation>Besorolási kód</translation>
+    </message>
+    <message>
+        <source>Data punerii in functiune</source>
+        <translation>Üzembe helyezés dátuma</translation>
+    </message>
+    <message>
+        <source>Durata normata</source>
+        <translation>Hasznos élettartam</translation>
+    </message>
+    <message>
+        <source>Norma de amortizare</source>
+        <translation>Értékcsökkenési kulcs</translation>
+    </message>
+    <message>
+        <source>Dur.min</source>
+        <translation>Min. idő</translation>
+    </message>
+    <message>
+        <source>Dur.max</source>
+        <translation>Max. idő</translation>
+    </message>
+    <message>
+        <source>Cod bara</source>
+        <translation>Vonalkód</translation>
+    </message>
+    <message>
+        <source>Cota TVA</source>
+        <translation>ÁFA-kulcs</translation>
+    </message>
+    <message>
+        <source>Data ultimei receptii</source>
+        <translation>Utolsó áruátvétel dátuma</translation>
+    </message>
+    <message>
+        <source>Casa</source>
+        <translation>Pénztárgép</translation>
     </message>
 </context>
 <context>
@@ -6318,6 +6527,10 @@ B$ B-re végződik</translation>
         <source>Close</source>
         <translation>Bezárás</translation>
     </message>
+    <message>
+        <source>Amortizari lunare</source>
+        <translation>Havi értékcsökkenések</translation>
+    </message>
 </context>
 <context>
     <name>QSoldInitialEditor</name>
@@ -7056,6 +7269,53 @@ between 100 and 200
     <message>
         <source>valoare in afara limitelor pentru cheia %1</source>
         <translation>határokon kívüli érték a(z) %1 kulcshoz</translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixMifix</name>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Acest cont nu este definit.</source>
+        <translation>Ez a számla nincs meghatározva.</translation>
+    </message>
+    <message>
+        <source>Cont sintetic, folositi analiticele.</source>
+        <translation>Szintetikus számla, használja az analitikus számlákat.</translation>
+    </message>
+    <message>
+        <source>Contul este setat nefolosit.</source>
+        <translation>A számla nem használtként van beállítva.</translation>
+    </message>
+    <message>
+        <source>Mijlocul fix nu mai exista</source>
+        <translation>A tárgyi eszköz már nem létezik</translation>
+    </message>
+    <message>
+        <source>Mijlocul fix nu are data punerii in functiune sau durata normata de cel putin un an: nu se calculeaza amortizarea</source>
+        <translation>A tárgyi eszköznek nincs üzembe helyezési dátuma vagy legalább egyéves hasznos élettartama: értékcsökkenés nem számolható</translation>
+    </message>
+    <message>
+        <source>Nu este stabilita data de lucru</source>
+        <translation>A munkadátum nincs beállítva</translation>
+    </message>
+    <message>
+        <source>Contul %1: %2</source>
+        <translation>%1 számla: %2</translation>
+    </message>
+    <message>
+        <source>Mijloace fixe fara cont de amortizare: %1</source>
+        <translation>Értékcsökkenési számla nélküli tárgyi eszközök: %1</translation>
+    </message>
+    <message>
+        <source>Contul %1 (%2): %3</source>
+        <translation>%1 számla (%2): %3</translation>
+    </message>
+    <message>
+        <source>Nu s-a putut citi documentul contabil nou</source>
+        <translation>Az új könyvelési bizonylat nem olvasható be</translation>
     </message>
 </context>
 <context>

@@ -18,7 +18,7 @@ namespace QuorlixMifix {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("QMifixEditor", text); }
+QString tr(const char *text) { return QCoreApplication::translate("QuorlixMifix", text); }
 
 // n / d rounded half away from zero, d > 0.
 qint64 roundDiv(qint64 n, qint64 d)

@@ -84,8 +84,8 @@ void QExportSapelEditor::loadList()
 
 void QExportSapelEditor::refresh(int row)
 {
-    const char *captions[] = {QT_TR_NOOP("ID"), QT_TR_NOOP("Cod bara"), QT_TR_NOOP("Cota TVA"),
-                              QT_TR_NOOP("Pret vanzare"), QT_TR_NOOP("Denumire"), QT_TR_NOOP("Data ultimei receptii")};
+    const char *captions[] = {QT_TRANSLATE_NOOP("QObject", "ID"), QT_TRANSLATE_NOOP("QObject", "Cod bara"), QT_TRANSLATE_NOOP("QObject", "Cota TVA"),
+                              QT_TRANSLATE_NOOP("QObject", "Pret vanzare"), QT_TRANSLATE_NOOP("QObject", "Denumire"), QT_TRANSLATE_NOOP("QObject", "Data ultimei receptii")};
     for (int i = 0; i < 6; ++i)
         m_model->setHeaderData(i, Qt::Horizontal, QObject::tr(captions[i]), Qt::EditRole);
     m_view->hideColumn(0);

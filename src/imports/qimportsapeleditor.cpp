@@ -108,9 +108,9 @@ void QImportSapelEditor::refreshModels()
         m_model->setQuery(sql, QuorlixDb::company());
     if (m_model->lastError().isValid())
         QuorlixMessage::critical(this, tr("Eroare"), m_model->lastError().text());
-    const char *captions[] = {QT_TR_NOOP("ID"), QT_TR_NOOP("Casa"), QT_TR_NOOP("Cod bara"),
-                              QT_TR_NOOP("Pret vanzare"), QT_TR_NOOP("Cantitate"), QT_TR_NOOP("Denumire"),
-                              QT_TR_NOOP("Cota TVA")};
+    const char *captions[] = {QT_TRANSLATE_NOOP("QObject", "ID"), QT_TRANSLATE_NOOP("QObject", "Casa"), QT_TRANSLATE_NOOP("QObject", "Cod bara"),
+                              QT_TRANSLATE_NOOP("QObject", "Pret vanzare"), QT_TRANSLATE_NOOP("QObject", "Cantitate"), QT_TRANSLATE_NOOP("QObject", "Denumire"),
+                              QT_TRANSLATE_NOOP("QObject", "Cota TVA")};
     for (int i = 0; i < 7; ++i)
         m_model->setHeaderData(i, Qt::Horizontal, QObject::tr(captions[i]), Qt::EditRole);
 

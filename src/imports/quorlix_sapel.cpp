@@ -20,7 +20,7 @@ namespace QuorlixSapel {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("QImportSapelEditor", text); }
+QString tr(const char *text) { return QCoreApplication::translate("QuorlixSapel", text); }
 
 const int kNameWidth = 40;
 const int kRowsPerInsert = 1000;
