@@ -40,6 +40,7 @@ private Q_SLOTS:
     void operationNeedsDocument();
     void operationFormBalancesMonolithic();
     void cashReceiptThroughDialog();
+    void cashBookDay();
     void journalListingPrintsEveryCentraliser();
     void archiveWritesNothing();
 
@@ -321,6 +322,88 @@ void TestJurnaleEditor::cashReceiptThroughDialog()
     editor.documenteIncCasa();
     QVERIFY(boxes.has("Nepermis", "Optiune valabila numai la centralizatoarele monolitice"));
     QVERIFY(lines(general).isEmpty());
+}
+
+// A day of the cash book on a fresh company: a receipt entered by hand, begun
+// with Enter, with two credit operations that 5311 balances, another converted by the cash
+// receipt, and the document search finding both.
+void TestJurnaleEditor::cashBookDay()
+{
+    QVERIFY(exec(QStringLiteral("UPDATE quorlix_config SET procent_tva=19, cont_venit='707.01'")));
+    storeIds("3", "5");
+    QJurnaleEditor editor("Jurnale");
+    QCOMPARE(editor.documentId(), QString());
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    auto documentForm = [](const QString &explanation, const QString &number) {
+        return [explanation, number](QDialog *d) {
+            auto *form = qobject_cast<QCatalogueForm *>(d);
+            if (!form || form->lineEdits().size() != 2)
+                return int(QDialog::Rejected);
+            form->lineEdits().at(0)->setText(explanation);
+            form->lineEdits().at(1)->setText(number);
+            return int(QDialog::Accepted);
+        };
+    };
+    ui.answerDialog(documentForm(QStringLiteral("Incasare chitanta 1"), QStringLiteral("1")));
+    editor.documenteInsert();
+    const QString first = editor.documentId();
+    QVERIFY(!first.isEmpty());
+    // Enter on the empty document starts it with the centraliser's own operation.
+    QVERIFY(QMetaObject::invokeMethod(&editor, "operatiiPredefinite"));
+    QCOMPARE(editor.operationsModel()->rowCount(), 1);
+    for (const QString &amount : {QStringLiteral("100"), QStringLiteral("19")})
+        ui.answerDialog([amount](QDialog *d) {
+            auto *form = qobject_cast<QCatalogueForm *>(d);
+            if (!form || !form->findChild<QAccountLineEdit *>() || form->lineEdits().size() != 1)
+                return int(QDialog::Rejected);
+            form->findChild<QAccountLineEdit *>()->setText(QStringLiteral("4111"));
+            form->lineEdits().first()->setText(amount);
+            return int(QDialog::Accepted);
+        });
+    editor.operatiiInsert();
+    editor.operatiiInsert();
+    QCOMPARE(lines(first), (QStringList{"4111:1:19.00", "4111:1:100.00", "5311:0:119.00"}));
+    QCOMPARE(row(editor.totalsModel(), 0), (QStringList{"119.00", "119.00", "0.00"}));
+
+    ui.answerDialog(documentForm(QStringLiteral("Incasare chitanta 2"), QStringLiteral("2")));
+    editor.documenteInsert();
+    const QString second = editor.documentId();
+    QVERIFY(!second.isEmpty() && second != first);
+    ui.answerDialog([](QDialog *d) {
+        const auto edits = d->findChildren<QQuorlixLineEdit *>();
+        if (edits.size() != 3)
+            return int(QDialog::Rejected);
+        edits.first()->setText(QStringLiteral("238"));
+        return int(QDialog::Accepted);
+    });
+    editor.documenteIncCasa();
+    QCOMPARE(lines(second), (QStringList{"4427.01:1:38.00", "5311:0:238.00", "707.01:1:200.00"}));
+    QCOMPARE(row(editor.totalsModel(), 0), (QStringList{"238.00", "238.00", "0.00"}));
+
+    // The search over the day with the explanation's pattern lists both.
+    ui.answerDialog([this](QDialog *d) {
+        const auto dates = d->findChildren<QDateLineEdit *>();
+        if (dates.size() < 2)
+            return int(QDialog::Rejected);
+        dates.at(0)->setText(m_date);
+        dates.at(1)->setText(m_date);
+        for (QQuorlixLineEdit *e : d->findChildren<QQuorlixLineEdit *>())
+            if (!qobject_cast<QDateLineEdit *>(e)) {
+                e->setText(QStringLiteral("^Incasare chitanta"));
+                break;
+            }
+        return int(QDialog::Accepted);
+    });
+    editor.documenteSearch();
+    QStringList found;
+    for (int r = 0; r < editor.documentsModel()->rowCount(); ++r)
+        found << editor.documentsModel()->index(r, 3).data().toString();
+    found.sort();
+    QStringList both{first, second};
+    both.sort();
+    QCOMPARE(found, both);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.titles().join(',')));
 }
 
 void TestJurnaleEditor::journalListingPrintsEveryCentraliser()
