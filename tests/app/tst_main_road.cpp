@@ -237,6 +237,7 @@ private slots:
     void step10ListingsAndTheirPdf();
     void booksAgreeAtTheEnd();
     void commandsOfAFreshInstall();
+    void everythingUndoneThroughTheArchive();
 
 private:
     MainWindow *mw() { return m_window.get(); }
@@ -253,6 +254,7 @@ private:
     bool payThroughWindow(void (MainWindow::*command)(), MainWindow::Editor kind, const QString &partner,
                           const QString &type, const QString &number, const QString &marked, const QString &posted);
     bool savedAsPdf(const QString &file, const QString &pdfName);
+    bool cancelInArchive(QArhiva *archive, int kind, int document);
 
     QString m_database;
     std::unique_ptr<MainWindow> m_window;
@@ -874,6 +876,43 @@ void TestMainRoad::commandsOfAFreshInstall()
     QCOMPARE(disabled, QStringList());
 }
 
+// Cancelling the payment and the collection, then the sale, then both
+// receipts through "Anulare document - A" brings invoices, stock and the
+// entries of the stock documents back to where they were before the first
+// receipt.
+void TestMainRoad::everythingUndoneThroughTheArchive()
+{
+    QVERIFY(m_window && m_paid);
+    auto *archive = open<QArhiva>(&MainWindow::arhiva, MainWindow::Arhiva);
+    QVERIFY(archive);
+    auto idOf = [](const char *number) {
+        return scalar(QStringLiteral("SELECT id_arhiva_doc FROM gest_arhiva_doc WHERE doc_number=?"),
+                      {QString::fromLatin1(number)})
+            .toInt();
+    };
+    const int payment = idOf("OP 1");
+    const int collection = idOf("CH 1");
+    QVERIFY(payment > 0 && collection > 0);
+    QVERIFY(cancelInArchive(archive, 1, payment));
+    QCOMPARE(text(QStringLiteral("SELECT CONCAT_WS('/', SUM(total), SUM(payment)) FROM gest_furnizori")),
+             QStringLiteral("892.50/0.00"));
+    QVERIFY(cancelInArchive(archive, 0, collection));
+    QCOMPARE(text(QStringLiteral("SELECT CONCAT_WS('/', SUM(total), SUM(payment)) FROM gest_clienti")),
+             QStringLiteral("726.00/0.00"));
+    QVERIFY(cancelInArchive(archive, 3, m_sale));
+    QVERIFY(cancelInArchive(archive, 2, m_receipt2));
+    QVERIFY(cancelInArchive(archive, 2, m_receipt1));
+
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM gest_arhiva_doc WHERE anulat<>'A'")).toInt(), 0);
+    for (const char *table : {"gest_furnizori", "gest_clienti", "gest_stoc_lfifo", "gest_stoc_pret", "gest_arhiva_desc"})
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table))).toInt(), 0);
+    QCOMPARE(text(QStringLiteral("SELECT CONCAT_WS('/', COUNT(*), SUM(cantitate<>0), SUM(valoare_intrare<>0)) "
+                                 "FROM gest_stoc")).section(QLatin1Char('/'), 1),
+             QStringLiteral("0/0"));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM quorlix_centr_row WHERE IFNULL(id_arhiva_doc,0)<>0")).toInt(), 0);
+    QCOMPARE(unbalancedDocuments(), QString());
+}
+
 bool TestMainRoad::addNomenclature(void (MainWindow::*command)(), MainWindow::Editor kind, const Texts &columns)
 {
     auto *editor = open<QDiverseEditor>(command, kind);
@@ -994,6 +1033,38 @@ QString TestMainRoad::chooseListing(int tab, const QString &name)
 }
 
 // The report as the viewer of the workspace saves it.
+// Makes `document` of kind `kind` (0 INC, 1 PLA, 2 INT, 3 IES) current in the
+// archive's working-day list and cancels it, answering Yes.
+bool TestMainRoad::cancelInArchive(QArhiva *archive, int kind, int document)
+{
+    archive->kindCombo()->setCurrentIndex(kind);
+    const int type = scalar(QStringLiteral("SELECT id_document FROM gest_arhiva_doc WHERE id_arhiva_doc=?"), {document})
+                         .toInt();
+    const int typeIndex = archive->typeCombo()->findData(type);
+    if (typeIndex < 0)
+        return false;
+    archive->typeCombo()->setCurrentIndex(typeIndex);
+    QQuorlixSqlModel *documents = archive->documentsModel();
+    int row = -1;
+    for (int r = 0; r < documents->rowCount(); ++r)
+        if (documents->index(r, 6).data().toInt() == document)
+            row = r;
+    if (row < 0)
+        return false;
+    archive->arhivaDocumenteRefresh(row);
+    if (archive->currentDocumentId() != QString::number(document))
+        return false;
+    QuorlixMessageRecorder boxes;
+    boxes.queueAnswer(QMessageBox::Yes);
+    archive->arhivaDocumenteAnulare();
+    if (boxes.titles() != QStringList{QStringLiteral("Anulare document din arhiva")}) {
+        qWarning() << "boxes:" << boxes.titles() << lastBox(boxes);
+        return false;
+    }
+    return text(QStringLiteral("SELECT anulat FROM gest_arhiva_doc WHERE id_arhiva_doc=?"), {document})
+           == QLatin1String("A");
+}
+
 bool TestMainRoad::savedAsPdf(const QString &file, const QString &pdfName)
 {
     QQuorlixTextViewer *viewer = nullptr;
