@@ -188,44 +188,19 @@ void QAmortizariTab::refreshTotalView()
 
 void QAmortizariTab::reload(int row)
 {
-    QSqlError error;
-    if (!QuorlixWidgets::fillModel(m_model, rowsList, {recordId()}, &error))
-        QuorlixMessage::critical(this, tr("Eroare"), error.text());
-    const QStringList heads = {tr("ID"), tr("Anul"), tr("Luna"), tr("Amortizare lunara")};
-    for (int i = 0; i < heads.size(); ++i)
-        m_model->setHeaderData(i, Qt::Horizontal, heads.at(i));
-    m_view->hideColumn(0);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setAlternatingRowColors(true);
-    m_view->resizeColumnsToContents();
-    if (row >= 0 && row < m_model->rowCount())
-        m_view->selectRow(row);
+    QuorlixRecordRows::show(m_model, m_view, rowsList, {recordId()}, QStringList{tr("ID"), tr("Anul"), tr("Luna"), tr("Amortizare lunara")}, row, this);
 }
 
 QVariant QAmortizariTab::currentId() const
 {
-    const QModelIndex current = m_view->currentIndex();
-    return current.isValid() ? m_model->index(current.row(), 0).data() : QVariant();
+    return QuorlixRecordRows::currentId(m_view);
 }
 
 void QAmortizariTab::keyPressEvent(QKeyEvent *event)
 {
-    const bool rows = m_model->rowCount() > 0;
-    switch (event->key()) {
-    case Qt::Key_Delete:
-        if (rows)
-            amortizariDelete();
-        return;
-    case Qt::Key_F3:
-        if (rows)
-            amortizariEdit();
-        return;
-    case Qt::Key_Insert:
-        amortizariInsert();
-        return;
-    default:
+    if (!QuorlixRecordRows::handleKey(event, m_model->rowCount() > 0, [this] { amortizariEdit(); },
+                                     [this] { amortizariInsert(); }, [this] { amortizariDelete(); }))
         QMifixBaseTab::keyPressEvent(event);
-    }
 }
 
 void QAmortizariTab::amortizariInsert()
@@ -265,14 +240,7 @@ void QAmortizariTab::fieldsDialog(bool insert)
     if (insert && form.written())
         id = form.recordId();
     reload(-1);
-    int select = 0;
-    for (int r = 0; r < m_model->rowCount(); ++r)
-        if (m_model->index(r, 0).data().toString() == id.toString())
-            select = r;
-    if (!form.written())
-        select = row;
-    if (select < m_model->rowCount())
-        m_view->selectRow(select);
+    QuorlixRecordRows::selectAfterForm(m_view, id, form.written(), row);
 }
 
 void QAmortizariTab::amortizariDelete()

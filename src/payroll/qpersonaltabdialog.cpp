@@ -175,44 +175,19 @@ void QIntretinuteTab::buildTab()
 
 void QIntretinuteTab::reload(int row)
 {
-    QSqlError error;
-    if (!QuorlixWidgets::fillModel(m_model, dependantsList, {recordId()}, &error))
-        QuorlixMessage::critical(this, tr("Eroare"), error.text());
-    const QStringList heads = {tr("ID"), tr("Nume"), tr("Prenume"), tr("CNP")};
-    for (int i = 0; i < heads.size() && i < m_model->columnCount(); ++i)
-        m_model->setHeaderData(i, Qt::Horizontal, heads.at(i));
-    m_view->hideColumn(0);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setAlternatingRowColors(true);
-    m_view->resizeColumnsToContents();
-    if (row >= 0 && row < m_model->rowCount())
-        m_view->selectRow(row);
+    QuorlixRecordRows::show(m_model, m_view, dependantsList, {recordId()}, QStringList{tr("ID"), tr("Nume"), tr("Prenume"), tr("CNP")}, row, this);
 }
 
 QVariant QIntretinuteTab::currentId() const
 {
-    const QModelIndex current = m_view->currentIndex();
-    return current.isValid() ? m_model->index(current.row(), 0).data() : QVariant();
+    return QuorlixRecordRows::currentId(m_view);
 }
 
 void QIntretinuteTab::keyPressEvent(QKeyEvent *event)
 {
-    const bool rows = m_model->rowCount() > 0;
-    switch (event->key()) {
-    case Qt::Key_Delete:
-        if (rows)
-            intretinuteDelete();
-        return;
-    case Qt::Key_F3:
-        if (rows)
-            intretinuteEdit();
-        return;
-    case Qt::Key_Insert:
-        intretinuteInsert();
-        return;
-    default:
+    if (!QuorlixRecordRows::handleKey(event, m_model->rowCount() > 0, [this] { intretinuteEdit(); },
+                                     [this] { intretinuteInsert(); }, [this] { intretinuteDelete(); }))
         QPersonalBaseTab::keyPressEvent(event);
-    }
 }
 
 void QIntretinuteTab::intretinuteInsert()
@@ -254,14 +229,7 @@ void QIntretinuteTab::fieldsDialog(bool insert)
     if (insert && form.written())
         id = form.recordId();
     reload(-1);
-    int select = 0;
-    for (int r = 0; r < m_model->rowCount(); ++r)
-        if (m_model->index(r, 0).data().toString() == id.toString())
-            select = r;
-    if (!form.written())
-        select = row;
-    if (select < m_model->rowCount())
-        m_view->selectRow(select);
+    QuorlixRecordRows::selectAfterForm(m_view, id, form.written(), row);
 }
 
 void QIntretinuteTab::intretinuteDelete()

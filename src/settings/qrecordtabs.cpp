@@ -4,12 +4,16 @@
 #include "qquorlixlineedit.h"
 #include "quorlix_db.h"
 #include "quorlix_messages.h"
+#include "quorlix_widget_util.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QTableView>
 #include <QVBoxLayout>
 
 QRecordBaseTab::QRecordBaseTab(const QString &family, const QString &recordId, const QString &dialogId,
@@ -130,3 +134,62 @@ bool QRecordBaseTab::saveCataloguePage()
     }
     return true;
 }
+
+namespace QuorlixRecordRows {
+
+void show(QSqlQueryModel *model, QTableView *view, const QString &sql, const QVariantList &values,
+          const QStringList &heads, int row, QWidget *boxParent)
+{
+    QSqlError error;
+    if (!QuorlixWidgets::fillModel(model, sql, values, &error))
+        QuorlixMessage::critical(boxParent, QObject::tr("Eroare"), error.text());
+    for (int i = 0; i < heads.size() && i < model->columnCount(); ++i)
+        model->setHeaderData(i, Qt::Horizontal, heads.at(i));
+    view->hideColumn(0);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setAlternatingRowColors(true);
+    view->resizeColumnsToContents();
+    if (row >= 0 && row < model->rowCount())
+        view->selectRow(row);
+}
+
+QVariant currentId(const QTableView *view)
+{
+    const QModelIndex current = view->currentIndex();
+    return current.isValid() ? view->model()->index(current.row(), 0).data() : QVariant();
+}
+
+void selectAfterForm(QTableView *view, const QVariant &id, bool written, int previousRow)
+{
+    const QAbstractItemModel *model = view->model();
+    int select = 0;
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (model->index(r, 0).data().toString() == id.toString())
+            select = r;
+    if (!written)
+        select = previousRow;
+    if (select < model->rowCount())
+        view->selectRow(select);
+}
+
+bool handleKey(const QKeyEvent *event, bool hasRows, const std::function<void()> &edit,
+               const std::function<void()> &insert, const std::function<void()> &remove)
+{
+    switch (event->key()) {
+    case Qt::Key_Delete:
+        if (hasRows)
+            remove();
+        return true;
+    case Qt::Key_F3:
+        if (hasRows)
+            edit();
+        return true;
+    case Qt::Key_Insert:
+        insert();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace QuorlixRecordRows

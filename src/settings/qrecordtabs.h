@@ -16,6 +16,7 @@
 #include "qsettingstabdialog.h"
 
 #include <QStringList>
+#include <QVariant>
 #include <functional>
 
 using FieldDefinition = QCatalogueForm::Field;
@@ -115,3 +116,26 @@ public:
 using QPersonalTabWidget = QTabWidget;
 using QSalarTabWidget = QTabWidget;
 using QSalarValoriTabWidget = QTabWidget;
+
+class QKeyEvent;
+class QSqlQueryModel;
+class QTableView;
+
+// The rows page of a record (an employee's dependants, an asset's
+// depreciation rows): a list keyed by its hidden column 0 beside the edit,
+// add and delete commands.
+namespace QuorlixRecordRows {
+
+// Fills `model` with the rows of `sql`, names its columns, lays the list out
+// and selects `row` when there is one. A failed statement shows its box.
+void show(QSqlQueryModel *model, QTableView *view, const QString &sql, const QVariantList &values,
+          const QStringList &heads, int row, QWidget *boxParent);
+// The key of the current row; invalid when there is none.
+QVariant currentId(const QTableView *view);
+// After a row form: the row it wrote (`id`), else the row that was current.
+void selectAfterForm(QTableView *view, const QVariant &id, bool written, int previousRow);
+// Del and F3 (only with rows) and Ins run their command; false for other keys.
+bool handleKey(const QKeyEvent *event, bool hasRows, const std::function<void()> &edit,
+               const std::function<void()> &insert, const std::function<void()> &remove);
+
+} // namespace QuorlixRecordRows

@@ -13,6 +13,7 @@
 #include "qstandardlineedits.h"
 #include "qstocklineedits.h"
 #include "quorlix_amounts.h"
+#include "quorlix_panes.h"
 #include "quorlix_archive.h"
 #include "quorlix_db.h"
 #include "quorlix_document_rules.h"
@@ -52,25 +53,6 @@ namespace {
 QString companyKey(const char *literal) { return g_currentDatabase + QLatin1String(literal); }
 
 QList<int> sizesOf(const QSize &size) { return {size.width(), size.height()}; }
-
-QSize sizeOf(const QSplitter *splitter)
-{
-    const QList<int> sizes = splitter->sizes();
-    return QSize(sizes.value(0), sizes.value(1));
-}
-
-// The first shown column of `row` becomes current and the row selected.
-void selectRowOf(QTableView *view, int row)
-{
-    QAbstractItemModel *model = view->model();
-    if (row < 0 || row >= model->rowCount())
-        return;
-    int column = 0;
-    while (column < model->columnCount() - 1 && view->isColumnHidden(column))
-        ++column;
-    view->setCurrentIndex(model->index(row, column));
-    view->selectRow(row);
-}
 
 bool isRoot() { return QuorlixStockRules::isRoot(g_userName); }
 
@@ -281,9 +263,9 @@ QArhiva::~QArhiva()
 {
     QSettings settings;
     settings.setValue(QStringLiteral("arhiva/Size"), size());
-    settings.setValue(QStringLiteral("arhiva/docspsize"), sizeOf(docSplitter));
-    settings.setValue(QStringLiteral("arhiva/detspsize"), sizeOf(detSplitter));
-    settings.setValue(QStringLiteral("arhiva/arhspsize"), sizeOf(arhSplitter));
+    settings.setValue(QStringLiteral("arhiva/docspsize"), QuorlixPanes::splitterSizes(docSplitter));
+    settings.setValue(QStringLiteral("arhiva/detspsize"), QuorlixPanes::splitterSizes(detSplitter));
+    settings.setValue(QStringLiteral("arhiva/arhspsize"), QuorlixPanes::splitterSizes(arhSplitter));
     settings.setValue(QStringLiteral("arhdet/searchsize"), arhdetSearchSize);
     settings.setValue(QStringLiteral("arhdoc/searchsize"), arhdocSearchSize);
     settings.setValue(QStringLiteral("arhdoc/editdocsize"), editDocSize);
@@ -445,7 +427,7 @@ void QArhiva::refreshArhivaDocumente()
     arhivaDocumenteView->hideColumn(6);
     arhivaDocumenteView->resizeColumnsToContents();
     arhivaDocumenteView->selectColumn(0);
-    selectRowOf(arhivaDocumenteView, 0);
+    QuorlixPanes::selectRow(arhivaDocumenteView, 0);
     emit arhivaDocumenteModelIsEmpty(arhivaDocumenteModel->rowCount() == 0);
     // The day's list has no value columns: its totals are zero, never those
     // of a search it replaced.
@@ -531,7 +513,7 @@ void QArhiva::refreshArhivaDetalii()
     layDetailsColumns();
     arhivaDetaliiView->resizeColumnsToContents();
     arhivaDetaliiView->selectColumn(0);
-    selectRowOf(arhivaDetaliiView, 0);
+    QuorlixPanes::selectRow(arhivaDetaliiView, 0);
     emit arhivaDetaliiModelIsEmpty(arhivaDetaliiModel->rowCount() == 0);
 }
 
@@ -553,7 +535,7 @@ void QArhiva::arhivaDocumenteRefresh(int row)
     arhivaDocumenteView->setAlternatingRowColors(true);
     arhivaDocumenteView->resizeColumnsToContents();
     arhivaDocumenteView->selectColumn(0);
-    selectRowOf(arhivaDocumenteView, row);
+    QuorlixPanes::selectRow(arhivaDocumenteView, row);
     emit arhivaDocumenteModelIsEmpty(arhivaDocumenteModel->rowCount() == 0);
 }
 
@@ -569,7 +551,7 @@ void QArhiva::arhivaDetaliiRefresh(int row)
     }
     arhivaDetaliiView->resizeColumnsToContents();
     arhivaDetaliiView->selectColumn(0);
-    selectRowOf(arhivaDetaliiView, row);
+    QuorlixPanes::selectRow(arhivaDetaliiView, row);
     emit arhivaDetaliiModelIsEmpty(arhivaDetaliiModel->rowCount() == 0);
 }
 
@@ -974,7 +956,7 @@ bool QArhiva::choose(const QString &sql, const QStringList &headers, const QList
     for (int c : hidden)
         view->hideColumn(c);
     if (model->rowCount() > 0)
-        selectRowOf(view, 0);
+        QuorlixPanes::selectRow(view, 0);
     layout->addWidget(view);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -42,23 +42,6 @@ constexpr int ContentSizingRows = 50;
 
 QString companyKey(const char *literal) { return g_currentDatabase + QLatin1String(literal); }
 
-// An exact sum as the lists write amounts ("-1,250.50"): the server's
-// format(..., 2) of the same number.
-QString groupedAmount(const QuorlixAmounts::Sum &sum)
-{
-    const QString plain = sum.text(2);
-    const bool negative = plain.startsWith(QLatin1Char('-'));
-    const qsizetype dot = plain.indexOf(QLatin1Char('.'));
-    const QString whole = plain.mid(negative ? 1 : 0, dot - (negative ? 1 : 0));
-    QString grouped;
-    for (qsizetype i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0)
-            grouped += QLatin1Char(',');
-        grouped += whole.at(i);
-    }
-    return (negative ? QStringLiteral("-") : QString()) + grouped + plain.mid(dot);
-}
-
 // A one-row totals model: "Total" and each sum, coloured and aligned as the
 // lists' text and amount columns; written here, not asked of the server at
 // every change of position.
@@ -82,7 +65,7 @@ void setTotals(QStandardItemModel *model, const QList<QuorlixAmounts::Sum> &sums
     label->setForeground(QQuorlixSqlModel::colorFromText(g_quorlixCharFieldColor));
     for (int i = 0; i < sums.size(); ++i) {
         QStandardItem *item = model->item(0, i + 1);
-        item->setText(groupedAmount(sums.at(i)));
+        item->setText(sums.at(i).groupedText());
         item->setForeground(QQuorlixSqlModel::colorFromText(g_quorlixNumericFieldColor));
     }
 }

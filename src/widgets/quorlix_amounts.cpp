@@ -100,6 +100,21 @@ QString Sum::text(int decimals) const
     return result;
 }
 
+QString Sum::groupedText() const
+{
+    const QString plain = text(2);
+    const bool negative = plain.startsWith(QLatin1Char('-'));
+    const qsizetype dot = plain.indexOf(QLatin1Char('.'));
+    const QString whole = plain.mid(negative ? 1 : 0, dot - (negative ? 1 : 0));
+    QString grouped;
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0)
+            grouped += QLatin1Char(',');
+        grouped += whole.at(i);
+    }
+    return (negative ? QStringLiteral("-") : QString()) + grouped + plain.mid(dot);
+}
+
 Sum columnSum(const QAbstractItemModel *model, int column)
 {
     Sum sum;

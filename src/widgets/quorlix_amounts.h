@@ -30,6 +30,8 @@ public:
     // Rounded half away from zero to `decimals` (0..6), "." before the
     // decimals, no thousands separator, "-" when negative: "1250.50".
     QString text(int decimals = 2) const;
+    // As the server's format(x, 2) writes it: "-1,250.50".
+    QString groupedText() const;
     friend Sum operator-(const Sum &a, const Sum &b);
 
 private:

@@ -72,6 +72,14 @@ private slots:
 
         QuorlixAmounts::Sum d = QuorlixAmounts::Sum() - p;
         QCOMPARE(d.text(), QStringLiteral("-2.01"));
+
+        // The grouped form is the server's format(x, 2).
+        QCOMPARE(big.groupedText(), QStringLiteral("999,999,999,999,990.00"));
+        QCOMPARE(d.groupedText(), QStringLiteral("-2.01"));
+        QuorlixAmounts::Sum thousand;
+        thousand.add(QStringLiteral("-1,250.505"));
+        QCOMPARE(thousand.groupedText(), QStringLiteral("-1,250.51"));
+        QCOMPARE(QuorlixAmounts::Sum().groupedText(), QStringLiteral("0.00"));
     }
 
     void columnSum()
