@@ -128,6 +128,19 @@ QString quoteIdentifier(const QString &name, int maxLength)
     return QLatin1Char('`') + name + QLatin1Char('`');
 }
 
+QString shownStatement(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+{
+    QString out;
+    int next = 0;
+    for (const QChar c : sql) {
+        if (c == QLatin1Char('?') && next < values.size())
+            out += literal(db, values.at(next++));
+        else
+            out += c;
+    }
+    return out;
+}
+
 QString literal(const QSqlDatabase &db, const QVariant &value)
 {
     QSqlField field(QStringLiteral("v"), value.metaType());

@@ -51,6 +51,9 @@ QString localeSuffix();
 // A value as an SQL literal escaped by the connection's driver, for the few
 // places that must hand over a complete statement text.
 QString literal(const QSqlDatabase &db, const QVariant &value);
+// A bound statement as the user sees it in an error text: each "?" replaced by
+// the next value as a literal.
+QString shownStatement(const QSqlDatabase &db, const QString &sql, const QVariantList &values);
 // Escapes text for use inside a quoted SQL literal ('...'), MySQL rules.
 QString escapeLiteralText(const QString &text);
 

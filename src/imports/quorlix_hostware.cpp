@@ -14,20 +14,6 @@ const char *const kConnectionName = "hotdat";
 
 namespace {
 
-// The statement with each "?" replaced by its value as the driver writes it.
-QString displayed(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
-{
-    QString out;
-    int next = 0;
-    for (const QChar c : sql) {
-        if (c == QLatin1Char('?') && next < values.size())
-            out += QuorlixDb::literal(db, values.at(next++));
-        else
-            out += c;
-    }
-    return out;
-}
-
 // Runs statements on one connection and records the first failure.
 class Runner
 {
@@ -43,11 +29,11 @@ public:
     bool run(const QString &sql, const QVariantList &values = {}, bool show = false)
     {
         if (!QuorlixDb::exec(m_query, sql, values)) {
-            fail(m_query.lastError().text(), displayed(m_db, sql, values));
+            fail(m_query.lastError().text(), QuorlixDb::shownStatement(m_db, sql, values));
             return false;
         }
         if (show && m_progress)
-            m_progress(displayed(m_db, sql, values));
+            m_progress(QuorlixDb::shownStatement(m_db, sql, values));
         return true;
     }
 
@@ -400,7 +386,7 @@ bool Posting::accountId(const QString &account, QString *id)
     if (!id->isEmpty())
         return true;
     m_db.fail(QCoreApplication::translate("QuorlixHostware", "Contul %1 nu exista in planul de conturi").arg(account),
-              displayed(QSqlDatabase(), sql, {account}));
+              QuorlixDb::shownStatement(QSqlDatabase(), sql, {account}));
     return false;
 }
 
@@ -422,7 +408,7 @@ bool Posting::vatRate(const char *code, const char *column, VatRate *rate)
         m_db.fail(QCoreApplication::translate("QuorlixHostware",
                                               "Cota TVA cu codul %1 sau contul ei lipseste din tabela cotelor TVA")
                       .arg(QLatin1String(code)),
-                  displayed(QSqlDatabase(), sql, {QString::fromLatin1(code)}));
+                  QuorlixDb::shownStatement(QSqlDatabase(), sql, {QString::fromLatin1(code)}));
         return false;
     }
     return accountId(account, &rate->account);

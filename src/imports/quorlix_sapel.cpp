@@ -33,20 +33,6 @@ std::function<void()> &beforeCommitHook()
     return hook;
 }
 
-// The statement with each "?" replaced by its value as the driver writes it.
-QString displayed(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
-{
-    QString out;
-    int next = 0;
-    for (const QChar c : sql) {
-        if (c == QLatin1Char('?') && next < values.size())
-            out += QuorlixDb::literal(db, values.at(next++));
-        else
-            out += c;
-    }
-    return out;
-}
-
 // Statements on one connection; the first failure is kept.
 class Runner
 {
@@ -65,7 +51,7 @@ public:
             m_progress(sql);
         m_query.setForwardOnly(true);
         if (!QuorlixDb::exec(m_query, sql, values)) {
-            fail(m_query.lastError().text(), displayed(m_db, sql, values));
+            fail(m_query.lastError().text(), QuorlixDb::shownStatement(m_db, sql, values));
             return false;
         }
         return true;
