@@ -56,7 +56,7 @@ QJournalFrame::~QJournalFrame() = default;
 
 QString QJournalFrame::settingsKey(const char *suffix) const
 {
-    return g_currentDatabase + QLatin1String(suffix);
+    return companyKey(suffix);
 }
 
 // Ids kept in the settings store are whole numbers; anything else is none.

@@ -34,27 +34,6 @@ using QuorlixDocumentRules::idValue;
 namespace {
 const QSize formSize(400, 170);
 
-// The letters of the journal forms: C account, D required date, S non-empty
-// text, d amount; i, s, x and any other letter a plain field OK does not verify.
-QQuorlixLineEdit *journalField(const QCatalogueForm::Field &field, const QString &value, QWidget *parent,
-                               bool *verified)
-{
-    *verified = true;
-    switch (field.letter().unicode()) {
-    case 'C':
-        return new QAccountLineEdit(value, parent);
-    case 'D':
-        return new QDateLineEdit(true, value, parent);
-    case 'S':
-        return new QNoEmptyLineEdit(true, value, parent);
-    case 'd':
-        return new QDoubleLineEdit(value, parent);
-    default:
-        *verified = false;
-        return new QQuorlixLineEdit(value, parent);
-    }
-}
-
 QCatalogueForm::Tables journalTables(const char *prefix, const char *idColumn)
 {
     const QString p = QString::fromLatin1(prefix);
@@ -278,7 +257,7 @@ void QJurnaleEditor::jurnaleEdit()
 
 void QJurnaleEditor::jurnaleFieldsDialog(bool insert)
 {
-    QCatalogueForm form(journalTables("quorlix_jurnale", "id_jurnal"), journalField, this);
+    QCatalogueForm form(journalTables("quorlix_jurnale", "id_jurnal"), QCatalogueForm::plainField, this);
     if (!form.build(insert, insert ? tr("Adaugare Jurnal") : tr("Editare Jurnal"), m_jurnalId))
         return;
     form.resize(m_jurnSize);
@@ -326,7 +305,7 @@ void QJurnaleEditor::centralizatoareFieldsDialog(bool insert)
         QuorlixMessage::critical(this, tr("Eroare"), tr("Adaugati intai un jurnal"));
         return;
     }
-    QCatalogueForm form(journalTables("quorlix_centr_doc", "id_centr_doc"), journalField, this);
+    QCatalogueForm form(journalTables("quorlix_centr_doc", "id_centr_doc"), QCatalogueForm::plainField, this);
     form.setInsertValues({{QStringLiteral("id_jurnal"), idValue(m_jurnalId)}});
     if (!form.build(insert, insert ? tr("Adaugare Centralizator") : tr("Editare Centralizator"), m_centrId))
         return;
@@ -489,7 +468,7 @@ void QJurnaleEditor::documenteFieldsDialog(bool insert)
     const QString remembered = settings.value(QStringLiteral("jurnalt/explicatii")).toString();
     const Statement noted = m_docStatement;
 
-    QCatalogueForm form(journalTables("quorlix_centr_row", "id_centr_row"), journalField, this);
+    QCatalogueForm form(journalTables("quorlix_centr_row", "id_centr_row"), QCatalogueForm::plainField, this);
     if (!form.build(insert, insert ? tr("Adaugare Document") : tr("Editare Document"), id))
         return;
     form.resize(m_docSize);
@@ -688,7 +667,7 @@ void QJurnaleEditor::operatiiFieldsDialog(bool insert)
         while (query.next())
             account = query.value(0).toString();
     }
-    QCatalogueForm form(journalTables("quorlix_centr_cont", "id_centr_cont"), journalField, this);
+    QCatalogueForm form(journalTables("quorlix_centr_cont", "id_centr_cont"), QCatalogueForm::plainField, this);
     // The account comes first on the form and is verified first.
     auto *accountEdit = new QAccountLineEdit(account, &form);
     form.addLineEdit(accountEdit);

@@ -225,30 +225,11 @@ void QOperatiiPredefiniteEditor::fieldsDialog(bool insert)
     const QString id = row >= 0 ? m_operatiiModel->index(row, 2).data().toString() : QString();
     if (!insert && id.isEmpty())
         return;
-    // This form's own tables, type column and letters: C account, D required
-    // date, S non-empty text, d amount; i, s, x and any other letter plain text.
+    // This form's own tables and type column; the plain letters.
     const QCatalogueForm::Tables tables{QStringLiteral("quorlix_predef_row_dialogs"),
                                         QStringLiteral("quorlix_predef_row_fields"), QStringLiteral("qttype_fields"),
                                         QStringLiteral("quorlix_predef_row"), QStringLiteral("id_predef_row")};
-    auto letters = [](const QCatalogueForm::Field &field, const QString &value, QWidget *parent,
-                      bool *verified) -> QQuorlixLineEdit * {
-        *verified = true;
-        switch (field.letter().unicode()) {
-        case 'C':
-            return new QAccountLineEdit(value, parent);
-        case 'D':
-            return new QDateLineEdit(true, value, parent);
-        case 'S':
-            return new QNoEmptyLineEdit(true, value, parent);
-        case 'd':
-            return new QDoubleLineEdit(value, parent);
-        default:
-            break;
-        }
-        *verified = false;
-        return new QQuorlixLineEdit(value, parent);
-    };
-    QCatalogueForm form(tables, letters, this);
+    QCatalogueForm form(tables, QCatalogueForm::plainField, this);
     if (!form.build(insert, insert ? tr("Adaugare operatie") : tr("Editare operatie"), id)) {
         // Nothing to edit (deleted meanwhile): show what is stored now.
         if (!insert)

@@ -7,6 +7,11 @@ QString g_password;
 QString g_socket;
 QString g_currentDatabase = QStringLiteral("quorlix");
 
+QString companyKey(const char *suffix)
+{
+    return g_currentDatabase + QLatin1String(suffix);
+}
+
 MainWindow *g_mainWindow = nullptr;
 QStatusBar *g_statusBar = nullptr;
 QString g_locale;

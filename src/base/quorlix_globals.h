@@ -17,6 +17,9 @@ extern QString g_password;
 extern QString g_socket;
 // Name of the company database and of the one connection every query uses.
 extern QString g_currentDatabase;
+// A per-company settings key: the company database's name, then `suffix`
+// ("/tipdocid", "stoc/query") as it is.
+QString companyKey(const char *suffix);
 
 // Main window and interface
 extern MainWindow *g_mainWindow;

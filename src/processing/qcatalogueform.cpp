@@ -315,13 +315,21 @@ QStringList QCatalogueForm::texts() const
 QQuorlixLineEdit *QCatalogueForm::standardField(const Field &field, const QString &value, QWidget *parent,
                                                 bool *verified)
 {
+    switch (field.letter().unicode()) {
+    case 'E': *verified = true; return new QEvaluareLineEdit(value, parent);
+    case 'T': *verified = true; return new QTipGrupaSalarLineEdit(value, parent);
+    default: return plainField(field, value, parent, verified);
+    }
+}
+
+QQuorlixLineEdit *QCatalogueForm::plainField(const Field &field, const QString &value, QWidget *parent,
+                                             bool *verified)
+{
     *verified = true;
     switch (field.letter().unicode()) {
     case 'C': return new QAccountLineEdit(value, parent);
     case 'D': return new QDateLineEdit(true, value, parent);
-    case 'E': return new QEvaluareLineEdit(value, parent);
     case 'S': return new QNoEmptyLineEdit(true, value, parent);
-    case 'T': return new QTipGrupaSalarLineEdit(value, parent);
     case 'd': return new QDoubleLineEdit(value, parent);
     default: break;
     }

@@ -97,6 +97,10 @@ public:
     // type, S non-empty text (box), T salary-group type, d amount; i, s, x and
     // unknown letters a plain field that OK does not verify.
     static QQuorlixLineEdit *standardField(const Field &field, const QString &value, QWidget *parent, bool *verified);
+    // The letters of the journal, predefined operation and stock line forms:
+    // C account, D required date, S non-empty text, d amount (all verified);
+    // any other letter a plain field that OK does not verify.
+    static QQuorlixLineEdit *plainField(const Field &field, const QString &value, QWidget *parent, bool *verified);
 
     // The catalogue table as it is addressed ("quorlix." + name), empty when the
     // name is not a plain identifier.

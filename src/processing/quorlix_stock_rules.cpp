@@ -257,10 +257,10 @@ void storeValidatedDocument(int archiveKind, const QString &idDocument, QWidget 
             centr = query.value(1).toString();
         }
     QSettings settings;
-    settings.setValue(g_currentDatabase + QStringLiteral("/tipdocid"), archiveKind);
-    settings.setValue(g_currentDatabase + QStringLiteral("/feldocid"), idDocument.toInt());
-    settings.setValue(g_currentDatabase + QStringLiteral("/idjurnale"), jurnal);
-    settings.setValue(g_currentDatabase + QStringLiteral("/idcentr"), centr);
+    settings.setValue(companyKey("/tipdocid"), archiveKind);
+    settings.setValue(companyKey("/feldocid"), idDocument.toInt());
+    settings.setValue(companyKey("/idjurnale"), jurnal);
+    settings.setValue(companyKey("/idcentr"), centr);
 }
 
 LineTable receiptLines()

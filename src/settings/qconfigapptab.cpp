@@ -21,7 +21,6 @@
 
 namespace {
 const char *const languageCodes[3] = {"ro", "hu", "en"};
-QString companyKey(const char *suffix) { return g_currentDatabase + QLatin1String(suffix); }
 } // namespace
 
 QConfigAppTab::QConfigAppTab(const QString &dialogId, QWidget *parent)

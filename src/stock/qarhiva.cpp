@@ -50,10 +50,6 @@
 
 namespace {
 
-QString companyKey(const char *literal) { return g_currentDatabase + QLatin1String(literal); }
-
-QList<int> sizesOf(const QSize &size) { return {size.width(), size.height()}; }
-
 bool isRoot() { return QuorlixStockRules::isRoot(g_userName); }
 
 const char *const kDocumentsList =
@@ -68,10 +64,6 @@ QArhiva::QArhiva(const QString &title, QWidget *parent)
     : QDialog(parent)
 {
     QSettings settings;
-    resize(settings.value(QStringLiteral("arhiva/Size"), QSize(1200, 770)).toSize());
-    docSplitterSizes = sizesOf(settings.value(QStringLiteral("arhiva/docspsize"), QSize(350, 170)).toSize());
-    detSplitterSizes = sizesOf(settings.value(QStringLiteral("arhiva/detspsize"), QSize(350, 170)).toSize());
-    arhSplitterSizes = sizesOf(settings.value(QStringLiteral("arhiva/arhspsize"), QSize(520, 520)).toSize());
     arhdetSearchSize = settings.value(QStringLiteral("arhdet/searchsize"), QSize(400, 100)).toSize();
     arhdocSearchSize = settings.value(QStringLiteral("arhdoc/searchsize"), QSize(400, 100)).toSize();
     editDocSize = settings.value(QStringLiteral("arhdoc/editdocsize"), QSize(400, 100)).toSize();
@@ -87,11 +79,9 @@ QArhiva::QArhiva(const QString &title, QWidget *parent)
     detSplitter = new QSplitter(Qt::Vertical, arhSplitter);
     arhivaDocumenteView = new QQuorlixTableView(docSplitter);
     totalDocView = new QTableView(docSplitter);
-    docSplitter->setSizes(docSplitterSizes);
     arhivaDetaliiView = new QQuorlixTableView(detSplitter);
     totalView = new QTableView(detSplitter);
-    detSplitter->setSizes(detSplitterSizes);
-    arhSplitter->setSizes(arhSplitterSizes);
+    QuorlixPanes::restoreSizes(this, QStringLiteral("arhiva"), {arhSplitter, docSplitter, detSplitter});
     arhivaDocumenteView->setObjectName(QStringLiteral("arhivaDocumenteView"));
     arhivaDetaliiView->setObjectName(QStringLiteral("arhivaDetaliiView"));
 
@@ -180,13 +170,7 @@ QArhiva::QArhiva(const QString &title, QWidget *parent)
     if (g_toolButtonHide) {
         layout->addWidget(arhSplitter);
     } else {
-        auto button = [this](QAction *a) {
-            auto *b = new QQuorlixToolButton(this);
-            b->setDefaultAction(a);
-            b->setFocusPolicy(Qt::NoFocus);
-            m_buttons << b;
-            return b;
-        };
+        auto button = [this](QAction *a) { return QuorlixPanes::toolButton(this, a, &m_buttons); };
         auto *row = new QHBoxLayout;
         auto *left = new QVBoxLayout;
         for (QAction *a : {search, edit, list, cancel, links, proceed})
@@ -261,11 +245,8 @@ QArhiva::QArhiva(const QString &title, QWidget *parent)
 
 QArhiva::~QArhiva()
 {
+    QuorlixPanes::saveSizes(this, QStringLiteral("arhiva"), {arhSplitter, docSplitter, detSplitter});
     QSettings settings;
-    settings.setValue(QStringLiteral("arhiva/Size"), size());
-    settings.setValue(QStringLiteral("arhiva/docspsize"), QuorlixPanes::splitterSizes(docSplitter));
-    settings.setValue(QStringLiteral("arhiva/detspsize"), QuorlixPanes::splitterSizes(detSplitter));
-    settings.setValue(QStringLiteral("arhiva/arhspsize"), QuorlixPanes::splitterSizes(arhSplitter));
     settings.setValue(QStringLiteral("arhdet/searchsize"), arhdetSearchSize);
     settings.setValue(QStringLiteral("arhdoc/searchsize"), arhdocSearchSize);
     settings.setValue(QStringLiteral("arhdoc/editdocsize"), editDocSize);
@@ -322,10 +303,7 @@ void QArhiva::arhivaReload()
 
 void QArhiva::setToolButtonIconSize(int size)
 {
-    if (g_toolButtonHide)
-        return;
-    for (QQuorlixToolButton *b : std::as_const(m_buttons))
-        b->setIconSize(QSize(size, size));
+    QuorlixPanes::setIconSizes(m_buttons, size);
 }
 
 // ---- the refresh chain ------------------------------------------------------
@@ -400,22 +378,26 @@ void QArhiva::rereadDocuments() { setModelQuery(arhivaDocumenteModel, m_document
 
 void QArhiva::setDocumentsHeaders()
 {
-    const QStringList headers{QObject::tr("Tip doc"), QObject::tr("Nr.doc"),   QObject::tr("Nr.doc.aux"),
-                              QObject::tr("Data doc."), QObject::tr("Scadenta"), QObject::tr("Partener"),
-                              QObject::tr("ID"),        QObject::tr("A"),        QObject::tr("Val.intr"),
-                              QObject::tr("Val.ies"),   QObject::tr("Incasare"), QObject::tr("Plata")};
-    for (int c = 0; c < headers.size(); ++c)
-        arhivaDocumenteModel->setHeaderData(c, Qt::Horizontal, headers.at(c));
+    static const char *const headers[] = {
+        QT_TRANSLATE_NOOP("QObject", "Tip doc"),   QT_TRANSLATE_NOOP("QObject", "Nr.doc"),
+        QT_TRANSLATE_NOOP("QObject", "Nr.doc.aux"), QT_TRANSLATE_NOOP("QObject", "Data doc."),
+        QT_TRANSLATE_NOOP("QObject", "Scadenta"),  QT_TRANSLATE_NOOP("QObject", "Partener"),
+        QT_TRANSLATE_NOOP("QObject", "ID"),        QT_TRANSLATE_NOOP("QObject", "A"),
+        QT_TRANSLATE_NOOP("QObject", "Val.intr"),  QT_TRANSLATE_NOOP("QObject", "Val.ies"),
+        QT_TRANSLATE_NOOP("QObject", "Incasare"),  QT_TRANSLATE_NOOP("QObject", "Plata")};
+    QuorlixPanes::setHeaders(arhivaDocumenteModel, headers);
 }
 
 void QArhiva::setDetailsHeaders()
 {
-    const QStringList headers{QObject::tr("ID"),          QObject::tr("Articol"),      QObject::tr("U/M"),
-                              QObject::tr("Cantitate"),   QObject::tr("Pret intrare"), QObject::tr("Pret vanzare"),
-                              QObject::tr("Document"),    QObject::tr("Doc.aux"),      QObject::tr("Suma"),
-                              QObject::tr("Partener"),    QObject::tr("TVA"),          QObject::tr("Data doc")};
-    for (int c = 0; c < headers.size(); ++c)
-        arhivaDetaliiModel->setHeaderData(c, Qt::Horizontal, headers.at(c));
+    static const char *const headers[] = {
+        QT_TRANSLATE_NOOP("QObject", "ID"),           QT_TRANSLATE_NOOP("QObject", "Articol"),
+        QT_TRANSLATE_NOOP("QObject", "U/M"),          QT_TRANSLATE_NOOP("QObject", "Cantitate"),
+        QT_TRANSLATE_NOOP("QObject", "Pret intrare"), QT_TRANSLATE_NOOP("QObject", "Pret vanzare"),
+        QT_TRANSLATE_NOOP("QObject", "Document"),     QT_TRANSLATE_NOOP("QObject", "Doc.aux"),
+        QT_TRANSLATE_NOOP("QObject", "Suma"),         QT_TRANSLATE_NOOP("QObject", "Partener"),
+        QT_TRANSLATE_NOOP("QObject", "TVA"),          QT_TRANSLATE_NOOP("QObject", "Data doc")};
+    QuorlixPanes::setHeaders(arhivaDetaliiModel, headers);
 }
 
 void QArhiva::refreshArhivaDocumente()

@@ -134,9 +134,6 @@ private:
     QQuorlixSqlModel *totalModel = nullptr;
     QQuorlixSqlModel *totalDocModel = nullptr;
     QString dataCurenta;
-    QList<int> docSplitterSizes;
-    QList<int> detSplitterSizes;
-    QList<int> arhSplitterSizes;
     QSize arhdocSearchSize;
     QSize editDocSize;
     QSize arhdetSearchSize;

@@ -9,6 +9,7 @@
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
+#include "quorlix_panes.h"
 #include "quorlix_ui.h"
 #include "quorlix_widget_util.h"
 
@@ -118,30 +119,18 @@ bool QCodBareEditor::runList(const QString &sql, const QVariantList &values, boo
 {
     m_listSql = sql;
     m_listValues = values;
-    QSqlError error;
-    const bool ok = wait ? QuorlixWidgets::fillModelWaiting(m_model, sql, values, &error)
-                         : QuorlixWidgets::fillModel(m_model, sql, values, &error);
     // A filter the server cannot read as a pattern: the box and an empty list.
-    if (!ok)
-        QuorlixDb::reportError(error, this, tr("Eroare"));
-    return ok;
+    return QuorlixPanes::fillList(m_model, sql, values, wait, this, tr("Eroare"));
 }
 
 void QCodBareEditor::refresh(int row)
 {
-    m_view->hideColumn(0);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setAlternatingRowColors(true);
-    m_view->resizeColumnsToContents();
-    m_view->selectRow(row);
+    QuorlixPanes::showList(m_view, row);
 }
 
 QString QCodBareEditor::getId()
 {
-    const QModelIndex current = m_view->currentIndex();
-    if (!current.isValid())
-        return QString();
-    return m_model->index(current.row(), 0).data().toString();
+    return QuorlixPanes::currentKey(m_view);
 }
 
 void QCodBareEditor::searchCodBara()

@@ -20,6 +20,7 @@
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
+#include "quorlix_panes.h"
 #include "quorlix_ui.h"
 #include "quorlix_widget_hooks.h"
 #include "quorlix_widget_util.h"
@@ -252,12 +253,7 @@ QDiverseEditor::QDiverseEditor(const QString &text, bool pickMode, int kind, con
     mainLayout->addLayout(listLayout);
     if (!g_toolButtonHide) {
         auto makeButton = [this](QAction *action, bool noFocus) {
-            auto *button = new QQuorlixToolButton(this);
-            button->setDefaultAction(action);
-            if (noFocus)
-                button->setFocusPolicy(Qt::NoFocus);
-            m_buttons << button;
-            return button;
+            return QuorlixPanes::toolButton(this, action, &m_buttons, noFocus);
         };
         auto *tools = new QVBoxLayout;
         auto *svg = new QSvgWidget(picture(kind), this);
@@ -332,38 +328,23 @@ bool QDiverseEditor::runList(const QString &sql, const QVariantList &values, boo
         m_model->clear();
         return true;
     }
-    QSqlError error;
-    const bool ok = wait ? QuorlixWidgets::fillModelWaiting(m_model, sql, values, &error)
-                         : QuorlixWidgets::fillModel(m_model, sql, values, &error);
     // A bad pattern or a broken statement: the box, then an empty list.
-    if (!ok)
-        QuorlixDb::reportError(error, this, tr("Eroare"));
-    return ok;
+    return QuorlixPanes::fillList(m_model, sql, values, wait, this, tr("Eroare"));
 }
 
 void QDiverseEditor::refresh(int row)
 {
-    m_view->hideColumn(0);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setAlternatingRowColors(true);
-    m_view->resizeColumnsToContents();
-    m_view->selectRow(row);
+    QuorlixPanes::showList(m_view, row);
 }
 
 QString QDiverseEditor::getId()
 {
-    const QModelIndex current = m_view->currentIndex();
-    if (!current.isValid())
-        return QString();
-    return m_model->index(current.row(), 0).data().toString();
+    return QuorlixPanes::currentKey(m_view);
 }
 
 void QDiverseEditor::setToolButtonIconSize(int size)
 {
-    if (g_toolButtonHide)
-        return;
-    for (QQuorlixToolButton *button : std::as_const(m_buttons))
-        button->setIconSize(QSize(size, size));
+    QuorlixPanes::setIconSizes(m_buttons, size);
 }
 
 void QDiverseEditor::viewFocus()

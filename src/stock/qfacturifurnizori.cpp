@@ -28,7 +28,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVBoxLayout>
-#include <iterator>
 
 namespace {
 
@@ -58,13 +57,6 @@ void setTotals(QQuorlixSqlModel *model, const QList<QuorlixAmounts::Sum> &sums, 
     model->setQuery(std::move(q));
 }
 
-void setHeaders(QQuorlixSqlModel *model, const char *const *headers, int count)
-{
-    const int columns = qMin(model->columnCount(), count);
-    for (int c = 0; c < columns; ++c)
-        model->setHeaderData(c, Qt::Horizontal, QObject::tr(headers[c]));
-}
-
 } // namespace
 
 QFacturiFurnizori::QFacturiFurnizori(const QString &title, int mode, QWidget *parent)
@@ -72,10 +64,6 @@ QFacturiFurnizori::QFacturiFurnizori(const QString &title, int mode, QWidget *pa
     , mode(mode)
 {
     QSettings settings;
-    resize(settings.value(QStringLiteral("factfurcli/Size"), QSize(1200, 770)).toSize());
-    const QSize docSize = settings.value(QStringLiteral("factfurcli/docspsize"), QSize(350, 170)).toSize();
-    const QSize detSize = settings.value(QStringLiteral("factfurcli/detspsize"), QSize(100, 100)).toSize();
-    const QSize arhSize = settings.value(QStringLiteral("factfurcli/arhspsize"), QSize(520, 520)).toSize();
     m_searchSize = settings.value(QStringLiteral("facturifc/searchsize"), QSize(400, 100)).toSize();
     m_totalSize = settings.value(QStringLiteral("factfurcli/totalsize"), 100).toInt();
 
@@ -88,9 +76,8 @@ QFacturiFurnizori::QFacturiFurnizori(const QString &title, int mode, QWidget *pa
     totalView = new QTableView(detSplitter);
     facturiView->setObjectName(QStringLiteral("facturiView"));
     detaliiView->setObjectName(QStringLiteral("detaliiView"));
-    QuorlixPanes::setSplitterSizes(docSplitter, docSize);
-    QuorlixPanes::setSplitterSizes(detSplitter, detSize);
-    QuorlixPanes::setSplitterSizes(arhSplitter, arhSize);
+    QuorlixPanes::restoreSizes(this, QStringLiteral("factfurcli"), {arhSplitter, docSplitter, detSplitter},
+                               QSize(100, 100));
 
     facturiModel = new QQuorlixSqlModel(this);
     for (int c : {0, 1, 3, 8})
@@ -181,11 +168,8 @@ QFacturiFurnizori::QFacturiFurnizori(const QString &title, int mode, QWidget *pa
 
 QFacturiFurnizori::~QFacturiFurnizori()
 {
+    QuorlixPanes::saveSizes(this, QStringLiteral("factfurcli"), {arhSplitter, docSplitter, detSplitter});
     QSettings settings;
-    settings.setValue(QStringLiteral("factfurcli/Size"), size());
-    settings.setValue(QStringLiteral("factfurcli/docspsize"), QuorlixPanes::splitterSizes(docSplitter));
-    settings.setValue(QStringLiteral("factfurcli/detspsize"), QuorlixPanes::splitterSizes(detSplitter));
-    settings.setValue(QStringLiteral("factfurcli/arhspsize"), QuorlixPanes::splitterSizes(arhSplitter));
     settings.setValue(QStringLiteral("facturifc/searchsize"), m_searchSize);
     settings.setValue(QStringLiteral("factfurcli/totalsize"), m_totalSize);
 }
@@ -202,11 +186,7 @@ void QFacturiFurnizori::buildLayout()
     for (int n = 0; n < 7; ++n) {
         if (n == 6)
             column->addStretch();
-        auto *b = new QQuorlixToolButton(this);
-        b->setDefaultAction(m_actions.at(n));
-        b->setFocusPolicy(Qt::NoFocus);
-        m_buttons << b;
-        column->addWidget(b);
+        column->addWidget(QuorlixPanes::toolButton(this, m_actions.at(n), &m_buttons));
     }
     auto *row = new QHBoxLayout;
     row->addLayout(column);
@@ -216,10 +196,7 @@ void QFacturiFurnizori::buildLayout()
 
 void QFacturiFurnizori::setToolButtonIconSize(int n)
 {
-    if (g_toolButtonHide)
-        return;
-    for (QQuorlixToolButton *b : std::as_const(m_buttons))
-        b->setIconSize(QSize(n, n));
+    QuorlixPanes::setIconSizes(m_buttons, n);
 }
 
 QString QFacturiFurnizori::table() const
@@ -268,7 +245,7 @@ void QFacturiFurnizori::setFacturiHeaders()
         QT_TRANSLATE_NOOP("QObject", "Total factura"), QT_TRANSLATE_NOOP("QObject", "Achitat"),
         QT_TRANSLATE_NOOP("QObject", "Neachitat"), QT_TRANSLATE_NOOP("QObject", "De achitat"),
         QT_TRANSLATE_NOOP("QObject", "Doc.aux")};
-    setHeaders(facturiModel, headers, int(std::size(headers)));
+    QuorlixPanes::setHeaders(facturiModel, headers);
     if (mode == 1 && facturiModel->columnCount() > 1)
         facturiModel->setHeaderData(1, Qt::Horizontal, QObject::tr("Client"));
 }
@@ -304,10 +281,7 @@ void QFacturiFurnizori::reload()
 void QFacturiFurnizori::facturiRefresh(int row)
 {
     setFacturiHeaders();
-    facturiView->hideColumn(0);
-    facturiView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    facturiView->setAlternatingRowColors(true);
-    facturiView->resizeColumnsToContents();
+    QuorlixPanes::layList(facturiView);
     QuorlixPanes::selectRow(facturiView, row);
     emit facturiModelIsEmpty(facturiModel->rowCount() == 0);
 }
@@ -322,8 +296,7 @@ void QFacturiFurnizori::facturiFocus()
 void QFacturiFurnizori::refreshFacturiId()
 {
     if (facturiModel->rowCount() > 0) {
-        const QModelIndex current = facturiView->currentIndex();
-        facturiId = current.isValid() ? facturiModel->index(current.row(), 0).data().toString() : QString();
+        facturiId = QuorlixPanes::currentKey(facturiView);
         emit facturiModelIsEmpty(false);
     } else {
         emit facturiModelIsEmpty(true);
@@ -344,14 +317,12 @@ void QFacturiFurnizori::detaliiReload()
                          "valoare_tva FROM gest_arhiva_row, gest_articole, gest_clienti WHERE "
                          "gest_arhiva_row.id_articol=gest_articole.id_articol AND "
                          "gest_arhiva_row.id_arhiva_doc=gest_clienti.id_arhiva_doc AND id_client=?");
-    QSqlError error;
-    if (!QuorlixWidgets::fillModel(detaliiModel, sql, {facturiId}, &error))
-        QuorlixDb::reportError(error, this, tr("Eroare"));
+    QuorlixPanes::fillList(detaliiModel, sql, {facturiId}, false, this, tr("Eroare"));
     static const char *const headers[] = {
         QT_TRANSLATE_NOOP("QObject", "ID"), QT_TRANSLATE_NOOP("QObject", "Articol"),
         QT_TRANSLATE_NOOP("QObject", "U/M"), QT_TRANSLATE_NOOP("QObject", "Cantitate"),
         QT_TRANSLATE_NOOP("QObject", "Pret intrare"), QT_TRANSLATE_NOOP("QObject", "TVA")};
-    setHeaders(detaliiModel, headers, int(std::size(headers)));
+    QuorlixPanes::setHeaders(detaliiModel, headers);
 }
 
 void QFacturiFurnizori::refreshDetalii()
@@ -385,8 +356,7 @@ void QFacturiFurnizori::refreshDetaliiId()
         emit detaliiModelIsEmpty(true);
         return;
     }
-    const QModelIndex current = detaliiView->currentIndex();
-    detaliiId = current.isValid() ? detaliiModel->index(current.row(), 0).data().toString() : QString();
+    detaliiId = QuorlixPanes::currentKey(detaliiView);
     emit detaliiModelIsEmpty(false);
 }
 
@@ -402,7 +372,7 @@ void QFacturiFurnizori::refreshTotalFacturiView()
                                           QT_TRANSLATE_NOOP("QObject", "Achitat"),
                                           QT_TRANSLATE_NOOP("QObject", "Neachitat"),
                                           QT_TRANSLATE_NOOP("QObject", "De achitat")};
-    setHeaders(totalFacturiModel, headers, int(std::size(headers)));
+    QuorlixPanes::setHeaders(totalFacturiModel, headers);
     if (totalFacturiModel->columnCount() > 0)
         totalFacturiModel->setHeaderData(0, Qt::Horizontal, QString());
     totalFacturiView->resizeColumnsToContents();
@@ -421,7 +391,7 @@ void QFacturiFurnizori::refreshTotalView()
     setTotals(totalModel, {untaxed, vat, withVat}, this);
     static const char *const headers[] = {"", QT_TRANSLATE_NOOP("QObject", "Fara TVA"), QT_TRANSLATE_NOOP("QObject", "TVA"),
                                           QT_TRANSLATE_NOOP("QObject", "Cu TVA")};
-    setHeaders(totalModel, headers, int(std::size(headers)));
+    QuorlixPanes::setHeaders(totalModel, headers);
     if (totalModel->columnCount() > 0)
         totalModel->setHeaderData(0, Qt::Horizontal, QString());
     totalView->resizeColumnsToContents();
@@ -646,8 +616,7 @@ void QFacturiFurnizori::facturiValidare()
 
 void QFacturiFurnizori::showChitante()
 {
-    const QModelIndex current = facturiView->currentIndex();
-    const QString id = current.isValid() ? facturiModel->index(current.row(), 0).data().toString() : QString();
+    const QString id = QuorlixPanes::currentKey(facturiView);
     QSettings settings;
     auto *dialog = new QQuorlixDialog(QString(), nullptr);
     dialog->resize(settings.value(QStringLiteral("factfurcli/ChitSize"), QSize(800, 200)).toSize());
@@ -699,13 +668,11 @@ void QFacturiFurnizori::showChitante()
                          "quorlix_plan_cont.value_account=quorlix_centr_doc.cont AND "
                          "gest_documente.id_document=gest_arhiva_doc.id_document AND id_document_incasare_plata=? "
                          "AND anulat<>'A'");
-    QSqlError error;
-    if (!QuorlixWidgets::fillModel(model, sql, {document}, &error))
-        QuorlixDb::reportError(error, this, tr("Eroare"));
+    QuorlixPanes::fillList(model, sql, {document}, false, this, tr("Eroare"));
     static const char *const headers[] = {QT_TRANSLATE_NOOP("QObject", "ID"), QT_TRANSLATE_NOOP("QObject", "Data"),
                                           QT_TRANSLATE_NOOP("QObject", "Suma"),
                                           QT_TRANSLATE_NOOP("QObject", "Document"), "", ""};
-    setHeaders(model, headers, int(std::size(headers)));
+    QuorlixPanes::setHeaders(model, headers);
     for (int c = 4; c < model->columnCount(); ++c)
         model->setHeaderData(c, Qt::Horizontal, QString());
     view->setModel(model);

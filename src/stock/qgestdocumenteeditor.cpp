@@ -6,6 +6,7 @@
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
+#include "quorlix_panes.h"
 #include "quorlix_widget_util.h"
 
 #include <QAction>
@@ -37,11 +38,11 @@ QGestDocumenteEditor::QGestDocumenteEditor(const QString &title, QWidget *parent
         m_model->addCharColumn(c);
     m_model->addLogicalColumn(5);
     runList();
-    const char *headers[] = {QT_TRANSLATE_NOOP("QObject", "ID"), QT_TRANSLATE_NOOP("QObject", "Denumire"),
-                             QT_TRANSLATE_NOOP("QObject", "Centralizator 1"), QT_TRANSLATE_NOOP("QObject", "Centralizator 2"),
-                             QT_TRANSLATE_NOOP("QObject", "Tip"), QT_TRANSLATE_NOOP("QObject", "Utilizat")};
-    for (int c = 0; c < 6; ++c)
-        m_model->setHeaderData(c, Qt::Horizontal, QObject::tr(headers[c]));
+    static const char *const headers[] = {
+        QT_TRANSLATE_NOOP("QObject", "ID"),              QT_TRANSLATE_NOOP("QObject", "Denumire"),
+        QT_TRANSLATE_NOOP("QObject", "Centralizator 1"), QT_TRANSLATE_NOOP("QObject", "Centralizator 2"),
+        QT_TRANSLATE_NOOP("QObject", "Tip"),             QT_TRANSLATE_NOOP("QObject", "Utilizat")};
+    QuorlixPanes::setHeaders(m_model, headers);
     m_view = new QQuorlixTableView(this);
     m_view->setModel(m_model);
     refresh(0);
@@ -60,15 +61,9 @@ QGestDocumenteEditor::QGestDocumenteEditor(const QString &title, QWidget *parent
         auto *svg = new QSvgWidget(g_iconShowList, this);
         svg->setFixedSize(g_configButtonSize);
         tools->addWidget(svg);
-        for (QAction *action : {m_useAct, closeAct}) {
-            auto *button = new QQuorlixToolButton(this);
-            button->setDefaultAction(action);
-            button->setFocusPolicy(Qt::NoFocus);
-            m_buttons << button;
-        }
-        tools->addWidget(m_buttons.at(0));
+        tools->addWidget(QuorlixPanes::toolButton(this, m_useAct, &m_buttons));
         tools->addStretch(1);
-        tools->addWidget(m_buttons.at(1));
+        tools->addWidget(QuorlixPanes::toolButton(this, closeAct, &m_buttons));
         layout->addLayout(tools);
     }
     setLayout(layout);
@@ -105,25 +100,17 @@ void QGestDocumenteEditor::writeSettings()
 
 void QGestDocumenteEditor::runList()
 {
-    QSqlError error;
-    if (!QuorlixWidgets::fillModel(m_model, QString::fromLatin1(kListSql), {}, &error))
-        QuorlixDb::reportError(error, this, tr("Eroare"));
+    QuorlixPanes::fillList(m_model, QString::fromLatin1(kListSql), {}, false, this, tr("Eroare"));
 }
 
 void QGestDocumenteEditor::refresh(int row)
 {
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setAlternatingRowColors(true);
-    m_view->resizeColumnsToContents();
-    m_view->selectRow(row);
+    QuorlixPanes::showList(m_view, row, false);
 }
 
 void QGestDocumenteEditor::setToolButtonIconSize(int size)
 {
-    if (g_toolButtonHide)
-        return;
-    for (QQuorlixToolButton *button : std::as_const(m_buttons))
-        button->setIconSize(QSize(size, size));
+    QuorlixPanes::setIconSizes(m_buttons, size);
 }
 
 void QGestDocumenteEditor::viewFocus()

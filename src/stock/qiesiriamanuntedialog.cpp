@@ -11,15 +11,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
 namespace {
-
-// Shared with the retail receipt line form: both open at the size either had.
-const char kSizeKey[] = "intrariamanunte/Size";
 
 double number(const QLineEdit *edit) { return edit->text().toDouble(); }
 QString amount(double value) { return QString::number(value, 'f', 2); }
@@ -27,33 +23,16 @@ QString amount(double value) { return QString::number(value, 'f', 2); }
 } // namespace
 
 QIesiriAmanunteDialog::QIesiriAmanunteDialog(const QString &title, QWidget *parent)
-    : QQuorlixDialog(title, parent)
+    : QRetailFormDialog(title, parent)
 {
-    auto *group = new QGroupBox(QCoreApplication::translate("Dialog", "Editare"), this);
-    auto *grid = new QGridLayout(group);
-    int row = 0;
-    auto add = [&](const char *caption, QQuorlixLineEdit *edit, const char *name) {
-        QuorlixStockLines::addFormField(this, grid, row++, QCoreApplication::translate("Dialog", caption), edit,
-                                        QLatin1String(name));
-    };
-    add("&Magazia", m_magazia = new QMagaziiLineEdit(QString(), group), "magazia");
-    add("&Grupa", m_grupa = new QGrupeLineEdit(QString(), group), "grupa");
-    add("Cod &Bara", m_codBara = new QCodBaraLineEdit(QString(), group), "codbara");
-    add("&Articol", m_articol = new QIesiriArticoleLineEdit(QString(), group), "articol");
-    add("&Cantitate", m_cantitate = new QNoZeroDoubleLineEdit(false, QString(), group), "cantitate");
-    add("Pret van&zare fara TVA", m_pretVanzare = new QNoZeroDoubleLineEdit(false, QString(), group), "pretvanzare");
-    add("Pre&t vanzare cu TVA", m_pretVanzare1 = new QNoZeroDoubleLineEdit(false, QString(), group), "pretvanzare1");
-    // A sale at rate 0 has a VAT value of 0: the field takes it.
-    add("&Valoare TVA ded.", m_valoareTVA = new QDoubleLineEdit(QString(), group), "valoaretva");
+    QuorlixStockLines::FieldBox fields(this, QCoreApplication::translate("Dialog", "Editare"));
+    addLeadingFields(fields,
+                     [](QWidget *box) -> QQuorlixLineEdit * { return new QIesiriArticoleLineEdit(QString(), box); });
+    m_pretVanzare = addPrice(fields, "Pret van&zare fara TVA", "pretvanzare");
+    addTrailingFields(fields);
     m_articol->setReadOnly(true);
 
-    QPushButton *ok = nullptr;
-    QHBoxLayout *buttons = QuorlixWidgets::okCancelRow(this, tr("OK"), tr("Cancel"), &ok, nullptr, false);
-    connect(ok, &QPushButton::clicked, this, &QQuorlixDialog::verifyQuorlixInputLines);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(group);
-    layout->addLayout(buttons);
-    resize(QSettings().value(QLatin1String(kSizeKey), QSize(684, 360)).toSize());
+    fields.finish(tr("OK"), tr("Cancel"));
 
     connect(m_codBara, &QLineEdit::editingFinished, this, &QIesiriAmanunteDialog::refreshArticol);
     connect(m_codBara, &QLineEdit::textChanged, this, &QIesiriAmanunteDialog::refreshArticol);
@@ -67,30 +46,6 @@ QIesiriAmanunteDialog::QIesiriAmanunteDialog(const QString &title, QWidget *pare
     connect(m_pretVanzare1, &QLineEdit::textEdited, this, &QIesiriAmanunteDialog::pretVanzare1Changed);
     m_codBara->setFocus();
 }
-
-QIesiriAmanunteDialog::~QIesiriAmanunteDialog()
-{
-    QSettings().setValue(QLatin1String(kSizeKey), size());
-}
-
-QString QIesiriAmanunteDialog::magazia() const { return m_magazia->text(); }
-QString QIesiriAmanunteDialog::grupa() const { return m_grupa->text(); }
-QString QIesiriAmanunteDialog::codBara() const { return m_codBara->text(); }
-QString QIesiriAmanunteDialog::articol() const { return m_articol->text(); }
-QString QIesiriAmanunteDialog::cantitate() const { return m_cantitate->text(); }
-QString QIesiriAmanunteDialog::pretVanzare() const { return m_pretVanzare->text(); }
-QString QIesiriAmanunteDialog::pretVanzare1() const { return m_pretVanzare1->text(); }
-QString QIesiriAmanunteDialog::valoareTVA() const { return m_valoareTVA->text(); }
-QString QIesiriAmanunteDialog::procentTVA() const { return amount(m_procentTVA); }
-
-void QIesiriAmanunteDialog::setMagazia(const QString &text) { m_magazia->setText(text); }
-void QIesiriAmanunteDialog::setGrupa(const QString &text) { m_grupa->setText(text); }
-void QIesiriAmanunteDialog::setCodBara(const QString &text) { m_codBara->setText(text); }
-void QIesiriAmanunteDialog::setArticol(const QString &text) { m_articol->setText(text); }
-void QIesiriAmanunteDialog::setCantitate(const QString &text) { m_cantitate->setText(text); }
-void QIesiriAmanunteDialog::setPretVanzare(const QString &text) { m_pretVanzare->setText(text); }
-void QIesiriAmanunteDialog::setPretVanzare1(const QString &text) { m_pretVanzare1->setText(text); }
-void QIesiriAmanunteDialog::setValoareTVA(const QString &text) { m_valoareTVA->setText(text); }
 
 void QIesiriAmanunteDialog::refreshArticol()
 {
@@ -136,11 +91,6 @@ void QIesiriAmanunteDialog::refreshGrupa()
     if (QuorlixStockLines::groupOfArticle(m_articol->text(), &group, &m_procentTVA, this))
         m_grupa->setText(group);
     refreshValoareTVA();
-}
-
-void QIesiriAmanunteDialog::refreshTVA()
-{
-    QuorlixStockLines::rateOfGroup(m_grupa->text(), &m_procentTVA, this);
 }
 
 void QIesiriAmanunteDialog::refreshValoareTVA()

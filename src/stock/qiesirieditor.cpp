@@ -6,12 +6,9 @@
 #include "quorlix_globals.h"
 #include "quorlix_stock_lines.h"
 #include "quorlix_stock_rules.h"
-#include "quorlix_ui.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QSettings>
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -121,46 +118,22 @@ void QIesiriEditor::edit1Iesiri()
 
 void QIesiriEditor::runRetail(const QString &editKey)
 {
-    QString select = editKey.isEmpty() ? currentKey() : editKey;
     auto *dialog = new QIesiriAmanunteDialog(tr("Iesiri"), this);
-    QSettings settings;
-    QSqlQuery query(QuorlixDb::company());
-    if (editKey.isEmpty()) {
-        dialog->setMagazia(settings.value(QStringLiteral("iesiriamanunte/magazia")).toString());
-        dialog->setGrupa(settings.value(QStringLiteral("iesiriamanunte/grupa")).toString());
-    } else if (!QuorlixDb::exec(query,
-                                QStringLiteral("SELECT name_store, name_group, cod_bara, name_articol, cantitate, "
-                                               "pret_vanzare, pret_vanzare_cu_tva, valoare_tva "
-                                               "FROM gest_iesiri, gest_magazii, gest_grupe, gest_articole, gest_codbara "
-                                               "WHERE gest_magazii.id_store=gest_iesiri.id_store "
-                                               "AND gest_grupe.id_group=gest_iesiri.id_group "
-                                               "AND gest_articole.id_articol=gest_iesiri.id_articol "
-                                               "AND gest_codbara.id_codbara=gest_iesiri.id_codbara "
-                                               "AND id_output=? AND username=?"),
-                                {editKey, g_userName})) {
-        QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
-    } else {
-        while (query.next()) {
-            dialog->setMagazia(query.value(0).toString());
-            dialog->setGrupa(query.value(1).toString());
-            dialog->setCodBara(query.value(2).toString());
-            dialog->setArticol(query.value(3).toString());
-            dialog->setCantitate(query.value(4).toString());
-            dialog->setPretVanzare(query.value(5).toString());
-            dialog->setPretVanzare1(query.value(6).toString());
-            dialog->setValoareTVA(query.value(7).toString());
-        }
-    }
-    dialog->refreshTVA();
-
-    if (QuorlixUi::execDialog(dialog) == QDialog::Accepted) {
+    RetailSteps steps;
+    steps.prefix = QStringLiteral("iesiriamanunte");
+    steps.columns = QStringLiteral("pret_vanzare, pret_vanzare_cu_tva, valoare_tva");
+    steps.fill = [dialog](const QSqlQuery &query) {
+        dialog->setPretVanzare(query.value(5).toString());
+        dialog->setPretVanzare1(query.value(6).toString());
+        dialog->setValoareTVA(query.value(7).toString());
+    };
+    steps.write = [dialog, &editKey](QSqlQuery &query) {
         const QString store = QStringLiteral("(SELECT id_store FROM gest_magazii WHERE name_store=?)");
         const QString group = QStringLiteral("(SELECT id_group FROM gest_grupe WHERE name_group=?)");
         const QString article = QStringLiteral("(SELECT id_articol FROM gest_articole WHERE name_articol=?)");
         const QString barcode = QStringLiteral("(SELECT id_codbara FROM gest_codbara WHERE cod_bara=?)");
-        bool ok = false;
-        if (editKey.isEmpty()) {
-            ok = QuorlixDb::exec(
+        if (editKey.isEmpty())
+            return QuorlixDb::exec(
                 query,
                 QStringLiteral("INSERT INTO gest_iesiri (id_store,id_group,id_articol,id_stoc,id_stoc_pret,cantitate,"
                                "pret_euro,procent_tva,valoare_tva,username,pret_vanzare,tip_iesire,id_codbara,"
@@ -170,27 +143,16 @@ void QIesiriEditor::runRetail(const QString &editKey)
                 {dialog->magazia(), dialog->grupa(), dialog->articol(), dialog->idStoc(),
                  numberText(dialog->cantitate()), dialog->procentTVA(), numberText(dialog->valoareTVA()), g_userName,
                  numberText(dialog->pretVanzare()), dialog->codBara(), numberText(dialog->pretVanzare1())});
-            if (ok)
-                select = query.lastInsertId().toString();
-        } else {
-            // The position follows the store and barcode the line now names.
-            ok = QuorlixDb::exec(
-                query,
-                QStringLiteral("UPDATE gest_iesiri SET id_store=") + store + QStringLiteral(", id_group=") + group
-                    + QStringLiteral(", id_codbara=") + barcode + QStringLiteral(", id_articol=") + article
-                    + QStringLiteral(", id_stoc=?, cantitate=?, pret_vanzare=?, pret_vanzare_cu_tva=?, procent_tva=?, "
-                                     "valoare_tva=? WHERE id_output=? AND username=?"),
-                {dialog->magazia(), dialog->grupa(), dialog->codBara(), dialog->articol(), dialog->idStoc(),
-                 numberText(dialog->cantitate()), numberText(dialog->pretVanzare()),
-                 numberText(dialog->pretVanzare1()), dialog->procentTVA(), numberText(dialog->valoareTVA()), editKey,
-                 g_userName});
-        }
-        if (!ok)
-            QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
-    }
-    settings.setValue(QStringLiteral("iesiriamanunte/magazia"), dialog->magazia());
-    settings.setValue(QStringLiteral("iesiriamanunte/grupa"), dialog->grupa());
-    delete dialog;
-    reselect(select);
-    emitModelIsEmpty();
+        // The position follows the store and barcode the line now names.
+        return QuorlixDb::exec(
+            query,
+            QStringLiteral("UPDATE gest_iesiri SET id_store=") + store + QStringLiteral(", id_group=") + group
+                + QStringLiteral(", id_codbara=") + barcode + QStringLiteral(", id_articol=") + article
+                + QStringLiteral(", id_stoc=?, cantitate=?, pret_vanzare=?, pret_vanzare_cu_tva=?, procent_tva=?, "
+                                 "valoare_tva=? WHERE id_output=? AND username=?"),
+            {dialog->magazia(), dialog->grupa(), dialog->codBara(), dialog->articol(), dialog->idStoc(),
+             numberText(dialog->cantitate()), numberText(dialog->pretVanzare()), numberText(dialog->pretVanzare1()),
+             dialog->procentTVA(), numberText(dialog->valoareTVA()), editKey, g_userName});
+    };
+    runRetailForm(dialog, editKey, steps);
 }

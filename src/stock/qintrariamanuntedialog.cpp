@@ -10,14 +10,11 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVBoxLayout>
 
 namespace {
-
-const char kSizeKey[] = "intrariamanunte/Size";
 
 double number(const QLineEdit *edit) { return edit->text().toDouble(); }
 QString amount(double value) { return QString::number(value, 'f', 2); }
@@ -25,39 +22,23 @@ QString amount(double value) { return QString::number(value, 'f', 2); }
 } // namespace
 
 QRetailLineDialog::QRetailLineDialog(bool byBarcode, const QString &title, QWidget *parent)
-    : QQuorlixDialog(title, parent)
+    : QRetailFormDialog(title, parent)
 {
-    auto *group = new QGroupBox(QCoreApplication::translate("Dialog", "Editare"), this);
-    auto *grid = new QGridLayout(group);
-    int row = 0;
-    auto add = [&](const char *caption, QQuorlixLineEdit *edit, const char *name) {
-        QuorlixStockLines::addFormField(this, grid, row++, QCoreApplication::translate("Dialog", caption), edit,
-                                        QLatin1String(name));
-    };
-    add("&Magazia", m_magazia = new QMagaziiLineEdit(QString(), group), "magazia");
-    add("&Grupa", m_grupa = new QGrupeLineEdit(QString(), group), "grupa");
-    add("Cod &Bara", m_codBara = new QCodBaraLineEdit(QString(), group), "codbara");
-    add("&Articol", m_articol = new QArticoleLineEdit(QString(), group), "articol");
-    add("&Cantitate", m_cantitate = new QNoZeroDoubleLineEdit(false, QString(), group), "cantitate");
-    add("&Pret intrare fara TVA", m_pretIntrare = new QNoZeroDoubleLineEdit(false, QString(), group), "pretintrare");
+    QuorlixStockLines::FieldBox fields(this, QCoreApplication::translate("Dialog", "Editare"));
+    addLeadingFields(fields,
+                     [](QWidget *box) -> QQuorlixLineEdit * { return new QArticoleLineEdit(QString(), box); });
+    m_pretIntrare = addPrice(fields, "&Pret intrare fara TVA", "pretintrare");
     if (byBarcode) {
-        add("P&rocent adaos", m_adaos = new QNoZeroDoubleLineEdit(false, QString(), group), "adaos");
-        add("Pret van&zare fara TVA", m_pretVanzare = new QNoZeroDoubleLineEdit(false, QString(), group), "pretvanzare");
+        m_adaos = addPrice(fields, "P&rocent adaos", "adaos");
+        m_pretVanzare = addPrice(fields, "Pret van&zare fara TVA", "pretvanzare");
     } else {
-        add("Pret van&zare fara TVA", m_pretVanzare = new QNoZeroDoubleLineEdit(false, QString(), group), "pretvanzare");
-        add("P&rocent adaos", m_adaos = new QNoZeroDoubleLineEdit(false, QString(), group), "adaos");
+        m_pretVanzare = addPrice(fields, "Pret van&zare fara TVA", "pretvanzare");
+        m_adaos = addPrice(fields, "P&rocent adaos", "adaos");
     }
-    add("Pre&t vanzare cu TVA", m_pretVanzare1 = new QNoZeroDoubleLineEdit(false, QString(), group), "pretvanzare1");
-    add("&Valoare TVA ded.", m_valoareTVA = new QDoubleLineEdit(QString(), group), "valoaretva");
-    (byBarcode ? static_cast<QLineEdit *>(m_articol) : m_codBara)->setReadOnly(true);
+    addTrailingFields(fields);
+    (byBarcode ? m_articol : m_codBara)->setReadOnly(true);
 
-    QPushButton *ok = nullptr;
-    QHBoxLayout *buttons = QuorlixWidgets::okCancelRow(this, tr("OK"), tr("Cancel"), &ok, nullptr, false);
-    connect(ok, &QPushButton::clicked, this, &QQuorlixDialog::verifyQuorlixInputLines);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(group);
-    layout->addLayout(buttons);
-    resize(QSettings().value(QLatin1String(kSizeKey), QSize(684, 360)).toSize());
+    fields.finish(tr("OK"), tr("Cancel"));
 
     connect(m_articol, &QLineEdit::textChanged, this, &QRetailLineDialog::refreshGrupa);
     connect(m_articol, &QLineEdit::textChanged, this, &QRetailLineDialog::pretIntrareChanged);
@@ -71,33 +52,10 @@ QRetailLineDialog::QRetailLineDialog(bool byBarcode, const QString &title, QWidg
     connect(m_pretVanzare1, &QLineEdit::textEdited, this, &QRetailLineDialog::pretVanzare1Changed);
 }
 
-QRetailLineDialog::~QRetailLineDialog()
-{
-    QSettings().setValue(QLatin1String(kSizeKey), size());
-}
-
-QString QRetailLineDialog::magazia() const { return m_magazia->text(); }
-QString QRetailLineDialog::grupa() const { return m_grupa->text(); }
-QString QRetailLineDialog::codBara() const { return m_codBara->text(); }
-QString QRetailLineDialog::articol() const { return m_articol->text(); }
-QString QRetailLineDialog::cantitate() const { return m_cantitate->text(); }
 QString QRetailLineDialog::pretIntrare() const { return m_pretIntrare->text(); }
 QString QRetailLineDialog::adaos() const { return m_adaos->text(); }
-QString QRetailLineDialog::pretVanzare() const { return m_pretVanzare->text(); }
-QString QRetailLineDialog::pretVanzare1() const { return m_pretVanzare1->text(); }
-QString QRetailLineDialog::valoareTVA() const { return m_valoareTVA->text(); }
-QString QRetailLineDialog::procentTVA() const { return amount(m_procentTVA); }
-
-void QRetailLineDialog::setMagazia(const QString &text) { m_magazia->setText(text); }
-void QRetailLineDialog::setGrupa(const QString &text) { m_grupa->setText(text); }
-void QRetailLineDialog::setCodBara(const QString &text) { m_codBara->setText(text); }
-void QRetailLineDialog::setArticol(const QString &text) { m_articol->setText(text); }
-void QRetailLineDialog::setCantitate(const QString &text) { m_cantitate->setText(text); }
 void QRetailLineDialog::setPretIntrare(const QString &text) { m_pretIntrare->setText(text); }
 void QRetailLineDialog::setAdaos(const QString &text) { m_adaos->setText(text); }
-void QRetailLineDialog::setPretVanzare(const QString &text) { m_pretVanzare->setText(text); }
-void QRetailLineDialog::setPretVanzare1(const QString &text) { m_pretVanzare1->setText(text); }
-void QRetailLineDialog::setValoareTVA(const QString &text) { m_valoareTVA->setText(text); }
 
 void QRetailLineDialog::refreshGrupa()
 {
@@ -105,11 +63,6 @@ void QRetailLineDialog::refreshGrupa()
     if (QuorlixStockLines::groupOfArticle(m_articol->text(), &group, &m_procentTVA, this))
         m_grupa->setText(group);
     refreshValoareTVA();
-}
-
-void QRetailLineDialog::refreshTVA()
-{
-    QuorlixStockLines::rateOfGroup(m_grupa->text(), &m_procentTVA, this);
 }
 
 void QRetailLineDialog::refreshValoareTVA()

@@ -6,51 +6,21 @@
 // its barcode from the article key. The stock archive uses the same interface.
 #pragma once
 
-#include "qquorlixdialog.h"
+#include "qretailformdialog.h"
 
-class QArticoleLineEdit;
-class QCodBaraLineEdit;
-class QDoubleLineEdit;
-class QGrupeLineEdit;
-class QMagaziiLineEdit;
-class QNoZeroDoubleLineEdit;
-class QQuorlixLineEdit;
-
-class QRetailLineDialog : public QQuorlixDialog
+class QRetailLineDialog : public QRetailFormDialog
 {
     Q_OBJECT
 public:
-    ~QRetailLineDialog() override;
-
-    QString magazia() const;
-    QString grupa() const;
-    QString codBara() const;
-    QString articol() const;
-    QString cantitate() const;
     QString pretIntrare() const;
     QString adaos() const;
-    QString pretVanzare() const;
-    QString pretVanzare1() const;
-    QString valoareTVA() const;
-    // The VAT rate with two decimals.
-    QString procentTVA() const;
 
-    void setMagazia(const QString &text);
-    void setGrupa(const QString &text);
-    void setCodBara(const QString &text);
-    void setArticol(const QString &text);
-    void setCantitate(const QString &text);
     void setPretIntrare(const QString &text);
     void setAdaos(const QString &text);
-    void setPretVanzare(const QString &text);
-    void setPretVanzare1(const QString &text);
-    void setValoareTVA(const QString &text);
 
 public Q_SLOTS:
     // The group and rate of the article named.
     void refreshGrupa();
-    // The rate of the group named (no recomputation).
-    void refreshTVA();
     void refreshValoareTVA();
     void pretIntrareChanged();
     void adaosChanged();
@@ -63,17 +33,8 @@ protected:
     // read-only and the sale price comes before the markup.
     QRetailLineDialog(bool byBarcode, const QString &title, QWidget *parent);
 
-    QMagaziiLineEdit *m_magazia = nullptr;
-    QGrupeLineEdit *m_grupa = nullptr;
-    QCodBaraLineEdit *m_codBara = nullptr;
-    QArticoleLineEdit *m_articol = nullptr;
-    QNoZeroDoubleLineEdit *m_cantitate = nullptr;
     QNoZeroDoubleLineEdit *m_pretIntrare = nullptr;
     QNoZeroDoubleLineEdit *m_adaos = nullptr;
-    QNoZeroDoubleLineEdit *m_pretVanzare = nullptr;
-    QNoZeroDoubleLineEdit *m_pretVanzare1 = nullptr;
-    QDoubleLineEdit *m_valoareTVA = nullptr;
-    double m_procentTVA = 0;
 };
 
 class QIntrariAmanunteDialog : public QRetailLineDialog

@@ -102,26 +102,15 @@ void QIntrariEditor::insertIntrari()
     }
 
     auto *dialog = new QQuorlixDialog(tr("Adaugare intrare"), this);
-    auto *box = new QGroupBox(tr("&Valori"), dialog);
-    auto *grid = new QGridLayout(box);
-    int row = 0;
-    auto add = [&](const QString &caption, QQuorlixLineEdit *edit, const char *name) {
-        QuorlixStockLines::addFormField(dialog, grid, row++, caption, edit, QLatin1String(name));
-        return edit;
-    };
-    QQuorlixLineEdit *storeEdit = add(tr("&Magazia"), new QMagaziiLineEdit(store, box), "magazia");
-    QQuorlixLineEdit *groupEdit = add(tr("&Grupa"), new QGrupeLineEdit(group, box), "grupa");
-    QQuorlixLineEdit *articleEdit = add(tr("&Articol"), new QArticoleLineEdit(QString(), box), "articol");
-    QQuorlixLineEdit *quantity = add(tr("&Cantitate"), new QDoubleLineEdit(QString(), box), "cantitate");
-    QQuorlixLineEdit *price = add(tr("&Pret intrare"), new QDoubleLineEdit(QString(), box), "pretintrare");
-    QQuorlixLineEdit *euro = add(tr("&Pret EUR"), new QDoubleLineEdit(QString(), box), "preteuro");
-    QPushButton *ok = nullptr;
-    QHBoxLayout *buttons = QuorlixWidgets::okCancelRow(dialog, tr("OK"), tr("Cancel"), &ok, nullptr, false);
-    connect(ok, &QPushButton::clicked, dialog, &QQuorlixDialog::verifyQuorlixInputLines);
-    auto *layout = new QVBoxLayout(dialog);
-    layout->addWidget(box);
-    layout->addStretch(1);
-    layout->addLayout(buttons);
+    QuorlixStockLines::FieldBox fields(dialog, tr("&Valori"));
+    QGroupBox *box = fields.box();
+    QQuorlixLineEdit *storeEdit = fields.add(tr("&Magazia"), new QMagaziiLineEdit(store, box), "magazia");
+    QQuorlixLineEdit *groupEdit = fields.add(tr("&Grupa"), new QGrupeLineEdit(group, box), "grupa");
+    QQuorlixLineEdit *articleEdit = fields.add(tr("&Articol"), new QArticoleLineEdit(QString(), box), "articol");
+    QQuorlixLineEdit *quantity = fields.add(tr("&Cantitate"), new QDoubleLineEdit(QString(), box), "cantitate");
+    QQuorlixLineEdit *price = fields.add(tr("&Pret intrare"), new QDoubleLineEdit(QString(), box), "pretintrare");
+    QQuorlixLineEdit *euro = fields.add(tr("&Pret EUR"), new QDoubleLineEdit(QString(), box), "preteuro");
+    fields.finish(tr("OK"), tr("Cancel"), true);
     dialog->resize(lineDialogSize());
     (store.isEmpty() ? storeEdit : group.isEmpty() ? groupEdit : articleEdit)->setFocus();
 
@@ -202,7 +191,7 @@ void QIntrariEditor::insert1Intrari()
 void QIntrariEditor::insert2IntrariSelect()
 {
     QSettings settings;
-    const QString key = g_currentDatabase + QStringLiteral("/faracod");
+    const QString key = companyKey("/faracod");
     const bool faraCod = settings.value(key, false).toBool();
     if (faraCod)
         insert3Intrari();
@@ -217,7 +206,7 @@ void QIntrariEditor::editIntrari()
     if (!currentLineKind(QStringLiteral("tip_intrare"), &kind))
         return;
     if (kind == 3) {
-        if (QSettings().value(g_currentDatabase + QStringLiteral("/faracod"), false).toBool())
+        if (QSettings().value(companyKey("/faracod"), false).toBool())
             edit3Intrari();
         else
             edit1Intrari();
@@ -252,48 +241,24 @@ void QIntrariEditor::edit3Intrari()
 
 void QIntrariEditor::runRetail(QRetailLineDialog *dialog, const QString &editKey, bool limitOne)
 {
-    QString select = editKey.isEmpty() ? currentKey() : editKey;
-    QSettings settings;
-    QSqlQuery query(QuorlixDb::company());
-    if (editKey.isEmpty()) {
-        dialog->setMagazia(settings.value(QStringLiteral("intrariamanunte/magazia")).toString());
-        dialog->setGrupa(settings.value(QStringLiteral("intrariamanunte/grupa")).toString());
-    } else if (!QuorlixDb::exec(query,
-                                QStringLiteral("SELECT name_store, name_group, cod_bara, name_articol, cantitate, "
-                                               "pret_intrare, adaos, pret_vanzare, pret_vanzare_cu_tva, valoare_tva "
-                                               "FROM gest_intrari, gest_magazii, gest_grupe, gest_articole, gest_codbara "
-                                               "WHERE gest_magazii.id_store=gest_intrari.id_store "
-                                               "AND gest_grupe.id_group=gest_intrari.id_group "
-                                               "AND gest_articole.id_articol=gest_intrari.id_articol "
-                                               "AND gest_codbara.id_codbara=gest_intrari.id_codbara "
-                                               "AND id_input=? AND username=?"),
-                                {editKey, g_userName})) {
-        QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
-    } else {
-        while (query.next()) {
-            dialog->setMagazia(query.value(0).toString());
-            dialog->setGrupa(query.value(1).toString());
-            dialog->setCodBara(query.value(2).toString());
-            dialog->setArticol(query.value(3).toString());
-            dialog->setCantitate(query.value(4).toString());
-            dialog->setPretIntrare(query.value(5).toString());
-            dialog->setAdaos(query.value(6).toString());
-            dialog->setPretVanzare(query.value(7).toString());
-            dialog->setPretVanzare1(query.value(8).toString());
-            dialog->setValoareTVA(query.value(9).toString());
-        }
-    }
-    dialog->refreshTVA();
-
-    if (QuorlixUi::execDialog(dialog) == QDialog::Accepted) {
+    RetailSteps steps;
+    steps.prefix = QStringLiteral("intrariamanunte");
+    steps.columns = QStringLiteral("pret_intrare, adaos, pret_vanzare, pret_vanzare_cu_tva, valoare_tva");
+    steps.fill = [dialog](const QSqlQuery &query) {
+        dialog->setPretIntrare(query.value(5).toString());
+        dialog->setAdaos(query.value(6).toString());
+        dialog->setPretVanzare(query.value(7).toString());
+        dialog->setPretVanzare1(query.value(8).toString());
+        dialog->setValoareTVA(query.value(9).toString());
+    };
+    steps.write = [dialog, &editKey, limitOne](QSqlQuery &query) {
         const QString limit = limitOne ? QStringLiteral(" limit 1") : QString();
         const QString store = QStringLiteral("(SELECT id_store FROM gest_magazii WHERE name_store=?%1)").arg(limit);
         const QString group = QStringLiteral("(SELECT id_group FROM gest_grupe WHERE name_group=?%1)").arg(limit);
         const QString article = QStringLiteral("(SELECT id_articol FROM gest_articole WHERE name_articol=?%1)").arg(limit);
         const QString barcode = QStringLiteral("(SELECT id_codbara FROM gest_codbara WHERE cod_bara=?)");
-        bool ok = false;
-        if (editKey.isEmpty()) {
-            ok = QuorlixDb::exec(
+        if (editKey.isEmpty())
+            return QuorlixDb::exec(
                 query,
                 QStringLiteral("INSERT INTO gest_intrari (id_store,id_group,id_articol,id_stoc,id_stoc_pret,cantitate,"
                                "pret_intrare,pret_euro,procent_tva,valoare_tva,username,adaos,pret_vanzare,tip_intrare,"
@@ -304,26 +269,16 @@ void QIntrariEditor::runRetail(QRetailLineDialog *dialog, const QString &editKey
                  numberText(dialog->pretIntrare()), dialog->procentTVA(), numberText(dialog->valoareTVA()), g_userName,
                  numberText(dialog->adaos()), numberText(dialog->pretVanzare()), dialog->codBara(),
                  numberText(dialog->pretVanzare1())});
-            if (ok)
-                select = query.lastInsertId().toString();
-        } else {
-            ok = QuorlixDb::exec(
-                query,
-                QStringLiteral("UPDATE gest_intrari SET id_store=") + store + QStringLiteral(", id_group =") + group
-                    + QStringLiteral(", id_codbara =") + barcode + QStringLiteral(", id_articol =") + article
-                    + QStringLiteral(", cantitate=?, pret_intrare=?, adaos=?, pret_vanzare=?, pret_vanzare_cu_tva=?, "
-                                     "procent_tva=?, valoare_tva=? WHERE id_input=? AND username=?"),
-                {dialog->magazia(), dialog->grupa(), dialog->codBara(), dialog->articol(),
-                 numberText(dialog->cantitate()), numberText(dialog->pretIntrare()), numberText(dialog->adaos()),
-                 numberText(dialog->pretVanzare()), numberText(dialog->pretVanzare1()), dialog->procentTVA(),
-                 numberText(dialog->valoareTVA()), editKey, g_userName});
-        }
-        if (!ok)
-            QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
-    }
-    settings.setValue(QStringLiteral("intrariamanunte/magazia"), dialog->magazia());
-    settings.setValue(QStringLiteral("intrariamanunte/grupa"), dialog->grupa());
-    delete dialog;
-    reselect(select);
-    emitModelIsEmpty();
+        return QuorlixDb::exec(
+            query,
+            QStringLiteral("UPDATE gest_intrari SET id_store=") + store + QStringLiteral(", id_group =") + group
+                + QStringLiteral(", id_codbara =") + barcode + QStringLiteral(", id_articol =") + article
+                + QStringLiteral(", cantitate=?, pret_intrare=?, adaos=?, pret_vanzare=?, pret_vanzare_cu_tva=?, "
+                                 "procent_tva=?, valoare_tva=? WHERE id_input=? AND username=?"),
+            {dialog->magazia(), dialog->grupa(), dialog->codBara(), dialog->articol(), numberText(dialog->cantitate()),
+             numberText(dialog->pretIntrare()), numberText(dialog->adaos()), numberText(dialog->pretVanzare()),
+             numberText(dialog->pretVanzare1()), dialog->procentTVA(), numberText(dialog->valoareTVA()), editKey,
+             g_userName});
+    };
+    runRetailForm(dialog, editKey, steps);
 }

@@ -7,6 +7,7 @@
 #include "qstandardlineedits.h"
 #include "qstocklineedits.h"
 #include "quorlix_db.h"
+#include "quorlix_panes.h"
 #include "quorlix_stock_lines.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
@@ -29,73 +30,45 @@
 namespace {
 const char kStoreKey[] = "inventoryinput/magazia";
 const char kGroupKey[] = "inventoryinput/grupa";
+const char kSizeKey[] = "inventoryinput/Size";
 } // namespace
 
 QInventoryInputDialog::QInventoryInputDialog(const QString &title, QWidget *parent)
-    : QQuorlixDialog(title, parent)
+    : QStockLineFormDialog(title, parent, QLatin1String(kSizeKey))
 {
     build(QSettings().value(QLatin1String(kStoreKey)).toString(), QVariant());
 }
 
 QInventoryInputDialog::QInventoryInputDialog(const QString &title, QWidget *parent, const QString &store,
                                              const QVariant &editedLine)
-    : QQuorlixDialog(title, parent)
+    : QStockLineFormDialog(title, parent, QLatin1String(kSizeKey))
 {
     build(store, editedLine);
 }
 
 void QInventoryInputDialog::build(const QString &store, const QVariant &editedLine)
 {
-    resize(QSettings().value(QStringLiteral("inventoryinput/Size"), QSize(684, 360)).toSize());
-    auto *group = new QGroupBox(QCoreApplication::translate("Dialog", "Editare"), this);
-    auto *grid = new QGridLayout(group);
-    int row = 0;
-    auto add = [&](const char *caption, QQuorlixLineEdit *edit, const char *name) {
-        QuorlixStockLines::addFormField(this, grid, row++, QCoreApplication::translate("Dialog", caption), edit,
-                                        QLatin1String(name));
-    };
-    add("&Magazia", m_magazia = new QMagaziiLineEdit(QString(), group), "magazia");
-    add("&Grupa", m_grupa = new QGrupeLineEdit(QString(), group), "grupa");
+    QuorlixStockLines::FieldBox fields(this, QCoreApplication::translate("Dialog", "Editare"));
     m_counting = store == QLatin1String("Magazin");
-    if (m_counting) {
-        auto *counting = new QInventoryCodBaraLineEdit(QString(), group);
-        counting->setEditedLine(editedLine);
-        m_codBara = counting;
-    } else {
-        m_codBara = new QCodBaraLineEdit(QString(), group);
-    }
-    add("Cod &Bara", m_codBara, "codbara");
-    add("&Articol", m_articol = new QArticoleLineEdit(QString(), group), "articol");
-    add("&Cantitate", m_cantitate = new QNoZeroDoubleLineEdit(false, QString(), group), "cantitate");
+    const bool counting = m_counting;
+    addLineFields(
+        fields,
+        [counting, &editedLine](QWidget *box) -> QQuorlixLineEdit * {
+            if (!counting)
+                return new QCodBaraLineEdit(QString(), box);
+            auto *code = new QInventoryCodBaraLineEdit(QString(), box);
+            code->setEditedLine(editedLine);
+            return code;
+        },
+        [](QWidget *box) -> QQuorlixLineEdit * { return new QArticoleLineEdit(QString(), box); });
     m_articol->setReadOnly(true);
 
-    QPushButton *ok = nullptr;
-    QHBoxLayout *buttons = QuorlixWidgets::okCancelRow(this, tr("OK"), tr("Cancel"), &ok, nullptr, false);
-    connect(ok, &QPushButton::clicked, this, &QQuorlixDialog::verifyQuorlixInputLines);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(group);
-    layout->addLayout(buttons);
+    fields.finish(tr("OK"), tr("Cancel"));
 
     connect(m_codBara, &QLineEdit::editingFinished, this, &QInventoryInputDialog::refreshArticol);
     connect(m_articol, &QLineEdit::textChanged, this, &QInventoryInputDialog::refreshGrupa);
     m_codBara->setFocus();
 }
-
-QInventoryInputDialog::~QInventoryInputDialog()
-{
-    QSettings().setValue(QStringLiteral("inventoryinput/Size"), size());
-}
-
-QString QInventoryInputDialog::magazia() const { return m_magazia->text(); }
-QString QInventoryInputDialog::grupa() const { return m_grupa->text(); }
-QString QInventoryInputDialog::codBara() const { return m_codBara->text(); }
-QString QInventoryInputDialog::articol() const { return m_articol->text(); }
-QString QInventoryInputDialog::cantitate() const { return m_cantitate->text(); }
-void QInventoryInputDialog::setMagazia(const QString &text) { m_magazia->setText(text); }
-void QInventoryInputDialog::setGrupa(const QString &text) { m_grupa->setText(text); }
-void QInventoryInputDialog::setCodBara(const QString &text) { m_codBara->setText(text); }
-void QInventoryInputDialog::setArticol(const QString &text) { m_articol->setText(text); }
-void QInventoryInputDialog::setCantitate(const QString &text) { m_cantitate->setText(text); }
 
 void QInventoryInputDialog::refreshArticol()
 {
@@ -132,11 +105,11 @@ QInventoryEditor::QInventoryEditor(const QString &title, QWidget *parent)
     m_model->addCharColumn(4);
     m_model->addCharColumn(5);
     runQuery();
-    const char *headers[] = {QT_TRANSLATE_NOOP("QObject", "ID"), QT_TRANSLATE_NOOP("QObject", "Cod Bara"),
-                             QT_TRANSLATE_NOOP("QObject", "Articol"), QT_TRANSLATE_NOOP("QObject", "Cantitate"),
-                             QT_TRANSLATE_NOOP("QObject", "Magazia"), QT_TRANSLATE_NOOP("QObject", "Grupa")};
-    for (int c = 0; c < 6; ++c)
-        m_model->setHeaderData(c, Qt::Horizontal, QCoreApplication::translate("QObject", headers[c]));
+    static const char *const headers[] = {
+        QT_TRANSLATE_NOOP("QObject", "ID"),      QT_TRANSLATE_NOOP("QObject", "Cod Bara"),
+        QT_TRANSLATE_NOOP("QObject", "Articol"), QT_TRANSLATE_NOOP("QObject", "Cantitate"),
+        QT_TRANSLATE_NOOP("QObject", "Magazia"), QT_TRANSLATE_NOOP("QObject", "Grupa")};
+    QuorlixPanes::setHeaders(m_model, headers);
     m_view = new QQuorlixTableView(this);
     m_view->setModel(m_model);
     refresh(0);
@@ -159,10 +132,7 @@ QInventoryEditor::QInventoryEditor(const QString &title, QWidget *parent)
     if (!g_toolButtonHide) {
         auto *tools = new QVBoxLayout;
         for (int i = 0; i < actions.size(); ++i) {
-            auto *button = new QQuorlixToolButton(this);
-            button->setDefaultAction(actions[i]);
-            button->setFocusPolicy(Qt::NoFocus);
-            m_buttons << button;
+            QQuorlixToolButton *button = QuorlixPanes::toolButton(this, actions[i], &m_buttons);
             if (i == actions.size() - 1)
                 tools->addStretch(1);
             tools->addWidget(button);
@@ -209,28 +179,17 @@ void QInventoryEditor::writeSettings()
 
 bool QInventoryEditor::runQuery()
 {
-    QSqlError error;
-    if (QuorlixWidgets::fillModel(m_model, m_sql, m_values, &error))
-        return true;
-    QuorlixDb::reportError(error, this, tr("Eroare"));
-    return false;
+    return QuorlixPanes::fillList(m_model, m_sql, m_values, false, this, tr("Eroare"));
 }
 
 void QInventoryEditor::refresh(int row)
 {
-    m_view->hideColumn(0);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setAlternatingRowColors(true);
-    m_view->resizeColumnsToContents();
-    m_view->selectRow(row);
+    QuorlixPanes::showList(m_view, row);
 }
 
 void QInventoryEditor::setToolButtonIconSize(int size)
 {
-    if (g_toolButtonHide)
-        return;
-    for (QQuorlixToolButton *button : std::as_const(m_buttons))
-        button->setIconSize(QSize(size, size));
+    QuorlixPanes::setIconSizes(m_buttons, size);
 }
 
 void QInventoryEditor::viewFocus()
@@ -240,8 +199,7 @@ void QInventoryEditor::viewFocus()
 
 QString QInventoryEditor::currentKey() const
 {
-    const QModelIndex current = m_view->currentIndex();
-    return current.isValid() ? m_model->index(current.row(), 0).data().toString() : QString();
+    return QuorlixPanes::currentKey(m_view);
 }
 
 void QInventoryEditor::reselect(const QString &key)
@@ -269,9 +227,7 @@ void QInventoryEditor::searchInventory()
         // The search hands back a complete statement, its values escaped by the driver.
         m_sql = dialog->buildQuery();
         m_values.clear();
-        QSqlError error;
-        if (!QuorlixWidgets::fillModelWaiting(m_model, m_sql, m_values, &error))
-            QuorlixDb::reportError(error, this, tr("Eroare"));
+        QuorlixPanes::fillList(m_model, m_sql, m_values, true, this, tr("Eroare"));
         refresh(0);
     }
     delete dialog;

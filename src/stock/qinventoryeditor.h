@@ -2,7 +2,7 @@
 // searched, added, edited and deleted. Nothing posts or values them.
 #pragma once
 
-#include "qquorlixdialog.h"
+#include "qretailformdialog.h"
 
 #include <QDialog>
 #include <QList>
@@ -22,7 +22,7 @@ class QQuorlixToolButton;
 
 // One count line: store, group, barcode, article (found from the barcode) and
 // the counted quantity.
-class QInventoryInputDialog : public QQuorlixDialog
+class QInventoryInputDialog : public QStockLineFormDialog
 {
     Q_OBJECT
 public:
@@ -32,18 +32,6 @@ public:
     // already counted there, other than `editedLine`'s own.
     QInventoryInputDialog(const QString &title, QWidget *parent, const QString &store,
                           const QVariant &editedLine = QVariant());
-    ~QInventoryInputDialog() override;
-
-    QString magazia() const;
-    QString grupa() const;
-    QString codBara() const;
-    QString articol() const;
-    QString cantitate() const;
-    void setMagazia(const QString &text);
-    void setGrupa(const QString &text);
-    void setCodBara(const QString &text);
-    void setArticol(const QString &text);
-    void setCantitate(const QString &text);
 
     // Whether the barcode field refuses codes counted already.
     bool countsBarcodes() const { return m_counting; }
@@ -55,11 +43,6 @@ public Q_SLOTS:
 private:
     void build(const QString &store, const QVariant &editedLine);
 
-    QMagaziiLineEdit *m_magazia = nullptr;
-    QGrupeLineEdit *m_grupa = nullptr;
-    QQuorlixLineEdit *m_codBara = nullptr;
-    QArticoleLineEdit *m_articol = nullptr;
-    QNoZeroDoubleLineEdit *m_cantitate = nullptr;
     bool m_counting = false;
 };
 

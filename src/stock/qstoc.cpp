@@ -27,7 +27,6 @@
 #include <QSqlQuery>
 #include <QSvgWidget>
 #include <QVBoxLayout>
-#include <iterator>
 
 namespace {
 
@@ -39,8 +38,6 @@ const char *const kEmptyReload =
 
 // About two screenfuls of a list.
 constexpr int ContentSizingRows = 50;
-
-QString companyKey(const char *literal) { return g_currentDatabase + QLatin1String(literal); }
 
 // A one-row totals model: "Total" and each sum, coloured and aligned as the
 // lists' text and amount columns; written here, not asked of the server at
@@ -77,10 +74,6 @@ QStoc::QStoc(int mode, const QString &title, QWidget *parent)
     , mode(mode)
 {
     QSettings settings;
-    resize(settings.value(QStringLiteral("stoc/Size"), QSize(1200, 770)).toSize());
-    const QSize docSize = settings.value(QStringLiteral("stoc/docspsize"), QSize(350, 170)).toSize();
-    const QSize detSize = settings.value(QStringLiteral("stoc/detspsize"), QSize(350, 170)).toSize();
-    const QSize arhSize = settings.value(QStringLiteral("stoc/arhspsize"), QSize(520, 520)).toSize();
     m_articoleSearchSize = settings.value(QStringLiteral("stocart/searchsize"), QSize(400, 100)).toSize();
     m_preturiSearchSize = settings.value(QStringLiteral("stocpret/searchsize"), QSize(400, 100)).toSize();
     m_totalSize = settings.value(QStringLiteral("stoc/totalsize"), 100).toInt();
@@ -94,9 +87,7 @@ QStoc::QStoc(int mode, const QString &title, QWidget *parent)
     totalView = new QTableView(detSplitter);
     stocArticoleView->setObjectName(QStringLiteral("stocArticoleView"));
     stocPreturiView->setObjectName(QStringLiteral("stocPreturiView"));
-    QuorlixPanes::setSplitterSizes(docSplitter, docSize);
-    QuorlixPanes::setSplitterSizes(detSplitter, detSize);
-    QuorlixPanes::setSplitterSizes(arhSplitter, arhSize);
+    QuorlixPanes::restoreSizes(this, QStringLiteral("stoc"), {arhSplitter, docSplitter, detSplitter});
 
     stocArticoleModel = new QQuorlixSqlModel(this);
     for (int c : {0, 1, 2, 6, 7})
@@ -175,11 +166,8 @@ QStoc::QStoc(int mode, const QString &title, QWidget *parent)
 
 QStoc::~QStoc()
 {
+    QuorlixPanes::saveSizes(this, QStringLiteral("stoc"), {arhSplitter, docSplitter, detSplitter});
     QSettings settings;
-    settings.setValue(QStringLiteral("stoc/Size"), size());
-    settings.setValue(QStringLiteral("stoc/docspsize"), QuorlixPanes::splitterSizes(docSplitter));
-    settings.setValue(QStringLiteral("stoc/detspsize"), QuorlixPanes::splitterSizes(detSplitter));
-    settings.setValue(QStringLiteral("stoc/arhspsize"), QuorlixPanes::splitterSizes(arhSplitter));
     settings.setValue(QStringLiteral("stocart/searchsize"), m_articoleSearchSize);
     settings.setValue(QStringLiteral("stocpret/searchsize"), m_preturiSearchSize);
     settings.setValue(QStringLiteral("stoc/totalsize"), m_totalSize);
@@ -192,13 +180,7 @@ void QStoc::buildLayout()
         layout->addWidget(arhSplitter);
         return;
     }
-    auto button = [this](QAction *a) {
-        auto *b = new QQuorlixToolButton(this);
-        b->setDefaultAction(a);
-        b->setFocusPolicy(Qt::NoFocus);
-        m_buttons << b;
-        return b;
-    };
+    auto button = [this](QAction *a) { return QuorlixPanes::toolButton(this, a, &m_buttons); };
     auto *row = new QHBoxLayout;
     auto *left = new QVBoxLayout;
     left->addWidget(button(m_search));
@@ -219,10 +201,7 @@ void QStoc::buildLayout()
 
 void QStoc::setToolButtonIconSize(int n)
 {
-    if (g_toolButtonHide)
-        return;
-    for (QQuorlixToolButton *b : std::as_const(m_buttons))
-        b->setIconSize(QSize(n, n));
+    QuorlixPanes::setIconSizes(m_buttons, n);
 }
 
 // ---- left pane -------------------------------------------------------------
@@ -266,9 +245,7 @@ void QStoc::setArticoleHeaders()
         QT_TRANSLATE_NOOP("QObject", "Pret intrare (CMP)"), QT_TRANSLATE_NOOP("QObject", "Valoare intrare"),
         QT_TRANSLATE_NOOP("QObject", "Magazia"), QT_TRANSLATE_NOOP("QObject", "Grupa"),
         QT_TRANSLATE_NOOP("QObject", "Cod Bara")};
-    const int columns = qMin(stocArticoleModel->columnCount(), int(std::size(headers)));
-    for (int c = 0; c < columns; ++c)
-        stocArticoleModel->setHeaderData(c, Qt::Horizontal, QObject::tr(headers[c]));
+    QuorlixPanes::setHeaders(stocArticoleModel, headers);
 }
 
 void QStoc::setPreturiHeaders()
@@ -277,9 +254,7 @@ void QStoc::setPreturiHeaders()
         QT_TRANSLATE_NOOP("QObject", "ID"), QT_TRANSLATE_NOOP("QObject", "Cantitate"),
         QT_TRANSLATE_NOOP("QObject", "Pret intrare"), QT_TRANSLATE_NOOP("QObject", "Data intrare"),
         QT_TRANSLATE_NOOP("QObject", "Numar document")};
-    const int columns = qMin(stocPreturiModel->columnCount(), int(std::size(headers)));
-    for (int c = 0; c < columns; ++c)
-        stocPreturiModel->setHeaderData(c, Qt::Horizontal, QObject::tr(headers[c]));
+    QuorlixPanes::setHeaders(stocPreturiModel, headers);
 }
 
 // First fill. The stored statement only says that a search was kept: what
@@ -311,7 +286,7 @@ void QStoc::stocArticoleReload()
     stocArticoleRefresh(0);
     emit refreshTotalArticoleViewSignal();
     const QModelIndex current = stocArticoleView->currentIndex();
-    stocArticoleId = current.isValid() ? stocArticoleModel->index(current.row(), 0).data().toString() : QString();
+    stocArticoleId = QuorlixPanes::currentKey(stocArticoleView);
     // With no row left the batches of the old position must go as well.
     if (!current.isValid() && stocArticoleId != before)
         emit stocArticoleIdChanged();
@@ -320,10 +295,7 @@ void QStoc::stocArticoleReload()
 
 void QStoc::stocArticoleRefresh(int row)
 {
-    stocArticoleView->hideColumn(0);
-    stocArticoleView->setSelectionBehavior(QAbstractItemView::SelectRows);
-    stocArticoleView->setAlternatingRowColors(true);
-    stocArticoleView->resizeColumnsToContents();
+    QuorlixPanes::layList(stocArticoleView);
     QuorlixPanes::selectRow(stocArticoleView, row);
     emit stocArticoleModelIsEmpty(stocArticoleModel->rowCount() == 0);
 }
@@ -387,8 +359,7 @@ void QStoc::stocArticoleFisaMagazie()
 void QStoc::refreshStocArticoleId()
 {
     if (stocArticoleModel->rowCount() > 0) {
-        const QModelIndex current = stocArticoleView->currentIndex();
-        stocArticoleId = current.isValid() ? stocArticoleModel->index(current.row(), 0).data().toString() : QString();
+        stocArticoleId = QuorlixPanes::currentKey(stocArticoleView);
         emit stocArticoleModelIsEmpty(false);
     } else {
         emit stocArticoleModelIsEmpty(true);
@@ -402,8 +373,7 @@ void QStoc::refreshStocPreturiId()
         emit stocPreturiModelIsEmpty(true);
         return;
     }
-    const QModelIndex current = stocPreturiView->currentIndex();
-    stocPreturiId = current.isValid() ? stocPreturiModel->index(current.row(), 0).data().toString() : QString();
+    stocPreturiId = QuorlixPanes::currentKey(stocPreturiView);
     emit stocPreturiModelIsEmpty(false);
 }
 
@@ -448,9 +418,7 @@ void QStoc::refreshStocPreturi()
         // Stores of other types keep no batches.
         stocPreturiModel->clear();
     } else {
-        QSqlError error;
-        if (!QuorlixWidgets::fillModel(stocPreturiModel, sql, {stocArticoleId}, &error))
-            QuorlixDb::reportError(error, this);
+        QuorlixPanes::fillList(stocPreturiModel, sql, {stocArticoleId}, false, this, QString());
     }
     refreshTotalView();
     refreshTotalArticoleView();

@@ -5,11 +5,13 @@
 #include "qquorlixlineedit.h"
 #include "qquorlixsqlmodel.h"
 #include "qquorlixtoolbutton.h"
+#include "qretailformdialog.h"
 #include "qstandardlineedits.h"
 #include "qstocktableviews.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
+#include "quorlix_panes.h"
 #include "quorlix_ui.h"
 #include "quorlix_widget_util.h"
 
@@ -122,10 +124,7 @@ void QStockLinesEditor::finishConstruction(const QList<QAction *> &needRow)
         svg->setFixedSize(g_configButtonSize);
         tools->addWidget(svg);
         for (int i = 0; i < m_commands.size(); ++i) {
-            auto *button = new QQuorlixToolButton(this);
-            button->setDefaultAction(m_commands[i]);
-            button->setFocusPolicy(Qt::NoFocus);
-            m_buttons << button;
+            QQuorlixToolButton *button = QuorlixPanes::toolButton(this, m_commands[i], &m_buttons);
             if (i == m_commands.size() - 1)
                 tools->addStretch(1);
             tools->addWidget(button);
@@ -177,11 +176,7 @@ void QStockLinesEditor::writeSettings()
 
 bool QStockLinesEditor::rerunQuery()
 {
-    QSqlError error;
-    if (QuorlixWidgets::fillModel(m_model, m_lastSql, m_lastValues, &error))
-        return true;
-    QuorlixDb::reportError(error, this, tr("Eroare"));
-    return false;
+    return QuorlixPanes::fillList(m_model, m_lastSql, m_lastValues, false, this, tr("Eroare"));
 }
 
 void QStockLinesEditor::emitModelIsEmpty()
@@ -191,10 +186,7 @@ void QStockLinesEditor::emitModelIsEmpty()
 
 QString QStockLinesEditor::currentKey() const
 {
-    const QModelIndex current = m_view->currentIndex();
-    if (!current.isValid())
-        return QString();
-    return m_model->index(current.row(), 0).data().toString();
+    return QuorlixPanes::currentKey(m_view);
 }
 
 int QStockLinesEditor::rowOfKey(const QString &key) const
@@ -217,19 +209,12 @@ void QStockLinesEditor::reselect(const QString &key)
 
 void QStockLinesEditor::refresh(int row)
 {
-    m_view->hideColumn(0);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setAlternatingRowColors(true);
-    m_view->resizeColumnsToContents();
-    m_view->selectRow(row);
+    QuorlixPanes::showList(m_view, row);
 }
 
 void QStockLinesEditor::setToolButtonIconSize(int size)
 {
-    if (g_toolButtonHide)
-        return;
-    for (QQuorlixToolButton *button : std::as_const(m_buttons))
-        button->setIconSize(QSize(size, size));
+    QuorlixPanes::setIconSizes(m_buttons, size);
 }
 
 void QStockLinesEditor::viewFocus()
@@ -258,13 +243,10 @@ void QStockLinesEditor::refreshTotal()
         value += quantity * price;
         vat += c.toDouble(m_model->index(r, m_config.vatColumn).data().toString());
     }
-    QSqlError error;
-    if (!QuorlixWidgets::fillModel(m_totalModel,
-                                   QStringLiteral("SELECT 'Total', format(?,2), format(?,2), format(?,2)"),
-                                   {QuorlixDb::decimalText(value, 2), QuorlixDb::decimalText(vat, 2),
-                                    QuorlixDb::decimalText(value + vat, 2)},
-                                   &error))
-        QuorlixDb::reportError(error, this, tr("Eroare"));
+    QuorlixPanes::fillList(m_totalModel, QStringLiteral("SELECT 'Total', format(?,2), format(?,2), format(?,2)"),
+                           {QuorlixDb::decimalText(value, 2), QuorlixDb::decimalText(vat, 2),
+                            QuorlixDb::decimalText(value + vat, 2)},
+                           false, this, tr("Eroare"));
     m_totalModel->setHeaderData(0, Qt::Horizontal, QString());
     m_totalModel->setHeaderData(1, Qt::Horizontal, QCoreApplication::translate("QObject", qPrintable(m_config.valueHeader)));
     m_totalModel->setHeaderData(2, Qt::Horizontal, QCoreApplication::translate("QObject", "TVA"));
@@ -360,6 +342,55 @@ void QStockLinesEditor::validateLines()
     emitModelIsEmpty();
 }
 
+void QStockLinesEditor::runRetailForm(QRetailFormDialog *dialog, const QString &editKey, const RetailSteps &steps)
+{
+    QString select = editKey.isEmpty() ? currentKey() : editKey;
+    QSettings settings;
+    const QString storeKey = steps.prefix + QStringLiteral("/magazia");
+    const QString groupKey = steps.prefix + QStringLiteral("/grupa");
+    QSqlQuery query(QuorlixDb::company());
+    if (editKey.isEmpty()) {
+        dialog->setMagazia(settings.value(storeKey).toString());
+        dialog->setGrupa(settings.value(groupKey).toString());
+    } else if (!QuorlixDb::exec(query, retailLineStatement(steps.columns), {editKey, g_userName})) {
+        QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
+    } else {
+        while (query.next()) {
+            dialog->setMagazia(query.value(0).toString());
+            dialog->setGrupa(query.value(1).toString());
+            dialog->setCodBara(query.value(2).toString());
+            dialog->setArticol(query.value(3).toString());
+            dialog->setCantitate(query.value(4).toString());
+            steps.fill(query);
+        }
+    }
+    dialog->refreshTVA();
+
+    if (QuorlixUi::execDialog(dialog) == QDialog::Accepted) {
+        const bool ok = steps.write(query);
+        if (ok && editKey.isEmpty())
+            select = query.lastInsertId().toString();
+        if (!ok)
+            QuorlixDb::reportError(query.lastError(), this, tr("Eroare"));
+    }
+    settings.setValue(storeKey, dialog->magazia());
+    settings.setValue(groupKey, dialog->grupa());
+    delete dialog;
+    reselect(select);
+    emitModelIsEmpty();
+}
+
+QString QStockLinesEditor::retailLineStatement(const QString &columns) const
+{
+    const QString table = QuorlixDb::quoteIdentifier(m_config.lines.table);
+    return QStringLiteral("SELECT name_store, name_group, cod_bara, name_articol, cantitate, %2 "
+                          "FROM %1, gest_magazii, gest_grupe, gest_articole, gest_codbara "
+                          "WHERE gest_magazii.id_store=%1.id_store AND gest_grupe.id_group=%1.id_group "
+                          "AND gest_articole.id_articol=%1.id_articol AND gest_codbara.id_codbara=%1.id_codbara "
+                          "AND %3=? AND username=?")
+        .arg(table, columns, QuorlixDb::quoteIdentifier(m_config.lines.keyColumn));
+}
+
 QString QStockLinesEditor::insertNonStockLine(const NonStockForm &form)
 {
     const QString date = QuorlixStockRules::workingDate(this);
@@ -371,36 +402,25 @@ QString QStockLinesEditor::insertNonStockLine(const NonStockForm &form)
     };
 
     auto *dialog = new QQuorlixDialog(form.title, this);
-    auto *group = new QGroupBox(tr("&Valori"), dialog);
-    auto *grid = new QGridLayout(group);
-    int row = 0;
-    auto add = [&](const QString &caption, QQuorlixLineEdit *edit, const char *name) {
-        QuorlixStockLines::addFormField(dialog, grid, row++, caption, edit, QLatin1String(name));
-        return edit;
-    };
-    QQuorlixLineEdit *name = add(tr("&Denumire"), new QQuorlixLineEdit(remembered(prefix + QStringLiteral("denumire")), group),
+    QuorlixStockLines::FieldBox fields(dialog, tr("&Valori"));
+    QGroupBox *group = fields.box();
+    QQuorlixLineEdit *name = fields.add(tr("&Denumire"), new QQuorlixLineEdit(remembered(prefix + QStringLiteral("denumire")), group),
                                  "denumire");
-    QQuorlixLineEdit *unit = add(tr("&U/M"), new QQuorlixLineEdit(remembered(prefix + QStringLiteral("unitatemasura")), group),
+    QQuorlixLineEdit *unit = fields.add(tr("&U/M"), new QQuorlixLineEdit(remembered(prefix + QStringLiteral("unitatemasura")), group),
                                  "unitatemasura");
     QQuorlixLineEdit *quantity =
-        add(tr("&Cantitate"), new QDoubleLineEdit(remembered(prefix + QStringLiteral("cantitate")), group), "cantitate");
-    QQuorlixLineEdit *price = add(form.priceCaption, new QDoubleLineEdit(QString(), group), "pret");
-    QQuorlixLineEdit *euro = add(tr("&Pret EUR"), new QDoubleLineEdit(QString(), group), "preteuro");
+        fields.add(tr("&Cantitate"), new QDoubleLineEdit(remembered(prefix + QStringLiteral("cantitate")), group), "cantitate");
+    QQuorlixLineEdit *price = fields.add(form.priceCaption, new QDoubleLineEdit(QString(), group), "pret");
+    QQuorlixLineEdit *euro = fields.add(tr("&Pret EUR"), new QDoubleLineEdit(QString(), group), "preteuro");
     QQuorlixLineEdit *percent =
-        add(tr("&Procent TVA"), new QDoubleLineEdit(remembered(prefix + QStringLiteral("proctva")), group), "proctva");
+        fields.add(tr("&Procent TVA"), new QDoubleLineEdit(remembered(prefix + QStringLiteral("proctva")), group), "proctva");
     QQuorlixLineEdit *account =
-        add(form.accountCaption, new QAccountLineEdit(remembered(g_currentDatabase + form.accountKey), group), "cont");
+        fields.add(form.accountCaption, new QAccountLineEdit(remembered(g_currentDatabase + form.accountKey), group), "cont");
     auto *saveBox = new QCheckBox(form.saveCaption, group);
     saveBox->setObjectName(QStringLiteral("saveinputs"));
     saveBox->setChecked(save);
-    grid->addWidget(saveBox, row, 0);
-    QPushButton *ok = nullptr;
-    QHBoxLayout *buttons = QuorlixWidgets::okCancelRow(dialog, tr("OK"), tr("Cancel"), &ok, nullptr, false);
-    connect(ok, &QPushButton::clicked, dialog, &QQuorlixDialog::verifyQuorlixInputLines);
-    auto *layout = new QVBoxLayout(dialog);
-    layout->addWidget(group);
-    layout->addStretch(1);
-    layout->addLayout(buttons);
+    fields.addRow(saveBox);
+    fields.finish(tr("OK"), tr("Cancel"), true);
     dialog->resize(m_lineDialogSize);
     (name->text().isEmpty() ? name : quantity->text().isEmpty() ? quantity : price)->setFocus();
 

@@ -15,6 +15,8 @@
 
 class QAction;
 class QQuorlixSqlModel;
+class QRetailFormDialog;
+class QSqlQuery;
 class QQuorlixToolButton;
 class QSplitter;
 class QStockLinesTableView;
@@ -119,6 +121,21 @@ protected:
     QString insertNonStockLine(const NonStockForm &form);
     // The catalogue-defined edit form of the current line, then the re-read.
     void editCatalogueLine(const QuorlixStockLines::LineForm &form);
+    // The retail forms' run, for the user's line `editKey` (empty: a new
+    // line). A new line starts from the store and group kept under
+    // "<prefix>/magazia" and "<prefix>/grupa"; an edited one from its row:
+    // the store, group, barcode, article and quantity every form has, then
+    // the form's own `columns`, which `fill` puts in the form from column 5
+    // on. On OK `write` stores the line (false after a failed statement; a
+    // new line's key is the last insert id). The store and group are kept
+    // either way, the form is deleted and the list reselects.
+    struct RetailSteps {
+        QString prefix;
+        QString columns;
+        std::function<void(const QSqlQuery &)> fill;
+        std::function<bool(QSqlQuery &)> write;
+    };
+    void runRetailForm(QRetailFormDialog *dialog, const QString &editKey, const RetailSteps &steps);
     // The kind column (`kindColumn`) of the user's current line. False when
     // there is no current line, it is gone or the read failed (box shown).
     bool currentLineKind(const QString &kindColumn, int *kind);
@@ -132,6 +149,9 @@ protected:
     virtual void emitPartnersRefresh() = 0;
 
 private:
+    // The edited line's row for the retail forms: the five columns every form
+    // has, then `columns`; bound to the key and the user.
+    QString retailLineStatement(const QString &columns) const;
     void readSettings();
     void writeSettings();
 

@@ -1,12 +1,25 @@
-// The two-pane windows of the stock side (stock view, invoices): a splitter's
-// two pane sizes kept as one size value, and making a list row current.
+// The windows of the stock side: a splitter's two pane sizes kept as one size
+// value, the sizes of the two-pane windows (stock view, invoices, archive),
+// making a list row current, and the tool buttons of their button columns.
 #pragma once
 
+#include "qquorlixtoolbutton.h"
+#include "quorlix_db.h"
+#include "quorlix_globals.h"
+#include "quorlix_widget_util.h"
+
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QList>
+#include <QSettings>
 #include <QSize>
 #include <QSplitter>
+#include <QSqlError>
+#include <QSqlQueryModel>
+#include <QString>
 #include <QTableView>
+
+#include <cstddef>
 
 namespace QuorlixPanes {
 
@@ -22,6 +35,36 @@ inline QSize splitterSizes(const QSplitter *splitter)
     return QSize(sizes.value(0), sizes.value(1));
 }
 
+// A window of two panes side by side (`outer`), each a list over its totals
+// line (`left`, `right`): the window's size under "<prefix>/Size", the left
+// pane's under "<prefix>/docspsize", the right one's under
+// "<prefix>/detspsize" and the outer splitter's under "<prefix>/arhspsize".
+struct PaneSplitters {
+    QSplitter *outer = nullptr;
+    QSplitter *left = nullptr;
+    QSplitter *right = nullptr;
+};
+
+// Sets the sizes kept, once the panes hold their views.
+inline void restoreSizes(QWidget *window, const QString &prefix, const PaneSplitters &panes,
+                         const QSize &rightDefault = QSize(350, 170))
+{
+    QSettings settings;
+    window->resize(settings.value(prefix + QLatin1String("/Size"), QSize(1200, 770)).toSize());
+    setSplitterSizes(panes.left, settings.value(prefix + QLatin1String("/docspsize"), QSize(350, 170)).toSize());
+    setSplitterSizes(panes.right, settings.value(prefix + QLatin1String("/detspsize"), rightDefault).toSize());
+    setSplitterSizes(panes.outer, settings.value(prefix + QLatin1String("/arhspsize"), QSize(520, 520)).toSize());
+}
+
+inline void saveSizes(const QWidget *window, const QString &prefix, const PaneSplitters &panes)
+{
+    QSettings settings;
+    settings.setValue(prefix + QLatin1String("/Size"), window->size());
+    settings.setValue(prefix + QLatin1String("/docspsize"), splitterSizes(panes.left));
+    settings.setValue(prefix + QLatin1String("/detspsize"), splitterSizes(panes.right));
+    settings.setValue(prefix + QLatin1String("/arhspsize"), splitterSizes(panes.outer));
+}
+
 // Makes `row` current on its first shown column and selects it; nothing when
 // the row is outside the list.
 inline void selectRow(QTableView *view, int row)
@@ -34,6 +77,78 @@ inline void selectRow(QTableView *view, int row)
         ++column;
     view->setCurrentIndex(model->index(row, qMin(column, model->columnCount() - 1)));
     view->selectRow(row);
+}
+
+// The key (column 0) of the list's current row; empty without one.
+inline QString currentKey(const QTableView *view)
+{
+    const QModelIndex current = view->currentIndex();
+    return current.isValid() ? view->model()->index(current.row(), 0).data().toString() : QString();
+}
+
+// A list after its fill: with `hideKey` the key column hidden, whole rows
+// selected in alternate colours, columns fitted to their contents.
+inline void layList(QTableView *view, bool hideKey = true)
+{
+    if (hideKey)
+        view->hideColumn(0);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setAlternatingRowColors(true);
+    view->resizeColumnsToContents();
+}
+
+// The same, then `row` selected (the current index stays where it was).
+inline void showList(QTableView *view, int row, bool hideKey = true)
+{
+    layList(view, hideKey);
+    view->selectRow(row);
+}
+
+// The list model filled by `sql` (values bound), behind the wait indicator
+// with `wait`; a failure shows `errorTitle` with the driver's text and leaves
+// the list empty.
+inline bool fillList(QSqlQueryModel *model, const QString &sql, const QVariantList &values, bool wait,
+                     QWidget *parent, const QString &errorTitle)
+{
+    QSqlError error;
+    const bool ok = wait ? QuorlixWidgets::fillModelWaiting(model, sql, values, &error)
+                         : QuorlixWidgets::fillModel(model, sql, values, &error);
+    if (!ok)
+        QuorlixDb::reportError(error, parent, errorTitle);
+    return ok;
+}
+
+// The captions of a list's columns, translated in the QObject context, as
+// far as the model has columns.
+template <std::size_t N>
+inline void setHeaders(QAbstractItemModel *model, const char *const (&headers)[N])
+{
+    const int columns = qMin(model->columnCount(), int(N));
+    for (int c = 0; c < columns; ++c)
+        model->setHeaderData(c, Qt::Horizontal, QObject::tr(headers[c]));
+}
+
+// A button of a window's button column showing `action`, kept in *buttons
+// (those the main window's icon size reaches) and, with `noFocus`, out of
+// the focus chain.
+inline QQuorlixToolButton *toolButton(QWidget *window, QAction *action, QList<QQuorlixToolButton *> *buttons,
+                                      bool noFocus = true)
+{
+    auto *button = new QQuorlixToolButton(window);
+    button->setDefaultAction(action);
+    if (noFocus)
+        button->setFocusPolicy(Qt::NoFocus);
+    *buttons << button;
+    return button;
+}
+
+// The main window's icon size; nothing while the button columns are hidden.
+inline void setIconSizes(const QList<QQuorlixToolButton *> &buttons, int size)
+{
+    if (g_toolButtonHide)
+        return;
+    for (QQuorlixToolButton *button : buttons)
+        button->setIconSize(QSize(size, size));
 }
 
 } // namespace QuorlixPanes

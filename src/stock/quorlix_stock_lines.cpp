@@ -5,12 +5,17 @@
 #include "qstandardlineedits.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
+#include "quorlix_widget_util.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QVBoxLayout>
 
 namespace QuorlixStockLines {
 
@@ -51,28 +56,13 @@ bool findOrCreate(const QString &lookupSql, const QVariantList &lookupValues, co
 LineForm receiptLineForm(const QString &title)
 {
     return {QStringLiteral("gest_input_dialogs"), QStringLiteral("gest_input_fields"),
-            QuorlixStockRules::receiptLines(), title, lineField};
+            QuorlixStockRules::receiptLines(), title, QCatalogueForm::plainField};
 }
 
 LineForm issueLineForm(const QString &title)
 {
     return {QStringLiteral("gest_output_dialogs"), QStringLiteral("gest_output_fields"),
-            QuorlixStockRules::issueLines(), title, lineField};
-}
-
-QQuorlixLineEdit *lineField(const QCatalogueForm::Field &field, const QString &value, QWidget *parent,
-                            bool *verified)
-{
-    *verified = true;
-    switch (field.letter().unicode()) {
-    case 'C': return new QAccountLineEdit(value, parent);
-    case 'D': return new QDateLineEdit(true, value, parent);
-    case 'S': return new QNoEmptyLineEdit(true, value, parent);
-    case 'd': return new QDoubleLineEdit(value, parent);
-    default: break;
-    }
-    *verified = false;
-    return new QQuorlixLineEdit(value, parent);
+            QuorlixStockRules::issueLines(), title, QCatalogueForm::plainField};
 }
 
 bool editLine(QWidget *editor, const LineForm &form, const QString &key, QSize *size)
@@ -144,15 +134,45 @@ QString barcodeFromKey(const QString &key)
     return key.rightJustified(13, QLatin1Char('0'));
 }
 
-void addFormField(QQuorlixDialog *dialog, QGridLayout *grid, int row, const QString &caption, QQuorlixLineEdit *edit,
-                  const QString &name)
+FieldBox::FieldBox(QQuorlixDialog *dialog, const QString &title)
+    : m_dialog(dialog)
+    , m_box(new QGroupBox(title, dialog))
+    , m_grid(new QGridLayout(m_box))
 {
-    edit->setObjectName(name);
+}
+
+QQuorlixLineEdit *FieldBox::add(const QString &caption, QQuorlixLineEdit *edit, const char *name)
+{
+    edit->setObjectName(QLatin1String(name));
     auto *label = new QLabel(caption, edit->parentWidget());
     label->setBuddy(edit);
-    grid->addWidget(label, row, 0);
-    grid->addWidget(edit, row, 1);
-    dialog->addLineEdit(edit);
+    m_grid->addWidget(label, m_row, 0);
+    m_grid->addWidget(edit, m_row, 1);
+    ++m_row;
+    m_dialog->addLineEdit(edit);
+    return edit;
+}
+
+QQuorlixLineEdit *FieldBox::add(const char *caption, QQuorlixLineEdit *edit, const char *name)
+{
+    return add(QCoreApplication::translate("Dialog", caption), edit, name);
+}
+
+void FieldBox::addRow(QWidget *widget)
+{
+    m_grid->addWidget(widget, m_row++, 0);
+}
+
+void FieldBox::finish(const QString &okText, const QString &cancelText, bool stretch)
+{
+    QPushButton *ok = nullptr;
+    QHBoxLayout *buttons = QuorlixWidgets::okCancelRow(m_dialog, okText, cancelText, &ok, nullptr, false);
+    QObject::connect(ok, &QPushButton::clicked, m_dialog, &QQuorlixDialog::verifyQuorlixInputLines);
+    auto *layout = new QVBoxLayout(m_dialog);
+    layout->addWidget(m_box);
+    if (stretch)
+        layout->addStretch(1);
+    layout->addLayout(buttons);
 }
 
 bool articleOfBarcode(const QString &code, QString *article, QWidget *parent)

@@ -12,6 +12,7 @@
 #include <QVariant>
 
 class QGridLayout;
+class QGroupBox;
 class QQuorlixDialog;
 class QQuorlixLineEdit;
 class QWidget;
@@ -31,11 +32,6 @@ struct LineForm {
 };
 LineForm receiptLineForm(const QString &title); // gest_input_dialogs/fields over gest_intrari
 LineForm issueLineForm(const QString &title);   // gest_output_dialogs/fields over gest_iesiri
-
-// The letter table of the line forms: C account, D required date, S non-empty
-// text, d amount (all verified); any other letter a plain unverified field.
-QQuorlixLineEdit *lineField(const QCatalogueForm::Field &field, const QString &value, QWidget *parent,
-                            bool *verified);
 
 // Builds the form with `editor` as parent at *size, runs it and, when
 // accepted, stores its size in *size and writes the fields (every value
@@ -70,10 +66,31 @@ bool findOrCreateNonStock(const NonStock &line, NonStockIds *ids, QWidget *paren
 // characters or more.
 QString barcodeFromKey(const QString &key);
 
-// Row `row` of a line form's grid: the caption, buddy of the field, and the
-// field (named `name`), which the form's OK verifies.
-void addFormField(QQuorlixDialog *dialog, QGridLayout *grid, int row, const QString &caption, QQuorlixLineEdit *edit,
-                  const QString &name);
+// The box of a line form's fields, one row each: the caption, buddy of the
+// field, and the field (named `name`), which the form's OK verifies. The
+// fields are made with box() as their parent.
+class FieldBox
+{
+public:
+    FieldBox(QQuorlixDialog *dialog, const QString &title);
+
+    QGroupBox *box() const { return m_box; }
+    // `caption` as it is given.
+    QQuorlixLineEdit *add(const QString &caption, QQuorlixLineEdit *edit, const char *name);
+    // `caption` translated in the "Dialog" context.
+    QQuorlixLineEdit *add(const char *caption, QQuorlixLineEdit *edit, const char *name);
+    // Any other widget on the next row's first cell.
+    void addRow(QWidget *widget);
+    // The dialog's layout: the box, with `stretch` a stretch, then the
+    // OK/Cancel row whose OK verifies the fields before it accepts.
+    void finish(const QString &okText, const QString &cancelText, bool stretch = false);
+
+private:
+    QQuorlixDialog *m_dialog;
+    QGroupBox *m_box;
+    QGridLayout *m_grid;
+    int m_row = 0;
+};
 
 // The article of a barcode: *article takes the last name found and stays as
 // it was when none is. False after the "Eroare" box when the lookup failed.
