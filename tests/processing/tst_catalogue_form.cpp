@@ -30,6 +30,8 @@ private Q_SLOTS:
     void cancelWritesNothing();
     void editOfAGoneRow();
     void ownTypeColumn();
+    void plainLetters_data();
+    void plainLetters();
 
 private:
     // Replaces the form's definitions: (column, label, letter) triples.
@@ -314,6 +316,41 @@ void TestCatalogueForm::ownTypeColumn()
     QCatalogueForm bad(t, {}, nullptr);
     QVERIFY(!bad.build(true, QString()));
     QCOMPARE(boxes.count(), 1);
+}
+
+// The journal, predefined operation and stock line forms know four letters;
+// the nomenclature's own (E, T) are plain text there, and nothing but those
+// four is verified.
+void TestCatalogueForm::plainLetters_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<bool>("verified");
+    QTest::newRow("C account") << "C" << "QAccountLineEdit" << true;
+    QTest::newRow("D date") << "D" << "QDateLineEdit" << true;
+    QTest::newRow("S text, long type") << "Sxyz" << "QNoEmptyLineEdit" << true;
+    QTest::newRow("d amount") << "d" << "QDoubleLineEdit" << true;
+    QTest::newRow("E plain") << "E" << "QQuorlixLineEdit" << false;
+    QTest::newRow("T plain") << "T" << "QQuorlixLineEdit" << false;
+    QTest::newRow("s lower case") << "s" << "QQuorlixLineEdit" << false;
+    QTest::newRow("no type") << "" << "QQuorlixLineEdit" << false;
+}
+
+void TestCatalogueForm::plainLetters()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, className);
+    QFETCH(bool, verified);
+    QWidget parent;
+    QCatalogueForm::Field field;
+    field.column = QStringLiteral("cont");
+    field.type = type;
+    bool isVerified = !verified;
+    QQuorlixLineEdit *edit = QCatalogueForm::plainField(field, QStringLiteral("4111"), &parent, &isVerified);
+    QCOMPARE(QString::fromLatin1(edit->metaObject()->className()), className);
+    QCOMPARE(edit->parentWidget(), &parent);
+    QCOMPARE(edit->text(), QStringLiteral("4111"));
+    QCOMPARE(isVerified, verified);
 }
 
 QTEST_MAIN(TestCatalogueForm)
