@@ -229,8 +229,7 @@ QArhiva::QArhiva(const QString &title, QWidget *parent)
     connect(this, &QArhiva::refreshTotalDocViewSignal, this, &QArhiva::refreshTotalDocView);
     for (QAction *a : {list, cancel, links, edit, proceed})
         connect(this, &QArhiva::arhivaDocumenteModelIsEmpty, a, &QAction::setDisabled);
-    if (parent && parent->metaObject()->indexOfSignal("setToolButtonIconSize(int)") >= 0)
-        connect(parent, SIGNAL(setToolButtonIconSize(int)), this, SLOT(setToolButtonIconSize(int)));
+    QuorlixPanes::followIconSize(parent, this);
     if (parent && parent->metaObject()->indexOfSlot("refreshIesiri()") >= 0)
         connect(this, SIGNAL(refreshIesiriSignal()), parent, SLOT(refreshIesiri()));
 

@@ -21,7 +21,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -98,16 +97,12 @@ QCodBareEditor::~QCodBareEditor()
 
 void QCodBareEditor::readSettings()
 {
-    QSettings settings;
-    resize(settings.value(QStringLiteral("codbare/Size"), QSize(511, 758)).toSize());
-    m_formSize = settings.value(QStringLiteral("codbare/edSize"), QSize(400, 217)).toSize();
+    m_formSize = QuorlixPanes::restoreListSizes(this, QStringLiteral("codbare"));
 }
 
 void QCodBareEditor::writeSettings()
 {
-    QSettings settings;
-    settings.setValue(QStringLiteral("codbare/Size"), size());
-    settings.setValue(QStringLiteral("codbare/edSize"), m_formSize);
+    QuorlixPanes::saveListSizes(this, QStringLiteral("codbare"), m_formSize);
 }
 
 void QCodBareEditor::emitEmpty()

@@ -280,8 +280,8 @@ QDiverseEditor::QDiverseEditor(const QString &text, bool pickMode, int kind, con
     connect(this, &QDiverseEditor::modelIsEmpty, m_editAct, &QAction::setDisabled);
     connect(this, &QDiverseEditor::modelIsEmpty, m_deleteAct, &QAction::setDisabled);
     // The main window's icon-size broadcast reaches the editors it holds.
-    if (!pickMode && parent && parent->metaObject()->indexOfSignal("setToolButtonIconSize(int)") >= 0)
-        connect(parent, SIGNAL(setToolButtonIconSize(int)), this, SLOT(setToolButtonIconSize(int)));
+    if (!pickMode)
+        QuorlixPanes::followIconSize(parent, this);
 
     emitEmpty();
     m_view->setFocus(Qt::OtherFocusReason);
@@ -294,18 +294,12 @@ QDiverseEditor::~QDiverseEditor()
 
 void QDiverseEditor::readSettings()
 {
-    QSettings settings;
-    const QString prefix = QStringLiteral("diverse") + m_dataTable;
-    resize(settings.value(prefix + QStringLiteral("/Size"), QSize(511, 758)).toSize());
-    m_formSize = settings.value(prefix + QStringLiteral("/edSize"), QSize(400, 217)).toSize();
+    m_formSize = QuorlixPanes::restoreListSizes(this, QStringLiteral("diverse") + m_dataTable);
 }
 
 void QDiverseEditor::writeSettings()
 {
-    QSettings settings;
-    const QString prefix = QStringLiteral("diverse") + m_dataTable;
-    settings.setValue(prefix + QStringLiteral("/Size"), size());
-    settings.setValue(prefix + QStringLiteral("/edSize"), m_formSize);
+    QuorlixPanes::saveListSizes(this, QStringLiteral("diverse") + m_dataTable, m_formSize);
 }
 
 void QDiverseEditor::setHeaders()

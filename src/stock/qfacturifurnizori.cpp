@@ -155,8 +155,7 @@ QFacturiFurnizori::QFacturiFurnizori(const QString &title, int mode, QWidget *pa
         connect(this, SIGNAL(refreshArhivaSignal()), parent, SLOT(refreshArhiva()));
     if (parent && parent->metaObject()->indexOfSlot("refreshJurnale()") >= 0)
         connect(this, SIGNAL(refreshJurnaleSignal()), parent, SLOT(refreshJurnale()));
-    if (parent && parent->metaObject()->indexOfSignal("setToolButtonIconSize(int)") >= 0)
-        connect(parent, SIGNAL(setToolButtonIconSize(int)), this, SLOT(setToolButtonIconSize(int)));
+    QuorlixPanes::followIconSize(parent, this);
 
     emit facturiModelIsEmpty(true);
     emit detaliiModelIsEmpty(true);

@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QItemSelectionModel>
-#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSvgWidget>
@@ -72,8 +71,7 @@ QGestDocumenteEditor::QGestDocumenteEditor(const QString &title, QWidget *parent
     connect(m_view, &QQuorlixTableView::noemptyEnterSignal, this, &QGestDocumenteEditor::useDocumente);
     connect(m_view, &QAbstractItemView::doubleClicked, this, &QGestDocumenteEditor::useDocumente);
     connect(this, &QGestDocumenteEditor::modelIsEmpty, m_useAct, &QAction::setDisabled);
-    if (parent && parent->metaObject()->indexOfSignal("setToolButtonIconSize(int)") >= 0)
-        connect(parent, SIGNAL(setToolButtonIconSize(int)), this, SLOT(setToolButtonIconSize(int)));
+    QuorlixPanes::followIconSize(parent, this);
 
     Q_EMIT modelIsEmpty(m_model->rowCount() == 0);
     m_view->setFocus(Qt::OtherFocusReason);
@@ -86,16 +84,12 @@ QGestDocumenteEditor::~QGestDocumenteEditor()
 
 void QGestDocumenteEditor::readSettings()
 {
-    QSettings settings;
-    resize(settings.value(QStringLiteral("gestdocumente/Size"), QSize(511, 758)).toSize());
-    m_edSize = settings.value(QStringLiteral("gestdocumente/edSize"), QSize(400, 217)).toSize();
+    m_edSize = QuorlixPanes::restoreListSizes(this, QStringLiteral("gestdocumente"));
 }
 
 void QGestDocumenteEditor::writeSettings()
 {
-    QSettings settings;
-    settings.setValue(QStringLiteral("gestdocumente/Size"), size());
-    settings.setValue(QStringLiteral("gestdocumente/edSize"), m_edSize);
+    QuorlixPanes::saveListSizes(this, QStringLiteral("gestdocumente"), m_edSize);
 }
 
 void QGestDocumenteEditor::runList()

@@ -152,8 +152,7 @@ QInventoryEditor::QInventoryEditor(const QString &title, QWidget *parent)
     connect(m_view, &QAbstractItemView::doubleClicked, this, &QInventoryEditor::editInventory);
     connect(this, &QInventoryEditor::modelIsEmpty, editAct, &QAction::setDisabled);
     connect(this, &QInventoryEditor::modelIsEmpty, deleteAct, &QAction::setDisabled);
-    if (parent && parent->metaObject()->indexOfSignal("setToolButtonIconSize(int)") >= 0)
-        connect(parent, SIGNAL(setToolButtonIconSize(int)), this, SLOT(setToolButtonIconSize(int)));
+    QuorlixPanes::followIconSize(parent, this);
     Q_EMIT modelIsEmpty(m_model->rowCount() == 0);
     m_view->setFocus(Qt::OtherFocusReason);
 }
@@ -165,16 +164,12 @@ QInventoryEditor::~QInventoryEditor()
 
 void QInventoryEditor::readSettings()
 {
-    QSettings settings;
-    resize(settings.value(QStringLiteral("inventory/Size"), QSize(511, 758)).toSize());
-    m_edSize = settings.value(QStringLiteral("inventory/edSize"), QSize(400, 217)).toSize();
+    m_edSize = QuorlixPanes::restoreListSizes(this, QStringLiteral("inventory"));
 }
 
 void QInventoryEditor::writeSettings()
 {
-    QSettings settings;
-    settings.setValue(QStringLiteral("inventory/Size"), size());
-    settings.setValue(QStringLiteral("inventory/edSize"), m_edSize);
+    QuorlixPanes::saveListSizes(this, QStringLiteral("inventory"), m_edSize);
 }
 
 bool QInventoryEditor::runQuery()

@@ -153,8 +153,7 @@ QStoc::QStoc(int mode, const QString &title, QWidget *parent)
     for (QAction *a : {m_markArticole, m_list, m_fisa})
         connect(this, &QStoc::stocArticoleModelIsEmpty, a, &QAction::setDisabled);
     connect(this, &QStoc::stocPreturiModelIsEmpty, m_markPreturi, &QAction::setDisabled);
-    if (parent && parent->metaObject()->indexOfSignal("setToolButtonIconSize(int)") >= 0)
-        connect(parent, SIGNAL(setToolButtonIconSize(int)), this, SLOT(setToolButtonIconSize(int)));
+    QuorlixPanes::followIconSize(parent, this);
 
     emit stocArticoleModelIsEmpty(stocArticoleModel->rowCount() == 0);
     emit stocPreturiModelIsEmpty(stocPreturiModel->rowCount() == 0);

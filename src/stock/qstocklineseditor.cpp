@@ -146,8 +146,7 @@ void QStockLinesEditor::finishConstruction(const QList<QAction *> &needRow)
         for (const auto &link : links)
             if (main->metaObject()->indexOfSlot(link.slot) >= 0)
                 connect(this, link.signal, main, QByteArray("1").append(link.slot).constData());
-        if (main->metaObject()->indexOfSignal("setToolButtonIconSize(int)") >= 0)
-            connect(main, SIGNAL(setToolButtonIconSize(int)), this, SLOT(setToolButtonIconSize(int)));
+        QuorlixPanes::followIconSize(main, this);
     }
     emitModelIsEmpty();
     m_view->setFocus(Qt::OtherFocusReason);

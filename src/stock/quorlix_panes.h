@@ -65,6 +65,22 @@ inline void saveSizes(const QWidget *window, const QString &prefix, const PaneSp
     settings.setValue(prefix + QLatin1String("/arhspsize"), splitterSizes(panes.outer));
 }
 
+// A list window's own size under "<prefix>/Size" and the size of its record
+// form under "<prefix>/edSize", which the caller keeps while it lives.
+inline QSize restoreListSizes(QWidget *window, const QString &prefix)
+{
+    QSettings settings;
+    window->resize(settings.value(prefix + QLatin1String("/Size"), QSize(511, 758)).toSize());
+    return settings.value(prefix + QLatin1String("/edSize"), QSize(400, 217)).toSize();
+}
+
+inline void saveListSizes(const QWidget *window, const QString &prefix, const QSize &formSize)
+{
+    QSettings settings;
+    settings.setValue(prefix + QLatin1String("/Size"), window->size());
+    settings.setValue(prefix + QLatin1String("/edSize"), formSize);
+}
+
 // Makes `row` current on its first shown column and selects it; nothing when
 // the row is outside the list.
 inline void selectRow(QTableView *view, int row)
@@ -140,6 +156,14 @@ inline QQuorlixToolButton *toolButton(QWidget *window, QAction *action, QList<QQ
         button->setFocusPolicy(Qt::NoFocus);
     *buttons << button;
     return button;
+}
+
+// The main window's icon-size broadcast, when `parent` has one, reaching
+// `window`'s setToolButtonIconSize(int).
+inline void followIconSize(QObject *parent, QObject *window)
+{
+    if (parent && parent->metaObject()->indexOfSignal("setToolButtonIconSize(int)") >= 0)
+        QObject::connect(parent, SIGNAL(setToolButtonIconSize(int)), window, SLOT(setToolButtonIconSize(int)));
 }
 
 // The main window's icon size; nothing while the button columns are hidden.
