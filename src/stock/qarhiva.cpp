@@ -220,8 +220,7 @@ QArhiva::QArhiva(const QString &title, QWidget *parent)
             &QArhiva::refreshArhivaDocumenteId);
     connect(arhivaDetaliiView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &QArhiva::refreshArhivaDetaliiId);
-    if (parent && parent->metaObject()->indexOfSlot("showListFile(QString)") >= 0)
-        connect(this, SIGNAL(showList(QString)), parent, SLOT(showListFile(QString)));
+    QuorlixPanes::linkToParent(this, SIGNAL(showList(QString)), parent, "showListFile(QString)");
     connect(this, &QArhiva::tipDocumentIdChanged, this, &QArhiva::refreshFelDocument);
     connect(this, &QArhiva::felDocumentIdChanged, this, &QArhiva::refreshArhivaDocumente);
     connect(this, &QArhiva::arhivaDocumenteIdChanged, this, &QArhiva::refreshArhivaDetalii);
@@ -230,8 +229,7 @@ QArhiva::QArhiva(const QString &title, QWidget *parent)
     for (QAction *a : {list, cancel, links, edit, proceed})
         connect(this, &QArhiva::arhivaDocumenteModelIsEmpty, a, &QAction::setDisabled);
     QuorlixPanes::followIconSize(parent, this);
-    if (parent && parent->metaObject()->indexOfSlot("refreshIesiri()") >= 0)
-        connect(this, SIGNAL(refreshIesiriSignal()), parent, SLOT(refreshIesiri()));
+    QuorlixPanes::linkToParent(this, SIGNAL(refreshIesiriSignal()), parent, "refreshIesiri()");
 
     emit arhivaDocumenteModelIsEmpty(arhivaDocumenteModel->rowCount() == 0);
     emit arhivaDetaliiModelIsEmpty(arhivaDetaliiModel->rowCount() == 0);

@@ -151,10 +151,8 @@ QFacturiFurnizori::QFacturiFurnizori(const QString &title, int mode, QWidget *pa
             &QFacturiFurnizori::refreshTotalFacturiView);
     for (QAction *a : {chitante, list, mark, unmark, edit, validare})
         connect(this, &QFacturiFurnizori::facturiModelIsEmpty, a, &QAction::setDisabled);
-    if (parent && parent->metaObject()->indexOfSlot("refreshArhiva()") >= 0)
-        connect(this, SIGNAL(refreshArhivaSignal()), parent, SLOT(refreshArhiva()));
-    if (parent && parent->metaObject()->indexOfSlot("refreshJurnale()") >= 0)
-        connect(this, SIGNAL(refreshJurnaleSignal()), parent, SLOT(refreshJurnale()));
+    QuorlixPanes::linkToParent(this, SIGNAL(refreshArhivaSignal()), parent, "refreshArhiva()");
+    QuorlixPanes::linkToParent(this, SIGNAL(refreshJurnaleSignal()), parent, "refreshJurnale()");
     QuorlixPanes::followIconSize(parent, this);
 
     emit facturiModelIsEmpty(true);

@@ -4,6 +4,7 @@
 #include "qstocktableviews.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
+#include "quorlix_panes.h"
 #include "quorlix_stock_lines.h"
 #include "quorlix_stock_rules.h"
 
@@ -43,10 +44,8 @@ QStockLinesEditor::Config issuesConfig()
 QIesiriEditor::QIesiriEditor(const QString &title, QWidget *parent)
     : QStockLinesEditor(issuesConfig(), new QIesiriTableView, title, parent)
 {
-    if (parent && parent->metaObject()->indexOfSlot("stocFromIesiri()") >= 0)
-        connect(this, SIGNAL(openStoc()), parent, SLOT(stocFromIesiri()));
-    if (parent && parent->metaObject()->indexOfSlot("refreshClienti()") >= 0)
-        connect(this, SIGNAL(refreshClientiSignal()), parent, SLOT(refreshClienti()));
+    QuorlixPanes::linkToParent(this, SIGNAL(openStoc()), parent, "stocFromIesiri()");
+    QuorlixPanes::linkToParent(this, SIGNAL(refreshClientiSignal()), parent, "refreshClienti()");
     Commands c;
     c.insertCaption = tr("Adaugare din stoc");
     c.edit = [this] { editIesiri(); };

@@ -8,6 +8,7 @@
 #include "qstocktableviews.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
+#include "quorlix_panes.h"
 #include "quorlix_messages.h"
 #include "quorlix_stock_lines.h"
 #include "quorlix_stock_rules.h"
@@ -56,8 +57,7 @@ QStockLinesEditor::Config receiptsConfig()
 QIntrariEditor::QIntrariEditor(const QString &title, QWidget *parent)
     : QStockLinesEditor(receiptsConfig(), new QIntrariTableView, title, parent)
 {
-    if (parent && parent->metaObject()->indexOfSlot("refreshFurnizori()") >= 0)
-        connect(this, SIGNAL(refreshFurnizoriSignal()), parent, SLOT(refreshFurnizori()));
+    QuorlixPanes::linkToParent(this, SIGNAL(refreshFurnizoriSignal()), parent, "refreshFurnizori()");
     Commands c;
     c.insertCaption = tr("Adaugare materiale");
     c.edit = [this] { editIntrari(); };

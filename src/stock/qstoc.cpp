@@ -135,8 +135,7 @@ QStoc::QStoc(int mode, const QString &title, QWidget *parent)
     m_fisa = action(g_iconMoreWindows, tr("Fisa magazie pentru articolul curent - F"), &QStoc::stocArticoleFisaMagazie);
     buildLayout();
 
-    if (parent && parent->metaObject()->indexOfSlot("refreshIesiri()") >= 0)
-        connect(this, SIGNAL(refreshIesiri()), parent, SLOT(refreshIesiri()));
+    QuorlixPanes::linkToParent(this, SIGNAL(refreshIesiri()), parent, "refreshIesiri()");
     connect(stocArticoleView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &QStoc::refreshStocArticoleId);
     connect(stocPreturiView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

@@ -144,8 +144,7 @@ void QStockLinesEditor::finishConstruction(const QList<QAction *> &needRow)
                      {SIGNAL(refreshJurnaleSignal()), "refreshJurnale()"},
                      {SIGNAL(refreshStocSignal()), "refreshStoc()"}};
         for (const auto &link : links)
-            if (main->metaObject()->indexOfSlot(link.slot) >= 0)
-                connect(this, link.signal, main, QByteArray("1").append(link.slot).constData());
+            QuorlixPanes::linkToParent(this, link.signal, main, link.slot);
         QuorlixPanes::followIconSize(main, this);
     }
     emitModelIsEmpty();

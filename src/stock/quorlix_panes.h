@@ -10,6 +10,7 @@
 
 #include <QAbstractItemModel>
 #include <QAction>
+#include <QByteArray>
 #include <QList>
 #include <QSettings>
 #include <QSize>
@@ -156,6 +157,14 @@ inline QQuorlixToolButton *toolButton(QWidget *window, QAction *action, QList<QQ
         button->setFocusPolicy(Qt::NoFocus);
     *buttons << button;
     return button;
+}
+
+// `window`'s `signal` (SIGNAL()) reaching `parent`'s `slot` (its plain
+// signature, "refreshArhiva()"), when the parent has that slot.
+inline void linkToParent(QObject *window, const char *signal, QObject *parent, const char *slot)
+{
+    if (parent && parent->metaObject()->indexOfSlot(slot) >= 0)
+        QObject::connect(window, signal, parent, QByteArray("1").append(slot).constData());
 }
 
 // The main window's icon-size broadcast, when `parent` has one, reaching
