@@ -216,22 +216,10 @@ bool QFacturiFurnizori::fillFacturi(const QString &sql, bool report, const QStri
         facturiModel->clear();
         return true;
     }
-    QSqlQuery q(QuorlixDb::company());
-    if (q.exec(sql)) {
-        facturiModel->setQuery(std::move(q));
-        while (facturiModel->canFetchMore())
-            facturiModel->fetchMore();
-        if (!facturiModel->lastError().isValid())
-            return true;
+    return QuorlixPanes::runStatement(facturiModel, sql, [&](const QSqlError &error) {
         if (report)
-            QuorlixDb::reportError(facturiModel->lastError(), this, tr("Eroare"), append);
-        facturiModel->clear();
-        return false;
-    }
-    facturiModel->clear();
-    if (report)
-        QuorlixDb::reportError(q.lastError(), this, tr("Eroare"), append);
-    return false;
+            QuorlixDb::reportError(error, this, tr("Eroare"), append);
+    });
 }
 
 void QFacturiFurnizori::setFacturiHeaders()

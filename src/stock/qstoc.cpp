@@ -219,20 +219,8 @@ QString QStoc::storedSearchStatement(const QString &database)
 bool QStoc::fillArticole(const QString &sql)
 {
     m_articleTotalsStale = true;
-    QSqlQuery q(QuorlixDb::company());
-    if (q.exec(sql)) {
-        stocArticoleModel->setQuery(std::move(q));
-        while (stocArticoleModel->canFetchMore())
-            stocArticoleModel->fetchMore();
-        if (!stocArticoleModel->lastError().isValid())
-            return true;
-        QuorlixDb::reportError(stocArticoleModel->lastError(), this);
-        stocArticoleModel->clear();
-        return false;
-    }
-    stocArticoleModel->clear();
-    QuorlixDb::reportError(q.lastError(), this);
-    return false;
+    return QuorlixPanes::runStatement(stocArticoleModel, sql,
+                                      [this](const QSqlError &error) { QuorlixDb::reportError(error, this); });
 }
 
 void QStoc::setArticoleHeaders()

@@ -16,11 +16,13 @@
 #include <QSize>
 #include <QSplitter>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QString>
 #include <QTableView>
 
 #include <cstddef>
+#include <functional>
 
 namespace QuorlixPanes {
 
@@ -64,6 +66,28 @@ inline void saveSizes(const QWidget *window, const QString &prefix, const PaneSp
     settings.setValue(prefix + QLatin1String("/docspsize"), splitterSizes(panes.left));
     settings.setValue(prefix + QLatin1String("/detspsize"), splitterSizes(panes.right));
     settings.setValue(prefix + QLatin1String("/arhspsize"), splitterSizes(panes.outer));
+}
+
+// Runs a complete statement (no outside value: a search's literals are
+// escaped by the driver) on the list model, every row fetched. A failure, at
+// once or while the rows come, goes to `report` and leaves the list empty.
+inline bool runStatement(QSqlQueryModel *model, const QString &sql,
+                         const std::function<void(const QSqlError &)> &report)
+{
+    QSqlQuery q(QuorlixDb::company());
+    if (!q.exec(sql)) {
+        model->clear();
+        report(q.lastError());
+        return false;
+    }
+    model->setQuery(std::move(q));
+    while (model->canFetchMore())
+        model->fetchMore();
+    if (!model->lastError().isValid())
+        return true;
+    report(model->lastError());
+    model->clear();
+    return false;
 }
 
 // A list window's own size under "<prefix>/Size" and the size of its record
