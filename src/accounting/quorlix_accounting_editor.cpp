@@ -114,28 +114,55 @@ void connectToParent(QWidget *editor, QWidget *parent, bool showList)
         QObject::connect(editor, SIGNAL(showList(QString)), parent, SLOT(showListFile(QString)));
 }
 
+FieldBox::FieldBox(QQuorlixDialog *dialog, const QString &title)
+    : m_dialog(dialog)
+    , m_box(new QGroupBox(title, dialog))
+    , m_grid(new QGridLayout(m_box))
+{
+}
+
+QQuorlixLineEdit *FieldBox::add(const QString &caption, QQuorlixLineEdit *edit, const QString &name)
+{
+    edit->setObjectName(name);
+    auto *label = new QLabel(caption, m_box);
+    label->setBuddy(edit);
+    m_grid->addWidget(label, m_row, 0);
+    m_grid->addWidget(edit, m_row, 1);
+    ++m_row;
+    m_dialog->addLineEdit(edit);
+    return edit;
+}
+
+QQuorlixLineEdit *FieldBox::add(const char *caption, QQuorlixLineEdit *edit, const QString &name)
+{
+    return add(QCoreApplication::translate("Dialog", caption), edit, name);
+}
+
+void FieldBox::addRow(QWidget *widget)
+{
+    m_grid->addWidget(widget, m_row++, 0);
+}
+
+void FieldBox::finish(const QString &okText, const QString &cancelText, bool stretch)
+{
+    QPushButton *ok = nullptr;
+    QHBoxLayout *buttons = QuorlixWidgets::okCancelRow(m_dialog, okText, cancelText, &ok, nullptr, false);
+    QObject::connect(ok, &QPushButton::clicked, m_dialog, &QQuorlixDialog::verifyQuorlixInputLines);
+    auto *layout = new QVBoxLayout(m_dialog);
+    layout->addWidget(m_box);
+    if (stretch)
+        layout->addStretch(1);
+    layout->addLayout(buttons);
+}
+
 void valuesForm(QQuorlixDialog *form, const QStringList &labels, const QList<QQuorlixLineEdit *> &edits,
                 const QStringList &names)
 {
-    auto *layout = new QVBoxLayout(form);
-    auto *box = new QGroupBox(QCoreApplication::translate("QuorlixAccounting", "&Valori"), form);
-    auto *grid = new QGridLayout(box);
-    for (int i = 0; i < edits.size(); ++i) {
-        QQuorlixLineEdit *edit = edits.at(i);
-        edit->setObjectName(names.value(i));
-        auto *label = new QLabel(labels.value(i), box);
-        label->setBuddy(edit);
-        grid->addWidget(label, i, 0);
-        grid->addWidget(edit, i, 1);
-        form->addLineEdit(edit);
-    }
-    layout->addWidget(box);
-    layout->addStretch(1);
-    QPushButton *ok = nullptr;
-    layout->addLayout(QuorlixWidgets::okCancelRow(form, QCoreApplication::translate("QuorlixAccounting", "OK"),
-                                                  QCoreApplication::translate("QuorlixAccounting", "Cancel"), &ok,
-                                                  nullptr, false));
-    QObject::connect(ok, &QPushButton::clicked, form, &QQuorlixDialog::verifyQuorlixInputLines);
+    FieldBox fields(form, QCoreApplication::translate("QuorlixAccounting", "&Valori"));
+    for (int i = 0; i < edits.size(); ++i)
+        fields.add(labels.value(i), edits.at(i), names.value(i));
+    fields.finish(QCoreApplication::translate("QuorlixAccounting", "OK"),
+                  QCoreApplication::translate("QuorlixAccounting", "Cancel"), true);
 }
 
 void selectRow(QTableView *view, int row)

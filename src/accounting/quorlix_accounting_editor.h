@@ -14,6 +14,8 @@
 class QTableView;
 class QAction;
 class QBoxLayout;
+class QGridLayout;
+class QGroupBox;
 class QSqlQueryModel;
 class QQuorlixDialog;
 class QQuorlixLineEdit;
@@ -51,6 +53,31 @@ void editorLayout(QWidget *owner, QWidget *main, const QList<QAction *> &actions
 // name; with `showList`, the editor's showList(QString) reaches the parent's
 // showListFile(QString). Connections the parent cannot take are skipped.
 void connectToParent(QWidget *editor, QWidget *parent, bool showList);
+
+// The box of a form's fields, one row each: the caption, buddy of the
+// field, and the field (named `name`), which the form's OK verifies.
+class FieldBox
+{
+public:
+    FieldBox(QQuorlixDialog *dialog, const QString &title);
+
+    QGroupBox *box() const { return m_box; }
+    // `caption` as it is given.
+    QQuorlixLineEdit *add(const QString &caption, QQuorlixLineEdit *edit, const QString &name);
+    // `caption` translated in the "Dialog" context.
+    QQuorlixLineEdit *add(const char *caption, QQuorlixLineEdit *edit, const QString &name);
+    // Any other widget on the next row's first cell.
+    void addRow(QWidget *widget);
+    // The dialog's layout: the box, with `stretch` a stretch, then the
+    // OK/Cancel row whose OK verifies the fields before it accepts.
+    void finish(const QString &okText, const QString &cancelText, bool stretch = false);
+
+private:
+    QQuorlixDialog *m_dialog;
+    QGroupBox *m_box;
+    QGridLayout *m_grid;
+    int m_row = 0;
+};
 
 // The entry form of a few values: the group "&Valori" with one labelled row
 // per field (each verified on OK, in order), a stretch and the OK/Cancel row.

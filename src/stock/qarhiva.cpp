@@ -12,6 +12,7 @@
 #include "qquorlixwaitdialog.h"
 #include "qstandardlineedits.h"
 #include "qstocklineedits.h"
+#include "quorlix_accounting_editor.h"
 #include "quorlix_amounts.h"
 #include "quorlix_panes.h"
 #include "quorlix_archive.h"
@@ -220,7 +221,6 @@ QArhiva::QArhiva(const QString &title, QWidget *parent)
             &QArhiva::refreshArhivaDocumenteId);
     connect(arhivaDetaliiView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &QArhiva::refreshArhivaDetaliiId);
-    QuorlixPanes::linkToParent(this, SIGNAL(showList(QString)), parent, "showListFile(QString)");
     connect(this, &QArhiva::tipDocumentIdChanged, this, &QArhiva::refreshFelDocument);
     connect(this, &QArhiva::felDocumentIdChanged, this, &QArhiva::refreshArhivaDocumente);
     connect(this, &QArhiva::arhivaDocumenteIdChanged, this, &QArhiva::refreshArhivaDetalii);
@@ -228,7 +228,7 @@ QArhiva::QArhiva(const QString &title, QWidget *parent)
     connect(this, &QArhiva::refreshTotalDocViewSignal, this, &QArhiva::refreshTotalDocView);
     for (QAction *a : {list, cancel, links, edit, proceed})
         connect(this, &QArhiva::arhivaDocumenteModelIsEmpty, a, &QAction::setDisabled);
-    QuorlixPanes::followIconSize(parent, this);
+    QuorlixAccounting::connectToParent(this, parent, true);
     QuorlixPanes::linkToParent(this, SIGNAL(refreshIesiriSignal()), parent, "refreshIesiri()");
 
     emit arhivaDocumenteModelIsEmpty(arhivaDocumenteModel->rowCount() == 0);
@@ -300,7 +300,7 @@ void QArhiva::arhivaReload()
 
 void QArhiva::setToolButtonIconSize(int size)
 {
-    QuorlixPanes::setIconSizes(m_buttons, size);
+    QuorlixAccounting::setIconSize(m_buttons, size);
 }
 
 // ---- the refresh chain ------------------------------------------------------

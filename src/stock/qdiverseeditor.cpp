@@ -17,6 +17,7 @@
 #include "qquorlixwaitdialog.h"
 #include "qsalargrupasearchdialog.h"
 #include "qstocktableviews.h"
+#include "quorlix_accounting_editor.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
@@ -281,7 +282,7 @@ QDiverseEditor::QDiverseEditor(const QString &text, bool pickMode, int kind, con
     connect(this, &QDiverseEditor::modelIsEmpty, m_deleteAct, &QAction::setDisabled);
     // The main window's icon-size broadcast reaches the editors it holds.
     if (!pickMode)
-        QuorlixPanes::followIconSize(parent, this);
+        QuorlixAccounting::connectToParent(this, parent, false);
 
     emitEmpty();
     m_view->setFocus(Qt::OtherFocusReason);
@@ -338,7 +339,7 @@ QString QDiverseEditor::getId()
 
 void QDiverseEditor::setToolButtonIconSize(int size)
 {
-    QuorlixPanes::setIconSizes(m_buttons, size);
+    QuorlixAccounting::setIconSize(m_buttons, size);
 }
 
 void QDiverseEditor::viewFocus()

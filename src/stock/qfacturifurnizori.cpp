@@ -7,6 +7,7 @@
 #include "qquorlixtableview.h"
 #include "qquorlixtoolbutton.h"
 #include "qquorlixwaitdialog.h"
+#include "quorlix_accounting_editor.h"
 #include "quorlix_amounts.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
@@ -153,7 +154,7 @@ QFacturiFurnizori::QFacturiFurnizori(const QString &title, int mode, QWidget *pa
         connect(this, &QFacturiFurnizori::facturiModelIsEmpty, a, &QAction::setDisabled);
     QuorlixPanes::linkToParent(this, SIGNAL(refreshArhivaSignal()), parent, "refreshArhiva()");
     QuorlixPanes::linkToParent(this, SIGNAL(refreshJurnaleSignal()), parent, "refreshJurnale()");
-    QuorlixPanes::followIconSize(parent, this);
+    QuorlixAccounting::connectToParent(this, parent, false);
 
     emit facturiModelIsEmpty(true);
     emit detaliiModelIsEmpty(true);
@@ -193,7 +194,7 @@ void QFacturiFurnizori::buildLayout()
 
 void QFacturiFurnizori::setToolButtonIconSize(int n)
 {
-    QuorlixPanes::setIconSizes(m_buttons, n);
+    QuorlixAccounting::setIconSize(m_buttons, n);
 }
 
 QString QFacturiFurnizori::table() const

@@ -3,6 +3,7 @@
 #include "qquorlixsqlmodel.h"
 #include "qquorlixtableview.h"
 #include "qquorlixtoolbutton.h"
+#include "quorlix_accounting_editor.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
@@ -71,7 +72,7 @@ QGestDocumenteEditor::QGestDocumenteEditor(const QString &title, QWidget *parent
     connect(m_view, &QQuorlixTableView::noemptyEnterSignal, this, &QGestDocumenteEditor::useDocumente);
     connect(m_view, &QAbstractItemView::doubleClicked, this, &QGestDocumenteEditor::useDocumente);
     connect(this, &QGestDocumenteEditor::modelIsEmpty, m_useAct, &QAction::setDisabled);
-    QuorlixPanes::followIconSize(parent, this);
+    QuorlixAccounting::connectToParent(this, parent, false);
 
     Q_EMIT modelIsEmpty(m_model->rowCount() == 0);
     m_view->setFocus(Qt::OtherFocusReason);
@@ -104,7 +105,7 @@ void QGestDocumenteEditor::refresh(int row)
 
 void QGestDocumenteEditor::setToolButtonIconSize(int size)
 {
-    QuorlixPanes::setIconSizes(m_buttons, size);
+    QuorlixAccounting::setIconSize(m_buttons, size);
 }
 
 void QGestDocumenteEditor::viewFocus()

@@ -2,6 +2,7 @@
 
 #include "qstandardlineedits.h"
 #include "qstocklineedits.h"
+#include "quorlix_accounting_editor.h"
 #include "quorlix_db.h"
 #include "quorlix_messages.h"
 #include "quorlix_stock_lines.h"
@@ -25,7 +26,7 @@ QString amount(double value) { return QString::number(value, 'f', 2); }
 QIesiriAmanunteDialog::QIesiriAmanunteDialog(const QString &title, QWidget *parent)
     : QRetailFormDialog(title, parent)
 {
-    QuorlixStockLines::FieldBox fields(this, QCoreApplication::translate("Dialog", "Editare"));
+    QuorlixAccounting::FieldBox fields(this, QCoreApplication::translate("Dialog", "Editare"));
     addLeadingFields(fields,
                      [](QWidget *box) -> QQuorlixLineEdit * { return new QIesiriArticoleLineEdit(QString(), box); });
     m_pretVanzare = addPrice(fields, "Pret van&zare fara TVA", "pretvanzare");

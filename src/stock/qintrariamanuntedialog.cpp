@@ -2,6 +2,7 @@
 
 #include "qstandardlineedits.h"
 #include "qstocklineedits.h"
+#include "quorlix_accounting_editor.h"
 #include "quorlix_db.h"
 #include "quorlix_stock_lines.h"
 #include "quorlix_widget_util.h"
@@ -24,7 +25,7 @@ QString amount(double value) { return QString::number(value, 'f', 2); }
 QRetailLineDialog::QRetailLineDialog(bool byBarcode, const QString &title, QWidget *parent)
     : QRetailFormDialog(title, parent)
 {
-    QuorlixStockLines::FieldBox fields(this, QCoreApplication::translate("Dialog", "Editare"));
+    QuorlixAccounting::FieldBox fields(this, QCoreApplication::translate("Dialog", "Editare"));
     addLeadingFields(fields,
                      [](QWidget *box) -> QQuorlixLineEdit * { return new QArticoleLineEdit(QString(), box); });
     m_pretIntrare = addPrice(fields, "&Pret intrare fara TVA", "pretintrare");

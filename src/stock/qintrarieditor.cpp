@@ -6,6 +6,7 @@
 #include "qstandardlineedits.h"
 #include "qstocklineedits.h"
 #include "qstocktableviews.h"
+#include "quorlix_accounting_editor.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_panes.h"
@@ -102,7 +103,7 @@ void QIntrariEditor::insertIntrari()
     }
 
     auto *dialog = new QQuorlixDialog(tr("Adaugare intrare"), this);
-    QuorlixStockLines::FieldBox fields(dialog, tr("&Valori"));
+    QuorlixAccounting::FieldBox fields(dialog, tr("&Valori"));
     QGroupBox *box = fields.box();
     QQuorlixLineEdit *storeEdit = fields.add(tr("&Magazia"), new QMagaziiLineEdit(store, box), "magazia");
     QQuorlixLineEdit *groupEdit = fields.add(tr("&Grupa"), new QGrupeLineEdit(group, box), "grupa");

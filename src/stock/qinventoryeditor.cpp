@@ -6,6 +6,7 @@
 #include "qquorlixtoolbutton.h"
 #include "qstandardlineedits.h"
 #include "qstocklineedits.h"
+#include "quorlix_accounting_editor.h"
 #include "quorlix_db.h"
 #include "quorlix_panes.h"
 #include "quorlix_stock_lines.h"
@@ -48,7 +49,7 @@ QInventoryInputDialog::QInventoryInputDialog(const QString &title, QWidget *pare
 
 void QInventoryInputDialog::build(const QString &store, const QVariant &editedLine)
 {
-    QuorlixStockLines::FieldBox fields(this, QCoreApplication::translate("Dialog", "Editare"));
+    QuorlixAccounting::FieldBox fields(this, QCoreApplication::translate("Dialog", "Editare"));
     m_counting = store == QLatin1String("Magazin");
     const bool counting = m_counting;
     addLineFields(
@@ -152,7 +153,7 @@ QInventoryEditor::QInventoryEditor(const QString &title, QWidget *parent)
     connect(m_view, &QAbstractItemView::doubleClicked, this, &QInventoryEditor::editInventory);
     connect(this, &QInventoryEditor::modelIsEmpty, editAct, &QAction::setDisabled);
     connect(this, &QInventoryEditor::modelIsEmpty, deleteAct, &QAction::setDisabled);
-    QuorlixPanes::followIconSize(parent, this);
+    QuorlixAccounting::connectToParent(this, parent, false);
     Q_EMIT modelIsEmpty(m_model->rowCount() == 0);
     m_view->setFocus(Qt::OtherFocusReason);
 }
@@ -184,7 +185,7 @@ void QInventoryEditor::refresh(int row)
 
 void QInventoryEditor::setToolButtonIconSize(int size)
 {
-    QuorlixPanes::setIconSizes(m_buttons, size);
+    QuorlixAccounting::setIconSize(m_buttons, size);
 }
 
 void QInventoryEditor::viewFocus()

@@ -2,6 +2,7 @@
 
 #include "qstandardlineedits.h"
 #include "qstocklineedits.h"
+#include "quorlix_accounting_editor.h"
 #include "quorlix_stock_lines.h"
 
 #include <QGroupBox>
@@ -31,7 +32,7 @@ void QStockLineFormDialog::setCodBara(const QString &text) { m_codBara->setText(
 void QStockLineFormDialog::setArticol(const QString &text) { m_articol->setText(text); }
 void QStockLineFormDialog::setCantitate(const QString &text) { m_cantitate->setText(text); }
 
-void QStockLineFormDialog::addLineFields(QuorlixStockLines::FieldBox &fields, const FieldFactory &barcode,
+void QStockLineFormDialog::addLineFields(QuorlixAccounting::FieldBox &fields, const FieldFactory &barcode,
                                          const FieldFactory &article)
 {
     QGroupBox *box = fields.box();
@@ -42,7 +43,7 @@ void QStockLineFormDialog::addLineFields(QuorlixStockLines::FieldBox &fields, co
     m_cantitate = addPrice(fields, "&Cantitate", "cantitate");
 }
 
-QNoZeroDoubleLineEdit *QStockLineFormDialog::addPrice(QuorlixStockLines::FieldBox &fields, const char *caption,
+QNoZeroDoubleLineEdit *QStockLineFormDialog::addPrice(QuorlixAccounting::FieldBox &fields, const char *caption,
                                                       const char *name)
 {
     auto *edit = new QNoZeroDoubleLineEdit(false, QString(), fields.box());
@@ -64,13 +65,13 @@ void QRetailFormDialog::setPretVanzare(const QString &text) { m_pretVanzare->set
 void QRetailFormDialog::setPretVanzare1(const QString &text) { m_pretVanzare1->setText(text); }
 void QRetailFormDialog::setValoareTVA(const QString &text) { m_valoareTVA->setText(text); }
 
-void QRetailFormDialog::addLeadingFields(QuorlixStockLines::FieldBox &fields, const FieldFactory &article)
+void QRetailFormDialog::addLeadingFields(QuorlixAccounting::FieldBox &fields, const FieldFactory &article)
 {
     addLineFields(
         fields, [](QWidget *box) -> QQuorlixLineEdit * { return new QCodBaraLineEdit(QString(), box); }, article);
 }
 
-void QRetailFormDialog::addTrailingFields(QuorlixStockLines::FieldBox &fields)
+void QRetailFormDialog::addTrailingFields(QuorlixAccounting::FieldBox &fields)
 {
     m_pretVanzare1 = addPrice(fields, "Pre&t vanzare cu TVA", "pretvanzare1");
     fields.add("&Valoare TVA ded.", m_valoareTVA = new QDoubleLineEdit(QString(), fields.box()), "valoaretva");

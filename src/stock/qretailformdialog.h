@@ -16,7 +16,7 @@ class QMagaziiLineEdit;
 class QNoZeroDoubleLineEdit;
 class QQuorlixLineEdit;
 
-namespace QuorlixStockLines {
+namespace QuorlixAccounting {
 class FieldBox;
 }
 
@@ -46,9 +46,9 @@ protected:
     // The rows every form starts with: store, group, the barcode and the
     // article (each made by its factory in its turn: the focus goes in row
     // order) and quantity.
-    void addLineFields(QuorlixStockLines::FieldBox &fields, const FieldFactory &barcode, const FieldFactory &article);
+    void addLineFields(QuorlixAccounting::FieldBox &fields, const FieldFactory &barcode, const FieldFactory &article);
     // A non-zero amount row (caption in the "Dialog" context).
-    QNoZeroDoubleLineEdit *addPrice(QuorlixStockLines::FieldBox &fields, const char *caption, const char *name);
+    QNoZeroDoubleLineEdit *addPrice(QuorlixAccounting::FieldBox &fields, const char *caption, const char *name);
 
     QMagaziiLineEdit *m_magazia = nullptr;
     QGrupeLineEdit *m_grupa = nullptr;
@@ -82,10 +82,10 @@ protected:
     QRetailFormDialog(const QString &title, QWidget *parent);
 
     // The line rows with a scanned barcode field and `article`.
-    void addLeadingFields(QuorlixStockLines::FieldBox &fields, const FieldFactory &article);
+    void addLeadingFields(QuorlixAccounting::FieldBox &fields, const FieldFactory &article);
     // The rows every retail form ends with: the sale price with VAT and the
     // VAT value (a rate of 0 gives a value of 0: the field takes it).
-    void addTrailingFields(QuorlixStockLines::FieldBox &fields);
+    void addTrailingFields(QuorlixAccounting::FieldBox &fields);
 
     QNoZeroDoubleLineEdit *m_pretVanzare = nullptr;
     QNoZeroDoubleLineEdit *m_pretVanzare1 = nullptr;

@@ -6,6 +6,7 @@
 #include "qquorlixtoolbutton.h"
 #include "qquorlixwaitdialog.h"
 #include "qstocarticolesearchdialog.h"
+#include "quorlix_accounting_editor.h"
 #include "quorlix_amounts.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
@@ -152,7 +153,7 @@ QStoc::QStoc(int mode, const QString &title, QWidget *parent)
     for (QAction *a : {m_markArticole, m_list, m_fisa})
         connect(this, &QStoc::stocArticoleModelIsEmpty, a, &QAction::setDisabled);
     connect(this, &QStoc::stocPreturiModelIsEmpty, m_markPreturi, &QAction::setDisabled);
-    QuorlixPanes::followIconSize(parent, this);
+    QuorlixAccounting::connectToParent(this, parent, false);
 
     emit stocArticoleModelIsEmpty(stocArticoleModel->rowCount() == 0);
     emit stocPreturiModelIsEmpty(stocPreturiModel->rowCount() == 0);
@@ -199,7 +200,7 @@ void QStoc::buildLayout()
 
 void QStoc::setToolButtonIconSize(int n)
 {
-    QuorlixPanes::setIconSizes(m_buttons, n);
+    QuorlixAccounting::setIconSize(m_buttons, n);
 }
 
 // ---- left pane -------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "qretailformdialog.h"
 #include "qstandardlineedits.h"
 #include "qstocktableviews.h"
+#include "quorlix_accounting_editor.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
@@ -145,7 +146,7 @@ void QStockLinesEditor::finishConstruction(const QList<QAction *> &needRow)
                      {SIGNAL(refreshStocSignal()), "refreshStoc()"}};
         for (const auto &link : links)
             QuorlixPanes::linkToParent(this, link.signal, main, link.slot);
-        QuorlixPanes::followIconSize(main, this);
+        QuorlixAccounting::connectToParent(this, main, false);
     }
     emitModelIsEmpty();
     m_view->setFocus(Qt::OtherFocusReason);
@@ -212,7 +213,7 @@ void QStockLinesEditor::refresh(int row)
 
 void QStockLinesEditor::setToolButtonIconSize(int size)
 {
-    QuorlixPanes::setIconSizes(m_buttons, size);
+    QuorlixAccounting::setIconSize(m_buttons, size);
 }
 
 void QStockLinesEditor::viewFocus()
@@ -400,7 +401,7 @@ QString QStockLinesEditor::insertNonStockLine(const NonStockForm &form)
     };
 
     auto *dialog = new QQuorlixDialog(form.title, this);
-    QuorlixStockLines::FieldBox fields(dialog, tr("&Valori"));
+    QuorlixAccounting::FieldBox fields(dialog, tr("&Valori"));
     QGroupBox *group = fields.box();
     QQuorlixLineEdit *name = fields.add(tr("&Denumire"), new QQuorlixLineEdit(remembered(prefix + QStringLiteral("denumire")), group),
                                  "denumire");

@@ -5,7 +5,6 @@
 
 #include "qquorlixtoolbutton.h"
 #include "quorlix_db.h"
-#include "quorlix_globals.h"
 #include "quorlix_widget_util.h"
 
 #include <QAbstractItemModel>
@@ -170,8 +169,8 @@ inline void setHeaders(QAbstractItemModel *model, const char *const (&headers)[N
 }
 
 // A button of a window's button column showing `action`, kept in *buttons
-// (those the main window's icon size reaches) and, with `noFocus`, out of
-// the focus chain.
+// (those the main window's icon size reaches, QuorlixAccounting::setIconSize)
+// and, with `noFocus`, out of the focus chain.
 inline QQuorlixToolButton *toolButton(QWidget *window, QAction *action, QList<QQuorlixToolButton *> *buttons,
                                       bool noFocus = true)
 {
@@ -189,23 +188,6 @@ inline void linkToParent(QObject *window, const char *signal, QObject *parent, c
 {
     if (parent && parent->metaObject()->indexOfSlot(slot) >= 0)
         QObject::connect(window, signal, parent, QByteArray("1").append(slot).constData());
-}
-
-// The main window's icon-size broadcast, when `parent` has one, reaching
-// `window`'s setToolButtonIconSize(int).
-inline void followIconSize(QObject *parent, QObject *window)
-{
-    if (parent && parent->metaObject()->indexOfSignal("setToolButtonIconSize(int)") >= 0)
-        QObject::connect(parent, SIGNAL(setToolButtonIconSize(int)), window, SLOT(setToolButtonIconSize(int)));
-}
-
-// The main window's icon size; nothing while the button columns are hidden.
-inline void setIconSizes(const QList<QQuorlixToolButton *> &buttons, int size)
-{
-    if (g_toolButtonHide)
-        return;
-    for (QQuorlixToolButton *button : buttons)
-        button->setIconSize(QSize(size, size));
 }
 
 } // namespace QuorlixPanes

@@ -5,17 +5,10 @@
 #include "qstandardlineedits.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
-#include "quorlix_widget_util.h"
 
 #include <QCoreApplication>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QVBoxLayout>
 
 namespace QuorlixStockLines {
 
@@ -132,47 +125,6 @@ QString barcodeFromKey(const QString &key)
     if (key.isEmpty() || key.size() >= 13)
         return QString();
     return key.rightJustified(13, QLatin1Char('0'));
-}
-
-FieldBox::FieldBox(QQuorlixDialog *dialog, const QString &title)
-    : m_dialog(dialog)
-    , m_box(new QGroupBox(title, dialog))
-    , m_grid(new QGridLayout(m_box))
-{
-}
-
-QQuorlixLineEdit *FieldBox::add(const QString &caption, QQuorlixLineEdit *edit, const char *name)
-{
-    edit->setObjectName(QLatin1String(name));
-    auto *label = new QLabel(caption, edit->parentWidget());
-    label->setBuddy(edit);
-    m_grid->addWidget(label, m_row, 0);
-    m_grid->addWidget(edit, m_row, 1);
-    ++m_row;
-    m_dialog->addLineEdit(edit);
-    return edit;
-}
-
-QQuorlixLineEdit *FieldBox::add(const char *caption, QQuorlixLineEdit *edit, const char *name)
-{
-    return add(QCoreApplication::translate("Dialog", caption), edit, name);
-}
-
-void FieldBox::addRow(QWidget *widget)
-{
-    m_grid->addWidget(widget, m_row++, 0);
-}
-
-void FieldBox::finish(const QString &okText, const QString &cancelText, bool stretch)
-{
-    QPushButton *ok = nullptr;
-    QHBoxLayout *buttons = QuorlixWidgets::okCancelRow(m_dialog, okText, cancelText, &ok, nullptr, false);
-    QObject::connect(ok, &QPushButton::clicked, m_dialog, &QQuorlixDialog::verifyQuorlixInputLines);
-    auto *layout = new QVBoxLayout(m_dialog);
-    layout->addWidget(m_box);
-    if (stretch)
-        layout->addStretch(1);
-    layout->addLayout(buttons);
 }
 
 bool articleOfBarcode(const QString &code, QString *article, QWidget *parent)

@@ -12,7 +12,6 @@
 #include <QVariant>
 
 class QGridLayout;
-class QGroupBox;
 class QQuorlixDialog;
 class QQuorlixLineEdit;
 class QWidget;
@@ -65,32 +64,6 @@ bool findOrCreateNonStock(const NonStock &line, NonStockIds *ids, QWidget *paren
 // characters ("42" -> "0000000000042"); empty for an empty key or one of 13
 // characters or more.
 QString barcodeFromKey(const QString &key);
-
-// The box of a line form's fields, one row each: the caption, buddy of the
-// field, and the field (named `name`), which the form's OK verifies. The
-// fields are made with box() as their parent.
-class FieldBox
-{
-public:
-    FieldBox(QQuorlixDialog *dialog, const QString &title);
-
-    QGroupBox *box() const { return m_box; }
-    // `caption` as it is given.
-    QQuorlixLineEdit *add(const QString &caption, QQuorlixLineEdit *edit, const char *name);
-    // `caption` translated in the "Dialog" context.
-    QQuorlixLineEdit *add(const char *caption, QQuorlixLineEdit *edit, const char *name);
-    // Any other widget on the next row's first cell.
-    void addRow(QWidget *widget);
-    // The dialog's layout: the box, with `stretch` a stretch, then the
-    // OK/Cancel row whose OK verifies the fields before it accepts.
-    void finish(const QString &okText, const QString &cancelText, bool stretch = false);
-
-private:
-    QQuorlixDialog *m_dialog;
-    QGroupBox *m_box;
-    QGridLayout *m_grid;
-    int m_row = 0;
-};
 
 // The article of a barcode: *article takes the last name found and stays as
 // it was when none is. False after the "Eroare" box when the lookup failed.
