@@ -7,16 +7,12 @@
 #include "qquorlixtableview.h"
 #include "qstandardlineedits.h"
 #include "quorlix_accounting_editor.h"
-#include "quorlix_db.h"
 #include "quorlix_globals.h"
-#include "quorlix_messages.h"
 #include "quorlix_mifix.h"
 #include "quorlix_ui.h"
-#include "quorlix_widget_util.h"
 
 #include <QAction>
 #include <QIcon>
-#include <QItemSelectionModel>
 #include <QSettings>
 
 using namespace QuorlixAccounting;
@@ -119,10 +115,7 @@ void QMifixEditor::refresh(int row)
                               QT_TRANSLATE_NOOP("QObject", "Norma de amortizare")};
     for (int i = 0; i < 7; ++i)
         m_model->setHeaderData(i, Qt::Horizontal, QObject::tr(headers[i]));
-    m_view->hideColumn(0);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setAlternatingRowColors(true);
-    m_view->resizeColumnsToContents();
+    QuorlixRecordRows::layOut(m_view);
     selectRow(m_view, row);
 }
 
@@ -138,10 +131,7 @@ void QMifixEditor::reload(const QString &sql, int row)
 
 QVariantList QMifixEditor::selectedIds() const
 {
-    QVariantList ids;
-    for (int row : QuorlixWidgets::selectedRowsWalk(m_view->selectionModel()->selectedIndexes()))
-        ids << m_model->index(row, 0).data();
-    return ids;
+    return QuorlixRecordRows::selectedIds(m_view);
 }
 
 void QMifixEditor::searchMifix()
@@ -217,13 +207,12 @@ void QMifixEditor::deleteMifix()
 {
     const QString last = m_model->query().lastQuery();
     const QVariantList ids = selectedIds();
-    if (ids.isEmpty()) {
-        QuorlixMessage::critical(this, tr("Eroare"), tr("Selectati cel putin un rand"));
+    const QuorlixRecordRows::Answer answer = QuorlixRecordRows::confirmSelected(
+        this, ids,
+        {tr("Stergere mijloace fixe"), tr("<h2>Sunteti siguri?</h2></center>"), tr("Selectati cel putin un rand")});
+    if (answer == QuorlixRecordRows::Answer::NoRows)
         return;
-    }
-    if (QuorlixMessage::question(this, tr("Stergere mijloace fixe"), tr("<h2>Sunteti siguri?</h2></center>"),
-                                 QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes) {
+    if (answer == QuorlixRecordRows::Answer::Yes) {
         QuorlixMifix::deleteAssets(ids, this);
         reload(last, 0);
         m_idMifix = m_model->rowCount() > 0 ? m_model->index(0, 0).data().toString() : QString();

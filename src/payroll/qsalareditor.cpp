@@ -32,7 +32,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -105,10 +104,7 @@ QString QSalarEditor::selectionList(QTableView *view)
 {
     if (!view || !view->selectionModel() || !view->model())
         return QString();
-    QVariantList ids;
-    for (int row : QuorlixWidgets::selectedRowsWalk(view->selectionModel()->selectedIndexes()))
-        ids << view->model()->index(row, 0).data();
-    return QuorlixIdList::fromValues(ids);
+    return QuorlixIdList::fromValues(QuorlixRecordRows::selectedIds(view));
 }
 
 QSalarEditor::Insert QSalarEditor::insertStatement(const QStringList &columns, const QStringList &texts)
@@ -303,10 +299,7 @@ void QSalarEditor::refresh(int row)
         m_model->setHeaderData(c, Qt::Horizontal, headers.at(c));
     if (!m_view)
         return;
-    m_view->hideColumn(0);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setAlternatingRowColors(true);
-    m_view->resizeColumnsToContents();
+    QuorlixRecordRows::layOut(m_view);
     if (row >= 0 && row < m_model->rowCount())
         QuorlixAccounting::selectRow(m_view, row);
 }
