@@ -5,7 +5,6 @@
 #include "qmifixtabdialog.h"
 #include "qquorlixsqlmodel.h"
 #include "qquorlixtableview.h"
-#include "qstandardlineedits.h"
 #include "quorlix_accounting_editor.h"
 #include "quorlix_globals.h"
 #include "quorlix_mifix.h"
@@ -22,22 +21,6 @@ namespace {
 const QString listStatement =
     QStringLiteral("SELECT id_mifix, denumire_mifix, cod_clasificare, valoare_intrare, "
                    "data_intrare, durata_normata, format(norma_amortizare,7) FROM mifix_mifix ORDER BY denumire_mifix");
-
-// The add form's letters: those of the record's pages, but S refuses with a
-// box and w is free text.
-QQuorlixLineEdit *insertField(const QCatalogueForm::Field &field, const QString &value, QWidget *parent, bool *verified)
-{
-    switch (field.letter().unicode()) {
-    case 'S':
-        *verified = true;
-        return new QNoEmptyLineEdit(true, value, parent);
-    case 'w':
-        *verified = false;
-        return new QQuorlixLineEdit(value, parent);
-    default:
-        return QMifixTab::mifixField(field.letter(), value, parent, verified);
-    }
-}
 
 } // namespace
 
@@ -165,7 +148,7 @@ void QMifixEditor::insertMifix()
                                   QStringLiteral("qttype_field"),        QStringLiteral("mifix_mifix"),
                                   QStringLiteral("id_mifix"),            QString(),
                                   {QStringLiteral("id_mifix")}};
-    QCatalogueForm form(tables, insertField, this);
+    QCatalogueForm form(tables, QRecordBaseTab::addFormFields(QMifixTab::mifixField), this);
     form.setDialogId(1);
     form.setLabelsAbove(true);
     QVariant id;

@@ -7,7 +7,6 @@
 #include "qquorlixsqlmodel.h"
 #include "qquorlixtableview.h"
 #include "qquorlixtoolbutton.h"
-#include "qstandardlineedits.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
@@ -31,22 +30,6 @@ namespace {
 const QString listStatement = QStringLiteral(
     "SELECT id_personal, nume_personal, prenume_personal, cod_numeric_personal, iban_bcr, iban_raiff FROM salar_personal "
     "ORDER BY nume_personal, prenume_personal");
-
-// The add form's letters: those of the record's pages, but S refuses with a
-// box and w is free text.
-QQuorlixLineEdit *insertField(const QCatalogueForm::Field &field, const QString &value, QWidget *parent, bool *verified)
-{
-    switch (field.letter().unicode()) {
-    case 'S':
-        *verified = true;
-        return new QNoEmptyLineEdit(true, value, parent);
-    case 'w':
-        *verified = false;
-        return new QQuorlixLineEdit(value, parent);
-    default:
-        return QPersonalTab::personalField(field.letter(), value, parent, verified);
-    }
-}
 
 } // namespace
 
@@ -185,7 +168,7 @@ void QPersonalEditor::insertPersonal()
     QCatalogueForm::Tables tables{QStringLiteral("salar_personal_dialogs"), QStringLiteral("salar_personal_fields"),
                                   QStringLiteral("qttype_field"), QStringLiteral("salar_personal"),
                                   QStringLiteral("id_personal")};
-    QCatalogueForm form(tables, insertField, this);
+    QCatalogueForm form(tables, QRecordBaseTab::addFormFields(QPersonalTab::personalField), this);
     // The add form is the fields of the first page.
     form.setDialogId(1);
     if (form.build(true, tr("Adaugare salariat"))) {

@@ -3,6 +3,7 @@
 #include "qconfigtab.h"
 #include "qquorlixlineedit.h"
 #include "qquorlixtoolbutton.h"
+#include "qstandardlineedits.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
@@ -36,6 +37,22 @@ void QRecordBaseTab::setLineEditsText()
 QQuorlixLineEdit *QRecordBaseTab::standardField(QChar letter, const QString &value, QWidget *parent, bool *verified)
 {
     return QCatalogueSettingsTab::createField(letter, value, parent, verified);
+}
+
+QCatalogueForm::FieldFactory QRecordBaseTab::addFormFields(const FieldFactory &pageField)
+{
+    return [pageField](const QCatalogueForm::Field &field, const QString &value, QWidget *parent, bool *verified) {
+        switch (field.letter().unicode()) {
+        case 'S':
+            *verified = true;
+            return static_cast<QQuorlixLineEdit *>(new QNoEmptyLineEdit(true, value, parent));
+        case 'w':
+            *verified = false;
+            return new QQuorlixLineEdit(value, parent);
+        default:
+            return pageField(field.letter(), value, parent, verified);
+        }
+    };
 }
 
 void QRecordBaseTab::reportFailure(const QSqlQuery &query, const QString &sql)

@@ -61,6 +61,9 @@ public:
     // d amount, g salary group, p employee (tool tip), w optional date; i, s,
     // x and unknown letters a plain field that OK does not verify.
     static QQuorlixLineEdit *standardField(QChar letter, const QString &value, QWidget *parent, bool *verified);
+    // The add form's letters of a record whose pages take `pageField`: S
+    // refuses with a box, w is free text, the others are the pages'.
+    static QCatalogueForm::FieldFactory addFormFields(const FieldFactory &pageField);
 
 protected:
     // Builds the page: the definition of dialogId() in `page.dialogsTable`,
