@@ -20,18 +20,6 @@
 
 namespace {
 
-QRecordBaseTab::CataloguePage mifixPage()
-{
-    QRecordBaseTab::CataloguePage page;
-    page.dialogsTable = QStringLiteral("mifix_mifix_dialogs");
-    page.fieldsTable = QStringLiteral("mifix_mifix_fields");
-    page.dataTable = QStringLiteral("mifix_mifix");
-    page.keyColumn = QStringLiteral("id_mifix");
-    page.rows = 6;
-    page.pairs = 2;
-    return page;
-}
-
 QSettingsTabDialog::Spec mifixSpec(const QString &idMifix)
 {
     QSettingsTabDialog::Spec spec;
@@ -88,7 +76,12 @@ QQuorlixLineEdit *QMifixTab::mifixField(QChar letter, const QString &value, QWid
     }
 }
 
-void QMifixTab::buildTab() { buildCataloguePage(mifixPage(), mifixField); }
+void QMifixTab::buildTab()
+{
+    buildCataloguePage({QStringLiteral("mifix_mifix_dialogs"), QStringLiteral("mifix_mifix_fields"),
+                        QStringLiteral("mifix_mifix"), QStringLiteral("id_mifix")},
+                       mifixField);
+}
 
 bool QMifixTab::saveTab() { return saveCataloguePage(); }
 

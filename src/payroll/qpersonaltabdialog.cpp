@@ -19,18 +19,6 @@
 
 namespace {
 
-QRecordBaseTab::CataloguePage personalPage()
-{
-    QRecordBaseTab::CataloguePage page;
-    page.dialogsTable = QStringLiteral("salar_personal_dialogs");
-    page.fieldsTable = QStringLiteral("salar_personal_fields");
-    page.dataTable = QStringLiteral("salar_personal");
-    page.keyColumn = QStringLiteral("id_personal");
-    page.rows = 6;
-    page.pairs = 2;
-    return page;
-}
-
 QSettingsTabDialog::Spec personalSpec(const QString &idPersonal)
 {
     QSettingsTabDialog::Spec spec;
@@ -81,7 +69,9 @@ void QPersonalTab::buildTab()
                         + QStringLiteral(" FROM quorlix.salar_sex WHERE id_sex=salar_personal.id_sex)");
     if (!QuorlixDb::exec(q, sql))
         reportFailure(q, sql);
-    buildCataloguePage(personalPage(), personalField);
+    buildCataloguePage({QStringLiteral("salar_personal_dialogs"), QStringLiteral("salar_personal_fields"),
+                        QStringLiteral("salar_personal"), QStringLiteral("id_personal")},
+                       personalField);
 }
 
 bool QPersonalTab::saveTab()

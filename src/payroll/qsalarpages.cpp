@@ -179,14 +179,9 @@ QSalarTab::QSalarTab(const QString &recordId, const QString &dialogId, QWidget *
 
 void QSalarTab::buildTab()
 {
-    QRecordBaseTab::CataloguePage page;
-    page.dialogsTable = QStringLiteral("salar_salarii_dialogs");
-    page.fieldsTable = QStringLiteral("salar_salarii_fields");
-    page.dataTable = QStringLiteral("salar_salarii");
-    page.keyColumn = QStringLiteral("id_salar");
-    page.rows = 9;
-    page.pairs = 7;
-    buildCataloguePage(page, QRecordBaseTab::standardField);
+    buildCataloguePage({QStringLiteral("salar_salarii_dialogs"), QStringLiteral("salar_salarii_fields"),
+                        QStringLiteral("salar_salarii"), QStringLiteral("id_salar"), 9, 7},
+                       QRecordBaseTab::standardField);
 }
 
 bool QSalarTab::saveTab()
