@@ -329,6 +329,8 @@ QString placeholders(qsizetype count)
 
 bool deleteRows(QWidget *page, const QString &table, const QString &key, const QVariantList &ids)
 {
+    if (ids.isEmpty())
+        return true;
     QSqlQuery q(QuorlixDb::company());
     const QString sql = QStringLiteral("DELETE FROM ") + QuorlixDb::quoteIdentifier(table) + QStringLiteral(" WHERE ")
                         + QuorlixDb::quoteIdentifier(key) + QStringLiteral(" IN ") + placeholders(ids.size());

@@ -223,8 +223,8 @@ enum class Answer { NoRows, No, Yes };
 Answer confirmSelected(QWidget *page, const QVariantList &ids, const DeleteTexts &texts);
 // "(?,?,...)" for `count` bound values.
 QString placeholders(qsizetype count);
-// DELETE of the rows of `ids` from `table` by `key`, bound; false after the
-// box with the driver's text.
+// DELETE of the rows of `ids` (none: nothing) from `table` by `key`, bound;
+// false after the box with the driver's text.
 bool deleteRows(QWidget *page, const QString &table, const QString &key, const QVariantList &ids);
 
 } // namespace QuorlixRecordRows
