@@ -458,18 +458,14 @@ void QSalarEditor::insertSalar()
 void QSalarEditor::deleteSalar()
 {
     const QString statement = m_statement;
-    const QString ids = selectionList(m_view);
-    if (ids.isEmpty()) {
-        QuorlixMessage::critical(this, tr("Eroare"), tr("Selectati cel putin un rand"));
+    const QVariantList ids = QuorlixRecordRows::selectedIds(m_view);
+    const QuorlixRecordRows::Answer answer = QuorlixRecordRows::confirmSelected(
+        this, ids,
+        {tr("Stergere salariati"), tr("<h2>Sunteti siguri?</h2></center>"), tr("Selectati cel putin un rand")});
+    if (answer == QuorlixRecordRows::Answer::NoRows)
         return;
-    }
-    if (QuorlixMessage::question(this, tr("Stergere salariati"), tr("<h2>Sunteti siguri?</h2></center>"),
-                                 QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes) {
-        QSqlQuery q(QuorlixDb::company());
-        // The list holds whole numbers only (checked when it was built).
-        if (!QuorlixDb::exec(q, QStringLiteral("DELETE FROM salar_salarii WHERE id_salar IN ") + ids))
-            QuorlixMessage::critical(this, tr("Eroare"), q.lastError().text());
+    if (answer == QuorlixRecordRows::Answer::Yes) {
+        QuorlixRecordRows::deleteRows(this, QStringLiteral("salar_salarii"), QStringLiteral("id_salar"), ids);
         setStatement(statement);
         refresh(0);
     }
