@@ -1,6 +1,8 @@
 // The windows of the stock side: a splitter's two pane sizes kept as one size
-// value, the sizes of the two-pane windows (stock view, invoices, archive),
-// making a list row current, and the tool buttons of their button columns.
+// value, the sizes of the two-pane windows (stock view, invoices, archive) and
+// of the list windows, the steps of their lists (fill, look, current key and
+// row, captions), the tool buttons of their button columns and their links to
+// the main window.
 #pragma once
 
 #include "qquorlixtoolbutton.h"
