@@ -64,10 +64,7 @@ private:
 
 void TestMifixForms::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Dorvanek"));
-    QCoreApplication::setApplicationName(QStringLiteral("qtQuorlix-2"));
-    QuorlixTest::clearSettings();
-    QuorlixTest::useTestLogin();
+    QuorlixTest::startProgramTests();
     m_company = QuorlixTestSchema::createCompany(QStringLiteral("mifixf"));
     QVERIFY(!m_company.isEmpty());
     g_currentDatabase = m_company;

@@ -71,10 +71,7 @@ private:
 
 void TestMifixSchedule::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Dorvanek"));
-    QCoreApplication::setApplicationName(QStringLiteral("qtQuorlix-2"));
-    QuorlixTest::clearSettings();
-    QuorlixTest::useTestLogin();
+    QuorlixTest::startProgramTests();
     m_company = QuorlixTestSchema::createCompany(QStringLiteral("mifix"));
     QVERIFY(!m_company.isEmpty());
     g_currentDatabase = m_company;

@@ -94,10 +94,7 @@ struct MemoryKeyring {
 // A company from the shipped creation script as the one company connection.
 inline QString makeCompany(const QString &prefix, QString *error)
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Dorvanek"));
-    QCoreApplication::setApplicationName(QStringLiteral("qtQuorlix-2"));
-    QuorlixTest::clearSettings();
-    QuorlixTest::useTestLogin();
+    QuorlixTest::startProgramTests();
     if (!QuorlixTestSchema::ensureCatalogue()) {
         *error = QStringLiteral("no catalogue");
         return QString();

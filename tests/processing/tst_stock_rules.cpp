@@ -83,10 +83,7 @@ QString TestStockRules::addLine(const LineTable &lines, const QString &user, con
 
 void TestStockRules::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Dorvanek"));
-    QCoreApplication::setApplicationName(QStringLiteral("qtQuorlix-2"));
-    QuorlixTest::clearSettings();
-    QuorlixTest::useTestLogin();
+    QuorlixTest::startProgramTests();
     QVERIFY(QuorlixTestSchema::ensureCatalogue());
     m_company = QuorlixTestSchema::createCompany(QStringLiteral("srules"));
     QVERIFY(!m_company.isEmpty());

@@ -29,10 +29,7 @@ private:
 
 void TestPeriodSchema::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Dorvanek"));
-    QCoreApplication::setApplicationName(QStringLiteral("qtQuorlix-2"));
-    QuorlixTest::clearSettings();
-    QuorlixTest::useTestLogin();
+    QuorlixTest::startProgramTests();
     QVERIFY(QuorlixTestSchema::ensureCatalogue());
     m_company = QuorlixTestSchema::createCompany(QStringLiteral("period"));
     QVERIFY(!m_company.isEmpty());

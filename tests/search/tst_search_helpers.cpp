@@ -33,10 +33,7 @@ private:
 
 void TestSearchHelpers::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Dorvanek"));
-    QCoreApplication::setApplicationName(QStringLiteral("qtQuorlix-2"));
-    QuorlixTest::clearSettings();
-    QuorlixTest::useTestLogin();
+    QuorlixTest::startProgramTests();
     m_catalogue = QuorlixTest::createDatabase(QStringLiteral("cat"));
     m_db = QuorlixTest::connect(QStringLiteral("helpers"), m_catalogue);
     QVERIFY(m_db.isOpen());

@@ -15,10 +15,7 @@ namespace StockFixture {
 
 inline QString setUp(const QString &prefix, QString *error)
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Dorvanek"));
-    QCoreApplication::setApplicationName(QStringLiteral("qtQuorlix-2"));
-    QuorlixTest::clearSettings();
-    QuorlixTest::useTestLogin();
+    QuorlixTest::startProgramTests();
     const QString company = QuorlixTestSchema::createCompany(prefix);
     if (company.isEmpty()) {
         *error = QStringLiteral("the company could not be made");

@@ -181,10 +181,7 @@ private:
 
 void TestAnulareScript::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Dorvanek"));
-    QCoreApplication::setApplicationName(QStringLiteral("qtQuorlix-2"));
-    QuorlixTest::clearSettings();
-    QuorlixTest::useTestLogin();
+    QuorlixTest::startProgramTests();
     QVERIFY(QuorlixTestSchema::ensureCatalogue());
 }
 

@@ -143,10 +143,7 @@ private:
 
 void TestArhiva::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Dorvanek"));
-    QCoreApplication::setApplicationName(QStringLiteral("qtQuorlix-2"));
-    QuorlixTest::clearSettings();
-    QuorlixTest::useTestLogin();
+    QuorlixTest::startProgramTests();
     QVERIFY(QuorlixTestSchema::ensureCatalogue());
 }
 

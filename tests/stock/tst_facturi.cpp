@@ -113,11 +113,8 @@ void TestFacturi::initTestCase()
     qunsetenv("QUORLIX_DATA_DIR");
     m_boxes = std::make_unique<QuorlixMessageRecorder>();
     m_dialogs = std::make_unique<QuorlixUiRecorder>();
-    QCoreApplication::setOrganizationName(QStringLiteral("Dorvanek"));
-    QCoreApplication::setApplicationName(QStringLiteral("qtQuorlix-2"));
-    QuorlixTest::clearSettings();
+    QuorlixTest::startProgramTests();
     g_locale = QStringLiteral("ro");
-    QuorlixTest::useTestLogin();
     m_database = QuorlixTestSchema::createCompany(QStringLiteral("fact"), QStringLiteral("Firma facturi SRL"));
     QVERIFY(!m_database.isEmpty());
     g_currentDatabase = m_database;

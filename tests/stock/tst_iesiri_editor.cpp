@@ -140,10 +140,7 @@ private:
 
 void TestIesiriEditor::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Dorvanek"));
-    QCoreApplication::setApplicationName(QStringLiteral("qtQuorlix-2"));
-    QuorlixTest::clearSettings();
-    QuorlixTest::useTestLogin();
+    QuorlixTest::startProgramTests();
     qunsetenv("QUORLIX_DATA_DIR");
     QVERIFY(QuorlixTestSchema::ensureCatalogue());
     m_company = QuorlixTestSchema::createCompany(QStringLiteral("iesed"));

@@ -52,10 +52,7 @@ private:
 
 void TestReceiptPosting::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Dorvanek"));
-    QCoreApplication::setApplicationName(QStringLiteral("qtQuorlix-2"));
-    QuorlixTest::clearSettings();
-    QuorlixTest::useTestLogin();
+    QuorlixTest::startProgramTests();
     qunsetenv("QUORLIX_DATA_DIR");
     m_company = QuorlixTestSchema::createCompany(QStringLiteral("rpost"));
     QVERIFY(!m_company.isEmpty());

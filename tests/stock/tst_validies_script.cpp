@@ -174,10 +174,7 @@ private:
 
 void TestValidiesScript::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Dorvanek"));
-    QCoreApplication::setApplicationName(QStringLiteral("qtQuorlix-2"));
-    QuorlixTest::clearSettings();
-    QuorlixTest::useTestLogin();
+    QuorlixTest::startProgramTests();
     QVERIFY(QuorlixTestSchema::ensureCatalogue());
 }
 

@@ -83,11 +83,8 @@ QString TestValidint::value(const QString &text, const QVariantList &values)
 void TestValidint::initTestCase()
 {
     qunsetenv("QUORLIX_DATA_DIR");
-    QCoreApplication::setOrganizationName(QStringLiteral("Dorvanek"));
-    QCoreApplication::setApplicationName(QStringLiteral("qtQuorlix-2"));
-    QuorlixTest::clearSettings();
+    QuorlixTest::startProgramTests();
     g_locale = QStringLiteral("ro");
-    QuorlixTest::useTestLogin();
     m_database = QuorlixTestSchema::createCompany(QStringLiteral("vint"), QStringLiteral("Firma receptii SRL"));
     QVERIFY(!m_database.isEmpty());
     g_currentDatabase = m_database;

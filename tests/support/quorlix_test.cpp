@@ -116,4 +116,12 @@ void clearSettings()
     s.sync();
 }
 
+void startProgramTests()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Dorvanek"));
+    QCoreApplication::setApplicationName(QStringLiteral("qtQuorlix-2"));
+    clearSettings();
+    useTestLogin();
+}
+
 } // namespace QuorlixTest

@@ -36,4 +36,9 @@ QString fixture(const QString &relative);
 // Empties the settings store of organisation "Dorvanek", application "qtQuorlix-2".
 void clearSettings();
 
+// The program's organisation and application names with an empty settings
+// store, and the test server's login in the globals: how a test of the
+// program's windows and scripts starts.
+void startProgramTests();
+
 } // namespace QuorlixTest
