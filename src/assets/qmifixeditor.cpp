@@ -5,18 +5,13 @@
 #include "qmifixtabdialog.h"
 #include "qquorlixsqlmodel.h"
 #include "qquorlixtableview.h"
-#include "qstandardlineedits.h"
 #include "quorlix_accounting_editor.h"
-#include "quorlix_db.h"
 #include "quorlix_globals.h"
-#include "quorlix_messages.h"
 #include "quorlix_mifix.h"
 #include "quorlix_ui.h"
-#include "quorlix_widget_util.h"
 
 #include <QAction>
 #include <QIcon>
-#include <QItemSelectionModel>
 #include <QSettings>
 
 using namespace QuorlixAccounting;
@@ -26,22 +21,6 @@ namespace {
 const QString listStatement =
     QStringLiteral("SELECT id_mifix, denumire_mifix, cod_clasificare, valoare_intrare, "
                    "data_intrare, durata_normata, format(norma_amortizare,7) FROM mifix_mifix ORDER BY denumire_mifix");
-
-// The add form's letters: those of the record's pages, but S refuses with a
-// box and w is free text.
-QQuorlixLineEdit *insertField(const QCatalogueForm::Field &field, const QString &value, QWidget *parent, bool *verified)
-{
-    switch (field.letter().unicode()) {
-    case 'S':
-        *verified = true;
-        return new QNoEmptyLineEdit(true, value, parent);
-    case 'w':
-        *verified = false;
-        return new QQuorlixLineEdit(value, parent);
-    default:
-        return QMifixTab::mifixField(field.letter(), value, parent, verified);
-    }
-}
 
 } // namespace
 
@@ -119,10 +98,7 @@ void QMifixEditor::refresh(int row)
                               QT_TRANSLATE_NOOP("QObject", "Norma de amortizare")};
     for (int i = 0; i < 7; ++i)
         m_model->setHeaderData(i, Qt::Horizontal, QObject::tr(headers[i]));
-    m_view->hideColumn(0);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setAlternatingRowColors(true);
-    m_view->resizeColumnsToContents();
+    QuorlixRecordRows::layOut(m_view);
     selectRow(m_view, row);
 }
 
@@ -138,10 +114,7 @@ void QMifixEditor::reload(const QString &sql, int row)
 
 QVariantList QMifixEditor::selectedIds() const
 {
-    QVariantList ids;
-    for (int row : QuorlixWidgets::selectedRowsWalk(m_view->selectionModel()->selectedIndexes()))
-        ids << m_model->index(row, 0).data();
-    return ids;
+    return QuorlixRecordRows::selectedIds(m_view);
 }
 
 void QMifixEditor::searchMifix()
@@ -175,7 +148,7 @@ void QMifixEditor::insertMifix()
                                   QStringLiteral("qttype_field"),        QStringLiteral("mifix_mifix"),
                                   QStringLiteral("id_mifix"),            QString(),
                                   {QStringLiteral("id_mifix")}};
-    QCatalogueForm form(tables, insertField, this);
+    QCatalogueForm form(tables, QRecordBaseTab::addFormFields(QMifixTab::mifixField), this);
     form.setDialogId(1);
     form.setLabelsAbove(true);
     QVariant id;
@@ -217,13 +190,12 @@ void QMifixEditor::deleteMifix()
 {
     const QString last = m_model->query().lastQuery();
     const QVariantList ids = selectedIds();
-    if (ids.isEmpty()) {
-        QuorlixMessage::critical(this, tr("Eroare"), tr("Selectati cel putin un rand"));
+    const QuorlixRecordRows::Answer answer = QuorlixRecordRows::confirmSelected(
+        this, ids,
+        {tr("Stergere mijloace fixe"), tr("<h2>Sunteti siguri?</h2></center>"), tr("Selectati cel putin un rand")});
+    if (answer == QuorlixRecordRows::Answer::NoRows)
         return;
-    }
-    if (QuorlixMessage::question(this, tr("Stergere mijloace fixe"), tr("<h2>Sunteti siguri?</h2></center>"),
-                                 QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes) {
+    if (answer == QuorlixRecordRows::Answer::Yes) {
         QuorlixMifix::deleteAssets(ids, this);
         reload(last, 0);
         m_idMifix = m_model->rowCount() > 0 ? m_model->index(0, 0).data().toString() : QString();

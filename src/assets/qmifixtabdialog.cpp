@@ -5,15 +5,11 @@
 #include "qpayrolllineedits.h"
 #include "qpersonaltabdialog.h"
 #include "qquorlixsqlmodel.h"
-#include "qquorlixtoolbutton.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
 #include "quorlix_widget_util.h"
 
-#include <QAction>
-#include <QHBoxLayout>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSettings>
@@ -21,21 +17,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
-#include <QVBoxLayout>
 
 namespace {
-
-QRecordBaseTab::CataloguePage mifixPage()
-{
-    QRecordBaseTab::CataloguePage page;
-    page.dialogsTable = QStringLiteral("mifix_mifix_dialogs");
-    page.fieldsTable = QStringLiteral("mifix_mifix_fields");
-    page.dataTable = QStringLiteral("mifix_mifix");
-    page.keyColumn = QStringLiteral("id_mifix");
-    page.rows = 6;
-    page.pairs = 2;
-    return page;
-}
 
 QSettingsTabDialog::Spec mifixSpec(const QString &idMifix)
 {
@@ -93,7 +76,12 @@ QQuorlixLineEdit *QMifixTab::mifixField(QChar letter, const QString &value, QWid
     }
 }
 
-void QMifixTab::buildTab() { buildCataloguePage(mifixPage(), mifixField); }
+void QMifixTab::buildTab()
+{
+    buildCataloguePage({QStringLiteral("mifix_mifix_dialogs"), QStringLiteral("mifix_mifix_fields"),
+                        QStringLiteral("mifix_mifix"), QStringLiteral("id_mifix")},
+                       mifixField);
+}
 
 bool QMifixTab::saveTab() { return saveCataloguePage(); }
 
@@ -130,28 +118,9 @@ void QAmortizariTab::buildTab()
     m_splitter->addWidget(m_totalView);
     m_splitter->setSizes(m_sizes);
 
-    m_editAct = new QAction(QIcon(g_iconEdit), tr("Editare - Enter"), this);
-    m_insertAct = new QAction(QIcon(g_iconInsert), tr("Adaugare - Ins"), this);
-    m_deleteAct = new QAction(QIcon(g_iconDelete), tr("Stergere - Del"), this);
-    auto *buttons = new QVBoxLayout;
-    for (QAction *action : {m_editAct, m_insertAct, m_deleteAct}) {
-        addAction(action);
-        auto *button = new QQuorlixToolButton(this);
-        button->setDefaultAction(action);
-        button->setFocusPolicy(Qt::NoFocus);
-        buttons->addWidget(button);
-    }
-    buttons->addStretch(1);
-    auto *layout = new QHBoxLayout(this);
-    layout->addWidget(m_splitter);
-    layout->addLayout(buttons);
-
-    connect(m_editAct, &QAction::triggered, this, &QAmortizariTab::amortizariEdit);
-    connect(m_insertAct, &QAction::triggered, this, &QAmortizariTab::amortizariInsert);
-    connect(m_deleteAct, &QAction::triggered, this, &QAmortizariTab::amortizariDelete);
-    connect(this, &QAmortizariTab::modelIsEmpty, m_editAct, &QAction::setDisabled);
-    connect(this, &QAmortizariTab::modelIsEmpty, m_deleteAct, &QAction::setDisabled);
-    connect(m_view, &QAbstractItemView::doubleClicked, this, &QAmortizariTab::amortizariEdit);
+    m_commands = QuorlixRecordRows::commandColumn(
+        this, m_splitter, m_view, {tr("Editare - Enter"), tr("Adaugare - Ins"), tr("Stergere - Del")},
+        &QAmortizariTab::amortizariEdit, &QAmortizariTab::amortizariInsert, &QAmortizariTab::amortizariDelete);
     m_view->setFocus();
     emit modelIsEmpty(m_model->rowCount() == 0);
 }
@@ -191,11 +160,6 @@ void QAmortizariTab::reload(int row)
     QuorlixRecordRows::show(m_model, m_view, rowsList, {recordId()}, QStringList{tr("ID"), tr("Anul"), tr("Luna"), tr("Amortizare lunara")}, row, this);
 }
 
-QVariant QAmortizariTab::currentId() const
-{
-    return QuorlixRecordRows::currentId(m_view);
-}
-
 void QAmortizariTab::keyPressEvent(QKeyEvent *event)
 {
     if (!QuorlixRecordRows::handleKey(event, m_model->rowCount() > 0, [this] { amortizariEdit(); },
@@ -217,48 +181,31 @@ void QAmortizariTab::amortizariEdit()
 
 void QAmortizariTab::fieldsDialog(bool insert)
 {
-    const int row = m_view->currentIndex().isValid() ? m_view->currentIndex().row() : 0;
-    QVariant id = currentId();
-    QCatalogueForm::Tables tables{QStringLiteral("mifix_amortizari_dialogs"),
-                                  QStringLiteral("mifix_amortizari_fields"),
-                                  QStringLiteral("qttype_field"),
-                                  QStringLiteral("mifix_amortizari"),
-                                  QStringLiteral("id_amortizari"),
-                                  QString(),
-                                  {QStringLiteral("id_amortizari"), QStringLiteral("id_mifix")}};
+    QuorlixRecordRows::RowForm shape;
+    shape.tables = {QStringLiteral("mifix_amortizari_dialogs"),
+                    QStringLiteral("mifix_amortizari_fields"),
+                    QStringLiteral("qttype_field"),
+                    QStringLiteral("mifix_amortizari"),
+                    QStringLiteral("id_amortizari"),
+                    QString(),
+                    {QStringLiteral("id_amortizari"), QStringLiteral("id_mifix")}};
     // The row form knows the letters of the dependants' form.
-    QCatalogueForm form(tables, QIntretinuteTab::dependantField, this);
-    if (!form.build(insert, insert ? tr("Adaugare") : tr("Editare"), id))
-        return;
-    form.setInsertValues({{QStringLiteral("id_mifix"), recordId()}});
-    QSettings settings;
-    form.resize(settings.value(QStringLiteral("mifixamconfig/edSize"), QSize(511, 758)).toSize());
-    QSize size;
-    if (!form.execAndWrite(&size))
-        return;
-    settings.setValue(QStringLiteral("mifixamconfig/edSize"), size);
-    if (insert && form.written())
-        id = form.recordId();
-    reload(-1);
-    QuorlixRecordRows::selectAfterForm(m_view, id, form.written(), row);
+    shape.factory = QIntretinuteTab::dependantField;
+    shape.sizeKey = QStringLiteral("mifixamconfig/edSize");
+    shape.defaultSize = QSize(511, 758);
+    shape.insertValues = {{QStringLiteral("id_mifix"), recordId()}};
+    QuorlixRecordRows::editRow(this, m_view, shape, insert, insert ? tr("Adaugare") : tr("Editare"),
+                               [this](int row) { reload(row); });
 }
 
 void QAmortizariTab::amortizariDelete()
 {
-    const QModelIndex current = m_view->currentIndex();
-    if (current.isValid()
-        && QuorlixMessage::question(nullptr, tr("Stergere amortizare lunara"),
-                                    tr("<h2><font color='red'>Sunteti siguri?</font></h2>"),
-                                    QMessageBox::Yes | QMessageBox::No)
-               == QMessageBox::Yes) {
-        QSqlQuery q(QuorlixDb::company());
-        if (!QuorlixDb::exec(q, QStringLiteral("DELETE FROM mifix_amortizari WHERE id_amortizari=?"), {currentId()}))
-            QuorlixMessage::critical(this, tr("Eroare"), q.lastError().text());
-        reload(-1);
-        const int select = m_model->rowCount() > 0 ? current.row() - 1 : current.row();
-        if (select >= 0 && select < m_model->rowCount())
-            m_view->selectRow(select);
-    }
+    const int row = QuorlixRecordRows::deleteCurrent(
+        this, m_view, QStringLiteral("mifix_amortizari"), QStringLiteral("id_amortizari"),
+        {tr("Stergere amortizare lunara"), tr("<h2><font color='red'>Sunteti siguri?</font></h2>")});
+    // The row above the removed one; none after the first.
+    if (row >= 0)
+        reload(row - 1);
     emit modelIsEmpty(m_model->rowCount() == 0);
 }
 

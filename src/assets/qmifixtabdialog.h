@@ -57,9 +57,9 @@ public:
     QQuorlixSqlModel *model() const { return m_model; }
     QQuorlixSqlModel *totalModel() const { return m_totalModel; }
     QSplitter *splitter() const { return m_splitter; }
-    QAction *editAction() const { return m_editAct; }
-    QAction *insertAction() const { return m_insertAct; }
-    QAction *deleteAction() const { return m_deleteAct; }
+    QAction *editAction() const { return m_commands.edit; }
+    QAction *insertAction() const { return m_commands.insert; }
+    QAction *deleteAction() const { return m_commands.remove; }
 
 Q_SIGNALS:
     void modelIsEmpty(bool empty);
@@ -76,7 +76,6 @@ protected:
 private:
     void fieldsDialog(bool insert);
     void reload(int row);
-    QVariant currentId() const;
 
     QSplitter *m_splitter = nullptr;
     QList<int> m_sizes;
@@ -84,9 +83,7 @@ private:
     QTableView *m_view = nullptr;
     QQuorlixSqlModel *m_totalModel = nullptr;
     QTableView *m_totalView = nullptr;
-    QAction *m_editAct = nullptr;
-    QAction *m_insertAct = nullptr;
-    QAction *m_deleteAct = nullptr;
+    QuorlixRecordRows::Commands m_commands;
 };
 
 class QMifixTabDialog : public QSettingsTabDialog

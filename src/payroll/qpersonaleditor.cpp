@@ -7,13 +7,11 @@
 #include "qquorlixsqlmodel.h"
 #include "qquorlixtableview.h"
 #include "qquorlixtoolbutton.h"
-#include "qstandardlineedits.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
 #include "quorlix_photos.h"
 #include "quorlix_ui.h"
-#include "quorlix_widget_util.h"
 
 #include <QAction>
 #include <QDebug>
@@ -32,30 +30,6 @@ namespace {
 const QString listStatement = QStringLiteral(
     "SELECT id_personal, nume_personal, prenume_personal, cod_numeric_personal, iban_bcr, iban_raiff FROM salar_personal "
     "ORDER BY nume_personal, prenume_personal");
-
-// The add form's letters: those of the record's pages, but S refuses with a
-// box and w is free text.
-QQuorlixLineEdit *insertField(const QCatalogueForm::Field &field, const QString &value, QWidget *parent, bool *verified)
-{
-    switch (field.letter().unicode()) {
-    case 'S':
-        *verified = true;
-        return new QNoEmptyLineEdit(true, value, parent);
-    case 'w':
-        *verified = false;
-        return new QQuorlixLineEdit(value, parent);
-    default:
-        return QPersonalTab::personalField(field.letter(), value, parent, verified);
-    }
-}
-
-QString placeholders(qsizetype n)
-{
-    QStringList marks;
-    for (qsizetype i = 0; i < n; ++i)
-        marks << QStringLiteral("?");
-    return QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
-}
 
 } // namespace
 
@@ -136,10 +110,7 @@ void QPersonalEditor::refresh(int row)
                               QT_TR_NOOP("CNP"), QT_TR_NOOP("Cont BCR"), QT_TR_NOOP("Cont Raiffeisen")};
     for (int i = 0; i < 6; ++i)
         m_model->setHeaderData(i, Qt::Horizontal, tr(headers[i]));
-    m_view->hideColumn(0);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setAlternatingRowColors(true);
-    m_view->resizeColumnsToContents();
+    QuorlixRecordRows::layOut(m_view);
     selectRow(m_view, row);
 }
 
@@ -161,10 +132,7 @@ void QPersonalEditor::takeCurrentId()
 
 QVariantList QPersonalEditor::selectedIds() const
 {
-    QVariantList ids;
-    for (int row : QuorlixWidgets::selectedRowsWalk(m_view->selectionModel()->selectedIndexes()))
-        ids << m_model->index(row, 0).data();
-    return ids;
+    return QuorlixRecordRows::selectedIds(m_view);
 }
 
 void QPersonalEditor::searchPersonal()
@@ -200,7 +168,7 @@ void QPersonalEditor::insertPersonal()
     QCatalogueForm::Tables tables{QStringLiteral("salar_personal_dialogs"), QStringLiteral("salar_personal_fields"),
                                   QStringLiteral("qttype_field"), QStringLiteral("salar_personal"),
                                   QStringLiteral("id_personal")};
-    QCatalogueForm form(tables, insertField, this);
+    QCatalogueForm form(tables, QRecordBaseTab::addFormFields(QPersonalTab::personalField), this);
     // The add form is the fields of the first page.
     form.setDialogId(1);
     if (form.build(true, tr("Adaugare salariat"))) {
@@ -232,13 +200,12 @@ void QPersonalEditor::deletePersonal()
     const QString last = m_model->query().lastQuery();
     const int row = m_view->currentIndex().isValid() ? m_view->currentIndex().row() : 0;
     const QVariantList ids = selectedIds();
-    if (ids.isEmpty()) {
-        QuorlixMessage::critical(this, tr("Eroare"), tr("Selectati cel putin un rand"));
+    const QuorlixRecordRows::Answer answer = QuorlixRecordRows::confirmSelected(
+        this, ids,
+        {tr("Stergere salariati"), tr("<h2>Sunteti siguri?</h2></center>"), tr("Selectati cel putin un rand")});
+    if (answer == QuorlixRecordRows::Answer::NoRows)
         return;
-    }
-    if (QuorlixMessage::question(this, tr("Stergere salariati"), tr("<h2>Sunteti siguri?</h2></center>"),
-                                 QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes) {
+    if (answer == QuorlixRecordRows::Answer::Yes) {
         // An employee with salary records stays: the payroll list joins the
         // employees, so deleting one would hide that history.
         QSqlQuery q(QuorlixDb::company());
@@ -246,7 +213,7 @@ void QPersonalEditor::deletePersonal()
         if (!QuorlixDb::exec(q,
                              QStringLiteral("SELECT nume_personal, prenume_personal FROM salar_personal p "
                                             "WHERE id_personal IN ")
-                                 + placeholders(ids.size())
+                                 + QuorlixRecordRows::placeholders(ids.size())
                                  + QStringLiteral(" AND EXISTS (SELECT 1 FROM salar_salarii s "
                                                   "WHERE s.id_personal=p.id_personal) ORDER BY nume_personal, "
                                                   "prenume_personal"),
@@ -255,7 +222,7 @@ void QPersonalEditor::deletePersonal()
         while (q.next())
             kept << q.value(0).toString() + QLatin1Char(' ') + q.value(1).toString();
         if (!QuorlixDb::exec(q,
-                             QStringLiteral("DELETE FROM salar_personal WHERE id_personal IN ") + placeholders(ids.size())
+                             QStringLiteral("DELETE FROM salar_personal WHERE id_personal IN ") + QuorlixRecordRows::placeholders(ids.size())
                                  + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM salar_salarii s "
                                                   "WHERE s.id_personal=salar_personal.id_personal)"),
                              ids))
@@ -297,18 +264,11 @@ void QPersonalEditor::deletePersonalImage()
 {
     takeCurrentId();
     const QVariantList ids = selectedIds();
-    if (ids.isEmpty()) {
-        QuorlixMessage::critical(this, tr("Eroare"), tr("Selectati cel putin un rand"));
+    const QuorlixRecordRows::Answer answer = QuorlixRecordRows::confirmSelected(
+        this, ids, {tr("Stergere foto"), tr("<h2>Sunteti siguri?</h2></center>"), tr("Selectati cel putin un rand")});
+    if (answer == QuorlixRecordRows::Answer::NoRows)
         return;
-    }
-    if (QuorlixMessage::question(this, tr("Stergere foto"), tr("<h2>Sunteti siguri?</h2></center>"),
-                                 QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes) {
-        QSqlQuery q(QuorlixDb::company());
-        if (!QuorlixDb::exec(q, QStringLiteral("DELETE FROM salar_personal_photos WHERE id_personal IN ")
-                                    + placeholders(ids.size()),
-                             ids))
-            QuorlixMessage::critical(this, tr("Eroare"), q.lastError().text());
-    }
+    if (answer == QuorlixRecordRows::Answer::Yes)
+        QuorlixRecordRows::deleteRows(this, QStringLiteral("salar_personal_photos"), QStringLiteral("id_personal"), ids);
     refreshPicture();
 }

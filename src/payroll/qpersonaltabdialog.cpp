@@ -2,18 +2,13 @@
 
 #include "qcatalogueform.h"
 #include "qpayrolllineedits.h"
-#include "qquorlixtoolbutton.h"
 #include "qstandardlineedits.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
 #include "quorlix_photos.h"
-#include "quorlix_widget_util.h"
 
-#include <QAction>
 #include <QFont>
-#include <QHBoxLayout>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSettings>
@@ -21,21 +16,8 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QTableView>
-#include <QVBoxLayout>
 
 namespace {
-
-QRecordBaseTab::CataloguePage personalPage()
-{
-    QRecordBaseTab::CataloguePage page;
-    page.dialogsTable = QStringLiteral("salar_personal_dialogs");
-    page.fieldsTable = QStringLiteral("salar_personal_fields");
-    page.dataTable = QStringLiteral("salar_personal");
-    page.keyColumn = QStringLiteral("id_personal");
-    page.rows = 6;
-    page.pairs = 2;
-    return page;
-}
 
 QSettingsTabDialog::Spec personalSpec(const QString &idPersonal)
 {
@@ -87,7 +69,9 @@ void QPersonalTab::buildTab()
                         + QStringLiteral(" FROM quorlix.salar_sex WHERE id_sex=salar_personal.id_sex)");
     if (!QuorlixDb::exec(q, sql))
         reportFailure(q, sql);
-    buildCataloguePage(personalPage(), personalField);
+    buildCataloguePage({QStringLiteral("salar_personal_dialogs"), QStringLiteral("salar_personal_fields"),
+                        QStringLiteral("salar_personal"), QStringLiteral("id_personal")},
+                       personalField);
 }
 
 bool QPersonalTab::saveTab()
@@ -148,27 +132,9 @@ void QIntretinuteTab::buildTab()
     m_view->setModel(m_model);
     reload(0);
 
-    m_editAct = new QAction(QIcon(g_iconEdit), tr("Editare - Enter"), this);
-    m_insertAct = new QAction(QIcon(g_iconInsert), tr("Adaugare - Ins"), this);
-    m_deleteAct = new QAction(QIcon(g_iconDelete), tr("Stergere - Del"), this);
-    auto *buttons = new QVBoxLayout;
-    for (QAction *action : {m_editAct, m_insertAct, m_deleteAct}) {
-        auto *button = new QQuorlixToolButton(this);
-        button->setDefaultAction(action);
-        button->setFocusPolicy(Qt::NoFocus);
-        buttons->addWidget(button);
-    }
-    buttons->addStretch(1);
-    auto *layout = new QHBoxLayout(this);
-    layout->addWidget(m_view);
-    layout->addLayout(buttons);
-
-    connect(m_editAct, &QAction::triggered, this, &QIntretinuteTab::intretinuteEdit);
-    connect(m_insertAct, &QAction::triggered, this, &QIntretinuteTab::intretinuteInsert);
-    connect(m_deleteAct, &QAction::triggered, this, &QIntretinuteTab::intretinuteDelete);
-    connect(this, &QIntretinuteTab::modelIsEmpty, m_editAct, &QAction::setDisabled);
-    connect(this, &QIntretinuteTab::modelIsEmpty, m_deleteAct, &QAction::setDisabled);
-    connect(m_view, &QAbstractItemView::doubleClicked, this, &QIntretinuteTab::intretinuteEdit);
+    m_commands = QuorlixRecordRows::commandColumn(
+        this, m_view, m_view, {tr("Editare - Enter"), tr("Adaugare - Ins"), tr("Stergere - Del")},
+        &QIntretinuteTab::intretinuteEdit, &QIntretinuteTab::intretinuteInsert, &QIntretinuteTab::intretinuteDelete);
     m_view->setFocus();
     emit modelIsEmpty(m_model->rowCount() == 0);
 }
@@ -176,11 +142,6 @@ void QIntretinuteTab::buildTab()
 void QIntretinuteTab::reload(int row)
 {
     QuorlixRecordRows::show(m_model, m_view, dependantsList, {recordId()}, QStringList{tr("ID"), tr("Nume"), tr("Prenume"), tr("CNP")}, row, this);
-}
-
-QVariant QIntretinuteTab::currentId() const
-{
-    return QuorlixRecordRows::currentId(m_view);
 }
 
 void QIntretinuteTab::keyPressEvent(QKeyEvent *event)
@@ -204,48 +165,35 @@ void QIntretinuteTab::intretinuteEdit()
 
 void QIntretinuteTab::fieldsDialog(bool insert)
 {
-    const int row = m_view->currentIndex().isValid() ? m_view->currentIndex().row() : 0;
-    QVariant id = currentId();
-    QCatalogueForm::Tables tables{QStringLiteral("salar_intretinute_dialogs"),
-                                  QStringLiteral("salar_intretinute_fields"), QStringLiteral("qttype_field"),
-                                  QStringLiteral("salar_intretinute"), QStringLiteral("id_intretinut")};
-    QCatalogueForm form(tables, dependantField, this);
-    if (!form.build(insert, insert ? tr("Adaugare") : tr("Editare"), id))
-        return;
+    QuorlixRecordRows::RowForm shape;
+    shape.tables = {QStringLiteral("salar_intretinute_dialogs"), QStringLiteral("salar_intretinute_fields"),
+                    QStringLiteral("qttype_field"), QStringLiteral("salar_intretinute"),
+                    QStringLiteral("id_intretinut")};
+    shape.factory = dependantField;
+    shape.sizeKey = QStringLiteral("personalconfig/edSize");
+    shape.defaultSize = QSize(511, 758);
+    shape.namedSettings = true;
+    shape.insertValues = {{QStringLiteral("id_personal"), recordId()}};
     // The keys are the server's and the employee's: a form field on them is a catalogue fault.
-    for (const QCatalogueForm::Field &f : form.fields())
-        if (f.column.compare(QLatin1String("id_intretinut"), Qt::CaseInsensitive) == 0
-            || f.column.compare(QLatin1String("id_personal"), Qt::CaseInsensitive) == 0) {
-            QuorlixMessage::critical(this, tr("Eroare"), tr("Campuri cu nume nepermis: %1").arg(f.column));
-            return;
-        }
-    form.setInsertValues({{QStringLiteral("id_personal"), recordId()}});
-    QSettings s(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2"));
-    form.resize(s.value(QStringLiteral("personalconfig/edSize"), QSize(511, 758)).toSize());
-    QSize size;
-    if (!form.execAndWrite(&size))
-        return;
-    s.setValue(QStringLiteral("personalconfig/edSize"), size);
-    if (insert && form.written())
-        id = form.recordId();
-    reload(-1);
-    QuorlixRecordRows::selectAfterForm(m_view, id, form.written(), row);
+    shape.accept = [this](const QCatalogueForm &form) {
+        const QString column = QuorlixRecordRows::refusedColumn(
+            form.fields(), {QStringLiteral("id_intretinut"), QStringLiteral("id_personal")});
+        if (!column.isEmpty())
+            QuorlixMessage::critical(this, tr("Eroare"), tr("Campuri cu nume nepermis: %1").arg(column));
+        return column.isEmpty();
+    };
+    QuorlixRecordRows::editRow(this, m_view, shape, insert, insert ? tr("Adaugare") : tr("Editare"),
+                               [this](int row) { reload(row); });
 }
 
 void QIntretinuteTab::intretinuteDelete()
 {
-    const QModelIndex current = m_view->currentIndex();
-    if (current.isValid()
-        && QuorlixMessage::question(nullptr, tr("Stergere persoana intretinuta"),
-                                    tr("<h2><font color='red'>Sunteti siguri?</font></h2>"),
-                                    QMessageBox::Yes | QMessageBox::No)
-               == QMessageBox::Yes) {
-        QSqlQuery q(QuorlixDb::company());
-        if (!QuorlixDb::exec(q, QStringLiteral("DELETE FROM salar_intretinute WHERE id_intretinut=?"), {currentId()}))
-            QuorlixMessage::critical(this, tr("Eroare"), q.lastError().text());
-        // The row above the removed one; none after the first.
-        reload(current.row() - 1);
-    }
+    const int row = QuorlixRecordRows::deleteCurrent(
+        this, m_view, QStringLiteral("salar_intretinute"), QStringLiteral("id_intretinut"),
+        {tr("Stergere persoana intretinuta"), tr("<h2><font color='red'>Sunteti siguri?</font></h2>")});
+    // The row above the removed one; none after the first.
+    if (row >= 0)
+        reload(row - 1);
     emit modelIsEmpty(m_model->rowCount() == 0);
 }
 

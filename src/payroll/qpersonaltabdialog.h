@@ -39,9 +39,9 @@ public:
 
     QTableView *view() const { return m_view; }
     QSqlQueryModel *model() const { return m_model; }
-    QAction *editAction() const { return m_editAct; }
-    QAction *insertAction() const { return m_insertAct; }
-    QAction *deleteAction() const { return m_deleteAct; }
+    QAction *editAction() const { return m_commands.edit; }
+    QAction *insertAction() const { return m_commands.insert; }
+    QAction *deleteAction() const { return m_commands.remove; }
 
     // The dependants form's letters: C, D, E, S (box), d; i, s, x and any
     // other letter a plain field that OK does not verify.
@@ -62,13 +62,10 @@ protected:
 private:
     void fieldsDialog(bool insert);
     void reload(int row);
-    QVariant currentId() const;
 
     QSqlQueryModel *m_model = nullptr;
     QTableView *m_view = nullptr;
-    QAction *m_editAct = nullptr;
-    QAction *m_insertAct = nullptr;
-    QAction *m_deleteAct = nullptr;
+    QuorlixRecordRows::Commands m_commands;
 };
 
 class QPersonalTabDialog : public QSettingsTabDialog

@@ -32,7 +32,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -105,10 +104,7 @@ QString QSalarEditor::selectionList(QTableView *view)
 {
     if (!view || !view->selectionModel() || !view->model())
         return QString();
-    QVariantList ids;
-    for (int row : QuorlixWidgets::selectedRowsWalk(view->selectionModel()->selectedIndexes()))
-        ids << view->model()->index(row, 0).data();
-    return QuorlixIdList::fromValues(ids);
+    return QuorlixIdList::fromValues(QuorlixRecordRows::selectedIds(view));
 }
 
 QSalarEditor::Insert QSalarEditor::insertStatement(const QStringList &columns, const QStringList &texts)
@@ -303,10 +299,7 @@ void QSalarEditor::refresh(int row)
         m_model->setHeaderData(c, Qt::Horizontal, headers.at(c));
     if (!m_view)
         return;
-    m_view->hideColumn(0);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setAlternatingRowColors(true);
-    m_view->resizeColumnsToContents();
+    QuorlixRecordRows::layOut(m_view);
     if (row >= 0 && row < m_model->rowCount())
         QuorlixAccounting::selectRow(m_view, row);
 }
@@ -465,18 +458,14 @@ void QSalarEditor::insertSalar()
 void QSalarEditor::deleteSalar()
 {
     const QString statement = m_statement;
-    const QString ids = selectionList(m_view);
-    if (ids.isEmpty()) {
-        QuorlixMessage::critical(this, tr("Eroare"), tr("Selectati cel putin un rand"));
+    const QVariantList ids = QuorlixRecordRows::selectedIds(m_view);
+    const QuorlixRecordRows::Answer answer = QuorlixRecordRows::confirmSelected(
+        this, ids,
+        {tr("Stergere salariati"), tr("<h2>Sunteti siguri?</h2></center>"), tr("Selectati cel putin un rand")});
+    if (answer == QuorlixRecordRows::Answer::NoRows)
         return;
-    }
-    if (QuorlixMessage::question(this, tr("Stergere salariati"), tr("<h2>Sunteti siguri?</h2></center>"),
-                                 QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes) {
-        QSqlQuery q(QuorlixDb::company());
-        // The list holds whole numbers only (checked when it was built).
-        if (!QuorlixDb::exec(q, QStringLiteral("DELETE FROM salar_salarii WHERE id_salar IN ") + ids))
-            QuorlixMessage::critical(this, tr("Eroare"), q.lastError().text());
+    if (answer == QuorlixRecordRows::Answer::Yes) {
+        QuorlixRecordRows::deleteRows(this, QStringLiteral("salar_salarii"), QStringLiteral("id_salar"), ids);
         setStatement(statement);
         refresh(0);
     }

@@ -7,12 +7,10 @@
 #include "qquorlixtoolbutton.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
-#include "quorlix_id_list.h"
 #include "quorlix_messages.h"
 #include "quorlix_photos.h"
 #include "quorlix_pontaj.h"
 #include "quorlix_ui.h"
-#include "quorlix_widget_util.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -181,14 +179,9 @@ QSalarTab::QSalarTab(const QString &recordId, const QString &dialogId, QWidget *
 
 void QSalarTab::buildTab()
 {
-    QRecordBaseTab::CataloguePage page;
-    page.dialogsTable = QStringLiteral("salar_salarii_dialogs");
-    page.fieldsTable = QStringLiteral("salar_salarii_fields");
-    page.dataTable = QStringLiteral("salar_salarii");
-    page.keyColumn = QStringLiteral("id_salar");
-    page.rows = 9;
-    page.pairs = 7;
-    buildCataloguePage(page, QRecordBaseTab::standardField);
+    buildCataloguePage({QStringLiteral("salar_salarii_dialogs"), QStringLiteral("salar_salarii_fields"),
+                        QStringLiteral("salar_salarii"), QStringLiteral("id_salar"), 9, 7},
+                       QRecordBaseTab::standardField);
 }
 
 bool QSalarTab::saveTab()
@@ -278,64 +271,27 @@ void QSalarValoriListTab::buildTab()
     m_view->setModel(m_model);
     reload(0);
 
-    auto *edit = new QAction(QIcon(g_iconEdit), tr("Editare - Enter"), this);
-    auto *insert = new QAction(QIcon(g_iconInsert), tr("Adaugare - Ins"), this);
-    auto *remove = new QAction(QIcon(g_iconDelete), tr("Stergere - Del"), this);
-    auto *buttons = new QVBoxLayout;
-    for (QAction *action : {edit, insert, remove}) {
-        addAction(action);
-        auto *button = new QQuorlixToolButton(this);
-        button->setDefaultAction(action);
-        button->setFocusPolicy(Qt::NoFocus);
-        buttons->addWidget(button);
-    }
-    buttons->addStretch(1);
-    auto *layout = new QHBoxLayout(this);
-    layout->addWidget(m_view);
-    layout->addLayout(buttons);
-    connect(edit, &QAction::triggered, this, &QSalarValoriListTab::changeItem);
-    connect(insert, &QAction::triggered, this, &QSalarValoriListTab::insertItem);
-    connect(remove, &QAction::triggered, this, &QSalarValoriListTab::removeItem);
-    connect(this, &QSalarValoriListTab::modelIsEmpty, edit, &QAction::setDisabled);
-    connect(this, &QSalarValoriListTab::modelIsEmpty, remove, &QAction::setDisabled);
-    connect(m_view, &QAbstractItemView::doubleClicked, this, &QSalarValoriListTab::changeItem);
+    QuorlixRecordRows::commandColumn(this, m_view, m_view,
+                                     {tr("Editare - Enter"), tr("Adaugare - Ins"), tr("Stergere - Del")},
+                                     &QSalarValoriListTab::changeItem, &QSalarValoriListTab::insertItem,
+                                     &QSalarValoriListTab::removeItem);
     m_view->setFocus();
     Q_EMIT modelIsEmpty(m_model->rowCount() == 0);
 }
 
 void QSalarValoriListTab::reload(int row)
 {
-    QSqlError error;
-    if (!QuorlixWidgets::fillModel(m_model, m_statement, {}, &error))
-        QuorlixMessage::critical(this, tr("Eroare"), error.text());
-    for (int c = 0; c < m_shape.headers.size(); ++c)
-        m_model->setHeaderData(c, Qt::Horizontal, QObject::tr(qPrintable(m_shape.headers.at(c))), Qt::EditRole);
-    m_view->hideColumn(0);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setAlternatingRowColors(true);
-    m_view->resizeColumnsToContents();
-    if (row >= 0 && row < m_model->rowCount())
-        m_view->selectRow(row);
+    QStringList heads;
+    for (const QString &head : std::as_const(m_shape.headers))
+        heads << QObject::tr(qPrintable(head));
+    QuorlixRecordRows::show(m_model, m_view, m_statement, {}, heads, row, this, Qt::EditRole);
 }
 
 void QSalarValoriListTab::keyPressEvent(QKeyEvent *event)
 {
-    const bool rows = m_model->rowCount() > 0;
-    switch (event->key()) {
-    case Qt::Key_Delete:
-        if (rows)
-            removeItem();
-        return;
-    case Qt::Key_F3:
-        if (rows)
-            changeItem();
-        return;
-    case Qt::Key_Insert:
-        insertItem();
-        return;
-    default:
+    if (!QuorlixRecordRows::handleKey(event, m_model->rowCount() > 0, [this] { changeItem(); },
+                                     [this] { insertItem(); }, [this] { removeItem(); }))
         QWidget::keyPressEvent(event);
-    }
 }
 
 void QSalarValoriListTab::changeItem()
@@ -354,44 +310,32 @@ void QSalarValoriListTab::fieldsDialog(bool insert)
 {
     const QModelIndex current = m_view->currentIndex();
     const int row = current.isValid() ? current.row() : 0;
-    const QVariant key = current.isValid() ? m_model->index(current.row(), 0).data() : QVariant();
+    const QVariant key = QuorlixRecordRows::currentId(m_view);
     if (!insert && !key.isValid())
         return;
-    QCatalogueForm::Tables tables{m_shape.dialogs, m_shape.fields, QStringLiteral("qttype_field"), m_shape.table,
-                                  m_shape.key};
-    auto *form = new QCatalogueForm(tables, QCatalogueForm::standardField, this);
-    if (form->build(insert, insert ? m_shape.insertTitle : m_shape.editTitle, key)) {
-        QSettings settings;
-        QSize size = settings.value(m_shape.sizeKey, QSize(400, 170)).toSize();
-        form->resize(size);
-        if (form->execAndWrite(&size)) {
-            settings.setValue(m_shape.sizeKey, size);
-            reload(insert ? m_model->rowCount() : row);
-            if (insert)
-                m_view->selectRow(m_model->rowCount() - 1);
-        }
-    }
-    delete form;
+    QuorlixRecordRows::RowForm shape;
+    shape.tables = {m_shape.dialogs, m_shape.fields, QStringLiteral("qttype_field"), m_shape.table, m_shape.key};
+    shape.factory = QCatalogueForm::standardField;
+    shape.sizeKey = m_shape.sizeKey;
+    shape.defaultSize = QSize(400, 170);
+    if (!QuorlixRecordRows::runForm(this, shape, insert, insert ? m_shape.insertTitle : m_shape.editTitle, key)
+             .accepted)
+        return;
+    reload(insert ? m_model->rowCount() : row);
+    if (insert)
+        m_view->selectRow(m_model->rowCount() - 1);
 }
 
 void QSalarValoriListTab::removeItem()
 {
-    QVariantList keys;
-    for (int row : QuorlixWidgets::selectedRowsWalk(m_view->selectionModel()->selectedIndexes()))
-        keys << m_model->index(row, 0).data();
-    const QString list = QuorlixIdList::fromValues(keys);
-    if (list.isEmpty()) {
-        QuorlixMessage::critical(this, tr("Eroare"), tr("Selectati cel putin un rand"));
+    const QVariantList keys = QuorlixRecordRows::selectedIds(m_view);
+    const QuorlixRecordRows::Answer answer = QuorlixRecordRows::confirmSelected(
+        this, keys,
+        {m_shape.deleteTitle, tr("<h2>Sunteti siguri?</h2></center>"), tr("Selectati cel putin un rand")});
+    if (answer == QuorlixRecordRows::Answer::NoRows)
         return;
-    }
-    if (QuorlixMessage::question(this, m_shape.deleteTitle, tr("<h2>Sunteti siguri?</h2></center>"),
-                                 QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes) {
-        QSqlQuery q(QuorlixDb::company());
-        if (!QuorlixDb::exec(q, QStringLiteral("DELETE FROM ") + QuorlixDb::quoteIdentifier(m_shape.table)
-                                    + QStringLiteral(" WHERE ") + QuorlixDb::quoteIdentifier(m_shape.key)
-                                    + QStringLiteral(" IN ") + list))
-            QuorlixMessage::critical(this, tr("Eroare"), q.lastError().text());
+    if (answer == QuorlixRecordRows::Answer::Yes) {
+        QuorlixRecordRows::deleteRows(this, m_shape.table, m_shape.key, keys);
         reload(0);
     }
     Q_EMIT modelIsEmpty(m_model->rowCount() == 0);

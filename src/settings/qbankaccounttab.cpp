@@ -2,21 +2,11 @@
 
 #include "qcatalogueform.h"
 #include "qquorlixtableview.h"
-#include "qquorlixtoolbutton.h"
+#include "qrecordtabs.h"
 #include "qstandardlineedits.h"
-#include "quorlix_db.h"
-#include "quorlix_globals.h"
 #include "quorlix_messages.h"
-#include "quorlix_widget_util.h"
 
-#include <QAction>
-#include <QHBoxLayout>
-#include <QIcon>
-#include <QSettings>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlQueryModel>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -54,28 +44,9 @@ void QBankAccountTab::buildTab()
     m_view->setModel(m_model);
     reload(0);
 
-    m_editAct = new QAction(QIcon(g_iconEdit), tr("Editare - Enter"), this);
-    m_insertAct = new QAction(QIcon(g_iconInsert), tr("Adaugare - Ins"), this);
-    m_deleteAct = new QAction(QIcon(g_iconDelete), tr("Stergere - Del"), this);
-    auto *buttons = new QVBoxLayout;
-    for (QAction *action : {m_editAct, m_insertAct, m_deleteAct}) {
-        addAction(action);
-        auto *button = new QQuorlixToolButton(this);
-        button->setDefaultAction(action);
-        button->setFocusPolicy(Qt::NoFocus);
-        buttons->addWidget(button);
-    }
-    buttons->addStretch(1);
-    auto *layout = new QHBoxLayout(this);
-    layout->addWidget(m_view);
-    layout->addLayout(buttons);
-
-    connect(m_editAct, &QAction::triggered, this, &QBankAccountTab::changeBanca);
-    connect(m_insertAct, &QAction::triggered, this, &QBankAccountTab::insertBanca);
-    connect(m_deleteAct, &QAction::triggered, this, &QBankAccountTab::deleteBanca);
-    connect(this, &QBankAccountTab::modelIsEmpty, m_editAct, &QAction::setDisabled);
-    connect(this, &QBankAccountTab::modelIsEmpty, m_deleteAct, &QAction::setDisabled);
-    connect(m_view, &QAbstractItemView::doubleClicked, this, &QBankAccountTab::changeBanca);
+    m_commands = QuorlixRecordRows::commandColumn(
+        this, m_view, m_view, {tr("Editare - Enter"), tr("Adaugare - Ins"), tr("Stergere - Del")},
+        &QBankAccountTab::changeBanca, &QBankAccountTab::insertBanca, &QBankAccountTab::deleteBanca);
     // The keys the captions name.
     connect(m_view, &QQuorlixTableView::noemptyEnterSignal, this, &QBankAccountTab::changeBanca);
     connect(m_view, &QQuorlixTableView::insertSignal, this, &QBankAccountTab::insertBanca);
@@ -85,16 +56,8 @@ void QBankAccountTab::buildTab()
 
 void QBankAccountTab::reload(int row)
 {
-    QSqlError error;
-    if (!QuorlixWidgets::fillModel(m_model, listQuery, {}, &error))
-        QuorlixMessage::critical(this, tr("Eroare"), error.text());
-    const QStringList heads = {tr("ID"), tr("Cont"), tr("Banca"), tr("Filiala")};
-    for (int i = 0; i < heads.size() && i < m_model->columnCount(); ++i)
-        m_model->setHeaderData(i, Qt::Horizontal, heads.at(i));
-    m_view->hideColumn(0);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setAlternatingRowColors(true);
-    m_view->resizeColumnsToContents();
+    QuorlixRecordRows::show(m_model, m_view, listQuery, {}, {tr("ID"), tr("Cont"), tr("Banca"), tr("Filiala")}, -1,
+                            this);
     m_view->selectColumn(0);
     if (m_model->rowCount() > 0)
         m_view->selectRow(qBound(0, row, m_model->rowCount() - 1));
@@ -115,24 +78,24 @@ void QBankAccountTab::changeBanca()
 void QBankAccountTab::fieldsDialog(bool insert)
 {
     const int row = m_view->currentIndex().isValid() ? m_view->currentIndex().row() : 0;
-    const QVariant id = m_model->index(row, 0).data();
-    QCatalogueForm::Tables tables{QStringLiteral("conturi_bancare_dialogs"), QStringLiteral("conturi_bancare_fields"),
-                                  QStringLiteral("qttype_field"), QStringLiteral("quorlix_conturi_bancare"), keyColumn};
-    QCatalogueForm form(tables, bankField, this);
-    if (!form.build(insert, insert ? tr("Adaugare Banca") : tr("Editare Banca"), id))
-        return;
+    QuorlixRecordRows::RowForm shape;
+    shape.tables = {QStringLiteral("conturi_bancare_dialogs"), QStringLiteral("conturi_bancare_fields"),
+                    QStringLiteral("qttype_field"), QStringLiteral("quorlix_conturi_bancare"), keyColumn};
+    shape.factory = bankField;
+    shape.sizeKey = QStringLiteral("conturi_bancare/edSize");
+    shape.defaultSize = QSize(400, 170);
+    shape.namedSettings = true;
     // The key is the database's to give; a form field on it is a catalogue fault.
-    for (const QCatalogueForm::Field &f : form.fields())
-        if (f.column.compare(keyColumn, Qt::CaseInsensitive) == 0) {
-            QuorlixMessage::critical(this, tr("Eroare"), tr("Campuri cu nume nepermis: %1").arg(f.column));
-            return;
-        }
-    QSettings s(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2"));
-    form.resize(s.value(QStringLiteral("conturi_bancare/edSize"), QSize(400, 170)).toSize());
-    QSize size;
-    if (!form.execAndWrite(&size))
+    shape.accept = [this](const QCatalogueForm &form) {
+        const QString column = QuorlixRecordRows::refusedColumn(form.fields(), {keyColumn});
+        if (!column.isEmpty())
+            QuorlixMessage::critical(this, tr("Eroare"), tr("Campuri cu nume nepermis: %1").arg(column));
+        return column.isEmpty();
+    };
+    if (!QuorlixRecordRows::runForm(this, shape, insert, insert ? tr("Adaugare Banca") : tr("Editare Banca"),
+                                    m_model->index(row, 0).data())
+             .accepted)
         return;
-    s.setValue(QStringLiteral("conturi_bancare/edSize"), size);
     reload(insert ? m_model->rowCount() : row);
     if (insert)
         m_view->selectRow(m_model->rowCount() - 1);
@@ -140,30 +103,18 @@ void QBankAccountTab::fieldsDialog(bool insert)
 
 QVariantList QBankAccountTab::selectedIds() const
 {
-    QVariantList ids;
-    for (int row : QuorlixWidgets::selectedRowsWalk(m_view->selectionModel()->selectedIndexes()))
-        ids << m_model->index(row, 0).data();
-    return ids;
+    return QuorlixRecordRows::selectedIds(m_view);
 }
 
 void QBankAccountTab::deleteBanca()
 {
     const QVariantList ids = selectedIds();
-    if (ids.isEmpty()) {
-        QuorlixMessage::critical(this, tr("Eroare"), tr("Selectati cel putin un rand"));
+    const QuorlixRecordRows::Answer answer = QuorlixRecordRows::confirmSelected(
+        this, ids, {tr("Stergere banca"), tr("<h2>Sunteti siguri?</h2></center>"), tr("Selectati cel putin un rand")});
+    if (answer == QuorlixRecordRows::Answer::NoRows)
         return;
-    }
-    if (QuorlixMessage::question(this, tr("Stergere banca"), tr("<h2>Sunteti siguri?</h2></center>"),
-                                 QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes) {
-        QStringList marks;
-        for (int i = 0; i < ids.size(); ++i)
-            marks << QStringLiteral("?");
-        QSqlQuery q(QuorlixDb::company());
-        if (!QuorlixDb::exec(q, QStringLiteral("DELETE FROM quorlix_conturi_bancare WHERE id_banci IN (")
-                                    + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
-                             ids))
-            QuorlixMessage::critical(this, tr("Eroare"), q.lastError().text());
+    if (answer == QuorlixRecordRows::Answer::Yes) {
+        QuorlixRecordRows::deleteRows(this, QStringLiteral("quorlix_conturi_bancare"), keyColumn, ids);
         reload(0);
     }
     emit modelIsEmpty(m_model->rowCount() == 0);

@@ -3,7 +3,7 @@
 // repeats nor undoes them).
 #pragma once
 
-#include "qsettingstabdialog.h"
+#include "qrecordtabs.h"
 
 class QAction;
 class QQuorlixTableView;
@@ -18,9 +18,9 @@ public:
     void buildTab() override;
     QQuorlixTableView *view() const { return m_view; }
     QSqlQueryModel *model() const { return m_model; }
-    QAction *editAction() const { return m_editAct; }
-    QAction *insertAction() const { return m_insertAct; }
-    QAction *deleteAction() const { return m_deleteAct; }
+    QAction *editAction() const { return m_commands.edit; }
+    QAction *insertAction() const { return m_commands.insert; }
+    QAction *deleteAction() const { return m_commands.remove; }
 
     // The ids a delete takes from the view's selection (see deleteBanca()).
     QVariantList selectedIds() const;
@@ -39,7 +39,5 @@ private:
 
     QSqlQueryModel *m_model = nullptr;
     QQuorlixTableView *m_view = nullptr;
-    QAction *m_editAct = nullptr;
-    QAction *m_insertAct = nullptr;
-    QAction *m_deleteAct = nullptr;
+    QuorlixRecordRows::Commands m_commands;
 };

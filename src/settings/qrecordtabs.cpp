@@ -2,14 +2,21 @@
 
 #include "qconfigtab.h"
 #include "qquorlixlineedit.h"
+#include "qquorlixtoolbutton.h"
+#include "qstandardlineedits.h"
 #include "quorlix_db.h"
+#include "quorlix_globals.h"
 #include "quorlix_messages.h"
 #include "quorlix_widget_util.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -30,6 +37,22 @@ void QRecordBaseTab::setLineEditsText()
 QQuorlixLineEdit *QRecordBaseTab::standardField(QChar letter, const QString &value, QWidget *parent, bool *verified)
 {
     return QCatalogueSettingsTab::createField(letter, value, parent, verified);
+}
+
+QCatalogueForm::FieldFactory QRecordBaseTab::addFormFields(const FieldFactory &pageField)
+{
+    return [pageField](const QCatalogueForm::Field &field, const QString &value, QWidget *parent, bool *verified) {
+        switch (field.letter().unicode()) {
+        case 'S':
+            *verified = true;
+            return static_cast<QQuorlixLineEdit *>(new QNoEmptyLineEdit(true, value, parent));
+        case 'w':
+            *verified = false;
+            return new QQuorlixLineEdit(value, parent);
+        default:
+            return pageField(field.letter(), value, parent, verified);
+        }
+    };
 }
 
 void QRecordBaseTab::reportFailure(const QSqlQuery &query, const QString &sql)
@@ -138,19 +161,24 @@ bool QRecordBaseTab::saveCataloguePage()
 namespace QuorlixRecordRows {
 
 void show(QSqlQueryModel *model, QTableView *view, const QString &sql, const QVariantList &values,
-          const QStringList &heads, int row, QWidget *boxParent)
+          const QStringList &heads, int row, QWidget *boxParent, int headRole)
 {
     QSqlError error;
     if (!QuorlixWidgets::fillModel(model, sql, values, &error))
         QuorlixMessage::critical(boxParent, QObject::tr("Eroare"), error.text());
     for (int i = 0; i < heads.size() && i < model->columnCount(); ++i)
-        model->setHeaderData(i, Qt::Horizontal, heads.at(i));
+        model->setHeaderData(i, Qt::Horizontal, heads.at(i), headRole);
+    layOut(view);
+    if (row >= 0 && row < model->rowCount())
+        view->selectRow(row);
+}
+
+void layOut(QTableView *view)
+{
     view->hideColumn(0);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setAlternatingRowColors(true);
     view->resizeColumnsToContents();
-    if (row >= 0 && row < model->rowCount())
-        view->selectRow(row);
 }
 
 QVariant currentId(const QTableView *view)
@@ -190,6 +218,126 @@ bool handleKey(const QKeyEvent *event, bool hasRows, const std::function<void()>
     default:
         return false;
     }
+}
+
+Commands commandColumn(QWidget *page, QWidget *content, const QStringList &texts)
+{
+    Commands commands;
+    commands.edit = new QAction(QIcon(g_iconEdit), texts.value(0), page);
+    commands.insert = new QAction(QIcon(g_iconInsert), texts.value(1), page);
+    commands.remove = new QAction(QIcon(g_iconDelete), texts.value(2), page);
+    auto *buttons = new QVBoxLayout;
+    for (QAction *action : {commands.edit, commands.insert, commands.remove}) {
+        page->addAction(action);
+        auto *button = new QQuorlixToolButton(page);
+        button->setDefaultAction(action);
+        button->setFocusPolicy(Qt::NoFocus);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    auto *layout = new QHBoxLayout(page);
+    layout->addWidget(content);
+    layout->addLayout(buttons);
+    return commands;
+}
+
+FormResult runForm(QWidget *parent, const RowForm &shape, bool insert, const QString &title, const QVariant &id)
+{
+    FormResult result;
+    QCatalogueForm form(shape.tables, shape.factory, parent);
+    if (!form.build(insert, title, id))
+        return result;
+    if (shape.accept && !shape.accept(form))
+        return result;
+    if (!shape.insertValues.isEmpty())
+        form.setInsertValues(shape.insertValues);
+    QSettings settings = shape.namedSettings ? QSettings(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2"))
+                                             : QSettings();
+    QSize size = settings.value(shape.sizeKey, shape.defaultSize).toSize();
+    form.resize(size);
+    if (!form.execAndWrite(&size))
+        return result;
+    settings.setValue(shape.sizeKey, size);
+    result.accepted = true;
+    result.written = form.written();
+    result.id = form.recordId();
+    return result;
+}
+
+void editRow(QWidget *page, QTableView *view, const RowForm &shape, bool insert, const QString &title,
+             const std::function<void(int)> &reload)
+{
+    const int row = view->currentIndex().isValid() ? view->currentIndex().row() : 0;
+    QVariant id = currentId(view);
+    const FormResult result = runForm(page, shape, insert, title, id);
+    if (!result.accepted)
+        return;
+    if (insert && result.written)
+        id = result.id;
+    reload(-1);
+    selectAfterForm(view, id, result.written, row);
+}
+
+QString refusedColumn(const QList<QCatalogueForm::Field> &fields, const QStringList &columns)
+{
+    for (const QCatalogueForm::Field &f : fields)
+        for (const QString &column : columns)
+            if (f.column.compare(column, Qt::CaseInsensitive) == 0)
+                return f.column;
+    return QString();
+}
+
+int deleteCurrent(QWidget *page, const QTableView *view, const QString &table, const QString &key,
+                  const DeleteTexts &texts)
+{
+    const QModelIndex current = view->currentIndex();
+    if (!current.isValid()
+        || QuorlixMessage::question(nullptr, texts.title, texts.question, QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes)
+        return -1;
+    deleteRows(page, table, key, {currentId(view)});
+    return current.row();
+}
+
+QVariantList selectedIds(const QTableView *view)
+{
+    QVariantList ids;
+    for (int row : QuorlixWidgets::selectedRowsWalk(view->selectionModel()->selectedIndexes()))
+        ids << view->model()->index(row, 0).data();
+    return ids;
+}
+
+Answer confirmSelected(QWidget *page, const QVariantList &ids, const DeleteTexts &texts)
+{
+    if (ids.isEmpty()) {
+        QuorlixMessage::critical(page, QObject::tr("Eroare"), texts.noRows);
+        return Answer::NoRows;
+    }
+    return QuorlixMessage::question(page, texts.title, texts.question, QMessageBox::Yes | QMessageBox::No)
+                   == QMessageBox::Yes
+               ? Answer::Yes
+               : Answer::No;
+}
+
+QString placeholders(qsizetype count)
+{
+    QStringList marks;
+    for (qsizetype i = 0; i < count; ++i)
+        marks << QStringLiteral("?");
+    return QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+bool deleteRows(QWidget *page, const QString &table, const QString &key, const QVariantList &ids)
+{
+    if (ids.isEmpty())
+        return true;
+    QSqlQuery q(QuorlixDb::company());
+    const QString sql = QStringLiteral("DELETE FROM ") + QuorlixDb::quoteIdentifier(table) + QStringLiteral(" WHERE ")
+                        + QuorlixDb::quoteIdentifier(key) + QStringLiteral(" IN ") + placeholders(ids.size());
+    if (QuorlixDb::exec(q, sql, ids))
+        return true;
+    QuorlixMessage::critical(page, QObject::tr("Eroare"), q.lastError().text());
+    return false;
 }
 
 } // namespace QuorlixRecordRows

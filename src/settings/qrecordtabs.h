@@ -15,6 +15,11 @@
 #include "qcatalogueform.h"
 #include "qsettingstabdialog.h"
 
+#include <QAbstractItemView>
+#include <QAction>
+#include <QList>
+#include <QPair>
+#include <QSize>
 #include <QStringList>
 #include <QVariant>
 #include <functional>
@@ -56,6 +61,9 @@ public:
     // d amount, g salary group, p employee (tool tip), w optional date; i, s,
     // x and unknown letters a plain field that OK does not verify.
     static QQuorlixLineEdit *standardField(QChar letter, const QString &value, QWidget *parent, bool *verified);
+    // The add form's letters of a record whose pages take `pageField`: S
+    // refuses with a box, w is free text, the others are the pages'.
+    static QCatalogueForm::FieldFactory addFormFields(const FieldFactory &pageField);
 
 protected:
     // Builds the page: the definition of dialogId() in `page.dialogsTable`,
@@ -129,7 +137,10 @@ namespace QuorlixRecordRows {
 // Fills `model` with the rows of `sql`, names its columns, lays the list out
 // and selects `row` when there is one. A failed statement shows its box.
 void show(QSqlQueryModel *model, QTableView *view, const QString &sql, const QVariantList &values,
-          const QStringList &heads, int row, QWidget *boxParent);
+          const QStringList &heads, int row, QWidget *boxParent, int headRole = Qt::DisplayRole);
+// The list's look: key column 0 hidden, whole rows selected, alternating
+// colours, columns as wide as their contents.
+void layOut(QTableView *view);
 // The key of the current row; invalid when there is none.
 QVariant currentId(const QTableView *view);
 // After a row form: the row it wrote (`id`), else the row that was current.
@@ -137,5 +148,83 @@ void selectAfterForm(QTableView *view, const QVariant &id, bool written, int pre
 // Del and F3 (only with rows) and Ins run their command; false for other keys.
 bool handleKey(const QKeyEvent *event, bool hasRows, const std::function<void()> &edit,
                const std::function<void()> &insert, const std::function<void()> &remove);
+
+// The edit, add and delete commands of a rows page.
+struct Commands {
+    QAction *edit = nullptr;
+    QAction *insert = nullptr;
+    QAction *remove = nullptr;
+};
+// Lays `content` out on `page` beside a column of buttons for the three
+// commands, whose texts (edit, add, delete) the page translates; the actions
+// are the page's own.
+Commands commandColumn(QWidget *page, QWidget *content, const QStringList &texts);
+// The same, wired: the commands and a double click on `view` run the page's
+// slots, and edit and delete are off while the page's modelIsEmpty(true) holds.
+template <class Page>
+Commands commandColumn(Page *page, QWidget *content, QAbstractItemView *view, const QStringList &texts,
+                       void (Page::*edit)(), void (Page::*insert)(), void (Page::*remove)())
+{
+    const Commands commands = commandColumn(page, content, texts);
+    QObject::connect(commands.edit, &QAction::triggered, page, edit);
+    QObject::connect(commands.insert, &QAction::triggered, page, insert);
+    QObject::connect(commands.remove, &QAction::triggered, page, remove);
+    QObject::connect(page, &Page::modelIsEmpty, commands.edit, &QAction::setDisabled);
+    QObject::connect(page, &Page::modelIsEmpty, commands.remove, &QAction::setDisabled);
+    QObject::connect(view, &QAbstractItemView::doubleClicked, page, edit);
+    return commands;
+}
+
+// The row form of a rows page and where its size is kept.
+struct RowForm {
+    QCatalogueForm::Tables tables;
+    QCatalogueForm::FieldFactory factory;
+    QString sizeKey;                              // e.g. personalconfig/edSize
+    QSize defaultSize;
+    bool namedSettings = false;                   // QSettings("Dorvanek", "qtQuorlix-2"), else the application's
+    QList<QPair<QString, QVariant>> insertValues; // what an added row carries (the owner's key)
+    // Looks at the built form; false stops before it shows (after its box).
+    std::function<bool(const QCatalogueForm &form)> accept = nullptr;
+};
+struct FormResult {
+    bool accepted = false; // built, accepted and written (or its write's box shown)
+    bool written = false;
+    QVariant id;           // the added row's key
+};
+// Builds the form of `shape` titled `title` (for the row `id` unless adding),
+// runs it at its kept size and stores the size it was left at.
+FormResult runForm(QWidget *parent, const RowForm &shape, bool insert, const QString &title, const QVariant &id);
+// A record's row form on its rows page: the current row or a new one; then
+// `reload(-1)` and the written row current, else the one that was.
+void editRow(QWidget *page, QTableView *view, const RowForm &shape, bool insert, const QString &title,
+             const std::function<void(int)> &reload);
+
+// The first of the form's fields on one of `columns` (no case), empty when
+// none is.
+QString refusedColumn(const QList<QCatalogueForm::Field> &fields, const QStringList &columns);
+
+// The texts of a delete, each translated by its page.
+struct DeleteTexts {
+    QString title;
+    QString question;
+    QString noRows = QString(); // the box when nothing is selected
+};
+// Asks `texts` over nothing and deletes the view's current row from `table`
+// by `key` (bound); a failed DELETE shows its box over `page`. The row that
+// was current, -1 when there was none or the answer was No.
+int deleteCurrent(QWidget *page, const QTableView *view, const QString &table, const QString &key,
+                  const DeleteTexts &texts);
+
+// The keys (column 0) of the view's selected rows, by the selection walk.
+QVariantList selectedIds(const QTableView *view);
+enum class Answer { NoRows, No, Yes };
+// No ids: `texts.noRows` in an "Eroare" box over `page`, NoRows. Else the
+// question over `page`.
+Answer confirmSelected(QWidget *page, const QVariantList &ids, const DeleteTexts &texts);
+// "(?,?,...)" for `count` bound values.
+QString placeholders(qsizetype count);
+// DELETE of the rows of `ids` (none: nothing) from `table` by `key`, bound;
+// false after the box with the driver's text.
+bool deleteRows(QWidget *page, const QString &table, const QString &key, const QVariantList &ids);
 
 } // namespace QuorlixRecordRows

@@ -36,6 +36,8 @@ private Q_SLOTS:
     void duplicateNameRefused();
     void selectionWalk_data();
     void selectionWalk();
+    void deleteTakesSelection_data();
+    void deleteTakesSelection();
     void importTwiceAddsNothing();
     void importMissingFileRunsNothing();
     void exportReadBack();
@@ -203,6 +205,46 @@ void TestSalarEditor::selectionWalk()
         view.selectionModel()->select(model.index(row, 0),
                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QCOMPARE(QSalarEditor::selectionList(&view), ids);
+}
+
+void TestSalarEditor::deleteTakesSelection_data()
+{
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("box");
+    // The list runs by name: Avram (12), Mihai (13), Pop (11).
+    QTest::newRow("one row") << QList<int>{1} << int(QMessageBox::Yes) << "11,12" << "Stergere salariati";
+    QTest::newRow("two rows") << QList<int>{0, 2} << int(QMessageBox::Yes) << "13" << "Stergere salariati";
+    QTest::newRow("answered No") << QList<int>{0, 1} << int(QMessageBox::No) << "11,12,13" << "Stergere salariati";
+    QTest::newRow("nothing selected") << QList<int>{} << int(QMessageBox::Yes) << "11,12,13" << "Eroare";
+}
+
+// The delete removes exactly the selected records, after the question.
+void TestSalarEditor::deleteTakesSelection()
+{
+    QFETCH(QList<int>, selected);
+    QFETCH(int, answer);
+    QFETCH(QString, left);
+    QFETCH(QString, box);
+    QVERIFY(exec(QStringLiteral("INSERT INTO salar_personal (id_personal, nume_personal, prenume_personal) "
+                                "VALUES (3, 'Mihai', 'Dan')")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO salar_salarii (id_salar, id_personal, id_salar_grupa, salar_brut) "
+                                "VALUES (11, 1, 50, 3000), (12, 2, 50, 5000), (13, 3, 50, 4000)")));
+    QuorlixMessageRecorder boxes;
+    boxes.queueAnswer(QMessageBox::StandardButton(answer));
+    QSalarEditor editor(QStringLiteral("Salarii"));
+    QCOMPARE(editor.listModel()->rowCount(), 3);
+    editor.listView()->selectionModel()->clearSelection();
+    for (int row : selected)
+        editor.listView()->selectionModel()->select(editor.listModel()->index(row, 0),
+                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    editor.commandActions().at(3)->trigger();
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, box);
+    QCOMPARE(value(QStringLiteral("SELECT GROUP_CONCAT(id_salar ORDER BY id_salar) FROM salar_salarii")).toString(),
+             left);
+    QCOMPARE(editor.listModel()->rowCount(), left.count(QLatin1Char(',')) + 1);
 }
 
 // Tarvis's files, the employees' one named in lower case (found all the same).
