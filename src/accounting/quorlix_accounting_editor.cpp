@@ -59,7 +59,7 @@ QAction *addCommand(QWidget *owner, const QString &icon, const QString &text, co
 }
 
 QBoxLayout *buttonColumn(QWidget *owner, const QList<QAction *> &actions, int stretchAt,
-                         QList<QQuorlixToolButton *> *buttons, const QString &picture)
+                         QList<QQuorlixToolButton *> *buttons, const QString &picture, Qt::ToolButtonStyle style)
 {
     if (g_toolButtonHide)
         return nullptr;
@@ -75,7 +75,7 @@ QBoxLayout *buttonColumn(QWidget *owner, const QList<QAction *> &actions, int st
             column->addStretch(1);
         auto *button = new QQuorlixToolButton(owner);
         button->setDefaultAction(actions.at(i));
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setToolButtonStyle(style);
         button->setFocusPolicy(Qt::NoFocus);
         column->addWidget(button);
         if (buttons)
@@ -87,11 +87,11 @@ QBoxLayout *buttonColumn(QWidget *owner, const QList<QAction *> &actions, int st
 }
 
 void editorLayout(QWidget *owner, QWidget *main, const QList<QAction *> &actions, int stretchAt,
-                  QList<QQuorlixToolButton *> *buttons, const QString &picture)
+                  QList<QQuorlixToolButton *> *buttons, const QString &picture, Qt::ToolButtonStyle style)
 {
     auto *layout = new QHBoxLayout(owner);
     layout->addWidget(main);
-    if (QBoxLayout *column = buttonColumn(owner, actions, stretchAt, buttons, picture))
+    if (QBoxLayout *column = buttonColumn(owner, actions, stretchAt, buttons, picture, style))
         layout->addLayout(column);
 }
 

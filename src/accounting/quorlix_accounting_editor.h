@@ -41,13 +41,16 @@ QAction *addCommand(QWidget *owner, const QString &icon, const QString &text,
 
 // The editors' column of tool buttons: one per action, a stretch before
 // action `stretchAt` (after the last one when it is actions.size()), each
-// button without keyboard focus. Nothing is built while g_toolButtonHide is set.
+// button in `style` and without keyboard focus. Nothing is built while
+// g_toolButtonHide is set.
 QBoxLayout *buttonColumn(QWidget *owner, const QList<QAction *> &actions, int stretchAt,
-                         QList<QQuorlixToolButton *> *buttons, const QString &picture = QString());
+                         QList<QQuorlixToolButton *> *buttons, const QString &picture = QString(),
+                         Qt::ToolButtonStyle style = Qt::ToolButtonTextUnderIcon);
 void setIconSize(const QList<QQuorlixToolButton *> &buttons, int size);
 // The editor's layout: `main` (its list) with the button column to its right.
 void editorLayout(QWidget *owner, QWidget *main, const QList<QAction *> &actions, int stretchAt,
-                  QList<QQuorlixToolButton *> *buttons, const QString &picture = QString());
+                  QList<QQuorlixToolButton *> *buttons, const QString &picture = QString(),
+                  Qt::ToolButtonStyle style = Qt::ToolButtonTextUnderIcon);
 
 // The parent's setToolButtonIconSize(int) reaches the editor's slot of that
 // name; with `showList`, the editor's showList(QString) reaches the parent's

@@ -4,6 +4,7 @@
 #include "qimportwindow.h"
 #include "qquorlixsqlmodel.h"
 #include "qquorlixtoolbutton.h"
+#include "quorlix_accounting_editor.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
@@ -31,7 +32,7 @@ QExportSapelEditor::QExportSapelEditor(const QString &title, QWidget *parent) : 
     refresh(0);
 
     auto action = [this](const QString &icon, const QString &caption, const QKeySequence &key) {
-        return QImportWindow::makeAction(this, icon, caption, key);
+        return QuorlixAccounting::addCommand(this, icon, caption, key);
     };
     m_generateAction = action(g_iconRefresh, tr("Generare - G"), QKeySequence(Qt::Key_G));
     m_validateAction = action(g_iconMark, tr("Validare - V"), QKeySequence(Qt::Key_V));
@@ -40,23 +41,12 @@ QExportSapelEditor::QExportSapelEditor(const QString &title, QWidget *parent) : 
     connect(m_validateAction, &QAction::triggered, this, &QExportSapelEditor::validateSapel);
     connect(m_closeAction, &QAction::triggered, this, &QWidget::close);
 
-    auto *layout = new QHBoxLayout;
-    layout->addWidget(m_view);
-    if (!g_toolButtonHide) {
-        QList<QQuorlixToolButton *> buttons;
-        layout->addLayout(QImportWindow::buttonColumn(this, {m_generateAction, m_validateAction}, m_closeAction, &buttons));
-        m_generateButton = buttons.at(0);
-        m_validateButton = buttons.at(1);
-        m_closeButton = buttons.at(2);
-    }
-    setLayout(layout);
+    QuorlixAccounting::editorLayout(this, m_view, {m_generateAction, m_validateAction, m_closeAction}, 2, &m_buttons,
+                                    QString(), Qt::ToolButtonIconOnly);
     setWindowTitle(title);
 
     connect(this, &QExportSapelEditor::exportSapelModelIsEmpty, m_validateAction, &QAction::setDisabled);
-    if (parent && parent->metaObject()->indexOfSlot("showListFile(QString)") >= 0)
-        connect(this, SIGNAL(showList(QString)), parent, SLOT(showListFile(QString)));
-    if (parent && parent->metaObject()->indexOfSignal("setToolButtonIconSize(int)") >= 0)
-        connect(parent, SIGNAL(setToolButtonIconSize(int)), this, SLOT(setToolButtonIconSize(int)));
+    QuorlixAccounting::connectToParent(this, parent, true);
 
     loadList();
     refresh(0);
@@ -98,14 +88,7 @@ void QExportSapelEditor::refresh(int row)
     }
 }
 
-void QExportSapelEditor::setToolButtonIconSize(int size)
-{
-    if (g_toolButtonHide)
-        return;
-    for (QQuorlixToolButton *button : {m_generateButton, m_validateButton, m_closeButton})
-        if (button)
-            button->setIconSize(QSize(size, size));
-}
+void QExportSapelEditor::setToolButtonIconSize(int size) { QuorlixAccounting::setIconSize(m_buttons, size); }
 
 void QExportSapelEditor::generateSapel()
 {

@@ -46,7 +46,5 @@ private:
     QAction *m_generateAction = nullptr;
     QAction *m_validateAction = nullptr;
     QAction *m_closeAction = nullptr;
-    QQuorlixToolButton *m_generateButton = nullptr;
-    QQuorlixToolButton *m_validateButton = nullptr;
-    QQuorlixToolButton *m_closeButton = nullptr;
+    QList<QQuorlixToolButton *> m_buttons;
 };

@@ -3,6 +3,7 @@
 #include "qimportwindow.h"
 #include "qquorlixsqlmodel.h"
 #include "qquorlixtoolbutton.h"
+#include "quorlix_accounting_editor.h"
 #include "qsapelimportsearchdialog.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
@@ -48,7 +49,7 @@ QImportSapelEditor::QImportSapelEditor(const QString &title, QWidget *parent) : 
     refresh(0);
 
     auto action = [this](const QString &icon, const QString &caption, const QKeySequence &key) {
-        return QImportWindow::makeAction(this, icon, caption, key);
+        return QuorlixAccounting::addCommand(this, icon, caption, key);
     };
     m_searchAction = action(g_iconSearch, tr("Cautare - F9"), QKeySequence(Qt::Key_F9));
     m_validateAction = action(g_iconMark, tr("Validare - V"), QKeySequence(Qt::Key_V));
@@ -57,21 +58,12 @@ QImportSapelEditor::QImportSapelEditor(const QString &title, QWidget *parent) : 
     connect(m_validateAction, &QAction::triggered, this, &QImportSapelEditor::validateSapel);
     connect(m_closeAction, &QAction::triggered, this, &QWidget::close);
 
-    auto *layout = new QHBoxLayout;
-    layout->addWidget(m_splitter);
-    if (!g_toolButtonHide) {
-        QList<QQuorlixToolButton *> buttons;
-        layout->addLayout(QImportWindow::buttonColumn(this, {m_searchAction, m_validateAction}, m_closeAction, &buttons));
-        m_searchButton = buttons.at(0);
-        m_validateButton = buttons.at(1);
-        m_closeButton = buttons.at(2);
-    }
-    setLayout(layout);
+    QuorlixAccounting::editorLayout(this, m_splitter, {m_searchAction, m_validateAction, m_closeAction}, 2, &m_buttons,
+                                    QString(), Qt::ToolButtonIconOnly);
     setWindowTitle(title);
 
     connect(this, &QImportSapelEditor::modelIsEmpty, m_validateAction, &QAction::setDisabled);
-    if (parent && parent->metaObject()->indexOfSignal("setToolButtonIconSize(int)") >= 0)
-        connect(parent, SIGNAL(setToolButtonIconSize(int)), this, SLOT(setToolButtonIconSize(int)));
+    QuorlixAccounting::connectToParent(this, parent, false);
     announce();
     m_view->setFocus();
 }
@@ -135,14 +127,7 @@ void QImportSapelEditor::refresh(int row)
     }
 }
 
-void QImportSapelEditor::setToolButtonIconSize(int size)
-{
-    if (g_toolButtonHide)
-        return;
-    for (QQuorlixToolButton *button : {m_searchButton, m_validateButton, m_closeButton})
-        if (button)
-            button->setIconSize(QSize(size, size));
-}
+void QImportSapelEditor::setToolButtonIconSize(int size) { QuorlixAccounting::setIconSize(m_buttons, size); }
 
 void QImportSapelEditor::searchSapel()
 {

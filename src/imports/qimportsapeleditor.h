@@ -44,9 +44,7 @@ private Q_SLOTS:
 private:
     void announce();
 
-    QQuorlixToolButton *m_searchButton = nullptr;
-    QQuorlixToolButton *m_validateButton = nullptr;
-    QQuorlixToolButton *m_closeButton = nullptr;
+    QList<QQuorlixToolButton *> m_buttons;
     QQuorlixSqlModel *m_model = nullptr;
     QTableView *m_view = nullptr;
     QQuorlixSqlModel *m_totalsModel = nullptr;

@@ -4,6 +4,7 @@
 #include "qquorlixsqlmodel.h"
 #include "qquorlixtoolbutton.h"
 #include "qquorlixwaitdialog.h"
+#include "quorlix_accounting_editor.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
@@ -103,7 +104,7 @@ void QImportWindow::build(const QString &title, bool captionsFirst, bool partner
     refresh(0);
 
     auto action = [this](const QString &icon, const char *caption, const QKeySequence &key) {
-        return makeAction(this, icon, tr(caption), key);
+        return QuorlixAccounting::addCommand(this, icon, tr(caption), key);
     };
     m_searchAction = action(g_iconSearch, QT_TR_NOOP("Cautare - F9"), QKeySequence(Qt::Key_F9));
     m_connectionAction = action(g_iconNet, QT_TR_NOOP("Conectare - C"), QKeySequence());
@@ -113,23 +114,17 @@ void QImportWindow::build(const QString &title, bool captionsFirst, bool partner
     m_closeAction = action(g_iconQuit, QT_TR_NOOP("Inchide - Esc"), QKeySequence());
     connect(m_closeAction, &QAction::triggered, this, &QWidget::close);
 
-    auto *layout = new QHBoxLayout;
-    layout->addWidget(m_mainSplitter);
-    if (!g_toolButtonHide) {
-        QList<QQuorlixToolButton *> buttons;
-        layout->addLayout(buttonColumn(this, {m_searchAction, m_connectionAction, m_validateAction}, m_closeAction,
-                                       &buttons));
-        m_searchButton = buttons.at(0);
-        m_connectionButton = buttons.at(1);
-        m_validateButton = buttons.at(2);
-        m_closeButton = buttons.at(3);
-    }
-    setLayout(layout);
+    QList<QQuorlixToolButton *> buttons;
+    QuorlixAccounting::editorLayout(this, m_mainSplitter,
+                                    {m_searchAction, m_connectionAction, m_validateAction, m_closeAction}, 3, &buttons,
+                                    QString(), Qt::ToolButtonIconOnly);
+    // The connection button keeps the size it was made with.
+    if (!buttons.isEmpty())
+        m_sizedButtons = {buttons.at(0), buttons.at(2), buttons.at(3)};
     setWindowTitle(title);
 
     connect(this, &QImportWindow::modelIsEmpty, m_validateAction, &QAction::setDisabled);
-    if (parentWidget() && parentWidget()->metaObject()->indexOfSignal("setToolButtonIconSize(int)") >= 0)
-        connect(parentWidget(), SIGNAL(setToolButtonIconSize(int)), this, SLOT(setToolButtonIconSize(int)));
+    QuorlixAccounting::connectToParent(this, parentWidget(), false);
 }
 
 void QImportWindow::setCaptions()
@@ -172,42 +167,7 @@ void QImportWindow::refresh(int row)
     }
 }
 
-void QImportWindow::setToolButtonIconSize(int size)
-{
-    if (g_toolButtonHide)
-        return;
-    // The connection button keeps the size it was made with.
-    for (QQuorlixToolButton *button : {m_searchButton, m_validateButton, m_closeButton})
-        if (button)
-            button->setIconSize(QSize(size, size));
-}
-
-QAction *QImportWindow::makeAction(QWidget *owner, const QString &icon, const QString &caption, const QKeySequence &key)
-{
-    auto *a = new QAction(QIcon(icon), caption, owner);
-    if (!key.isEmpty())
-        a->setShortcut(key);
-    owner->addAction(a);
-    return a;
-}
-
-QVBoxLayout *QImportWindow::buttonColumn(QWidget *owner, const QList<QAction *> &top, QAction *bottom,
-                                         QList<QQuorlixToolButton *> *buttons)
-{
-    auto *column = new QVBoxLayout;
-    auto button = [owner, buttons](QAction *a) {
-        auto *b = new QQuorlixToolButton(owner);
-        b->setDefaultAction(a);
-        b->setFocusPolicy(Qt::NoFocus);
-        buttons->append(b);
-        return b;
-    };
-    for (QAction *a : top)
-        column->addWidget(button(a));
-    column->addStretch();
-    column->addWidget(button(bottom));
-    return column;
-}
+void QImportWindow::setToolButtonIconSize(int size) { QuorlixAccounting::setIconSize(m_sizedButtons, size); }
 
 QImportWindow::Wait::Wait() : m_dialog(new QQuorlixWaitDialog(nullptr))
 {

@@ -11,8 +11,6 @@
 #include <QStringList>
 
 class QAction;
-class QKeySequence;
-class QVBoxLayout;
 class QQuorlixSqlModel;
 class QQuorlixToolButton;
 class QSplitter;
@@ -83,13 +81,6 @@ protected:
     void statementBox(const QuorlixHostware::Failure &failure);
 
 public:
-    // An action of `owner` whose key works anywhere in it.
-    static QAction *makeAction(QWidget *owner, const QString &icon, const QString &caption, const QKeySequence &key);
-    // The column of tool buttons beside a window's lists: `top` in order, a
-    // stretch, `bottom`; each button takes no focus. The buttons go to `buttons`.
-    static QVBoxLayout *buttonColumn(QWidget *owner, const QList<QAction *> &top, QAction *bottom,
-                                     QList<QQuorlixToolButton *> *buttons);
-
     // The wait indicator of a run, shown while it lives (the sales import's
     // windows use it as well).
     class Wait
@@ -120,8 +111,6 @@ private:
     QAction *m_validateAction = nullptr;
     QAction *m_partnerAction = nullptr;
     QAction *m_closeAction = nullptr;
-    QQuorlixToolButton *m_searchButton = nullptr;
-    QQuorlixToolButton *m_validateButton = nullptr;
-    QQuorlixToolButton *m_connectionButton = nullptr;
-    QQuorlixToolButton *m_closeButton = nullptr;
+    // The tool buttons that follow the parent's icon size.
+    QList<QQuorlixToolButton *> m_sizedButtons;
 };

@@ -13,10 +13,8 @@ const char *const kCurrentData = QT_TRANSLATE_NOOP("QTarvomSearchDialog", "Afisa
 } // namespace
 
 QTarvomSearchDialog::QTarvomSearchDialog(const QString &title, QWidget *parent)
-    : QQuorlixDialog(title, parent), m_state(tarvomState()), m_form(this, &m_state)
+    : QPeriodSearchDialog(title, parent, tarvomState())
 {
-    m_state.read();
-    resize(m_state.size());
     m_form.addPeriodGroup();
     QGroupBox *options = m_form.group(m_form.optionsColumn(), QT_TRANSLATE_NOOP("Dialog", "Optiuni"));
     m_form.check(options, tr(kCurrentData), QStringLiteral("actuale"));
@@ -26,22 +24,13 @@ QTarvomSearchDialog::QTarvomSearchDialog(const QString &title, QWidget *parent)
                        {QT_TRANSLATE_NOOP("Dialog", "Data"), QStringLiteral("sortdata")},
                        {QT_TRANSLATE_NOOP("Dialog", "Nesortat"), QStringLiteral("nesortat")}});
     m_form.addSearchButton();
-    m_form.setPeriodTips(tr("Ziua"), tr("Saptamana"), tr("Luna"), tr("Anul"));
-    m_form.connectPeriod(this, &QTarvomSearchDialog::setDay, &QTarvomSearchDialog::setWeek,
-                         &QTarvomSearchDialog::setMonth, &QTarvomSearchDialog::setYear);
+    connectPeriod(tr("Ziua"), tr("Saptamana"), tr("Luna"), tr("Anul"), tr("Eroare"));
 }
 
 QTarvomSearchDialog::~QTarvomSearchDialog() = default;
 
 QString QTarvomSearchDialog::buildQuery()
 {
-    m_state.pull();
-    m_state.setSize(size());
-    m_state.write();
-    return QString();
+    pullState();
+    return stored(QString());
 }
-
-void QTarvomSearchDialog::setDay() { m_form.fillPeriod(PeriodKind::Day, tr("Eroare")); }
-void QTarvomSearchDialog::setWeek() { m_form.fillPeriod(PeriodKind::Week, tr("Eroare")); }
-void QTarvomSearchDialog::setMonth() { m_form.fillPeriod(PeriodKind::Month, tr("Eroare")); }
-void QTarvomSearchDialog::setYear() { m_form.fillPeriod(PeriodKind::Year, tr("Eroare")); }

@@ -2,10 +2,9 @@
 // no statement: it stores the values under the "tarvomsearch/" keys.
 #pragma once
 
-#include "qquorlixdialog.h"
-#include "quorlix_search_form.h"
+#include "qperiodsearchdialog.h"
 
-class QTarvomSearchDialog : public QQuorlixDialog
+class QTarvomSearchDialog : public QPeriodSearchDialog
 {
     Q_OBJECT
 public:
@@ -17,14 +16,4 @@ public:
     // The period fields, for the period slots' callers.
     QDateLineEdit *fromEdit() const { return m_form.from(); }
     QDateLineEdit *toEdit() const { return m_form.to(); }
-
-private Q_SLOTS:
-    void setDay();
-    void setWeek();
-    void setMonth();
-    void setYear();
-
-private:
-    QuorlixSearch::SearchState m_state;
-    QuorlixSearch::SearchForm m_form;
 };

@@ -2,6 +2,7 @@
 
 #include "quorlix_db.h"
 #include "quorlix_keyring.h"
+#include "quorlix_statement_runner.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -14,27 +15,14 @@ const char *const kConnectionName = "hotdat";
 
 namespace {
 
-// Runs statements on one connection and records the first failure.
-class Runner
+// Statements on one connection; a statement shown goes to the progress once it
+// has succeeded, with its values filled in.
+class Runner : public QuorlixImport::StatementRunner
 {
 public:
     Runner(QSqlDatabase db, Failure *failure, const Progress &progress = {})
-        : m_db(db), m_query(db), m_failure(failure), m_progress(progress)
+        : StatementRunner(db, failure, progress, ShowStep::AfterWithValues, Keep::Error)
     {
-        m_query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    }
-
-    QSqlQuery &query() { return m_query; }
-
-    bool run(const QString &sql, const QVariantList &values = {}, bool show = false)
-    {
-        if (!QuorlixDb::exec(m_query, sql, values)) {
-            fail(m_query.lastError().text(), QuorlixDb::shownStatement(m_db, sql, values));
-            return false;
-        }
-        if (show && m_progress)
-            m_progress(QuorlixDb::shownStatement(m_db, sql, values));
-        return true;
     }
 
     // The first column of the last row a SELECT returns; empty when none.
@@ -59,20 +47,6 @@ public:
              m_query.lastQuery());
         return false;
     }
-
-    void fail(const QString &error, const QString &statement = QString())
-    {
-        if (m_failure && m_failure->error.isEmpty()) {
-            m_failure->error = error;
-            m_failure->statement = statement;
-        }
-    }
-
-private:
-    QSqlDatabase m_db;
-    QSqlQuery m_query;
-    Failure *m_failure;
-    Progress m_progress;
 };
 
 bool commit(QuorlixDb::Transaction &tx, Failure *failure)

@@ -2,6 +2,7 @@
 
 #include "quorlix_data.h"
 #include "quorlix_db.h"
+#include "quorlix_statement_runner.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -33,28 +34,15 @@ std::function<void()> &beforeCommitHook()
     return hook;
 }
 
-// Statements on one connection; the first failure is kept.
-class Runner
+// Statements on one connection, their rows read once in order; a statement
+// shown goes to the progress before it runs; a failure holding a statement is kept.
+class Runner : public QuorlixImport::StatementRunner
 {
 public:
     Runner(QSqlDatabase db, Failure *failure, const Progress &progress = {})
-        : m_db(db), m_query(db), m_failure(failure), m_progress(progress)
+        : StatementRunner(db, failure, progress, ShowStep::BeforeAsWritten, Keep::ErrorOrStatement)
     {
-        m_query.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    }
-
-    QSqlQuery &query() { return m_query; }
-
-    bool run(const QString &sql, const QVariantList &values = {}, bool show = false)
-    {
-        if (show && m_progress)
-            m_progress(sql);
         m_query.setForwardOnly(true);
-        if (!QuorlixDb::exec(m_query, sql, values)) {
-            fail(m_query.lastError().text(), QuorlixDb::shownStatement(m_db, sql, values));
-            return false;
-        }
-        return true;
     }
 
     // The first column of the first row; empty (or NULL) when there is none.
@@ -107,20 +95,6 @@ public:
         }
         return true;
     }
-
-    void fail(const QString &error, const QString &statement)
-    {
-        if (m_failure && m_failure->error.isEmpty() && m_failure->statement.isEmpty()) {
-            m_failure->error = error;
-            m_failure->statement = statement;
-        }
-    }
-
-private:
-    QSqlDatabase m_db;
-    QSqlQuery m_query;
-    Failure *m_failure;
-    Progress m_progress;
 };
 
 // Calls the progress at most every 100 ms.

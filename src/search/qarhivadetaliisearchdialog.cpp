@@ -35,39 +35,24 @@ void buildArhivaDetaliiForm(SearchForm &form, const QString &articleTip, const Q
 }
 } // namespace QuorlixSearch
 
-QArhivaDetaliiSearchDialog::QArhivaDetaliiSearchDialog(const QString &kindIndex, const QString &documentTypeId,
-                                                       const QString &currentDocumentId, const QString &currentRowId,
-                                                       const QString &title, QWidget *parent)
-    : QQuorlixDialog(title, parent),
-      m_kindIndex(kindIndex),
-      m_documentTypeId(documentTypeId),
-      m_currentDocumentId(currentDocumentId),
-      m_currentRowId(currentRowId),
-      m_state(arhivaDetaliiState(QStringLiteral("arhdetsearch"))),
-      m_form(this, &m_state)
+// The kind and the current document and row make no difference to the rows listed.
+QArhivaDetaliiSearchDialog::QArhivaDetaliiSearchDialog(const QString & /*kindIndex*/, const QString &documentTypeId,
+                                                       const QString & /*currentDocumentId*/,
+                                                       const QString & /*currentRowId*/, const QString &title,
+                                                       QWidget *parent)
+    : QPeriodSearchDialog(title, parent, arhivaDetaliiState(QStringLiteral("arhdetsearch"))),
+      m_documentTypeId(documentTypeId)
 {
-    m_state.read();
-    resize(m_state.size());
     buildArhivaDetaliiForm(m_form, tr("Exemple:\n^FC incepe cu FC\nFC contine FC\nFC$ set termina cu FC"),
                            tr("Exemple:\n=100\nbetween 100 and 200\n<1000"));
-    m_form.setPeriodTips(tr("Ziua"), tr("Saptamana"), tr("Luna"), tr("Anul"));
-    m_form.connectPeriod(this, &QArhivaDetaliiSearchDialog::setDay, &QArhivaDetaliiSearchDialog::setWeek,
-                         &QArhivaDetaliiSearchDialog::setMonth, &QArhivaDetaliiSearchDialog::setYear);
+    connectPeriod(tr("Ziua"), tr("Saptamana"), tr("Luna"), tr("Anul"), tr("Eroare"));
 }
 
 QArhivaDetaliiSearchDialog::~QArhivaDetaliiSearchDialog() = default;
 
 QString QArhivaDetaliiSearchDialog::buildQuery()
 {
-    m_state.pull();
-    m_state.setSize(size());
+    pullState();
     // Every kind the editor passes lists its rows with the same statement.
-    const QString sql = arhivaDetaliiStatement(QuorlixDb::company(), m_state, m_documentTypeId);
-    m_state.write();
-    return sql;
+    return stored(arhivaDetaliiStatement(QuorlixDb::company(), m_state, m_documentTypeId));
 }
-
-void QArhivaDetaliiSearchDialog::setDay() { m_form.fillPeriod(PeriodKind::Day, tr("Eroare")); }
-void QArhivaDetaliiSearchDialog::setWeek() { m_form.fillPeriod(PeriodKind::Week, tr("Eroare")); }
-void QArhivaDetaliiSearchDialog::setMonth() { m_form.fillPeriod(PeriodKind::Month, tr("Eroare")); }
-void QArhivaDetaliiSearchDialog::setYear() { m_form.fillPeriod(PeriodKind::Year, tr("Eroare")); }

@@ -1,8 +1,7 @@
 // Search of the archived stock documents' rows (the archive editor's rows list).
 #pragma once
 
-#include "qquorlixdialog.h"
-#include "quorlix_search_form.h"
+#include "qperiodsearchdialog.h"
 
 namespace QuorlixSearch {
 // The form shared by the archived rows search and its variant; tool tips come
@@ -10,7 +9,7 @@ namespace QuorlixSearch {
 void buildArhivaDetaliiForm(SearchForm &form, const QString &articleTip, const QString &numberTip);
 }
 
-class QArhivaDetaliiSearchDialog : public QQuorlixDialog
+class QArhivaDetaliiSearchDialog : public QPeriodSearchDialog
 {
     Q_OBJECT
 public:
@@ -21,17 +20,6 @@ public:
 
     QString buildQuery();
 
-private Q_SLOTS:
-    void setDay();
-    void setWeek();
-    void setMonth();
-    void setYear();
-
 private:
-    const QString m_kindIndex;
     const QString m_documentTypeId;
-    const QString m_currentDocumentId;
-    const QString m_currentRowId;
-    QuorlixSearch::SearchState m_state;
-    QuorlixSearch::SearchForm m_form;
 };

@@ -1,10 +1,19 @@
 // Search of the archived stock documents (the archive editor's document list).
 #pragma once
 
-#include "qquorlixdialog.h"
-#include "quorlix_search_form.h"
+#include "qperiodsearchdialog.h"
 
-class QArhivaDocumenteSearchDialog : public QQuorlixDialog
+class QQuorlixLineEdit;
+
+namespace QuorlixSearch {
+// The archived documents' and the invoices' filters: partner, document and
+// auxiliary document in the "Filtre" grid, and their "Sortare dupa" group; tool
+// tips come translated by the dialog. Returns the partner field.
+QQuorlixLineEdit *addPartnerDocumentFields(SearchForm &form, const QString &partnerTip, const QString &numberTip);
+void addPartnerDocumentSorts(SearchForm &form);
+} // namespace QuorlixSearch
+
+class QArhivaDocumenteSearchDialog : public QPeriodSearchDialog
 {
     Q_OBJECT
 public:
@@ -15,17 +24,7 @@ public:
 
     QString buildQuery();
 
-private Q_SLOTS:
-    void setDay();
-    void setWeek();
-    void setMonth();
-    void setYear();
-
 private:
     const QString m_kindIndex;
     const QString m_documentTypeId;
-    const QString m_currentDocumentId;
-    const QString m_currentRowId;
-    QuorlixSearch::SearchState m_state;
-    QuorlixSearch::SearchForm m_form;
 };

@@ -9,19 +9,13 @@
 using namespace QuorlixSearch;
 
 QDocumentSearchDialog::QDocumentSearchDialog(bool archive, const QString &journalId, const QString &centralizerId,
-                                             const QString &currentDocumentId, const QString &currentLineId,
+                                             const QString & /*currentDocumentId*/, const QString & /*currentLineId*/,
                                              const QString &title, QWidget *parent)
-    : QQuorlixDialog(title, parent),
+    : QPeriodSearchDialog(title, parent, documentState(g_currentDatabase)),
       m_archive(archive),
       m_journalId(journalId),
-      m_centralizerId(centralizerId),
-      m_currentDocumentId(currentDocumentId),
-      m_currentLineId(currentLineId),
-      m_state(documentState(g_currentDatabase)),
-      m_form(this, &m_state)
+      m_centralizerId(centralizerId)
 {
-    m_state.read();
-    resize(m_state.size());
     m_form.addPeriodGroup();
     m_form.place(new QQuorlixLineEdit(QString()), 0, 1, QT_TRANSLATE_NOOP("Dialog", "&Explicatii"),
                  QStringLiteral("explic"), tr("Exemple:\n^B incepe cu B\nB contine B\nB$ se termina cu B"));
@@ -38,23 +32,13 @@ QDocumentSearchDialog::QDocumentSearchDialog(bool archive, const QString &journa
                        {QT_TRANSLATE_NOOP("Dialog", "Centralizator"), QStringLiteral("sortcentr")},
                        {QT_TRANSLATE_NOOP("Dialog", "Nesortat"), QStringLiteral("nesortat")}});
     m_form.addSearchButton();
-    m_form.setPeriodTips(tr("Ziua"), tr("Saptamana"), tr("Luna"), tr("Anul"));
-    m_form.connectPeriod(this, &QDocumentSearchDialog::setDay, &QDocumentSearchDialog::setWeek,
-                         &QDocumentSearchDialog::setMonth, &QDocumentSearchDialog::setYear);
+    connectPeriod(tr("Ziua"), tr("Saptamana"), tr("Luna"), tr("Anul"), tr("Eroare"));
 }
 
 QDocumentSearchDialog::~QDocumentSearchDialog() = default;
 
 QString QDocumentSearchDialog::buildQuery()
 {
-    m_state.pull();
-    m_state.setSize(size());
-    const QString sql = documentStatement(QuorlixDb::company(), m_state, m_archive, m_journalId, m_centralizerId);
-    m_state.write();
-    return sql;
+    pullState();
+    return stored(documentStatement(QuorlixDb::company(), m_state, m_archive, m_journalId, m_centralizerId));
 }
-
-void QDocumentSearchDialog::setDay() { m_form.fillPeriod(PeriodKind::Day, tr("Eroare")); }
-void QDocumentSearchDialog::setWeek() { m_form.fillPeriod(PeriodKind::Week, tr("Eroare")); }
-void QDocumentSearchDialog::setMonth() { m_form.fillPeriod(PeriodKind::Month, tr("Eroare")); }
-void QDocumentSearchDialog::setYear() { m_form.fillPeriod(PeriodKind::Year, tr("Eroare")); }

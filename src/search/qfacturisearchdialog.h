@@ -1,10 +1,9 @@
 // Search of the supplier (mode 0) or customer (mode 1) invoices.
 #pragma once
 
-#include "qquorlixdialog.h"
-#include "quorlix_search_form.h"
+#include "qperiodsearchdialog.h"
 
-class QFacturiSearchDialog : public QQuorlixDialog
+class QFacturiSearchDialog : public QPeriodSearchDialog
 {
     Q_OBJECT
 public:
@@ -14,16 +13,6 @@ public:
 
     QString buildQuery();
 
-private Q_SLOTS:
-    void setDay();
-    void setWeek();
-    void setMonth();
-    void setYear();
-
 private:
-    const QString m_currentInvoiceId;
-    const QString m_currentLineId;
     const int m_mode;
-    QuorlixSearch::SearchState m_state;
-    QuorlixSearch::SearchForm m_form;
 };

@@ -3,10 +3,9 @@
 // where the import reads them.
 #pragma once
 
-#include "qquorlixdialog.h"
-#include "quorlix_search_form.h"
+#include "qperiodsearchdialog.h"
 
-class QHostwareSearchDialog : public QQuorlixDialog
+class QHostwareSearchDialog : public QPeriodSearchDialog
 {
     Q_OBJECT
 public:
@@ -14,14 +13,4 @@ public:
     ~QHostwareSearchDialog() override;
 
     QString buildQuery();
-
-private Q_SLOTS:
-    void setDay();
-    void setWeek();
-    void setMonth();
-    void setYear();
-
-private:
-    QuorlixSearch::SearchState m_state;
-    QuorlixSearch::SearchForm m_form;
 };

@@ -19,19 +19,13 @@ namespace {
 }
 
 QOperatiiSearchDialog::QOperatiiSearchDialog(bool archive, const QString &journalId, const QString &centralizerId,
-                                             const QString &currentDocumentId, const QString &currentLineId,
+                                             const QString & /*currentDocumentId*/, const QString & /*currentLineId*/,
                                              const QString &title, QWidget *parent)
-    : QQuorlixDialog(title, parent),
+    : QPeriodSearchDialog(title, parent, operatiiState(g_currentDatabase), "QOperatiiSearchDialog"),
       m_archive(archive),
       m_journalId(journalId),
-      m_centralizerId(centralizerId),
-      m_currentDocumentId(currentDocumentId),
-      m_currentLineId(currentLineId),
-      m_state(operatiiState(g_currentDatabase)),
-      m_form(this, &m_state, "QOperatiiSearchDialog")
+      m_centralizerId(centralizerId)
 {
-    m_state.read();
-    resize(m_state.size());
     m_form.addPeriodGroup(false);
     const QString numberTip = tr("Exemple:\n=100\nbetween 100 and 200\n<1000");
     // Created in the order of verification; placed in two columns.
@@ -69,9 +63,8 @@ QOperatiiSearchDialog::QOperatiiSearchDialog(bool archive, const QString &journa
                        {QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Data operatie"), QStringLiteral("sortdataop")},
                        {QT_TRANSLATE_NOOP("QOperatiiSearchDialog", "Nesortat"), QStringLiteral("nesortat")}});
     m_form.addSearchButton();
-    m_form.setPeriodTips(tr("Ziua"), tr("Saptamana"), tr("Luna"), tr("Anul"));
-    m_form.connectPeriod(this, &QOperatiiSearchDialog::setDay, &QOperatiiSearchDialog::setWeek,
-                         &QOperatiiSearchDialog::setMonth, &QOperatiiSearchDialog::setYear);
+    // A failing statement behind a period button leaves the dates as they were, without a box.
+    connectPeriod(tr("Ziua"), tr("Saptamana"), tr("Luna"), tr("Anul"), QString());
     account->setFocus();
     account->selectAll();
 }
@@ -80,15 +73,6 @@ QOperatiiSearchDialog::~QOperatiiSearchDialog() = default;
 
 QString QOperatiiSearchDialog::buildQuery()
 {
-    m_state.pull();
-    m_state.setSize(size());
-    const QString sql = operatiiStatement(QuorlixDb::company(), m_state, m_archive, m_journalId, m_centralizerId);
-    m_state.write();
-    return sql;
+    pullState();
+    return stored(operatiiStatement(QuorlixDb::company(), m_state, m_archive, m_journalId, m_centralizerId));
 }
-
-// A failing statement leaves the dates as they were, without a box.
-void QOperatiiSearchDialog::setDay() { m_form.fillPeriod(PeriodKind::Day, QString()); }
-void QOperatiiSearchDialog::setWeek() { m_form.fillPeriod(PeriodKind::Week, QString()); }
-void QOperatiiSearchDialog::setMonth() { m_form.fillPeriod(PeriodKind::Month, QString()); }
-void QOperatiiSearchDialog::setYear() { m_form.fillPeriod(PeriodKind::Year, QString()); }

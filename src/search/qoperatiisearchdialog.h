@@ -1,10 +1,9 @@
 // Search of the accounting entry lines of the journals, current or archived.
 #pragma once
 
-#include "qquorlixdialog.h"
-#include "quorlix_search_form.h"
+#include "qperiodsearchdialog.h"
 
-class QOperatiiSearchDialog : public QQuorlixDialog
+class QOperatiiSearchDialog : public QPeriodSearchDialog
 {
     Q_OBJECT
 public:
@@ -15,18 +14,8 @@ public:
 
     QString buildQuery();
 
-private Q_SLOTS:
-    void setDay();
-    void setWeek();
-    void setMonth();
-    void setYear();
-
 private:
     const bool m_archive;
     const QString m_journalId;
     const QString m_centralizerId;
-    const QString m_currentDocumentId;
-    const QString m_currentLineId;
-    QuorlixSearch::SearchState m_state;
-    QuorlixSearch::SearchForm m_form;
 };

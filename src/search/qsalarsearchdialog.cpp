@@ -15,10 +15,8 @@ const char *const kCurrentData = QT_TRANSLATE_NOOP("Dialog", "Afisare date actua
 } // namespace
 
 QSalarSearchDialog::QSalarSearchDialog(const QString &title, QWidget *parent)
-    : QQuorlixDialog(title, parent), m_state(salarState(g_currentDatabase)), m_form(this, &m_state)
+    : QPeriodSearchDialog(title, parent, salarState(g_currentDatabase))
 {
-    m_state.read();
-    resize(m_state.size());
     m_form.addPeriodGroup(false);
     const QString nameTip = tr("Exemple:\n^B incepe cu B\nB contine B\nB$ se termina cu B");
     m_form.place(new QNoVerifyPersonalLineEdit(true, QString()), 0, 1, QT_TRANSLATE_NOOP("Dialog", "&Nume sau prenume"),
@@ -39,23 +37,13 @@ QSalarSearchDialog::QSalarSearchDialog(const QString &title, QWidget *parent)
                        {QT_TRANSLATE_NOOP("Dialog", "Grupa"), QStringLiteral("sortgrupa")},
                        {QT_TRANSLATE_NOOP("Dialog", "Nesortat"), QStringLiteral("nesortat")}});
     m_form.addSearchButton();
-    m_form.setPeriodTips(tr("Ziua"), tr("Saptamana"), tr("Luna"), tr("Anul"));
-    m_form.connectPeriod(this, &QSalarSearchDialog::setDay, &QSalarSearchDialog::setWeek, &QSalarSearchDialog::setMonth,
-                         &QSalarSearchDialog::setYear);
+    connectPeriod(tr("Ziua"), tr("Saptamana"), tr("Luna"), tr("Anul"), tr("Eroare"));
 }
 
 QSalarSearchDialog::~QSalarSearchDialog() = default;
 
 QString QSalarSearchDialog::buildQuery()
 {
-    m_state.pull();
-    m_state.setSize(size());
-    const QString sql = salarStatement(QuorlixDb::company(), m_state);
-    m_state.write();
-    return sql;
+    pullState();
+    return stored(salarStatement(QuorlixDb::company(), m_state));
 }
-
-void QSalarSearchDialog::setDay() { m_form.fillPeriod(PeriodKind::Day, tr("Eroare")); }
-void QSalarSearchDialog::setWeek() { m_form.fillPeriod(PeriodKind::Week, tr("Eroare")); }
-void QSalarSearchDialog::setMonth() { m_form.fillPeriod(PeriodKind::Month, tr("Eroare")); }
-void QSalarSearchDialog::setYear() { m_form.fillPeriod(PeriodKind::Year, tr("Eroare")); }

@@ -1,10 +1,9 @@
 // Search of the salary records (the payroll editor's list).
 #pragma once
 
-#include "qquorlixdialog.h"
-#include "quorlix_search_form.h"
+#include "qperiodsearchdialog.h"
 
-class QSalarSearchDialog : public QQuorlixDialog
+class QSalarSearchDialog : public QPeriodSearchDialog
 {
     Q_OBJECT
 public:
@@ -12,14 +11,4 @@ public:
     ~QSalarSearchDialog() override;
 
     QString buildQuery();
-
-private Q_SLOTS:
-    void setDay();
-    void setWeek();
-    void setMonth();
-    void setYear();
-
-private:
-    QuorlixSearch::SearchState m_state;
-    QuorlixSearch::SearchForm m_form;
 };

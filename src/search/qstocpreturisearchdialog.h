@@ -4,28 +4,18 @@
 
 #include "qarhivadetaliisearchdialog.h"
 
-class QStocPreturiSearchDialog : public QQuorlixDialog
+class QStocPreturiSearchDialog : public QPeriodSearchDialog
 {
     Q_OBJECT
 public:
     QStocPreturiSearchDialog(const QString &kindIndex, const QString &documentTypeId,
                              const QString &currentDocumentId, const QString &currentRowId, const QString &title,
-                               QWidget *parent = nullptr);
+                             QWidget *parent = nullptr);
     ~QStocPreturiSearchDialog() override;
 
     QString buildQuery();
 
-private Q_SLOTS:
-    void setDay();
-    void setWeek();
-    void setMonth();
-    void setYear();
-
 private:
     const QString m_kindIndex;
     const QString m_documentTypeId;
-    const QString m_currentDocumentId;
-    const QString m_currentRowId;
-    QuorlixSearch::SearchState m_state;
-    QuorlixSearch::SearchForm m_form;
 };

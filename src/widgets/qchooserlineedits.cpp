@@ -89,6 +89,21 @@ QString startsWithPattern(const QString &text)
 
 } // namespace QuorlixChooser
 
+namespace {
+// The chooser under the field, its buttons captioned `okText` and `cancelText`;
+// the field takes the first column of the row chosen.
+void runChooser(QQuorlixLineEdit *field, QuorlixChooser::Spec spec, const QString &okText = QQuorlixLineEdit::tr("OK"),
+                const QString &cancelText = QQuorlixLineEdit::tr("Cancel"))
+{
+    spec.okText = okText;
+    spec.cancelText = cancelText;
+    QDialog *dialog = QuorlixChooser::create(spec, field);
+    if (QuorlixUi::execDialog(dialog) == QDialog::Accepted)
+        field->setText(QuorlixChooser::chosen(dialog, 0));
+    delete dialog;
+}
+} // namespace
+
 // ---------------------------------------------------------------- evaluation types
 
 QEvaluareLineEdit::QEvaluareLineEdit(const QString &text, QWidget *parent)
@@ -111,12 +126,7 @@ void QEvaluareLineEdit::doSearch()
     spec.values = {QuorlixChooser::startsWithPattern(text())};
     spec.headers = {QObject::tr("Simbol"), QObject::tr("Tip evaluare iesiri")};
     spec.hiddenColumns = {2};
-    spec.okText = tr("OK");
-    spec.cancelText = tr("Cancel");
-    QDialog *dialog = QuorlixChooser::create(spec, this);
-    if (QuorlixUi::execDialog(dialog) == QDialog::Accepted)
-        setText(QuorlixChooser::chosen(dialog, 0));
-    delete dialog;
+    runChooser(this, spec, tr("OK"), tr("Cancel"));
 }
 
 // ---------------------------------------------------------------- salary-group types
@@ -141,12 +151,7 @@ void QTipGrupaSalarLineEdit::doSearch()
     spec.values = {QuorlixChooser::startsWithPattern(text())};
     spec.headers = {QObject::tr("Simbol"), QObject::tr("Tip calcul salarii")};
     spec.hiddenColumns = {2};
-    spec.okText = tr("OK");
-    spec.cancelText = tr("Cancel");
-    QDialog *dialog = QuorlixChooser::create(spec, this);
-    if (QuorlixUi::execDialog(dialog) == QDialog::Accepted)
-        setText(QuorlixChooser::chosen(dialog, 0));
-    delete dialog;
+    runChooser(this, spec, tr("OK"), tr("Cancel"));
 }
 
 // ---------------------------------------------------------------- folders
@@ -176,16 +181,6 @@ QuorlixChooser::Spec documentChooser(const QString &where, const QString &header
     spec.headers = {header};
     spec.hiddenColumns = {1};
     return spec;
-}
-
-void runChooser(QQuorlixLineEdit *field, QuorlixChooser::Spec spec)
-{
-    spec.okText = QQuorlixLineEdit::tr("OK");
-    spec.cancelText = QQuorlixLineEdit::tr("Cancel");
-    QDialog *dialog = QuorlixChooser::create(spec, field);
-    if (QuorlixUi::execDialog(dialog) == QDialog::Accepted)
-        field->setText(QuorlixChooser::chosen(dialog, 0));
-    delete dialog;
 }
 } // namespace
 

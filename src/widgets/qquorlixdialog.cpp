@@ -15,35 +15,29 @@ bool verifyFields(const QList<QPointer<QQuorlixLineEdit>> &fields)
 }
 } // namespace QuorlixWidgets
 
-QQuorlixDialog::QQuorlixDialog(const QString &title, QWidget *parent)
+QQuorlixVerifyingDialog::QQuorlixVerifyingDialog(const QString &title, QWidget *parent)
     : QDialog(parent)
 {
     setWindowTitle(title);
+}
+
+QQuorlixVerifyingDialog::~QQuorlixVerifyingDialog() { m_lineEdits.clear(); }
+
+void QQuorlixVerifyingDialog::addLineEdit(QQuorlixLineEdit *edit) { m_lineEdits.append(edit); }
+
+void QQuorlixVerifyingDialog::verifyQuorlixInputLines()
+{
+    if (QuorlixWidgets::verifyFields(m_lineEdits))
+        Q_EMIT endVerifyQuorlixInputLines();
+}
+
+QQuorlixDialog::QQuorlixDialog(const QString &title, QWidget *parent)
+    : QQuorlixVerifyingDialog(title, parent)
+{
     connect(this, &QQuorlixDialog::endVerifyQuorlixInputLines, this, &QDialog::accept);
 }
 
-QQuorlixDialog::~QQuorlixDialog() { m_lineEdits.clear(); }
-
-void QQuorlixDialog::addLineEdit(QQuorlixLineEdit *edit) { m_lineEdits.append(edit); }
-
-void QQuorlixDialog::verifyQuorlixInputLines()
-{
-    if (QuorlixWidgets::verifyFields(m_lineEdits))
-        Q_EMIT endVerifyQuorlixInputLines();
-}
-
 QQuorlixLoginDialog::QQuorlixLoginDialog(const QString &title, QWidget *parent)
-    : QDialog(parent)
+    : QQuorlixVerifyingDialog(title, parent)
 {
-    setWindowTitle(title);
-}
-
-QQuorlixLoginDialog::~QQuorlixLoginDialog() { m_lineEdits.clear(); }
-
-void QQuorlixLoginDialog::addLineEdit(QQuorlixLineEdit *edit) { m_lineEdits.append(edit); }
-
-void QQuorlixLoginDialog::verifyQuorlixInputLines()
-{
-    if (QuorlixWidgets::verifyFields(m_lineEdits))
-        Q_EMIT endVerifyQuorlixInputLines();
 }

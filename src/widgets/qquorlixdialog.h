@@ -14,12 +14,13 @@ namespace QuorlixWidgets {
 bool verifyFields(const QList<QPointer<QQuorlixLineEdit>> &fields);
 }
 
-class QQuorlixDialog : public QDialog
+// The fields listed for verification and the walk over them; the signal tells
+// that every field passed.
+class QQuorlixVerifyingDialog : public QDialog
 {
     Q_OBJECT
 public:
-    QQuorlixDialog(const QString &title, QWidget *parent = nullptr);
-    ~QQuorlixDialog() override;
+    ~QQuorlixVerifyingDialog() override;
 
     void addLineEdit(QQuorlixLineEdit *edit);
 
@@ -28,26 +29,24 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void verifyQuorlixInputLines();
+
+protected:
+    QQuorlixVerifyingDialog(const QString &title, QWidget *parent);
 
 private:
     QList<QPointer<QQuorlixLineEdit>> m_lineEdits;
 };
 
-class QQuorlixLoginDialog : public QDialog
+class QQuorlixDialog : public QQuorlixVerifyingDialog
+{
+    Q_OBJECT
+public:
+    QQuorlixDialog(const QString &title, QWidget *parent = nullptr);
+};
+
+class QQuorlixLoginDialog : public QQuorlixVerifyingDialog
 {
     Q_OBJECT
 public:
     QQuorlixLoginDialog(const QString &title, QWidget *parent = nullptr);
-    ~QQuorlixLoginDialog() override;
-
-    void addLineEdit(QQuorlixLineEdit *edit);
-
-Q_SIGNALS:
-    void endVerifyQuorlixInputLines();
-
-public Q_SLOTS:
-    void verifyQuorlixInputLines();
-
-private:
-    QList<QPointer<QQuorlixLineEdit>> m_lineEdits;
 };

@@ -1,0 +1,39 @@
+#include "quorlix_statement_runner.h"
+
+#include "quorlix_db.h"
+
+#include <QSqlError>
+
+namespace QuorlixImport {
+
+StatementRunner::StatementRunner(QSqlDatabase db, Failure *failure, const Progress &progress, ShowStep step,
+                                 Keep keep)
+    : m_db(db), m_query(db), m_failure(failure), m_progress(progress), m_step(step), m_keep(keep)
+{
+    m_query.setNumericalPrecisionPolicy(QSql::HighPrecision);
+}
+
+bool StatementRunner::run(const QString &sql, const QVariantList &values, bool show)
+{
+    if (show && m_progress && m_step == ShowStep::BeforeAsWritten)
+        m_progress(sql);
+    if (!QuorlixDb::exec(m_query, sql, values)) {
+        fail(m_query.lastError().text(), QuorlixDb::shownStatement(m_db, sql, values));
+        return false;
+    }
+    if (show && m_progress && m_step == ShowStep::AfterWithValues)
+        m_progress(QuorlixDb::shownStatement(m_db, sql, values));
+    return true;
+}
+
+void StatementRunner::fail(const QString &error, const QString &statement)
+{
+    if (!m_failure || !m_failure->error.isEmpty())
+        return;
+    if (m_keep == Keep::ErrorOrStatement && !m_failure->statement.isEmpty())
+        return;
+    m_failure->error = error;
+    m_failure->statement = statement;
+}
+
+} // namespace QuorlixImport
