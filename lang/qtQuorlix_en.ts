@@ -3380,7 +3380,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation>Error</translation>
+        <translation type="vanished">Error</translation>
     </message>
 </context>
 <context>
@@ -4628,7 +4628,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation>Error</translation>
+        <translation type="vanished">Error</translation>
     </message>
     <message>
         <source>Selectati cel putin un rand</source>
@@ -6398,7 +6398,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation>Error</translation>
+        <translation type="vanished">Error</translation>
     </message>
     <message>
         <source>Selectati cel putin un rand</source>

@@ -3380,7 +3380,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation>Hiba</translation>
+        <translation type="vanished">Hiba</translation>
     </message>
 </context>
 <context>
@@ -4628,7 +4628,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation>Hiba</translation>
+        <translation type="vanished">Hiba</translation>
     </message>
     <message>
         <source>Selectati cel putin un rand</source>
@@ -6398,7 +6398,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Eroare</source>
-        <translation>Hiba</translation>
+        <translation type="vanished">Hiba</translation>
     </message>
     <message>
         <source>Selectati cel putin un rand</source>
