@@ -16,6 +16,7 @@
 #include "quorlix_journal_import.h"
 #include "quorlix_messages.h"
 #include "quorlix_ui.h"
+#include "quorlix_accounting_editor.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -176,11 +177,7 @@ void QJournalFrame::connectFrame()
     connect(m_docView, &QQuorlixTableView::backspaceSignal, this, &QJournalFrame::centralizatoareFocus);
     connect(m_opView, &QQuorlixTableView::f9Signal, this, &QJournalFrame::operatiiSearch);
     connect(m_opView, &QQuorlixTableView::backspaceSignal, this, &QJournalFrame::documenteFocus);
-    QWidget *main = parentWidget();
-    if (main && main->metaObject()->indexOfSlot("showListFile(QString)") >= 0)
-        connect(this, SIGNAL(showList(QString)), main, SLOT(showListFile(QString)));
-    if (main && main->metaObject()->indexOfSignal("setToolButtonIconSize(int)") >= 0)
-        connect(main, SIGNAL(setToolButtonIconSize(int)), this, SLOT(setToolButtonIconSize(int)));
+    QuorlixAccounting::connectToParent(this, parentWidget(), true);
 }
 
 void QJournalFrame::startFrame(const QString &title)

@@ -14,6 +14,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -58,6 +59,17 @@ QAction *addCommand(QWidget *owner, const QString &icon, const QString &text, co
     return action;
 }
 
+QQuorlixToolButton *toolButton(QWidget *owner, QAction *action, QList<QQuorlixToolButton *> *buttons, bool noFocus)
+{
+    auto *button = new QQuorlixToolButton(owner);
+    button->setDefaultAction(action);
+    if (noFocus)
+        button->setFocusPolicy(Qt::NoFocus);
+    if (buttons)
+        buttons->append(button);
+    return button;
+}
+
 QBoxLayout *buttonColumn(QWidget *owner, const QList<QAction *> &actions, int stretchAt,
                          QList<QQuorlixToolButton *> *buttons, const QString &picture, Qt::ToolButtonStyle style)
 {
@@ -73,13 +85,9 @@ QBoxLayout *buttonColumn(QWidget *owner, const QList<QAction *> &actions, int st
     for (int i = 0; i < actions.size(); ++i) {
         if (i == stretchAt)
             column->addStretch(1);
-        auto *button = new QQuorlixToolButton(owner);
-        button->setDefaultAction(actions.at(i));
+        QQuorlixToolButton *button = toolButton(owner, actions.at(i), buttons);
         button->setToolButtonStyle(style);
-        button->setFocusPolicy(Qt::NoFocus);
         column->addWidget(button);
-        if (buttons)
-            buttons->append(button);
     }
     if (stretchAt >= actions.size())
         column->addStretch(1);
@@ -110,8 +118,14 @@ void connectToParent(QWidget *editor, QWidget *parent, bool showList)
     const QMetaObject *mo = parent->metaObject();
     if (mo->indexOfSignal("setToolButtonIconSize(int)") >= 0)
         QObject::connect(parent, SIGNAL(setToolButtonIconSize(int)), editor, SLOT(setToolButtonIconSize(int)));
-    if (showList && mo->indexOfSlot("showListFile(QString)") >= 0)
-        QObject::connect(editor, SIGNAL(showList(QString)), parent, SLOT(showListFile(QString)));
+    if (showList)
+        linkToParent(editor, SIGNAL(showList(QString)), parent, "showListFile(QString)");
+}
+
+void linkToParent(QObject *window, const char *signal, QObject *parent, const char *slot)
+{
+    if (parent && parent->metaObject()->indexOfSlot(slot) >= 0)
+        QObject::connect(window, signal, parent, QByteArray("1").append(slot).constData());
 }
 
 FieldBox::FieldBox(QQuorlixDialog *dialog, const QString &title)

@@ -16,6 +16,7 @@ class QAction;
 class QBoxLayout;
 class QGridLayout;
 class QGroupBox;
+class QObject;
 class QSqlQueryModel;
 class QQuorlixDialog;
 class QQuorlixLineEdit;
@@ -39,6 +40,12 @@ bool setModelQuery(QSqlQueryModel *model, const ListQuery &query, QWidget *paren
 QAction *addCommand(QWidget *owner, const QString &icon, const QString &text,
                     const QKeySequence &key = QKeySequence());
 
+// A button showing `action`, kept in *buttons when given (those the main
+// window's icon size reaches, setIconSize) and, with `noFocus`, out of the
+// focus chain.
+QQuorlixToolButton *toolButton(QWidget *owner, QAction *action, QList<QQuorlixToolButton *> *buttons,
+                               bool noFocus = true);
+
 // The editors' column of tool buttons: one per action, a stretch before
 // action `stretchAt` (after the last one when it is actions.size()), each
 // button in `style` and without keyboard focus. Nothing is built while
@@ -56,6 +63,9 @@ void editorLayout(QWidget *owner, QWidget *main, const QList<QAction *> &actions
 // name; with `showList`, the editor's showList(QString) reaches the parent's
 // showListFile(QString). Connections the parent cannot take are skipped.
 void connectToParent(QWidget *editor, QWidget *parent, bool showList);
+// `window`'s `signal` (SIGNAL()) reaching `parent`'s `slot` (its plain
+// signature, "refreshArhiva()"), when the parent has that slot.
+void linkToParent(QObject *window, const char *signal, QObject *parent, const char *slot);
 
 // The box of a form's fields, one row each: the caption, buddy of the
 // field, and the field (named `name`), which the form's OK verifies.

@@ -89,10 +89,7 @@ void QGestUserDocumentsEditor::writeSettings()
 
 void QGestUserDocumentsEditor::refresh(int row)
 {
-    m_view->hideColumn(0);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setAlternatingRowColors(true);
-    m_view->resizeColumnsToContents();
+    QuorlixWidgets::layList(m_view);
     selectRow(m_view, row);
 }
 

@@ -9,6 +9,7 @@
 #include "quorlix_globals.h"
 #include "quorlix_mifix.h"
 #include "quorlix_ui.h"
+#include "quorlix_widget_util.h"
 
 #include <QAction>
 #include <QIcon>
@@ -98,7 +99,7 @@ void QMifixEditor::refresh(int row)
                               QT_TRANSLATE_NOOP("QObject", "Norma de amortizare")};
     for (int i = 0; i < 7; ++i)
         m_model->setHeaderData(i, Qt::Horizontal, QObject::tr(headers[i]));
-    QuorlixRecordRows::layOut(m_view);
+    QuorlixWidgets::layList(m_view);
     selectRow(m_view, row);
 }
 

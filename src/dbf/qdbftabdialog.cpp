@@ -80,10 +80,7 @@ void QDbfStructureTab::buildTab()
         model->setHeaderData(i, Qt::Horizontal, heads.at(i));
     view = new QTableView(this);
     view->setModel(model);
-    view->hideColumn(0);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setAlternatingRowColors(true);
-    view->resizeColumnsToContents();
+    QuorlixWidgets::layList(view);
     view->selectRow(0);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(view);

@@ -9,6 +9,7 @@
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
 #include "quorlix_sapel.h"
+#include "quorlix_widget_util.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -78,10 +79,7 @@ void QExportSapelEditor::refresh(int row)
                               QT_TRANSLATE_NOOP("QObject", "Pret vanzare"), QT_TRANSLATE_NOOP("QObject", "Denumire"), QT_TRANSLATE_NOOP("QObject", "Data ultimei receptii")};
     for (int i = 0; i < 6; ++i)
         m_model->setHeaderData(i, Qt::Horizontal, QObject::tr(captions[i]), Qt::EditRole);
-    m_view->hideColumn(0);
-    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_view->setAlternatingRowColors(true);
-    m_view->resizeColumnsToContents();
+    QuorlixWidgets::layList(m_view);
     if (row >= 0 && row < m_model->rowCount()) {
         m_view->selectColumn(0);
         m_view->selectRow(row);

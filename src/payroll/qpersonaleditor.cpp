@@ -12,6 +12,7 @@
 #include "quorlix_messages.h"
 #include "quorlix_photos.h"
 #include "quorlix_ui.h"
+#include "quorlix_widget_util.h"
 
 #include <QAction>
 #include <QDebug>
@@ -110,7 +111,7 @@ void QPersonalEditor::refresh(int row)
                               QT_TR_NOOP("CNP"), QT_TR_NOOP("Cont BCR"), QT_TR_NOOP("Cont Raiffeisen")};
     for (int i = 0; i < 6; ++i)
         m_model->setHeaderData(i, Qt::Horizontal, tr(headers[i]));
-    QuorlixRecordRows::layOut(m_view);
+    QuorlixWidgets::layList(m_view);
     selectRow(m_view, row);
 }
 

@@ -242,8 +242,7 @@ QSalarEditor::QSalarEditor(const QString &title, QWidget *parent)
     for (QAction *a : {edit, remove, list, process, exportDbf, validate, archive})
         connect(this, &QSalarEditor::modelIsEmpty, a, &QAction::setDisabled);
     QuorlixAccounting::connectToParent(this, parent, true);
-    if (parent && parent->metaObject()->indexOfSlot("dbf(QString)") >= 0)
-        connect(this, SIGNAL(showDbf(QString)), parent, SLOT(dbf(QString)));
+    QuorlixAccounting::linkToParent(this, SIGNAL(showDbf(QString)), parent, "dbf(QString)");
 
     emitEmpty();
     m_view->setFocus(Qt::OtherFocusReason);
@@ -299,7 +298,7 @@ void QSalarEditor::refresh(int row)
         m_model->setHeaderData(c, Qt::Horizontal, headers.at(c));
     if (!m_view)
         return;
-    QuorlixRecordRows::layOut(m_view);
+    QuorlixWidgets::layList(m_view);
     if (row >= 0 && row < m_model->rowCount())
         QuorlixAccounting::selectRow(m_view, row);
 }

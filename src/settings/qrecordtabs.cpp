@@ -3,6 +3,7 @@
 #include "qconfigtab.h"
 #include "qquorlixlineedit.h"
 #include "qquorlixtoolbutton.h"
+#include "quorlix_accounting_editor.h"
 #include "qstandardlineedits.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
@@ -168,17 +169,9 @@ void show(QSqlQueryModel *model, QTableView *view, const QString &sql, const QVa
         QuorlixMessage::critical(boxParent, QObject::tr("Eroare"), error.text());
     for (int i = 0; i < heads.size() && i < model->columnCount(); ++i)
         model->setHeaderData(i, Qt::Horizontal, heads.at(i), headRole);
-    layOut(view);
+    QuorlixWidgets::layList(view);
     if (row >= 0 && row < model->rowCount())
         view->selectRow(row);
-}
-
-void layOut(QTableView *view)
-{
-    view->hideColumn(0);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setAlternatingRowColors(true);
-    view->resizeColumnsToContents();
 }
 
 QVariant currentId(const QTableView *view)
@@ -229,10 +222,7 @@ Commands commandColumn(QWidget *page, QWidget *content, const QStringList &texts
     auto *buttons = new QVBoxLayout;
     for (QAction *action : {commands.edit, commands.insert, commands.remove}) {
         page->addAction(action);
-        auto *button = new QQuorlixToolButton(page);
-        button->setDefaultAction(action);
-        button->setFocusPolicy(Qt::NoFocus);
-        buttons->addWidget(button);
+        buttons->addWidget(QuorlixAccounting::toolButton(page, action, nullptr));
     }
     buttons->addStretch(1);
     auto *layout = new QHBoxLayout(page);

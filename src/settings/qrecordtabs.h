@@ -138,9 +138,6 @@ namespace QuorlixRecordRows {
 // and selects `row` when there is one. A failed statement shows its box.
 void show(QSqlQueryModel *model, QTableView *view, const QString &sql, const QVariantList &values,
           const QStringList &heads, int row, QWidget *boxParent, int headRole = Qt::DisplayRole);
-// The list's look: key column 0 hidden, whole rows selected, alternating
-// colours, columns as wide as their contents.
-void layOut(QTableView *view);
 // The key of the current row; invalid when there is none.
 QVariant currentId(const QTableView *view);
 // After a row form: the row it wrote (`id`), else the row that was current.

@@ -171,7 +171,7 @@ QArhiva::QArhiva(const QString &title, QWidget *parent)
     if (g_toolButtonHide) {
         layout->addWidget(arhSplitter);
     } else {
-        auto button = [this](QAction *a) { return QuorlixPanes::toolButton(this, a, &m_buttons); };
+        auto button = [this](QAction *a) { return QuorlixAccounting::toolButton(this, a, &m_buttons); };
         auto *row = new QHBoxLayout;
         auto *left = new QVBoxLayout;
         for (QAction *a : {search, edit, list, cancel, links, proceed})
@@ -229,7 +229,7 @@ QArhiva::QArhiva(const QString &title, QWidget *parent)
     for (QAction *a : {list, cancel, links, edit, proceed})
         connect(this, &QArhiva::arhivaDocumenteModelIsEmpty, a, &QAction::setDisabled);
     QuorlixAccounting::connectToParent(this, parent, true);
-    QuorlixPanes::linkToParent(this, SIGNAL(refreshIesiriSignal()), parent, "refreshIesiri()");
+    QuorlixAccounting::linkToParent(this, SIGNAL(refreshIesiriSignal()), parent, "refreshIesiri()");
 
     emit arhivaDocumenteModelIsEmpty(arhivaDocumenteModel->rowCount() == 0);
     emit arhivaDetaliiModelIsEmpty(arhivaDetaliiModel->rowCount() == 0);

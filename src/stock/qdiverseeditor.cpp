@@ -254,7 +254,7 @@ QDiverseEditor::QDiverseEditor(const QString &text, bool pickMode, int kind, con
     mainLayout->addLayout(listLayout);
     if (!g_toolButtonHide) {
         auto makeButton = [this](QAction *action, bool noFocus) {
-            return QuorlixPanes::toolButton(this, action, &m_buttons, noFocus);
+            return QuorlixAccounting::toolButton(this, action, &m_buttons, noFocus);
         };
         auto *tools = new QVBoxLayout;
         auto *svg = new QSvgWidget(picture(kind), this);

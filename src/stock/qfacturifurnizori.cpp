@@ -152,8 +152,8 @@ QFacturiFurnizori::QFacturiFurnizori(const QString &title, int mode, QWidget *pa
             &QFacturiFurnizori::refreshTotalFacturiView);
     for (QAction *a : {chitante, list, mark, unmark, edit, validare})
         connect(this, &QFacturiFurnizori::facturiModelIsEmpty, a, &QAction::setDisabled);
-    QuorlixPanes::linkToParent(this, SIGNAL(refreshArhivaSignal()), parent, "refreshArhiva()");
-    QuorlixPanes::linkToParent(this, SIGNAL(refreshJurnaleSignal()), parent, "refreshJurnale()");
+    QuorlixAccounting::linkToParent(this, SIGNAL(refreshArhivaSignal()), parent, "refreshArhiva()");
+    QuorlixAccounting::linkToParent(this, SIGNAL(refreshJurnaleSignal()), parent, "refreshJurnale()");
     QuorlixAccounting::connectToParent(this, parent, false);
 
     emit facturiModelIsEmpty(true);
@@ -184,7 +184,7 @@ void QFacturiFurnizori::buildLayout()
     for (int n = 0; n < 7; ++n) {
         if (n == 6)
             column->addStretch();
-        column->addWidget(QuorlixPanes::toolButton(this, m_actions.at(n), &m_buttons));
+        column->addWidget(QuorlixAccounting::toolButton(this, m_actions.at(n), &m_buttons));
     }
     auto *row = new QHBoxLayout;
     row->addLayout(column);
@@ -267,7 +267,7 @@ void QFacturiFurnizori::reload()
 void QFacturiFurnizori::facturiRefresh(int row)
 {
     setFacturiHeaders();
-    QuorlixPanes::layList(facturiView);
+    QuorlixWidgets::layList(facturiView);
     QuorlixPanes::selectRow(facturiView, row);
     emit facturiModelIsEmpty(facturiModel->rowCount() == 0);
 }

@@ -61,9 +61,9 @@ QGestDocumenteEditor::QGestDocumenteEditor(const QString &title, QWidget *parent
         auto *svg = new QSvgWidget(g_iconShowList, this);
         svg->setFixedSize(g_configButtonSize);
         tools->addWidget(svg);
-        tools->addWidget(QuorlixPanes::toolButton(this, m_useAct, &m_buttons));
+        tools->addWidget(QuorlixAccounting::toolButton(this, m_useAct, &m_buttons));
         tools->addStretch(1);
-        tools->addWidget(QuorlixPanes::toolButton(this, closeAct, &m_buttons));
+        tools->addWidget(QuorlixAccounting::toolButton(this, closeAct, &m_buttons));
         layout->addLayout(tools);
     }
     setLayout(layout);

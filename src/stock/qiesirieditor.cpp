@@ -7,6 +7,7 @@
 #include "quorlix_panes.h"
 #include "quorlix_stock_lines.h"
 #include "quorlix_stock_rules.h"
+#include "quorlix_accounting_editor.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -44,8 +45,8 @@ QStockLinesEditor::Config issuesConfig()
 QIesiriEditor::QIesiriEditor(const QString &title, QWidget *parent)
     : QStockLinesEditor(issuesConfig(), new QIesiriTableView, title, parent)
 {
-    QuorlixPanes::linkToParent(this, SIGNAL(openStoc()), parent, "stocFromIesiri()");
-    QuorlixPanes::linkToParent(this, SIGNAL(refreshClientiSignal()), parent, "refreshClienti()");
+    QuorlixAccounting::linkToParent(this, SIGNAL(openStoc()), parent, "stocFromIesiri()");
+    QuorlixAccounting::linkToParent(this, SIGNAL(refreshClientiSignal()), parent, "refreshClienti()");
     Commands c;
     c.insertCaption = tr("Adaugare din stoc");
     c.edit = [this] { editIesiri(); };

@@ -58,7 +58,7 @@ QStockLinesEditor::Config receiptsConfig()
 QIntrariEditor::QIntrariEditor(const QString &title, QWidget *parent)
     : QStockLinesEditor(receiptsConfig(), new QIntrariTableView, title, parent)
 {
-    QuorlixPanes::linkToParent(this, SIGNAL(refreshFurnizoriSignal()), parent, "refreshFurnizori()");
+    QuorlixAccounting::linkToParent(this, SIGNAL(refreshFurnizoriSignal()), parent, "refreshFurnizori()");
     Commands c;
     c.insertCaption = tr("Adaugare materiale");
     c.edit = [this] { editIntrari(); };

@@ -133,7 +133,7 @@ QInventoryEditor::QInventoryEditor(const QString &title, QWidget *parent)
     if (!g_toolButtonHide) {
         auto *tools = new QVBoxLayout;
         for (int i = 0; i < actions.size(); ++i) {
-            QQuorlixToolButton *button = QuorlixPanes::toolButton(this, actions[i], &m_buttons);
+            QQuorlixToolButton *button = QuorlixAccounting::toolButton(this, actions[i], &m_buttons);
             if (i == actions.size() - 1)
                 tools->addStretch(1);
             tools->addWidget(button);

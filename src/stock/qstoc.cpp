@@ -136,7 +136,7 @@ QStoc::QStoc(int mode, const QString &title, QWidget *parent)
     m_fisa = action(g_iconMoreWindows, tr("Fisa magazie pentru articolul curent - F"), &QStoc::stocArticoleFisaMagazie);
     buildLayout();
 
-    QuorlixPanes::linkToParent(this, SIGNAL(refreshIesiri()), parent, "refreshIesiri()");
+    QuorlixAccounting::linkToParent(this, SIGNAL(refreshIesiri()), parent, "refreshIesiri()");
     connect(stocArticoleView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &QStoc::refreshStocArticoleId);
     connect(stocPreturiView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -179,7 +179,7 @@ void QStoc::buildLayout()
         layout->addWidget(arhSplitter);
         return;
     }
-    auto button = [this](QAction *a) { return QuorlixPanes::toolButton(this, a, &m_buttons); };
+    auto button = [this](QAction *a) { return QuorlixAccounting::toolButton(this, a, &m_buttons); };
     auto *row = new QHBoxLayout;
     auto *left = new QVBoxLayout;
     left->addWidget(button(m_search));
@@ -282,7 +282,7 @@ void QStoc::stocArticoleReload()
 
 void QStoc::stocArticoleRefresh(int row)
 {
-    QuorlixPanes::layList(stocArticoleView);
+    QuorlixWidgets::layList(stocArticoleView);
     QuorlixPanes::selectRow(stocArticoleView, row);
     emit stocArticoleModelIsEmpty(stocArticoleModel->rowCount() == 0);
 }

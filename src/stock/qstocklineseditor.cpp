@@ -125,7 +125,7 @@ void QStockLinesEditor::finishConstruction(const QList<QAction *> &needRow)
         svg->setFixedSize(g_configButtonSize);
         tools->addWidget(svg);
         for (int i = 0; i < m_commands.size(); ++i) {
-            QQuorlixToolButton *button = QuorlixPanes::toolButton(this, m_commands[i], &m_buttons);
+            QQuorlixToolButton *button = QuorlixAccounting::toolButton(this, m_commands[i], &m_buttons);
             if (i == m_commands.size() - 1)
                 tools->addStretch(1);
             tools->addWidget(button);
@@ -145,7 +145,7 @@ void QStockLinesEditor::finishConstruction(const QList<QAction *> &needRow)
                      {SIGNAL(refreshJurnaleSignal()), "refreshJurnale()"},
                      {SIGNAL(refreshStocSignal()), "refreshStoc()"}};
         for (const auto &link : links)
-            QuorlixPanes::linkToParent(this, link.signal, main, link.slot);
+            QuorlixAccounting::linkToParent(this, link.signal, main, link.slot);
         QuorlixAccounting::connectToParent(this, main, false);
     }
     emitModelIsEmpty();

@@ -1,17 +1,14 @@
 // The windows of the stock side: a splitter's two pane sizes kept as one size
 // value, the sizes of the two-pane windows (stock view, invoices, archive) and
-// of the list windows, the steps of their lists (fill, look, current key and
-// row, captions), the tool buttons of their button columns and their links to
-// the main window.
+// of the list windows, and the steps of their lists (fill, show, current key
+// and row, captions).
 #pragma once
 
-#include "qquorlixtoolbutton.h"
 #include "quorlix_db.h"
 #include "quorlix_widget_util.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
-#include <QByteArray>
 #include <QList>
 #include <QSettings>
 #include <QSize>
@@ -128,21 +125,11 @@ inline QString currentKey(const QTableView *view)
     return current.isValid() ? view->model()->index(current.row(), 0).data().toString() : QString();
 }
 
-// A list after its fill: with `hideKey` the key column hidden, whole rows
-// selected in alternate colours, columns fitted to their contents.
-inline void layList(QTableView *view, bool hideKey = true)
-{
-    if (hideKey)
-        view->hideColumn(0);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setAlternatingRowColors(true);
-    view->resizeColumnsToContents();
-}
-
-// The same, then `row` selected (the current index stays where it was).
+// A list laid out after its fill (QuorlixWidgets::layList), then `row`
+// selected (the current index stays where it was).
 inline void showList(QTableView *view, int row, bool hideKey = true)
 {
-    layList(view, hideKey);
+    QuorlixWidgets::layList(view, hideKey);
     view->selectRow(row);
 }
 
@@ -170,26 +157,5 @@ inline void setHeaders(QAbstractItemModel *model, const char *const (&headers)[N
         model->setHeaderData(c, Qt::Horizontal, QObject::tr(headers[c]));
 }
 
-// A button of a window's button column showing `action`, kept in *buttons
-// (those the main window's icon size reaches, QuorlixAccounting::setIconSize)
-// and, with `noFocus`, out of the focus chain.
-inline QQuorlixToolButton *toolButton(QWidget *window, QAction *action, QList<QQuorlixToolButton *> *buttons,
-                                      bool noFocus = true)
-{
-    auto *button = new QQuorlixToolButton(window);
-    button->setDefaultAction(action);
-    if (noFocus)
-        button->setFocusPolicy(Qt::NoFocus);
-    *buttons << button;
-    return button;
-}
-
-// `window`'s `signal` (SIGNAL()) reaching `parent`'s `slot` (its plain
-// signature, "refreshArhiva()"), when the parent has that slot.
-inline void linkToParent(QObject *window, const char *signal, QObject *parent, const char *slot)
-{
-    if (parent && parent->metaObject()->indexOfSlot(slot) >= 0)
-        QObject::connect(window, signal, parent, QByteArray("1").append(slot).constData());
-}
 
 } // namespace QuorlixPanes

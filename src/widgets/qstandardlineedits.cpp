@@ -211,10 +211,7 @@ QDialog *QJurnalLineEdit::createChooser(const QString &current, QWidget *parent)
         if (model->index(row, 1).data().toString() == current)
             preselected = row;
     }
-    view->hideColumn(0);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setAlternatingRowColors(true);
-    view->resizeColumnsToContents();
+    QuorlixWidgets::layList(view);
     if (model->rowCount() > 0)
         view->selectRow(preselected);
     layout->addWidget(view);

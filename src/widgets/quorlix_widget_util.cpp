@@ -13,6 +13,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QTableView>
 
 namespace QuorlixWidgets {
 
@@ -120,6 +121,15 @@ bool fillModelWaiting(QSqlQueryModel *model, const QString &sql, const QVariantL
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     wait.close();
     return ok;
+}
+
+void layList(QTableView *view, bool hideKey)
+{
+    if (hideKey)
+        view->hideColumn(0);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setAlternatingRowColors(true);
+    view->resizeColumnsToContents();
 }
 
 } // namespace QuorlixWidgets

@@ -12,6 +12,7 @@ class QHBoxLayout;
 class QPushButton;
 class QSqlError;
 class QSqlQueryModel;
+class QTableView;
 class QWidget;
 
 namespace QuorlixWidgets {
@@ -44,5 +45,9 @@ bool chooseColor(QString *rrggbb, QWidget *parent);
 // a cell on the row before adds nothing, the walk stops at the first cell on
 // a lower row.
 QList<int> selectedRowsWalk(const QModelIndexList &indexes);
+
+// A list after its fill: with `hideKey` the key column 0 hidden, whole rows
+// selected in alternate colours, columns fitted to their contents.
+void layList(QTableView *view, bool hideKey = true);
 
 } // namespace QuorlixWidgets
