@@ -27,6 +27,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSettings>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSvgWidget>
@@ -38,16 +39,11 @@ namespace QuorlixAccounting {
 
 bool setModelQuery(QSqlQueryModel *model, const ListQuery &query, QWidget *parent)
 {
-    QSqlQuery q(QuorlixDb::company());
-    if (!QuorlixDb::exec(q, query.sql, query.values)) {
-        QuorlixDb::reportError(q.lastError(), parent, QCoreApplication::translate("QuorlixAccounting", "Eroare"));
-        model->clear();
-        return false;
-    }
-    model->setQuery(std::move(q));
-    while (model->canFetchMore())
-        model->fetchMore();
-    return true;
+    QSqlError error;
+    if (QuorlixWidgets::fillModel(model, query.sql, query.values, &error))
+        return true;
+    QuorlixDb::reportError(error, parent, QCoreApplication::translate("QuorlixAccounting", "Eroare"));
+    return false;
 }
 
 QAction *addCommand(QWidget *owner, const QString &icon, const QString &text, const QKeySequence &key)

@@ -356,19 +356,10 @@ void QArhiva::refreshFelDocumentId(int index)
 
 void QArhiva::setModelQuery(QQuorlixSqlModel *model, const QString &sql, const QVariantList &values)
 {
-    QSqlQuery q(QuorlixDb::company());
-    if (!sql.isEmpty() && !QuorlixDb::exec(q, sql, values)) {
+    if (sql.isEmpty())
         model->clear();
-        QuorlixDb::reportError(q.lastError(), this, tr("Eroare"));
-        return;
-    }
-    if (sql.isEmpty()) {
-        model->clear();
-        return;
-    }
-    model->setQuery(std::move(q));
-    while (model->canFetchMore())
-        model->fetchMore();
+    else
+        QuorlixPanes::fillList(model, sql, values, false, this, tr("Eroare"));
 }
 
 void QArhiva::rereadDocuments() { setModelQuery(arhivaDocumenteModel, m_documentsSql, m_documentsValues); }
