@@ -1,4 +1,5 @@
 #include "qmifixeditor.h"
+#include <QSqlQuery>
 
 #include "qcatalogueform.h"
 #include "qmifixsearchdialog.h"

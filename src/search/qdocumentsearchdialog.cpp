@@ -4,6 +4,7 @@
 #include "quorlix_globals.h"
 #include "quorlix_period_statements.h"
 
+#include <QBoxLayout>
 #include <QGroupBox>
 
 using namespace QuorlixSearch;

@@ -5,6 +5,7 @@
 #include "quorlix_period_statements.h"
 #include "quorlix_search_lookups.h"
 
+#include <QBoxLayout>
 #include <QGroupBox>
 
 using namespace QuorlixSearch;

@@ -1,5 +1,6 @@
 #include "qinventorysearchdialog.h"
 
+#include <QBoxLayout>
 #include "quorlix_globals.h"
 
 using namespace QFilterSearch;

@@ -1,4 +1,5 @@
 #include "qintrarieditor.h"
+#include <QCoreApplication>
 
 #include "qintrariamanuntedialog.h"
 #include "qquorlixdialog.h"

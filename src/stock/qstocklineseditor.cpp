@@ -1,4 +1,5 @@
 #include "qstocklineseditor.h"
+#include <QCoreApplication>
 
 #include "qgestprelucrari.h"
 #include "qquorlixdialog.h"

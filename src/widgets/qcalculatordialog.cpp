@@ -6,6 +6,7 @@
 #include "quorlix_messages.h"
 #include "quorlix_widget_util.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>

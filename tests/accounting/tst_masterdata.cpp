@@ -1,6 +1,7 @@
 // Exchange rates, opening balances by hand, the cash count and the
 // predefined operations, on a company made by the shipped scripts.
 #include "accounting_fixture.h"
+#include <QAbstractButton>
 #include "qmonetareditor.h"
 #include "qoperatiipredefiniteeditor.h"
 #include "qquorlixsqlmodel.h"

@@ -1,5 +1,6 @@
 // The chart-of-accounts editor on a company made by the shipped scripts.
 #include "accounting_fixture.h"
+#include <QAbstractButton>
 #include "qplanconteditor.h"
 #include "qquorlixsqlmodel.h"
 #include "qquorlixtableview.h"

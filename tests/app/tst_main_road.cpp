@@ -6,6 +6,7 @@
 // shipped listings are written and saved as PDF. Every figure checked is
 // computed by hand in the comments beside it.
 #include "app_fixture.h"
+#include <QDateTimeEdit>
 #include "mainwindow.h"
 #include "qarhiva.h"
 #include "qcatalogueform.h"

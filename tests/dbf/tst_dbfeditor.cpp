@@ -13,6 +13,7 @@
 #include "quorlix_test.h"
 #include "quorlix_ui.h"
 
+#include <QToolButton>
 #include <QAction>
 #include <QDateEdit>
 #include <QDateTimeEdit>

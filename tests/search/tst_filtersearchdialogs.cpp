@@ -2,6 +2,10 @@
 // settings store, the statement the restored form gives, the exact keys they
 // store, and the fields that refuse the search.
 #include "filtersearch_flags.h"
+#include <QGridLayout>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
 #include "qaccountsearchdialog.h"
 #include "qarticolesearchdialog.h"
 #include "qcodbaresearchdialog.h"

@@ -3,6 +3,7 @@
 #include "quorlix_globals.h"
 #include "quorlix_test.h"
 
+#include <QPushButton>
 #include <QLineEdit>
 #include <QSettings>
 #include <QtTest>

@@ -11,6 +11,8 @@
 #include "quorlix_ui.h"
 #include "quorlix_widget_hooks.h"
 
+#include <QMenu>
+#include <QPushButton>
 #include <QCalendarWidget>
 #include <QCompleter>
 #include <QSettings>
