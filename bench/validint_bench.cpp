@@ -187,30 +187,10 @@ double bare(const QStringList &statements, int store, int count, int offset)
 QPair<qlonglong, QString> mostRowsRead(const QStringList &statements, int store, int count)
 {
     addLines(store, count, 17);
-    QSqlDatabase db = QuorlixDb::company();
-    auto reads = [&db]() {
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("SELECT SUM(VARIABLE_VALUE) FROM information_schema.SESSION_STATUS WHERE VARIABLE_NAME IN "
-                              "('HANDLER_READ_FIRST','HANDLER_READ_KEY','HANDLER_READ_LAST','HANDLER_READ_NEXT',"
-                              "'HANDLER_READ_PREV','HANDLER_READ_RND','HANDLER_READ_RND_NEXT')"));
-        return q.next() ? q.value(0).toLongLong() : 0;
-    };
-    const qlonglong a = reads();
-    const qlonglong overhead = reads() - a; // what the status read itself counts
-    QPair<qlonglong, QString> most{0, QString()};
-    if (!db.transaction())
-        die(db.lastError().text());
-    for (const QString &s : statements) {
-        const qlonglong before = reads();
-        QSqlQuery q(db);
-        if (!q.prepare(s) || !q.exec())
-            die(q.lastError().text() + s);
-        q.finish();
-        const qlonglong rows = reads() - before - overhead;
-        if (rows > most.first)
-            most = {rows, s.simplified().left(90)};
-    }
-    db.commit();
+    QPair<qlonglong, QString> most;
+    QString error;
+    if (!Bench::mostRowsRead(QuorlixDb::company(), statements, &most, &error))
+        die(error);
     return most;
 }
 

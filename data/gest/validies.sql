@@ -6,9 +6,13 @@
 # ends the run with its text and nothing posted, the lines kept.
 #
 # Stock leaves by the evaluation type of the store of each line's position:
-# "FIFO" the oldest batches of receipts not cancelled (each piece recorded in
-# gest_arhiva_desc, which the cancellation restores), "IS" the line's batch,
-# "NS" nothing, any other type the position at its average entry price.
+# "FIFO" the oldest batches of receipts not cancelled and dated on or before
+# the issue (each piece recorded in gest_arhiva_desc with its value, which the
+# cancellation restores), "IS" the line's batch, "NS" nothing, any other type
+# the position at its average entry price. A batch's money value is
+# ROUND(cantitate * pret_intrare, 2) + ajustare; the cost entries post exactly
+# what the batches and positions lose, so each stock account stays equal to
+# the value of its positions.
 # Retail lines (tip_iesire 3) sell at the prices and VAT they carry.
 # Entries go to the centraliser id_centr_1 of the type: a sale debits the
 # customers' account (gest_config.cont_client) against the revenue account of
@@ -332,8 +336,9 @@ SELECT @doc, id_lot, cantitate, valoare FROM tmp_ies_bucati WHERE tip='FIFO' ORD
 # the sum of its batches (others lose the value of their pieces), and its
 # average price again. What the positions lose is what the entries post.
 
-UPDATE tmp_ies_pozitii p SET p.scadere=IFNULL((SELECT SUM(l.valoare_cost) FROM tmp_ies_linii l
-WHERE l.id_stoc=p.id_stoc AND l.tip<>'NS'), 0)
+UPDATE tmp_ies_pozitii p JOIN (SELECT id_stoc, SUM(valoare_cost) AS valoare FROM tmp_ies_linii WHERE tip<>'NS'
+GROUP BY id_stoc) l ON l.id_stoc=p.id_stoc
+SET p.scadere=l.valoare
 
 UPDATE gest_stoc_lfifo f JOIN (SELECT id_lot, SUM(cantitate) AS luat, SUM(valoare) AS valoare FROM tmp_ies_bucati
 WHERE tip='FIFO' GROUP BY id_lot) t ON t.id_lot=f.id_stoc_lfifo
@@ -746,8 +751,9 @@ SELECT @doc, id_lot, cantitate, valoare FROM tmp_ies_bucati WHERE tip='FIFO' ORD
 # the sum of its batches (others lose the value of their pieces), and its
 # average price again. What the positions lose is what the entries post.
 
-UPDATE tmp_ies_pozitii p SET p.scadere=IFNULL((SELECT SUM(l.valoare_cost) FROM tmp_ies_linii l
-WHERE l.id_stoc=p.id_stoc AND l.tip<>'NS'), 0)
+UPDATE tmp_ies_pozitii p JOIN (SELECT id_stoc, SUM(valoare_cost) AS valoare FROM tmp_ies_linii WHERE tip<>'NS'
+GROUP BY id_stoc) l ON l.id_stoc=p.id_stoc
+SET p.scadere=l.valoare
 
 UPDATE gest_stoc_lfifo f JOIN (SELECT id_lot, SUM(cantitate) AS luat, SUM(valoare) AS valoare FROM tmp_ies_bucati
 WHERE tip='FIFO' GROUP BY id_lot) t ON t.id_lot=f.id_stoc_lfifo
@@ -1160,8 +1166,9 @@ SELECT @doc, id_lot, cantitate, valoare FROM tmp_ies_bucati WHERE tip='FIFO' ORD
 # the sum of its batches (others lose the value of their pieces), and its
 # average price again. What the positions lose is what the entries post.
 
-UPDATE tmp_ies_pozitii p SET p.scadere=IFNULL((SELECT SUM(l.valoare_cost) FROM tmp_ies_linii l
-WHERE l.id_stoc=p.id_stoc AND l.tip<>'NS'), 0)
+UPDATE tmp_ies_pozitii p JOIN (SELECT id_stoc, SUM(valoare_cost) AS valoare FROM tmp_ies_linii WHERE tip<>'NS'
+GROUP BY id_stoc) l ON l.id_stoc=p.id_stoc
+SET p.scadere=l.valoare
 
 UPDATE gest_stoc_lfifo f JOIN (SELECT id_lot, SUM(cantitate) AS luat, SUM(valoare) AS valoare FROM tmp_ies_bucati
 WHERE tip='FIFO' GROUP BY id_lot) t ON t.id_lot=f.id_stoc_lfifo
@@ -1574,8 +1581,9 @@ SELECT @doc, id_lot, cantitate, valoare FROM tmp_ies_bucati WHERE tip='FIFO' ORD
 # the sum of its batches (others lose the value of their pieces), and its
 # average price again. What the positions lose is what the entries post.
 
-UPDATE tmp_ies_pozitii p SET p.scadere=IFNULL((SELECT SUM(l.valoare_cost) FROM tmp_ies_linii l
-WHERE l.id_stoc=p.id_stoc AND l.tip<>'NS'), 0)
+UPDATE tmp_ies_pozitii p JOIN (SELECT id_stoc, SUM(valoare_cost) AS valoare FROM tmp_ies_linii WHERE tip<>'NS'
+GROUP BY id_stoc) l ON l.id_stoc=p.id_stoc
+SET p.scadere=l.valoare
 
 UPDATE gest_stoc_lfifo f JOIN (SELECT id_lot, SUM(cantitate) AS luat, SUM(valoare) AS valoare FROM tmp_ies_bucati
 WHERE tip='FIFO' GROUP BY id_lot) t ON t.id_lot=f.id_stoc_lfifo

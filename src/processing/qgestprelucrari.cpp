@@ -56,8 +56,12 @@ struct QGestPrelucrari::Run {
     // The box of a failed statement waits until the transaction is rolled
     // back: while it is open, the script's locks would keep every other user
     // waiting on a box nobody has answered yet.
-    QString failureTitle;
-    QString failureText;
+    QList<QPair<QString, QString>> boxes; // title, text
+    void report() const
+    {
+        for (const auto &box : boxes)
+            QuorlixMessage::critical(nullptr, box.first, box.second);
+    }
 };
 
 void QGestPrelucrari::setParameterDialog(const ParameterDialog &dialog) { dialogHook() = dialog; }
@@ -154,11 +158,8 @@ void QGestPrelucrari::runDialog(Run &run, const QString &code)
     const ParameterDialog &dialog = dialogHook();
     if (!dialog) {
         // Told once the run's transaction is over.
-        if (run.failureText.isEmpty()) {
-            run.failureTitle = tr("Eroare");
-            run.failureText =
-                tr("Dialogul de parametri %1 nu este disponibil. Prelucrarea este anulata.").arg(code);
-        }
+        run.boxes.append(
+            {tr("Eroare"), tr("Dialogul de parametri %1 nu este disponibil. Prelucrarea este anulata.").arg(code)});
         m_cancelled = true;
         return;
     }
@@ -207,8 +208,7 @@ QGestPrelucrari::Outcome QGestPrelucrari::runLines(Run &run, const QStringList &
                     keepPainted();
                 }
                 if (!run.query->prepare(text) || !run.query->exec()) {
-                    run.failureTitle = run.server ? tr("Eroare uu") : tr("Eroare");
-                    run.failureText = run.query->lastError().text() + text;
+                    run.boxes.append({run.server ? tr("Eroare uu") : tr("Eroare"), run.query->lastError().text() + text});
                     return Outcome::Failed;
                 }
             }
@@ -268,24 +268,20 @@ bool QGestPrelucrari::runScript(const QString &section, const QString &fileName,
     const Outcome outcome = runLines(run, lines);
     const QSqlError failure = outcome == Outcome::Failed ? query.lastError() : QSqlError();
     query.finish();
-    const auto reportFailure = [&run] {
-        if (!run.failureText.isEmpty())
-            QuorlixMessage::critical(nullptr, run.failureTitle, run.failureText);
-    };
     // A procedure that commits, for one, ends the transaction unseen by the check.
     if (QuorlixStatementCheck::endedEarly(db, transaction, failure)) {
-        reportFailure();
+        run.report();
         return true;
     }
     if (outcome == Outcome::Failed) {
         transaction.rollback();
-        reportFailure();
+        run.report();
         return true;
     }
     clearStatus();
     if (m_cancelled) {
         transaction.rollback();
-        reportFailure();
+        run.report();
         return false;
     }
     if (!transaction.commit()) {
@@ -320,13 +316,12 @@ bool QGestPrelucrari::runServerScript(bool showProgress, const QString &section,
             query.finish();
             QSqlQuery rollback(db);
             rollback.exec(QStringLiteral("ROLLBACK"));
-            QuorlixMessage::critical(nullptr, run.failureTitle, run.failureText);
+            run.report();
             return false;
         }
         if (showProgress)
             clearStatus();
-        if (!run.failureText.isEmpty())
-            QuorlixMessage::critical(nullptr, run.failureTitle, run.failureText);
+        run.report();
     }
     QSqlDatabase::removeDatabase(kServerConnection);
     return true;
