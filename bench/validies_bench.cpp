@@ -5,16 +5,11 @@
 // the test seams) and as the same statements run bare. See README.md.
 #include "bench_company.h"
 #include "bench_util.h"
-#include "qdetailseditor.h"
-#include "qgestprelucrari.h"
-#include "qquorlixlineedit.h"
+#include "bench_validation.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
 #include "quorlix_test.h"
-#include "quorlix_test_schema.h"
-#include "quorlix_ui.h"
-#include "validint_statements.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -128,16 +123,6 @@ void addIsLines(int count, int *next)
     *next = int(scalar(QStringLiteral("SELECT MAX(id_stoc_pret) FROM gest_iesiri WHERE username='%1'").arg(kUser))) + 1;
 }
 
-QStringList bareStatements()
-{
-    const QStringList statements = ValidintStatements::section(QStringLiteral("validies.sql"), QStringLiteral("21"), kUser,
-                                                               QStringLiteral("2026"), QStringLiteral("3"),
-                                                               QStringLiteral("15"));
-    if (statements.isEmpty())
-        die(QStringLiteral("validies.sql section 21 not found"));
-    return statements;
-}
-
 void checkPosted()
 {
     if (scalar(QStringLiteral("SELECT COUNT(*) FROM gest_iesiri")) != 0)
@@ -146,33 +131,15 @@ void checkPosted()
 
 double viaRunner()
 {
-    QuorlixUiRecorder ui;
-    ui.answerDialog([](QDialog *d) {
-        auto *form = qobject_cast<QGestDetailsEditor *>(d);
-        if (!form || form->lineEdits().size() < 2)
-            die(QStringLiteral("the IESIRE dialog is not the seeded one"));
-        form->lineEdits().at(0)->setText(QStringLiteral("Client Bench SRL"));
-        form->lineEdits().at(1)->setText(QStringLiteral("F bench"));
-        return int(QDialog::Accepted);
-    });
-    QElapsedTimer t;
-    t.start();
-    QGestPrelucrari prelucrari;
-    if (prelucrari.runScript(QStringLiteral("21"), QStringLiteral("validies.sql"), QStringLiteral(".")))
-        die(QStringLiteral("the runner failed"));
-    const double ms = t.nsecsElapsed() / 1e6;
+    const double ms = Bench::timedScript(QStringLiteral("21"), QStringLiteral("validies.sql"),
+                                         {QStringLiteral("Client Bench SRL"), QStringLiteral("F bench")}, die);
     checkPosted();
     return ms;
 }
 
 double viaBare(const QStringList &statements)
 {
-    QElapsedTimer t;
-    t.start();
-    QString error;
-    if (!ValidintStatements::run(QuorlixDb::company(), statements, &error))
-        die(error);
-    const double ms = t.nsecsElapsed() / 1e6;
+    const double ms = Bench::timedBare(statements, die);
     checkPosted();
     return ms;
 }
@@ -225,7 +192,7 @@ int main(int argc, char **argv)
                 scalar(QStringLiteral("SELECT COUNT(*) FROM gest_stoc_pret")),
                 scalar(QStringLiteral("SELECT COUNT(*) FROM gest_arhiva_doc")), fillTime.elapsed() / 1000.0);
 
-    const QStringList statements = bareStatements();
+    const QStringList statements = Bench::statementsOf(QStringLiteral("validies.sql"), QStringLiteral("21"), kUser, die);
     int nextFifo = 1;
     int nextIs = 1;
     struct Kind {
@@ -265,9 +232,6 @@ int main(int argc, char **argv)
     }
     std::printf("peak resident memory (VmHWM): %ld kB\n", Bench::peakKb());
 
-    QuorlixDb::company().close();
-    QuorlixTestSchema::dropCompany(database);
-    QuorlixTest::execAll(QuorlixTest::connect(QStringLiteral("bench_cleanup")),
-                         {QStringLiteral("DELETE FROM quorlix.gest_users WHERE username='%1'").arg(kUser)});
+    Bench::dropCompany(database, kUser);
     return 0;
 }
