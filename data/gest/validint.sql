@@ -52,7 +52,6 @@ CREATE TEMPORARY TABLE vi_lines (
   id_cont_tva INT NULL,
   id_stoc INT NOT NULL DEFAULT 0,
   id_stoc_pret INT NOT NULL DEFAULT 0,
-  is_rn INT NOT NULL DEFAULT 0,
   KEY position (id_store, id_group, id_articol, id_codbara),
   KEY id_stoc (id_stoc)
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
@@ -153,13 +152,11 @@ SELECT id_stoc, cantitate, pret_intrare, pret_euro FROM vi_lines WHERE type_stor
 
 SET @vi_is_first = IF(EXISTS (SELECT 1 FROM vi_lines WHERE type_store='IS'), LAST_INSERT_ID(), 0)
 
-SET @vi_k = 0
-
-UPDATE vi_lines SET is_rn=(@vi_k := @vi_k + 1) WHERE type_store='IS' ORDER BY rn
-
-UPDATE vi_lines l JOIN (SELECT id_stoc_pret, ROW_NUMBER() OVER (ORDER BY id_stoc_pret) k FROM gest_stoc_pret
-WHERE @vi_is_first<>0 AND id_stoc_pret>=@vi_is_first) b ON b.k=l.is_rn
-SET l.id_stoc_pret=b.id_stoc_pret WHERE l.type_store='IS'
+UPDATE vi_lines l JOIN (SELECT rn, ROW_NUMBER() OVER (ORDER BY rn) k FROM vi_lines WHERE type_store='IS') n
+ON n.rn=l.rn
+JOIN (SELECT id_stoc_pret, ROW_NUMBER() OVER (ORDER BY id_stoc_pret) k FROM gest_stoc_pret
+WHERE @vi_is_first<>0 AND id_stoc_pret>=@vi_is_first) b ON b.k=n.k
+SET l.id_stoc_pret=b.id_stoc_pret
 
 IF EXISTS (SELECT 1 FROM vi_lines WHERE type_store='IS' AND id_stoc_pret=0) THEN
 SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT='Loturile noi nu au putut fi numerotate';
@@ -299,7 +296,6 @@ CREATE TEMPORARY TABLE vi_lines (
   id_cont_tva INT NULL,
   id_stoc INT NOT NULL DEFAULT 0,
   id_stoc_pret INT NOT NULL DEFAULT 0,
-  is_rn INT NOT NULL DEFAULT 0,
   KEY position (id_store, id_group, id_articol, id_codbara),
   KEY id_stoc (id_stoc)
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
@@ -400,13 +396,11 @@ SELECT id_stoc, cantitate, pret_intrare, pret_euro FROM vi_lines WHERE type_stor
 
 SET @vi_is_first = IF(EXISTS (SELECT 1 FROM vi_lines WHERE type_store='IS'), LAST_INSERT_ID(), 0)
 
-SET @vi_k = 0
-
-UPDATE vi_lines SET is_rn=(@vi_k := @vi_k + 1) WHERE type_store='IS' ORDER BY rn
-
-UPDATE vi_lines l JOIN (SELECT id_stoc_pret, ROW_NUMBER() OVER (ORDER BY id_stoc_pret) k FROM gest_stoc_pret
-WHERE @vi_is_first<>0 AND id_stoc_pret>=@vi_is_first) b ON b.k=l.is_rn
-SET l.id_stoc_pret=b.id_stoc_pret WHERE l.type_store='IS'
+UPDATE vi_lines l JOIN (SELECT rn, ROW_NUMBER() OVER (ORDER BY rn) k FROM vi_lines WHERE type_store='IS') n
+ON n.rn=l.rn
+JOIN (SELECT id_stoc_pret, ROW_NUMBER() OVER (ORDER BY id_stoc_pret) k FROM gest_stoc_pret
+WHERE @vi_is_first<>0 AND id_stoc_pret>=@vi_is_first) b ON b.k=n.k
+SET l.id_stoc_pret=b.id_stoc_pret
 
 IF EXISTS (SELECT 1 FROM vi_lines WHERE type_store='IS' AND id_stoc_pret=0) THEN
 SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT='Loturile noi nu au putut fi numerotate';
