@@ -803,7 +803,7 @@ void TestMainRoad::step10ListingsAndTheirPdf()
     const QString purchasesHtml = readFile(purchases);
     QCOMPARE(amounts(purchasesHtml, QStringLiteral(">TOTAL<")),
              (QStringList{"892.50", "600.00", "126.00", "150.00", "16.50", "0.00", "0.00", "0.00", "0.00", "0.00",
-                          "0.00", "0.00"}));
+                          "0.00", "0.00", "0.00", "0.00"}));
     QVERIFY(purchasesHtml.contains(QStringLiteral("RO1001")));
     QVERIFY(savedAsPdf(purchases, QStringLiteral("road_cumparari.pdf")));
 
@@ -812,7 +812,7 @@ void TestMainRoad::step10ListingsAndTheirPdf()
     const QString salesHtml = readFile(sales);
     QCOMPARE(amounts(salesHtml, QStringLiteral(">TOTAL<")),
              (QStringList{"726.00", "600.00", "126.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00",
-                          "0.00", "0.00"}));
+                          "0.00", "0.00", "0.00", "0.00"}));
     QVERIFY(salesHtml.contains(QStringLiteral("RO2002")));
     QVERIFY(savedAsPdf(sales, QStringLiteral("road_vanzari.pdf")));
 
