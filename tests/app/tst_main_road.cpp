@@ -5,6 +5,7 @@
 // shipped scripts, the shipped month-end processing closes the month and the
 // shipped listings are written and saved as PDF. Every figure checked is
 // computed by hand in the comments beside it.
+#include "../listings/listings_fixture.h"
 #include "app_fixture.h"
 #include <QDateTimeEdit>
 #include "mainwindow.h"
@@ -178,19 +179,7 @@ QString stockPositions()
 }
 
 // The right-aligned amounts of the report's table row that holds `label`.
-QStringList amounts(const QString &html, const QString &label)
-{
-    for (const QString &row : html.split(QStringLiteral("<tr"))) {
-        if (!row.simplified().contains(label))
-            continue;
-        QStringList out;
-        static const QRegularExpression cell(QStringLiteral("<td class=\"s\"[^>]*>\\s*([^<]*?)\\s*</td>"));
-        for (auto it = cell.globalMatch(row); it.hasNext();)
-            out << it.next().captured(1);
-        return out;
-    }
-    return {};
-}
+using ListingsFixture::amounts;
 
 QString readFile(const QString &path)
 {
