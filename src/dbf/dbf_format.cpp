@@ -226,9 +226,7 @@ QString headerProblem(const Header &h, qint64 fileSize)
     const int terminator = int(h.bytes.left(h.headerLength).lastIndexOf('\x0D'));
     if (terminator < FileHeaderSize || (terminator - FileHeaderSize) % DescriptorSize != 0)
         return trHeader("descrierea campurilor nu se incheie cu octetul 0x0D dupa ultimul camp");
-    int used = 1;
-    for (const DbfField &f : h.fields)
-        used += f.length;
+    const int used = h.fieldsLength();
     if (h.recordLength < used)
         return trHeader("campurile ocupa %1 octeti, mai mult decat inregistrarea de %2 octeti")
             .arg(used)

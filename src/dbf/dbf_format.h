@@ -68,6 +68,14 @@ struct Header {
     QList<DbfField> fields;
     CodePage codePage;         // from byte 29
     quint8 version() const { return bytes.isEmpty() ? 0 : quint8(bytes.at(0)); }
+    // Bytes of a record that the deletion flag and the fields take.
+    int fieldsLength() const
+    {
+        int used = 1;
+        for (const DbfField &f : fields)
+            used += f.length;
+        return used;
+    }
 };
 
 // Fills the counts and fields from the header bytes (at least the first 12).

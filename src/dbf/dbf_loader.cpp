@@ -525,9 +525,7 @@ void checkWhole(QFile &file, DbfLoadResult *result)
         else
             result->recordsInFile = h.recordCount;
     }
-    int used = 1;
-    for (const DbfField &f : h.fields)
-        used += f.length;
+    const int used = h.fieldsLength();
     if (h.recordLength > used)
         result->notWhole << tr("inregistrarile au %1 octeti, campurile ocupa doar %2").arg(h.recordLength).arg(used);
     for (const DbfField &f : h.fields)
