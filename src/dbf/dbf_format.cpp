@@ -197,6 +197,7 @@ bool parseHeader(const QByteArray &bytes, Header *header)
 bool isKnownVersion(quint8 version)
 {
     switch (version) {
+    case 0x02: // FoxBASE
     case 0x03: // dBase III, FoxPro, dBase IV without memo
     case 0x05: // dBase V without memo
     case 0x30: case 0x31: case 0x32: // Visual FoxPro
