@@ -4,6 +4,7 @@
 #include "../dbf/dbf_fixture.h"
 #include "accounting_fixture.h"
 #include "qplanconteditor.h"
+#include "qprelucrari.h"
 #include "qquorlixtableview.h"
 #include "qsoldinitialeditor.h"
 #include "qquorlixsqlmodel.h"
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void cancelledDialogKeepsFolderAndRunsNothing();
     void balancesReplaceTheWorkingYear();
     void unknownSymbolImportsNothing();
+    void accumulatorBesideAnalyticRefused();
     void unreadableFileRunsNoProcessing();
     void fileNameMustBeBare();
     void unknownYearRefusesInsertAndImport();
@@ -206,6 +208,35 @@ void TestAccountingImports::unknownSymbolImportsNothing()
     runImport(editor.commandActions().at(3), m_dir.path());
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
+    QVERIFY2(boxes.last().text.contains(QStringLiteral("9999.99")), qPrintable(boxes.last().text));
+    QCOMPARE(balances(), before);
+}
+
+// 401 beside its analytic 401.01 would count the suppliers twice: refused,
+// naming the account, before anything changes; the shipped section refuses
+// such a table on its own too.
+void TestAccountingImports::accumulatorBesideAnalyticRefused()
+{
+    QVERIFY(m_company.exec(QStringLiteral("INSERT INTO quorlix_sold_initial (id_account, sold_debit, sold_credit, "
+                                          "current_year) SELECT id_account, 0, 3, 2026 FROM quorlix_plan_cont "
+                                          "WHERE value_account='401.01'")));
+    const QString before = balances();
+    QVERIFY(writeFile(m_dir.filePath(QStringLiteral("BALANTA.DBF")),
+                      balantaFile({balantaRecord("5311", "2000.00", "0.00"), balantaRecord("401", "0.00", "1000.00"),
+                                   balantaRecord("401.01", "0.00", "1000.00")})));
+    QSoldInitialEditor editor(QStringLiteral("Solduri initiale"));
+    QuorlixMessageRecorder boxes;
+    runImport(editor.commandActions().at(3), m_dir.path());
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
+    QVERIFY2(boxes.last().text.contains(QStringLiteral(": 401.")), qPrintable(boxes.last().text));
+    QVERIFY2(boxes.last().text.contains(QStringLiteral("balanta.dbf")), qPrintable(boxes.last().text));
+    QCOMPARE(balances(), before);
+
+    boxes.clear();
+    QPrelucrari engine;
+    QVERIFY(engine.runProcessing(1, QStringLiteral("40.02"), QString()));
+    QCOMPARE(boxes.count(), 1);
     QCOMPARE(balances(), before);
 }
 
