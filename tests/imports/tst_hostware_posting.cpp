@@ -316,7 +316,7 @@ void TestHostwarePosting::failedStatementUndoesEverything()
     QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
     // The statement with its values filled in.
     QVERIFY2(boxes.last().text.contains(QStringLiteral("INSERT INTO gest_arhiva_row")), qPrintable(boxes.last().text));
-    QVERIFY2(boxes.last().text.contains(QStringLiteral("'2011-01-11'")) || boxes.last().text.contains("50.00"),
+    QVERIFY2(boxes.last().text.contains(QStringLiteral("'300.00'")) || boxes.last().text.contains("'50.00'"),
              qPrintable(boxes.last().text));
     QCOMPARE(snapshot(), before);
     QVERIFY(m_editor->validateAction()->isEnabled());
