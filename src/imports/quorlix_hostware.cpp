@@ -330,6 +330,8 @@ private:
                QString *rowId);
     bool clearEntry(const QString &docId, QString *rowId);
     bool line(const QString &rowId, const QString &account, int side, qint64 cents, const QDate &date);
+    bool entryLines(const QString &rowId, const Staged &s, const QString &party, int partySide,
+                    const QString &netAccount, bool deductible);
 
     Runner m_db;
     QList<VatRate> m_rates;
@@ -522,6 +524,22 @@ bool Posting::line(const QString &rowId, const QString &account, int side, qint6
                     {rowId, account, side, centsText(cents), date}, true);
 }
 
+// The partner's line for the gross on `partySide`, the net on the other side,
+// and beside it the VAT of each rate on that rate's deductible (receipts) or
+// collected (days) account; a rate without VAT takes no line.
+bool Posting::entryLines(const QString &rowId, const Staged &s, const QString &party, int partySide,
+                         const QString &netAccount, bool deductible)
+{
+    if (!line(rowId, party, partySide, s.gross, s.date) || !line(rowId, netAccount, 1 - partySide, s.gross - s.vat, s.date))
+        return false;
+    for (const RatePart &p : s.parts) {
+        const VatRate &rate = m_rates.at(p.rate);
+        if (p.vat != 0 && !line(rowId, deductible ? rate.deductible : rate.collected, 1 - partySide, p.vat, s.date))
+            return false;
+    }
+    return true;
+}
+
 // The document's accounting row in the centraliser of its type.
 bool Posting::entry(const QString &docId, const Staged &s, const QString &explanationSql, const QVariantList &values,
                     QString *rowId)
@@ -577,12 +595,7 @@ bool Posting::postReceipt(const Staged &r)
                                  "gest_arhiva_doc WHERE id_arhiva_doc=?)"),
                   {docId, docId}, &rowId))
         return false;
-    if (!line(rowId, m_supplier, 1, r.gross, r.date) || !line(rowId, m_goods, 0, r.gross - r.vat, r.date))
-        return false;
-    for (const RatePart &p : r.parts)
-        if (p.vat != 0 && !line(rowId, m_rates.at(p.rate).deductible, 0, p.vat, r.date))
-            return false;
-    return true;
+    return entryLines(rowId, r, m_supplier, 1, m_goods, true);
 }
 
 bool Posting::postDay(const Staged &d)
@@ -628,12 +641,7 @@ bool Posting::postDay(const Staged &d)
                   QStringLiteral("'Vanzari Cantina',(SELECT doc_number FROM gest_arhiva_doc WHERE id_arhiva_doc=?)"),
                   {docId}, &rowId))
         return false;
-    if (!line(rowId, m_customer, 0, d.gross, d.date) || !line(rowId, m_revenue, 1, d.gross - d.vat, d.date))
-        return false;
-    for (const RatePart &p : d.parts)
-        if (p.vat != 0 && !line(rowId, m_rates.at(p.rate).collected, 1, p.vat, d.date))
-            return false;
-    return true;
+    return entryLines(rowId, d, m_customer, 0, m_revenue, false);
 }
 
 bool Posting::run()

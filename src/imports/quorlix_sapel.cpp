@@ -359,6 +359,27 @@ public:
     // Rows waiting for their statement are dropped (a faulty file stages nothing).
     void drop() { m_values.clear(); }
 
+    // The staging's transaction is open and the table emptied.
+    bool begin(const QuorlixDb::Transaction &transaction)
+    {
+        if (!transaction.isActive()) {
+            m_runner->fail(transaction.lastError().text(), QStringLiteral("START TRANSACTION"));
+            return false;
+        }
+        return m_runner->run(QStringLiteral("DELETE FROM import_sapel"), {}, true);
+    }
+
+    // The last rows written and the transaction committed.
+    bool finish(QuorlixDb::Transaction &transaction)
+    {
+        if (!flush())
+            return false;
+        if (transaction.commit())
+            return true;
+        m_runner->fail(transaction.lastError().text(), QStringLiteral("COMMIT"));
+        return false;
+    }
+
 private:
     static const int kWidth = 6;
     static QString head()
@@ -388,11 +409,7 @@ bool stage(QSqlDatabase db, const QList<SaleRecord> &records, Failure *failure, 
     if (!stager.readRates())
         return false;
     QuorlixDb::Transaction transaction(db);
-    if (!transaction.isActive()) {
-        r.fail(transaction.lastError().text(), QStringLiteral("START TRANSACTION"));
-        return false;
-    }
-    if (!r.run(QStringLiteral("DELETE FROM import_sapel"), {}, true))
+    if (!stager.begin(transaction))
         return false;
     Throttle throttle(progress);
     for (const SaleRecord &s : records) {
@@ -400,13 +417,7 @@ bool stage(QSqlDatabase db, const QList<SaleRecord> &records, Failure *failure, 
         if (!stager.add(s))
             return false;
     }
-    if (!stager.flush())
-        return false;
-    if (!transaction.commit()) {
-        r.fail(transaction.lastError().text(), QStringLiteral("COMMIT"));
-        return false;
-    }
-    return true;
+    return stager.finish(transaction);
 }
 
 QString faultReportPath() { return QuorlixData::reportPath(QStringLiteral("erori_vanzari_sapel.txt")); }
@@ -450,11 +461,7 @@ FileOutcome stageFile(QSqlDatabase db, const QString &path, const Progress &prog
 
     {
         QuorlixDb::Transaction transaction(db);
-        if (!transaction.isActive()) {
-            r.fail(transaction.lastError().text(), QStringLiteral("START TRANSACTION"));
-            return out;
-        }
-        if (!r.run(QStringLiteral("DELETE FROM import_sapel"), {}, true))
+        if (!stager.begin(transaction))
             return out;
         Throttle throttle(progress);
         bool failed = false;
@@ -489,13 +496,8 @@ FileOutcome stageFile(QSqlDatabase db, const QString &path, const Progress &prog
         if (failed)
             return out;
         if (out.faultCount == 0) {
-            if (!stager.flush())
-                return out;
-            if (!transaction.commit()) {
-                r.fail(transaction.lastError().text(), QStringLiteral("COMMIT"));
-                return out;
-            }
-            out.kind = FileOutcome::Staged;
+            if (stager.finish(transaction))
+                out.kind = FileOutcome::Staged;
             return out;
         }
     }
