@@ -74,6 +74,12 @@ bool parseLine(QStringView line, int number, SaleRecord *record, Fault *fault);
 // Parses the whole file text (LF, CR LF and CR alike; empty lines skipped).
 ParsedSales parseSales(const QString &text);
 
+// An integer of hundredths or thousandths as an exact decimal text.
+QString scaledText(qint64 value, int places);
+// An exact decimal text ("-1.5", "12.50") as an integer of 10^places units;
+// false when it is no decimal number or has more places.
+bool parseScaled(const QString &text, int places, qint64 *value);
+
 // The faults a box shows; the rest are counted and written to the report file.
 const int kShownFaults = 50;
 
