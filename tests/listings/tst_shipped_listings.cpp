@@ -117,7 +117,7 @@ QStringList TestShippedListings::amounts(const QString &html, const QString &lab
         if (!row.simplified().contains(label))
             continue;
         QStringList out;
-        static const QRegularExpression cell(QStringLiteral("<td class=\"s\">\\s*([^<]*?)\\s*</td>"));
+        static const QRegularExpression cell(QStringLiteral("<td class=\"s\"[^>]*>\\s*([^<]*?)\\s*</td>"));
         for (auto it = cell.globalMatch(row); it.hasNext();)
             out << it.next().captured(1);
         return out;
