@@ -287,8 +287,8 @@ void TestListingStyle::pdfHoldsEveryColumn_data()
     QTest::addColumn<QString>("chooserName");
     QTest::addColumn<QStringList>("totals");
 
-    const QStringList journal{"15,025.61", "10,105.00", "2,122.05", "200.00", "22.00", "300.00",
-                              "27.00",     "400.00",    "20.00",    "500.00", "95.00", "1,234.56"};
+    const QStringList journal{"15,025.61", "10,105.00", "2,122.05", "200.00", "22.00", "300.00", "27.00",
+                              "400.00",    "20.00",     "500.00",   "95.00",  "0.00",  "0.00",  "1,234.56"};
     QTest::newRow("purchase journal") << "quorlix/jurnal_cumparari.txt" << "quorlix" << "2001" << "" << journal;
     QTest::newRow("sales journal") << "quorlix/jurnal_vanzari.txt" << "quorlix" << "2002" << "" << journal;
     QTest::newRow("trial balance") << "quorlix/balanta.txt" << "quorlix" << "1001" << ""
