@@ -412,7 +412,7 @@ CREATE TABLE `\i`.gest_stoc_pret (
   pret_intrare DECIMAL(15,2) NOT NULL DEFAULT 0,
   pret_euro DECIMAL(15,2) NOT NULL DEFAULT 0,
   ajustare DECIMAL(15,2) NOT NULL DEFAULT 0,
-  KEY id_stoc (id_stoc, cantitate, pret_intrare)
+  KEY id_stoc (id_stoc, cantitate, pret_intrare, ajustare)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 CREATE TABLE `\i`.gest_stoc_lfifo (
@@ -425,7 +425,7 @@ CREATE TABLE `\i`.gest_stoc_lfifo (
   pret_vanzare DECIMAL(15,2) NOT NULL DEFAULT 0,
   pret_vanzare_cu_tva DECIMAL(15,2) NULL DEFAULT NULL,
   ajustare DECIMAL(15,2) NOT NULL DEFAULT 0,
-  KEY id_stoc (id_stoc, cantitate, pret_intrare),
+  KEY id_stoc (id_stoc, cantitate, pret_intrare, ajustare),
   KEY id_codbara (id_codbara)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
