@@ -32,6 +32,8 @@ private slots:
     void missingCatalogue();
     void createCompany_data();
     void createCompany();
+    void createCompanyOnEmptyServer_data();
+    void createCompanyOnEmptyServer();
     void grantedUserSeesGrantedCompanies();
     void loginRefusedWithoutUserRows();
     void rowsCreatedOnce();
@@ -45,6 +47,8 @@ private slots:
 private:
     std::unique_ptr<QLoginDialog> makeDialog(const QString &user, const QString &password);
     QStringList companies(QLoginDialog *dialog);
+    void restoreCatalogue();
+    bool catalogueExists();
     QSqlDatabase admin() { return AppFixture::admin(); }
 
     QString m_alfa;
@@ -110,6 +114,21 @@ QStringList TestLogin::companies(QLoginDialog *dialog)
     return names;
 }
 
+// Back to the catalogue the other tests use.
+void TestLogin::restoreCatalogue()
+{
+    QVERIFY(AppFixture::createCatalogue());
+    QVERIFY(QuorlixTest::execAll(admin(), {
+        QStringLiteral("INSERT INTO quorlix.companies (company_name, company_directory) VALUES ('Alfa SRL', '%1'), "
+                       "('Beta SRL', '%2')").arg(m_alfa, m_beta)}));
+}
+
+bool TestLogin::catalogueExists()
+{
+    return QuorlixTest::scalar(admin(), QStringLiteral("SELECT count(*) FROM information_schema.schemata "
+                                                       "WHERE schema_name='quorlix'")).toInt() > 0;
+}
+
 void TestLogin::firstStart()
 {
     QLoginDialog dialog(QStringLiteral("Login"));
@@ -173,8 +192,7 @@ void TestLogin::missingCatalogue()
     m_boxes->queueAnswer(QMessageBox::No);
     dialog->login();
     QCOMPARE(m_boxes->titles(), QStringList{QStringLiteral("Quorlix lipseste")});
-    QVERIFY(!QuorlixTest::scalar(admin(), QStringLiteral("SELECT count(*) FROM information_schema.schemata "
-                                                         "WHERE schema_name='quorlix'")).toInt());
+    QVERIFY(!catalogueExists());
     m_boxes->clear();
     m_boxes->queueAnswer(QMessageBox::Yes);
     dialog->login();
@@ -187,11 +205,7 @@ void TestLogin::missingCatalogue()
     QCOMPARE(dialog->companyList()->count(), 0);
     QCOMPARE(m_boxes->titles(), QStringList{QStringLiteral("Firma")});
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
-    // Back to the catalogue the other tests use.
-    QVERIFY(AppFixture::createCatalogue());
-    QVERIFY(QuorlixTest::execAll(admin(), {
-        QStringLiteral("INSERT INTO quorlix.companies (company_name, company_directory) VALUES ('Alfa SRL', '%1'), "
-                       "('Beta SRL', '%2')").arg(m_alfa, m_beta)}));
+    restoreCatalogue();
 }
 
 void TestLogin::createCompany_data()
@@ -238,6 +252,65 @@ void TestLogin::createCompany()
         QVERIFY(QuorlixTest::scalar(admin(), QStringLiteral("SELECT count(*) FROM information_schema.schemata "
                                                             "WHERE schema_name='quorlix'")).toInt());
     }
+}
+
+void TestLogin::createCompanyOnEmptyServer_data()
+{
+    QTest::addColumn<bool>("rightPassword");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("yes") << true << int(QMessageBox::Yes)
+                         << QStringList{QStringLiteral("Quorlix lipseste"), QStringLiteral("Information")};
+    QTest::newRow("no") << true << int(QMessageBox::No) << QStringList{QStringLiteral("Quorlix lipseste")};
+    QTest::newRow("wrong password") << false << int(QMessageBox::Yes) << QStringList{QStringLiteral("Eroare 3")};
+}
+
+// "+" pressed before any OK, on a server without the catalogue.
+void TestLogin::createCompanyOnEmptyServer()
+{
+    QFETCH(bool, rightPassword);
+    QFETCH(int, answer);
+    QFETCH(QStringList, titles);
+    QVERIFY(AppFixture::dropCatalogue());
+    const QString database = QuorlixTest::uniqueName(QStringLiteral("lgfirst"));
+    auto dialog = makeDialog(QStringLiteral("root"), rightPassword ? QuorlixTest::password() : QStringLiteral("wrong"));
+    QCOMPARE(dialog->companyList()->count(), 0);
+    QVERIFY(dialog->createDatabaseTool()->isEnabled());
+    m_boxes->queueAnswer(QMessageBox::StandardButton(answer));
+    QuorlixUiRecorder ui;
+    ui.answerDialog([&](QDialog *form) {
+        form->findChild<QQuorlixLineEdit *>(QStringLiteral("databaseName"))->setText(database);
+        form->findChild<QQuorlixLineEdit *>(QStringLiteral("companyName"))->setText(QStringLiteral("Prima SRL"));
+        QMetaObject::invokeMethod(form, "verifyQuorlixInputLines");
+        return form->result();
+    });
+    dialog->createDatabaseTool()->defaultAction()->trigger();
+    QCOMPARE(m_boxes->titles(), titles);
+    const bool created = titles.size() == 2;
+    // The company form comes only once the catalogue is there.
+    QCOMPARE(ui.requests().size(), created ? 1 : 0);
+    QCOMPARE(catalogueExists(), created);
+    QCOMPARE(QuorlixTest::scalar(admin(), QStringLiteral("SELECT count(*) FROM information_schema.schemata "
+                                                         "WHERE schema_name=?"), {database}).toInt(),
+             created ? 1 : 0);
+    if (created) {
+        QCOMPARE(QuorlixTest::scalar(admin(), QStringLiteral("SELECT company_name FROM quorlix.companies "
+                                                             "WHERE company_directory=?"), {database}).toString(),
+                 QStringLiteral("Prima SRL"));
+        QCOMPARE(companies(dialog.get()), QStringList{QStringLiteral("Prima SRL")});
+        QCOMPARE(dialog->companyList()->currentText(), QStringLiteral("Prima SRL"));
+        // OK now logs in to it.
+        m_boxes->clear();
+        dialog->login();
+        QCOMPARE(m_boxes->titles(), QStringList());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(dialog->applyLogin());
+        QCOMPARE(g_currentDatabase, database);
+        QuorlixTest::dropDatabase(database);
+    } else {
+        QCOMPARE(companies(dialog.get()), QStringList());
+    }
+    restoreCatalogue();
 }
 
 void TestLogin::grantedUserSeesGrantedCompanies()
