@@ -90,6 +90,9 @@ void TestLogin::init()
 void TestLogin::cleanup()
 {
     m_boxes.reset();
+    // A test that dropped the catalogue and failed leaves it for the next.
+    if (!catalogueExists())
+        restoreCatalogue();
     QuorlixKeyring::setBackend({});
     // Every connection of the login is temporary.
     QVERIFY(!QSqlDatabase::contains(QStringLiteral("quorlix")));
