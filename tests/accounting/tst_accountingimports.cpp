@@ -67,6 +67,7 @@ private:
     void runImport(QAction *action, const QString &folder);
     QString chart() const;
     QString balances() const;
+    bool addHandMadeBalance() const;
 
     AccountingFixture::Company m_company;
     QTemporaryDir m_dir;
@@ -195,8 +196,17 @@ void TestAccountingImports::balancesReplaceTheWorkingYear()
     QCOMPARE(totals->index(0, 3).data().toString(), QStringLiteral("0.00"));
 }
 
+// A working-year balance typed by hand: one a wrong run of the import would replace.
+bool TestAccountingImports::addHandMadeBalance() const
+{
+    return m_company.exec(QStringLiteral("INSERT INTO quorlix_sold_initial (id_account, sold_debit, sold_credit, "
+                                         "current_year) SELECT id_account, 7, 0, 2026 FROM quorlix_plan_cont "
+                                         "WHERE value_account='5311'"));
+}
+
 void TestAccountingImports::unknownSymbolImportsNothing()
 {
+    QVERIFY(addHandMadeBalance());
     const QString before = balances();
     QVERIFY(!before.isEmpty());
     QVERIFY(writeFile(m_dir.filePath(QStringLiteral("BALANTA.DBF")),
@@ -213,9 +223,7 @@ void TestAccountingImports::unreadableFileRunsNoProcessing()
 {
     // The staging table still holds the earlier file; a run on it would
     // replace the hand-made balance below.
-    QVERIFY(m_company.exec(QStringLiteral("INSERT INTO quorlix_sold_initial (id_account, sold_debit, sold_credit, "
-                                          "current_year) SELECT id_account, 7, 0, 2026 FROM quorlix_plan_cont "
-                                          "WHERE value_account='5311'")));
+    QVERIFY(addHandMadeBalance());
     const QString before = balances();
     QVERIFY(writeFile(m_dir.filePath(QStringLiteral("BALANTA.DBF")), QByteArray("not a table")));
     QSoldInitialEditor editor(QStringLiteral("Solduri initiale"));
