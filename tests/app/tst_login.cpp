@@ -48,6 +48,7 @@ private:
     std::unique_ptr<QLoginDialog> makeDialog(const QString &user, const QString &password);
     QStringList companies(QLoginDialog *dialog);
     void restoreCatalogue();
+    static void answerCompanyForm(QuorlixUiRecorder &ui, const QString &database, const QString &company);
     bool catalogueExists();
     QSqlDatabase admin() { return AppFixture::admin(); }
 
@@ -124,6 +125,17 @@ void TestLogin::restoreCatalogue()
     QVERIFY(QuorlixTest::execAll(admin(), {
         QStringLiteral("INSERT INTO quorlix.companies (company_name, company_directory) VALUES ('Alfa SRL', '%1'), "
                        "('Beta SRL', '%2')").arg(m_alfa, m_beta)}));
+}
+
+// The new-company form filled with these names and confirmed.
+void TestLogin::answerCompanyForm(QuorlixUiRecorder &ui, const QString &database, const QString &company)
+{
+    ui.answerDialog([database, company](QDialog *form) {
+        form->findChild<QQuorlixLineEdit *>(QStringLiteral("databaseName"))->setText(database);
+        form->findChild<QQuorlixLineEdit *>(QStringLiteral("companyName"))->setText(company);
+        QMetaObject::invokeMethod(form, "verifyQuorlixInputLines");
+        return form->result();
+    });
 }
 
 bool TestLogin::catalogueExists()
@@ -230,12 +242,7 @@ void TestLogin::createCompany()
     dialog->login();
     QCOMPARE(dialog->companyList()->currentText(), QStringLiteral("Alfa SRL"));
     QuorlixUiRecorder ui;
-    ui.answerDialog([&](QDialog *form) {
-        form->findChild<QQuorlixLineEdit *>(QStringLiteral("databaseName"))->setText(database);
-        form->findChild<QQuorlixLineEdit *>(QStringLiteral("companyName"))->setText(QStringLiteral("Gama SRL"));
-        QMetaObject::invokeMethod(form, "verifyQuorlixInputLines");
-        return form->result();
-    });
+    answerCompanyForm(ui, database, QStringLiteral("Gama SRL"));
     dialog->createDatabaseTool()->defaultAction()->trigger();
     QCOMPARE(ui.requests().size(), 1);
     const int registered = QuorlixTest::scalar(admin(), QStringLiteral("SELECT count(*) FROM quorlix.companies "
@@ -281,12 +288,7 @@ void TestLogin::createCompanyOnEmptyServer()
     QVERIFY(dialog->createDatabaseTool()->isEnabled());
     m_boxes->queueAnswer(QMessageBox::StandardButton(answer));
     QuorlixUiRecorder ui;
-    ui.answerDialog([&](QDialog *form) {
-        form->findChild<QQuorlixLineEdit *>(QStringLiteral("databaseName"))->setText(database);
-        form->findChild<QQuorlixLineEdit *>(QStringLiteral("companyName"))->setText(QStringLiteral("Prima SRL"));
-        QMetaObject::invokeMethod(form, "verifyQuorlixInputLines");
-        return form->result();
-    });
+    answerCompanyForm(ui, database, QStringLiteral("Prima SRL"));
     dialog->createDatabaseTool()->defaultAction()->trigger();
     QCOMPARE(m_boxes->titles(), titles);
     const bool created = titles.size() == 2;

@@ -96,6 +96,7 @@ private slots:
 private:
     std::unique_ptr<MainWindow> makeWindow();
     void registerFakes();
+    static QString writeReport();
     QDate storedDate(const QString &table);
     QSqlDatabase admin() { return AppFixture::admin(); }
 
@@ -158,6 +159,16 @@ QDate TestMainWindow::storedDate(const QString &table)
     return QuorlixTest::scalar(admin(), QStringLiteral("SELECT data_curenta FROM quorlix.%1 WHERE username='root'")
                                             .arg(table))
         .toDate();
+}
+
+// A small report in the reports folder; its path, empty when it could not be written.
+QString TestMainWindow::writeReport()
+{
+    const QString report = QDir(QuorlixData::reportsFolder()).filePath(QStringLiteral("tst_mainwindow.txt"));
+    QFile file(report);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write("Balanta de verificare\n") < 0)
+        return QString();
+    return report;
 }
 
 void TestMainWindow::settingsFromEmptyStore()
@@ -585,11 +596,8 @@ void TestMainWindow::unwiredCommandsDisabled()
 void TestMainWindow::viewerAndCalculatorNewEachTime()
 {
     auto mw = makeWindow();
-    const QString report = QDir(QuorlixData::reportsFolder()).filePath(QStringLiteral("tst_mainwindow.txt"));
-    QFile file(report);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
-    file.write("Balanta de verificare\n");
-    file.close();
+    const QString report = writeReport();
+    QVERIFY(!report.isEmpty());
     mw->showListFile(report);
     // Afisari picks the file through the file dialog.
     QuorlixUiRecorder ui;
@@ -678,11 +686,8 @@ void TestMainWindow::windowsOpenInView()
     QVERIFY(inView(rates));
     QCOMPARE(plan->size(), rates->size());
 
-    const QString report = QDir(QuorlixData::reportsFolder()).filePath(QStringLiteral("tst_mainwindow_view.txt"));
-    QFile file(report);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
-    file.write("Balanta de verificare\n");
-    file.close();
+    const QString report = writeReport();
+    QVERIFY(!report.isEmpty());
     mw->showListFile(report);
     QVERIFY(inView(area->subWindowList().last()));
     QCOMPARE(m_boxes->titles(), QStringList());
