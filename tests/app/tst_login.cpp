@@ -75,7 +75,8 @@ void TestLogin::initTestCase()
         QStringLiteral("GRANT ALL ON `%1`.* TO '%2'@'%'").arg(m_alfa, m_user),
         QStringLiteral("GRANT SELECT ON quorlix.* TO '%1'@'%'").arg(m_user),
         QStringLiteral("GRANT INSERT, UPDATE ON quorlix.users TO '%1'@'%'").arg(m_user),
-        QStringLiteral("GRANT INSERT, UPDATE ON quorlix.quorlix_users TO '%1'@'%'").arg(m_user)}));
+        QStringLiteral("GRANT INSERT, UPDATE ON quorlix.quorlix_users TO '%1'@'%'").arg(m_user),
+        QStringLiteral("GRANT INSERT, UPDATE ON quorlix.gest_users TO '%1'@'%'").arg(m_user)}));
     QCOMPARE(boxes.titles(), QStringList());
 }
 

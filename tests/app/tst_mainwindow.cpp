@@ -107,7 +107,9 @@ private:
 
 void TestMainWindow::initTestCase()
 {
-    QuorlixTest::useTestLogin();
+    // The names the main window gives the application: settings written
+    // before the first window is made go to the store it reads.
+    QuorlixTest::startProgramTests();
     QuorlixMessageRecorder boxes;
     QVERIFY(AppFixture::createCatalogue());
     m_company = AppFixture::createCompany(QStringLiteral("mw"), QStringLiteral("Alfa SRL"));
