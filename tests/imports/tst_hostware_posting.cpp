@@ -390,6 +390,7 @@ void TestHostwarePosting::unknownRateOrMixedReceiptRefused()
 {
     QFETCH(QString, change);
     QFETCH(QString, named);
+    QVERIFY(ensurePosted());
     read();
     QVERIFY(exec(change));
     const QStringList before = snapshot();
