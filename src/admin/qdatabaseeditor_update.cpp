@@ -122,14 +122,14 @@ struct Update {
         return true;
     }
     // CHECKSUM TABLE of `tables` of `database`: equal sums, equal rows.
-    bool checksums(const QString &database, const QStringList &tables, QMap<QString, QString> *out,
+    bool checksums(const QString &database, const QStringList &which, QMap<QString, QString> *out,
                    QString *error)
     {
         out->clear();
-        if (tables.isEmpty())
+        if (which.isEmpty())
             return true;
         QStringList names;
-        for (const QString &t : tables)
+        for (const QString &t : which)
             names << q(database) + QLatin1Char('.') + q(t);
         QSqlQuery query(db);
         if (!query.exec(QStringLiteral("CHECKSUM TABLE ") + names.join(QStringLiteral(", ")))) {
