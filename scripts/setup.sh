@@ -19,7 +19,7 @@ packages=(
   qtkeychain-qt6-dev
   mariadb-server mariadb-client
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2 libqt6sql6-ibase
-  tango-icon-theme fonts-dejavu-core xvfb xauth
+  tango-icon-theme fonts-dejavu-core xvfb xauth poppler-utils
 )
 
 as_root() {

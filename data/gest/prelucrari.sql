@@ -7,7 +7,8 @@ $$01
 # Copy the article rows of the selected receipts and issues into the user's
 # pending issue lines, in the order of selection and of their rows: the
 # issues editor then validates them as a new issue. Retail rows stay retail (kind 3); the VAT is
-# that of the sale price, as the issues editor computes it.
+# that of the sale price, as the issues editor computes it. Cancelled
+# documents moved nothing and are skipped.
 
 SET @pr_m=IF('\i' REGEXP '^[(][0-9]+(,[0-9]+)*[)]$', NULL, 'Lista de documente nu este valida')
 
@@ -22,6 +23,6 @@ SELECT '\u', r.id_store, r.id_group, r.id_articol, r.id_stoc, r.id_stoc_pret, r.
 ROUND(r.cantitate*r.pret_vanzare*r.procent_tva/100, 2), IF(r.tip_intrare=3, 3, 0)
 FROM gest_arhiva_row r JOIN gest_arhiva_doc d ON d.id_arhiva_doc=r.id_arhiva_doc
 JOIN gest_documente t ON t.id_document=d.id_document
-WHERE t.type_document IN ('INT', 'IES') AND FIND_IN_SET(r.id_arhiva_doc, @pr_ids)>0
+WHERE t.type_document IN ('INT', 'IES') AND d.anulat<>'A' AND FIND_IN_SET(r.id_arhiva_doc, @pr_ids)>0
 ORDER BY FIND_IN_SET(r.id_arhiva_doc, @pr_ids), r.id_arhiva_row
 

@@ -19,6 +19,8 @@
 #include <QSvgWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace QuorlixListing {
 
 QString monthName(int month)
@@ -631,7 +633,12 @@ void QListingEngine::render(QIODevice *device)
         }
         ++rows;
     }
-    writeGroupFooter();
+    // A grouped listing without rows has no group to total: its footer would
+    // print a group of nothing (a class "0", a store without stock).
+    const bool grouped = std::any_of(fields.cbegin(), fields.cend(),
+                                     [](const QListingField &f) { return f.type == QLatin1String("g"); });
+    if (rows > 0 || !grouped)
+        writeGroupFooter();
     if (m_dialect.runningBalance) {
         const qint64 filler = qint64(t.minimumLines) - qint64(t.detailBand.size()) * rows;
         for (qint64 i = 0; i < filler; ++i)

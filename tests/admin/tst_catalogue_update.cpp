@@ -206,6 +206,18 @@ void TestCatalogueUpdate::withOnlyOwnCompany(const std::function<void()> &run)
 
 void TestCatalogueUpdate::updateKeepsRows()
 {
+    // An installation made before the whole classification catalogue shipped:
+    // a few starter rows in a narrower name column.
+    QString error;
+    QVERIFY2(QuorlixTest::execAll(
+                 QuorlixDb::company(),
+                 {QStringLiteral("DELETE FROM quorlix.mifix_catalog"),
+                  QStringLiteral("ALTER TABLE quorlix.mifix_catalog MODIFY denumire VARCHAR(255) NOT NULL DEFAULT ''"),
+                  QStringLiteral("INSERT INTO quorlix.mifix_catalog (cod_clasificare, durata_minima, durata_maxima, "
+                                 "denumire) VALUES ('2.1.16.', 8, 12, 'Masini si utilaje'), "
+                                 "('3.2.1.', 3, 5, 'Aparatura birotica')")},
+                 &error),
+             qPrintable(error));
     const QMap<QString, QString> kept = checksums(Kept);
     QCOMPARE(kept.size(), Kept.size());
     QWidget window;
@@ -229,6 +241,13 @@ void TestCatalogueUpdate::updateKeepsRows()
     QCOMPARE(value(QStringLiteral("SELECT GROUP_CONCAT(version) FROM quorlix.quorlix_version")),
              QStringLiteral("2.2.0 beta3"));
     QCOMPARE(value(QStringLiteral("SELECT v FROM quorlix.cat_old_only")), QStringLiteral("42"));
+    // The classification catalogue is the script's, whole names included.
+    QCOMPARE(value(QStringLiteral("SELECT concat(COUNT(*),' ',SUM(cod_clasificare='2.1.16.'),' ',"
+                                  "MAX(CHAR_LENGTH(denumire))>1000) FROM quorlix.mifix_catalog")),
+             QStringLiteral("501 0 1"));
+    QCOMPARE(value(QStringLiteral("SELECT concat(durata_minima,'-',durata_maxima) FROM quorlix.mifix_catalog "
+                                  "WHERE cod_clasificare='3.2.1.'")),
+             QStringLiteral("4-6"));
     QVERIFY(scratchDatabases().isEmpty());
     // The program goes on working on the rebuilt catalogue.
     QVERIFY(QuorlixTestSchema::ensureCatalogue());

@@ -5,6 +5,7 @@
 // shipped scripts, the shipped month-end processing closes the month and the
 // shipped listings are written and saved as PDF. Every figure checked is
 // computed by hand in the comments beside it.
+#include "../listings/listings_fixture.h"
 #include "app_fixture.h"
 #include <QDateTimeEdit>
 #include "mainwindow.h"
@@ -178,19 +179,7 @@ QString stockPositions()
 }
 
 // The right-aligned amounts of the report's table row that holds `label`.
-QStringList amounts(const QString &html, const QString &label)
-{
-    for (const QString &row : html.split(QStringLiteral("<tr"))) {
-        if (!row.simplified().contains(label))
-            continue;
-        QStringList out;
-        static const QRegularExpression cell(QStringLiteral("<td class=\"s\">\\s*([^<]*?)\\s*</td>"));
-        for (auto it = cell.globalMatch(row); it.hasNext();)
-            out << it.next().captured(1);
-        return out;
-    }
-    return {};
-}
+using ListingsFixture::amounts;
 
 QString readFile(const QString &path)
 {
@@ -803,7 +792,7 @@ void TestMainRoad::step10ListingsAndTheirPdf()
     const QString purchasesHtml = readFile(purchases);
     QCOMPARE(amounts(purchasesHtml, QStringLiteral(">TOTAL<")),
              (QStringList{"892.50", "600.00", "126.00", "150.00", "16.50", "0.00", "0.00", "0.00", "0.00", "0.00",
-                          "0.00", "0.00"}));
+                          "0.00", "0.00", "0.00", "0.00"}));
     QVERIFY(purchasesHtml.contains(QStringLiteral("RO1001")));
     QVERIFY(savedAsPdf(purchases, QStringLiteral("road_cumparari.pdf")));
 
@@ -812,7 +801,7 @@ void TestMainRoad::step10ListingsAndTheirPdf()
     const QString salesHtml = readFile(sales);
     QCOMPARE(amounts(salesHtml, QStringLiteral(">TOTAL<")),
              (QStringList{"726.00", "600.00", "126.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00",
-                          "0.00", "0.00"}));
+                          "0.00", "0.00", "0.00", "0.00"}));
     QVERIFY(salesHtml.contains(QStringLiteral("RO2002")));
     QVERIFY(savedAsPdf(sales, QStringLiteral("road_vanzari.pdf")));
 

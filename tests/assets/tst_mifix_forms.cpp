@@ -188,6 +188,8 @@ void TestMifixForms::codeCheck_data()
     QTest::addColumn<QString>("refusal");
 
     QTest::newRow("code with ranges") << false << true << "2.3.2.1.1." << true << "";
+    QTest::newRow("furniture") << false << true << "3.1.1." << true << "";
+    QTest::newRow("heading of the car") << false << true << "2.3.2.1." << false << "Cod gresit sau inexistent";
     QTest::newRow("unknown code") << false << true << "9.9.9." << false << "Cod gresit sau inexistent";
     QTest::newRow("zero duration") << false << true << "9.8.7." << false << "Cod gresit sau inexistent";
     QTest::newRow("empty") << false << true << "" << false << "Acest camp nu poate fi gol";
@@ -269,6 +271,31 @@ void TestMifixForms::chooserListsMatchingRanges()
     edit.doSearch();
     QVERIFY(offered.contains(QStringLiteral("3.1.1.")));
     QCOMPARE(edit.text(), QStringLiteral("3.1"));
+
+    // An empty field lists the whole catalogue: code, years and the whole name.
+    edit.clear();
+    QStringList car;
+    int rows = 0;
+    int longest = 0;
+    ui.answerDialog([&](QDialog *dialog) {
+        auto *view = dialog->findChild<QTableView *>();
+        QAbstractItemModel *model = view->model();
+        rows = model->rowCount();
+        for (int r = 0; r < rows; ++r) {
+            longest = qMax(longest, int(model->index(r, 3).data().toString().size()));
+            if (model->index(r, 0).data().toString() == QLatin1String("2.3.2.1.1.")) {
+                for (int c = 0; c < 4; ++c)
+                    car << model->index(r, c).data().toString();
+                view->setCurrentIndex(model->index(r, 0));
+            }
+        }
+        return int(QDialog::Accepted);
+    });
+    edit.doSearch();
+    QCOMPARE(rows, 501);
+    QCOMPARE(car, (QStringList{"2.3.2.1.1.", "4", "6", "- autoturisme, in afara de:"}));
+    QVERIFY(longest > 1000);
+    QCOMPARE(edit.text(), QStringLiteral("2.3.2.1.1."));
 }
 
 void TestMifixForms::totalsSplitAtTheWorkingMonth()

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -94,6 +95,33 @@ inline bool post(const QString &date, int centraliser, const QList<QPair<QString
             || q.numRowsAffected() != 1)
             return false;
     return true;
+}
+
+// The id of the shipped listing definition `code` of `module` ("gest",
+// "quorlix", "salar"), named in every language.
+inline int definition(const QString &module, const QString &code)
+{
+    return QuorlixTest::scalar(QuorlixDb::company(),
+                               QStringLiteral("SELECT id_dialog FROM quorlix.%1_listare_dialogs WHERE code_dialog=? "
+                                              "AND name_dialog<>'' AND name_dialog_ro<>'' AND name_dialog_hu<>'' "
+                                              "AND name_dialog_en<>''").arg(module),
+                               {code})
+        .toInt();
+}
+
+// The right-aligned amounts of the first table row of `html` that holds `label`.
+inline QStringList amounts(const QString &html, const QString &label)
+{
+    for (const QString &row : html.split(QStringLiteral("<tr"))) {
+        if (!row.simplified().contains(label))
+            continue;
+        QStringList out;
+        static const QRegularExpression cell(QStringLiteral("<td class=\"s\"[^>]*>\\s*([^<]*?)\\s*</td>"));
+        for (auto it = cell.globalMatch(row); it.hasNext();)
+            out << it.next().captured(1);
+        return out;
+    }
+    return {};
 }
 
 } // namespace ListingsFixture

@@ -202,6 +202,20 @@ void TestListingRenderer::golden_data()
                + "$$HEADER\n#\n$$DETAIL\n{v}{F        }\n$$GROUPFOOTER\n={v}{F        }\n$$FOOTER\n#\n$$EOF\n"
         << "a     1,234.50\nb     1,234.50\n=c     2,469.00\nc     2,469.00\nd     2,469.00\n=e     4,938.00\n"
            "e     3,703.50\n=e     3,703.50\n";
+    // Without rows a grouped listing has no group to total; an ungrouped one
+    // still writes its totals line once.
+    const QByteArray none = "$$HEADERTABLES\nDUAL\n$$HEADERCONDITION\n#\n$$HEADERFIELDS\nh=7$C\n$$DETAILTABLES\n"
+                            "(SELECT 1 k, 2.5 v) t\n$$DETAILCONDITION\nWHERE k=0\n$$DETAILFIELDS\n";
+    QTest::newRow("no row, grouped: no group footer")
+        << 1 << QByteArray("0\n#\n")
+        << none + "g=k$g\nK=k$N\nv=v$N\n" + footer
+               + "$$HEADER\nH\n$$DETAIL\n{v}\n$$GROUPFOOTER\nTotal {K} {v}\n$$FOOTER\nF\n$$EOF\n"
+        << "H\nF\n";
+    QTest::newRow("no row, ungrouped: the totals line once")
+        << 0 << QByteArray("0\n0\n#\n")
+        << none + "K=k$N\nv=v$N\n" + footer
+               + "$$HEADER\nH\n$$DETAIL\n{v}\n$$GROUPFOOTER\nTotal {v}\n$$FOOTER\nF\n$$EOF\n"
+        << "H\nTotal   0\nF\n";
     QTest::newRow("stock running balance and filler")
         << 0 << QByteArray("0\n8\n#\n")
         << "$$HEADERTABLES\nDUAL\n$$HEADERCONDITION\n#\n$$HEADERFIELDS\n0=100$N\n$$DETAILTABLES\n"

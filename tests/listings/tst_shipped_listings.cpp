@@ -26,9 +26,6 @@ private Q_SLOTS:
     void payrollStatementAndExport();
 
 private:
-    int definition(const QString &module, const QString &code);
-    // The right-aligned amounts of the table row that starts with `label`.
-    static QStringList amounts(const QString &html, const QString &label);
     static bool pdf(const QString &html, const QString &pdfName);
     bool exec(const QString &sql, const QVariantList &values = {});
 
@@ -101,30 +98,6 @@ void TestShippedListings::cleanupTestCase()
     ListingsFixture::tearDown(m_company);
 }
 
-int TestShippedListings::definition(const QString &module, const QString &code)
-{
-    return QuorlixTest::scalar(QuorlixDb::company(),
-                               QStringLiteral("SELECT id_dialog FROM quorlix.%1_listare_dialogs WHERE code_dialog=? "
-                                              "AND name_dialog<>'' AND name_dialog_ro<>'' AND name_dialog_hu<>'' "
-                                              "AND name_dialog_en<>''").arg(module),
-                               {code})
-        .toInt();
-}
-
-QStringList TestShippedListings::amounts(const QString &html, const QString &label)
-{
-    for (const QString &row : html.split(QStringLiteral("<tr"))) {
-        if (!row.simplified().contains(label))
-            continue;
-        QStringList out;
-        static const QRegularExpression cell(QStringLiteral("<td class=\"s\">\\s*([^<]*?)\\s*</td>"));
-        for (auto it = cell.globalMatch(row); it.hasNext();)
-            out << it.next().captured(1);
-        return out;
-    }
-    return {};
-}
-
 bool TestShippedListings::pdf(const QString &html, const QString &pdfName)
 {
     QQuorlixTextViewer viewer(QStringLiteral("listare"), nullptr, html);
@@ -137,6 +110,9 @@ bool TestShippedListings::pdf(const QString &html, const QString &pdfName)
     const QByteArray bytes = f.readAll();
     return bytes.startsWith("%PDF") && bytes.contains("/Type /Page");
 }
+
+using ListingsFixture::amounts;
+using ListingsFixture::definition;
 
 void TestShippedListings::trialBalance()
 {
@@ -188,9 +164,9 @@ void TestShippedListings::vatJournals()
         const char *code;
         QStringList total;
     } cases[] = {{"2001", {"339.00", "100.00", "21.00", "0.00", "0.00", "200.00", "18.00", "0.00", "0.00", "0.00",
-                           "0.00", "0.00"}},
+                           "0.00", "0.00", "0.00", "0.00"}},
                  {"2002", {"363.00", "300.00", "63.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00",
-                           "0.00", "0.00"}}};
+                           "0.00", "0.00", "0.00", "0.00"}}};
     for (const auto &c : cases) {
         const int id = definition(QStringLiteral("quorlix"), QString::fromLatin1(c.code));
         QVERIFY(id > 1);

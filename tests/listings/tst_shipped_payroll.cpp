@@ -296,7 +296,7 @@ QStringList TestShippedPayroll::amounts(const QString &html, const QString &labe
     for (const QString &row : html.split(QStringLiteral("<tr"))) {
         if (!row.simplified().contains(label))
             continue;
-        static const QRegularExpression cell(QStringLiteral("<td class=\"s\">\\s*([^<]*?)\\s*</td>"));
+        static const QRegularExpression cell(QStringLiteral("<td class=\"s\"[^>]*>\\s*([^<]*?)\\s*</td>"));
         for (auto it = cell.globalMatch(row); it.hasNext();)
             out << it.next().captured(1);
     }

@@ -7,6 +7,7 @@
 #include "quorlix_messages.h"
 #include "quorlix_test.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
@@ -204,6 +205,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void catalogue();
+    void classificationCatalogueIsTheFile();
     void company();
     void companySeeds_data();
     void companySeeds();
@@ -351,6 +353,52 @@ void TestCreationScripts::catalogue()
     QCOMPARE(q.numRowsAffected(), 1);
     QVERIFY(q.exec(QStringLiteral("INSERT INTO ") + c + QStringLiteral("quorlix_curs_valutar VALUES ('2025-08-01','5.0712','4.3821')")));
     QVERIFY(!q.exec(QStringLiteral("INSERT INTO ") + c + QStringLiteral("quorlix_curs_valutar VALUES ('2025-08-01','5.1','4.4')")));
+}
+
+// The fixed-asset catalogue the script ships is data/mifix_catalog.tsv, row for
+// row and in its order; a name cut short by the column would show here too.
+void TestCreationScripts::classificationCatalogueIsTheFile()
+{
+    QFile file(qEnvironmentVariable("QUORLIX_SOURCE_DIR") + QStringLiteral("/data/mifix_catalog.tsv"));
+    QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(file.fileName()));
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.takeFirst(), QStringLiteral("cod\tdenumire\tdurata_min\tdurata_max\tgrupa"));
+    QStringList expected;
+    QMap<QString, int> perGroup;
+    for (const QString &line : std::as_const(lines)) {
+        const QStringList f = line.split(QLatin1Char('\t'));
+        QVERIFY2(f.size() == 5, qPrintable(line));
+        expected << QStringList{f[0], f[2], f[3], f[1]}.join(QLatin1Char('|'));
+        ++perGroup[f[4]];
+    }
+    QCOMPARE(expected.size(), 501);
+    QCOMPARE(perGroup, (QMap<QString, int>{{"1", 143}, {"2", 340}, {"3", 18}}));
+
+    const QString table = m_catalogue + QStringLiteral(".mifix_catalog");
+    QSqlQuery q(m_admin);
+    QVERIFY(q.exec(QStringLiteral("SELECT cod_clasificare, durata_minima, durata_maxima, denumire FROM ") + table
+                   + QStringLiteral(" ORDER BY id_catalog")));
+    QStringList shipped;
+    while (q.next())
+        shipped << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                               q.value(3).toString()}.join(QLatin1Char('|'));
+    QCOMPARE(shipped.size(), expected.size());
+    for (int i = 0; i < shipped.size(); ++i)
+        QCOMPARE(shipped.at(i), expected.at(i));
+
+    QCOMPARE(value(QStringLiteral("SELECT GROUP_CONCAT(n ORDER BY g) FROM (SELECT substring_index(cod_clasificare,'.',1) g, "
+                                  "COUNT(*) n FROM ") + table + QStringLiteral(" GROUP BY g) t")).toString(),
+             QStringLiteral("143,340,18"));
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(DISTINCT cod_clasificare) FROM ") + table).toInt(), 501);
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM ") + table
+                   + QStringLiteral(" WHERE NOT (durata_minima>0 AND durata_minima<=durata_maxima)")).toInt(), 0);
+    QVERIFY(value(QStringLiteral("SELECT MAX(CHAR_LENGTH(denumire)) FROM ") + table).toInt() > 1000);
+    // Rows the fixed-asset forms and postings lean on, as the annex gives them; a heading has no row.
+    QCOMPARE(value(QStringLiteral("SELECT GROUP_CONCAT(concat(cod_clasificare,durata_minima,'-',durata_maxima) "
+                                  "ORDER BY id_catalog) FROM ") + table
+                   + QStringLiteral(" WHERE cod_clasificare IN ('1.1.1.','2.1.16.','2.3.2.1.1.','3.1.1.','3.2.1.')"))
+                 .toString(),
+             QStringLiteral("1.1.1.40-60,2.3.2.1.1.4-6,3.1.1.9-15,3.2.1.4-6"));
 }
 
 void TestCreationScripts::company()
