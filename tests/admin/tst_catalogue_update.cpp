@@ -43,6 +43,7 @@ private slots:
     void updateAllRestarts();
     void writeDuringUpdate_data();
     void writeDuringUpdate();
+    void oldCatalogueGetsUpdateMark();
 
 private:
     QString value(const QString &sql, const QVariantList &values = {});
@@ -393,6 +394,33 @@ void TestCatalogueUpdate::writeDuringUpdate()
     expected.remove(QStringLiteral("quorlix_curs_valutar"));
     QCOMPARE(after, expected);
     QVERIFY(scratchDatabases().isEmpty());
+}
+
+// A catalogue made before companies carried the update mark: a company is not
+// rebuilt until the catalogue update brings the column, companies kept.
+void TestCatalogueUpdate::oldCatalogueGetsUpdateMark()
+{
+    const QString companies = QStringLiteral("SELECT GROUP_CONCAT(company_directory, company_name "
+                                             "ORDER BY id_company) FROM quorlix.companies");
+    QVERIFY(QuorlixTest::execAll(QuorlixDb::company(),
+                                 {QStringLiteral("ALTER TABLE quorlix.companies DROP COLUMN update_session")}));
+    const QString registered = value(companies);
+    QWidget window;
+    window.show();
+    QuorlixMessageRecorder boxes;
+    QDatabaseEditor editor(QStringLiteral("Manage the databases and user rights"), nullptr);
+    const QString line = editor.updateCompanyDatabase(m_company);
+    QVERIFY2(line.startsWith(m_company + QStringLiteral(": neschimbata (Eroare 1: "))
+                 && line.contains(QStringLiteral("Update the quorlix database")),
+             qPrintable(line));
+    editor.commandActions().at(6)->trigger();
+    QCOMPARE(boxes.last().text, Restart);
+    QCOMPARE(value(companies), registered);
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA='quorlix' "
+                                  "AND TABLE_NAME='companies' AND COLUMN_NAME='update_session'")),
+             QStringLiteral("1"));
+    const QString again = editor.updateCompanyDatabase(m_company);
+    QVERIFY2(again.startsWith(m_company + QStringLiteral(": actualizata")), qPrintable(again));
 }
 
 QTEST_MAIN(TestCatalogueUpdate)
