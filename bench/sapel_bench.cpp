@@ -114,6 +114,11 @@ int main(int argc, char **argv)
             text += line(1 + i % 3, QStringLiteral("594") + QString::number(a).rightJustified(10, QLatin1Char('0')),
                          1000 + (a % 50) * 200, quantity, a)
                         .toLatin1();
+            // Written as it grows: the file itself never sits in memory.
+            if (text.size() > (1 << 20)) {
+                f.write(text);
+                text.clear();
+            }
         }
         f.write(text);
     }
@@ -121,14 +126,13 @@ int main(int argc, char **argv)
     // Read and stage.
     QElapsedTimer total;
     total.start();
-    QuorlixSapel::Failure failure;
     double readMs = Bench::ms([&] {
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        const QuorlixSapel::ParsedSales parsed = QuorlixSapel::parseSales(QuorlixSapel::decodeFile(f.readAll()));
-        if (!parsed.faults.isEmpty() || !QuorlixSapel::stage(db, parsed.records, &failure))
-            std::fprintf(stderr, "staging failed: %s\n", qPrintable(failure.text()));
+        const QuorlixSapel::FileOutcome staged = QuorlixSapel::stageFile(db, path);
+        if (staged.kind != QuorlixSapel::FileOutcome::Staged)
+            std::fprintf(stderr, "staging failed: %s, %lld faults\n", qPrintable(staged.failure.text()),
+                         staged.faultCount);
     });
+    const long stagedPeakKb = Bench::peakKb();
     const double stagedAt = total.nsecsElapsed() / 1e6;
     total.invalidate();
 
@@ -174,7 +178,7 @@ int main(int argc, char **argv)
     std::printf("end to end           %8.1f ms (target under 10000 ms)\n", endToEnd);
     std::printf("bare set-based SQL   %8.1f ms (discharge only, rolled back)\n", bareMs);
     std::printf("ratio program / bare %8.2f (check and posting %.2f)\n", endToEnd / bareMs, validateMs / bareMs);
-    std::printf("peak resident memory %8ld kB\n", Bench::peakKb());
+    std::printf("peak resident memory %8ld kB (%ld kB after staging)\n", Bench::peakKb(), stagedPeakKb);
 
     db.close();
     QuorlixTest::dropDatabase(company);

@@ -286,8 +286,11 @@ void QSoldInitialEditor::importSoldInitial()
     const ListQuery noted = m_query;
     readYear();
     if (yearKnown()) {
+        const QString fileName =
+            QSettings().value(QStringLiteral("soldinitialimport/dbfbalanta"), QStringLiteral("balanta.dbf")).toString();
         const DbfImport import{QStringLiteral("soldinitialimport"), QStringLiteral("soldinitialimport/dbfbalanta"),
-                               QStringLiteral("balanta.dbf"), QStringLiteral("40.02")};
+                               QStringLiteral("balanta.dbf"), QStringLiteral("40.02"),
+                               [fileName](QWidget *parent) { return checkLoadedBalances(fileName, parent); }};
         if (runDbfImport(this, import)) {
             setModelQuery(m_model, noted, this);
             refresh(0);
@@ -295,4 +298,35 @@ void QSoldInitialEditor::importSoldInitial()
         }
     }
     emitEmpty();
+}
+
+bool QSoldInitialEditor::checkLoadedBalances(const QString &fileName, QWidget *parent)
+{
+    // A balance on an accumulator beside its analytics would count twice; one
+    // on an unused or unknown account could never be closed.
+    QSqlQuery q(QuorlixDb::company());
+    if (!QuorlixDb::execReport(
+            q,
+            QStringLiteral("SELECT DISTINCT TRIM(b.cont), IFNULL(p.valid_account, -1) FROM d_balanta b "
+                           "LEFT JOIN quorlix_plan_cont p ON p.value_account=TRIM(b.cont) COLLATE utf8mb4_unicode_ci "
+                           "WHERE TRIM(IFNULL(b.cont, ''))<>'' AND (IFNULL(b.sold_d, 0)<>0 OR IFNULL(b.sold_c, 0)<>0) "
+                           "AND IFNULL(p.valid_account, -1)<>0 ORDER BY 1"),
+            {}, parent, tr("Eroare")))
+        return false;
+    QStringList missing;
+    QStringList closed;
+    while (q.next())
+        (q.value(1).toInt() < 0 ? missing : closed) << q.value(0).toString();
+    if (missing.isEmpty() && closed.isEmpty())
+        return true;
+    QStringList why;
+    if (!closed.isEmpty())
+        why << tr("conturi care nu primesc solduri (sintetice cu analitice sau nefolosite): %1")
+                   .arg(closed.join(QStringLiteral(", ")));
+    if (!missing.isEmpty())
+        why << tr("conturi care lipsesc din planul de conturi: %1").arg(missing.join(QStringLiteral(", ")));
+    QuorlixMessage::critical(parent, tr("Eroare"),
+                             tr("Soldurile initiale nu au fost importate. Fisierul %1 are solduri pe %2.")
+                                 .arg(fileName, why.join(tr("; si pe "))));
+    return false;
 }

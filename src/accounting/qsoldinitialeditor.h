@@ -33,6 +33,11 @@ public:
     // "," thousands separators, as "." decimal texts with 2 places.
     static QStringList totals(const QList<QPair<QString, QString>> &amounts);
 
+    // The loaded trial balance (d_balanta) may carry balances only on accounts
+    // that take postings: otherwise a box names the accounts and the file, and
+    // false is returned.
+    static bool checkLoadedBalances(const QString &fileName, QWidget *parent);
+
 Q_SIGNALS:
     void modelIsEmpty(bool empty);
 

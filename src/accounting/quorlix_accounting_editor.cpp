@@ -290,6 +290,8 @@ bool runDbfImport(QWidget *parent, const DbfImport &import)
     // the staging tables of an earlier file.
     if (!QDbfEditor::loadTables(findFileInFolder(folder->text(), name), parent))
         return false;
+    if (import.check && !import.check(parent))
+        return false;
     QPrelucrari engine;
     engine.runProcessing(1, import.code, QString());
     return true;

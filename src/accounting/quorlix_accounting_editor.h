@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 
 class QTableView;
 class QAction;
@@ -116,6 +117,9 @@ struct DbfImport {
     QString fileKey;        // settings key of the file name
     QString defaultFile;    // "PLANCONT.DBF"
     QString code;           // "40.01"
+    // Run after the load, before the processing; false stops the import
+    // (it has said why).
+    std::function<bool(QWidget *parent)> check = {};
 };
 bool runDbfImport(QWidget *parent, const DbfImport &import);
 // The file `name` in `folder`: the exact name when it exists, else the one

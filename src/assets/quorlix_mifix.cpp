@@ -75,7 +75,11 @@ QString normText(int years)
 
 qint64 monthlyCents(qint64 valueCents, int years)
 {
-    return roundDiv(valueCents * normUnits(years), 10000000);
+    // Value times norm needs 128 bits: 9,999,999,999,999.99 lei is about 1e15
+    // cents and a one-year norm 833,333 units.
+    const __int128 n = __int128(valueCents) * normUnits(years);
+    const __int128 d = 10000000;
+    return qint64(n >= 0 ? (2 * n + d) / (2 * d) : -((2 * -n + d) / (2 * d)));
 }
 
 QList<ScheduleRow> schedule(qint64 valueCents, int years, const QDate &entry)

@@ -116,17 +116,38 @@ const QStringList &functions()
     return list;
 }
 
-bool check(const QString &text, const QStringList &columns, QString *reason)
+bool check(const QString &text, const QStringList &columns, QString *reason, QString *statement)
 {
     QSet<QString> known;
     for (const QString &c : columns)
         known.insert(c.toUpper());
+    static const QSet<QString> values = {QStringLiteral("NULL"), QStringLiteral("TRUE"), QStringLiteral("FALSE"),
+                                         QStringLiteral("CURRENT_DATE")};
+    // Words that end a value: "CASE ... END", "INTERVAL 1 DAY".
+    static const QSet<QString> closing = {QStringLiteral("END"),   QStringLiteral("DAY"),
+                                          QStringLiteral("WEEK"),  QStringLiteral("MONTH"),
+                                          QStringLiteral("QUARTER"), QStringLiteral("YEAR")};
+    QString out;
+    out.reserve(text.size() + 16);
+    // True after a value (a literal, a column, ")"): another value cannot
+    // follow before an operator, so words can never line up into a clause.
+    bool afterValue = false;
+    const auto adjacent = [&](const QString &token) {
+        return refuse(reason, tr("\"%1\" urmeaza unei valori fara un operator intre ele.").arg(token));
+    };
+    const auto value = [&](const QString &token) {
+        if (afterValue)
+            return adjacent(token);
+        afterValue = true;
+        return true;
+    };
     const int n = int(text.size());
     int depth = 0;
     for (int i = 0; i < n;) {
         const QChar c = text.at(i);
         const ushort u = c.unicode();
         if (u == ' ' || u == '\t' || u == '\n' || u == '\r') {
+            out += c;
             ++i;
             continue;
         }
@@ -151,6 +172,9 @@ bool check(const QString &text, const QStringList &columns, QString *reason)
             }
             if (!closed)
                 return refuse(reason, tr("A text in quotes is not closed."));
+            if (!value(text.mid(i, j - i)))
+                return false;
+            out += text.mid(i, j - i);
             i = j;
             continue;
         }
@@ -161,12 +185,18 @@ bool check(const QString &text, const QStringList &columns, QString *reason)
             const QString name = text.mid(i + 1, end - i - 1);
             if (!known.contains(name.toUpper()))
                 return refuse(reason, tr("\"%1\" is not a column of this file.").arg(name));
+            if (!value(name))
+                return false;
+            out += text.mid(i, end + 1 - i);
             i = end + 1;
             continue;
         }
         if (isDigit(c) || (u == '.' && i + 1 < n && isDigit(text.at(i + 1)))) {
             const int len = numberLength(text, i);
             if (len > 0 && (i + len >= n || !isIdentifierChar(text.at(i + len)))) {
+                if (!value(text.mid(i, len)))
+                    return false;
+                out += text.mid(i, len);
                 i += len;
                 continue;
             }
@@ -182,10 +212,33 @@ bool check(const QString &text, const QStringList &columns, QString *reason)
             while (next < n && text.at(next).isSpace())
                 ++next;
             const bool call = next < n && text.at(next) == QLatin1Char('(');
-            if (!(known.contains(upper) || keywords().contains(upper) || (call && functionSet().contains(upper))))
-                return refuse(reason, call ? tr("%1() is not one of the functions a fill may use.").arg(word)
-                                           : tr("\"%1\" is neither a column of this file nor a function a fill may use.")
-                                                 .arg(word));
+            const bool function = functionSet().contains(upper) || upper == QLatin1String("CURRENT_DATE");
+            // After a value MOD is the operator ("PRET MOD (2)").
+            if (call && function && !(afterValue && keywords().contains(upper))) {
+                // A function: its "(" follows.
+                if (afterValue)
+                    return adjacent(word);
+                out += word;
+            } else if (keywords().contains(upper)) {
+                if (values.contains(upper)) {
+                    if (!value(word))
+                        return false;
+                } else {
+                    afterValue = closing.contains(upper);
+                }
+                out += word;
+            } else if (call) {
+                return refuse(reason, tr("%1() is not one of the functions a fill may use.").arg(word));
+            } else if (known.contains(upper)) {
+                // A column, and only a column: quoted, the server cannot read
+                // it as a keyword or a function whatever the file named it.
+                if (!value(word))
+                    return false;
+                out += QLatin1Char('`') + word + QLatin1Char('`');
+            } else {
+                return refuse(reason, tr("\"%1\" is neither a column of this file nor a function a fill may use.")
+                                          .arg(word));
+            }
             i = j;
             continue;
         }
@@ -197,31 +250,41 @@ bool check(const QString &text, const QStringList &columns, QString *reason)
         case '-':
             if (i + 1 < n && text.at(i + 1) == QLatin1Char('-'))
                 return refuse(reason, tr("Comments (--) are not allowed."));
+            afterValue = false;
             break;
         case '/':
             if (i + 1 < n && text.at(i + 1) == QLatin1Char('*'))
                 return refuse(reason, tr("Comments (/* */) are not allowed."));
+            afterValue = false;
             break;
         case '(':
+            if (afterValue)
+                return adjacent(QString(c));
             ++depth;
             break;
         case ')':
             if (--depth < 0)
                 return refuse(reason, tr("The parentheses are not balanced."));
+            afterValue = true;
             break;
         case ',':
             if (depth == 0)
                 return refuse(reason, tr("Only one expression: a comma belongs inside a function's parentheses."));
+            afterValue = false;
             break;
         case '+': case '*': case '%': case '=': case '<': case '>': case '!': case '&': case '|': case '^': case '~':
+            afterValue = false;
             break;
         default:
             return refuse(reason, tr("The character %1 is not allowed.").arg(c));
         }
+        out += c;
         ++i;
     }
     if (depth != 0)
         return refuse(reason, tr("The parentheses are not balanced."));
+    if (statement)
+        *statement = out;
     return true;
 }
 

@@ -12,7 +12,9 @@ namespace DbfExpression {
 
 // True when `text` is one expression over `columns` (compared ignoring letter
 // case); otherwise false and `reason` says what was refused, for the user.
-bool check(const QString &text, const QStringList &columns, QString *reason = nullptr);
+// A column is taken only where a value can stand, never before "(" nor as a
+// keyword; `statement` gets the text to run, every column quoted.
+bool check(const QString &text, const QStringList &columns, QString *reason = nullptr, QString *statement = nullptr);
 
 // The function names the checker accepts (upper case).
 const QStringList &functions();

@@ -1,5 +1,6 @@
 #include "dbf_format.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -191,6 +192,47 @@ bool parseHeader(const QByteArray &bytes, Header *header)
         header->fields.append(f);
     }
     return true;
+}
+
+bool isKnownVersion(quint8 version)
+{
+    switch (version) {
+    case 0x02: // FoxBASE
+    case 0x03: // dBase III, FoxPro, dBase IV without memo
+    case 0x05: // dBase V without memo
+    case 0x30: case 0x31: case 0x32: // Visual FoxPro
+    case 0x43: case 0x63: case 0x7B: case 0xCB: // dBase IV (SQL tables, memo)
+    case 0x83: // dBase III with memo
+    case 0x8B: // dBase IV with memo
+    case 0xE5: // Clipper SIX with memo
+    case 0xF5: case 0xFB: // FoxPro with memo, FoxBASE
+        return true;
+    default:
+        return false;
+    }
+}
+
+static QString trHeader(const char *text) { return QCoreApplication::translate("QDbfEditor", text); }
+
+QString headerProblem(const Header &h, qint64 fileSize)
+{
+    if (!isKnownVersion(h.version()))
+        return trHeader("octetul de versiune 0x%1 nu este al unui tabel dBase sau FoxPro")
+            .arg(h.version(), 2, 16, QLatin1Char('0'));
+    if (h.headerLength < FileHeaderSize + 1 || h.headerLength > fileSize || h.bytes.size() < h.headerLength)
+        return trHeader("lungimea antetului (%1 octeti) nu se potriveste cu fisierul (%2 octeti)")
+            .arg(h.headerLength)
+            .arg(fileSize);
+    // The descriptors end with 0x0D right after a whole descriptor.
+    const int terminator = int(h.bytes.left(h.headerLength).lastIndexOf('\x0D'));
+    if (terminator < FileHeaderSize || (terminator - FileHeaderSize) % DescriptorSize != 0)
+        return trHeader("descrierea campurilor nu se incheie cu octetul 0x0D dupa ultimul camp");
+    const int used = h.fieldsLength();
+    if (h.recordLength < used)
+        return trHeader("campurile ocupa %1 octeti, mai mult decat inregistrarea de %2 octeti")
+            .arg(used)
+            .arg(h.recordLength);
+    return QString();
 }
 
 void setRecordCount(QByteArray &headerBytes, quint32 count)
@@ -418,8 +460,10 @@ QByteArray fieldBytes(const DbfField &f, const QString &value, bool *fits, const
     case 'L':
         return latin1Fixed(value, length, false);
     case 'D': {
+        // Eight digits; a field of another length keeps its own length, so
+        // that the fields after it stay in place.
         const QDate d = QDate::fromString(value.trimmed(), Qt::ISODate);
-        return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")).toLatin1() : QByteArray(8, ' ');
+        return latin1Fixed(d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QString(), length, false);
     }
     case 'N':
     case 'F':

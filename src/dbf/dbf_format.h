@@ -68,10 +68,25 @@ struct Header {
     QList<DbfField> fields;
     CodePage codePage;         // from byte 29
     quint8 version() const { return bytes.isEmpty() ? 0 : quint8(bytes.at(0)); }
+    // Bytes of a record that the deletion flag and the fields take.
+    int fieldsLength() const
+    {
+        int used = 1;
+        for (const DbfField &f : fields)
+            used += f.length;
+        return used;
+    }
 };
 
 // Fills the counts and fields from the header bytes (at least the first 12).
 bool parseHeader(const QByteArray &bytes, Header *header);
+// The version bytes of the dBase III/IV and FoxPro tables this reader knows
+// (32-byte field descriptors).
+bool isKnownVersion(quint8 version);
+// Why a parsed header is not one of a DBF file of `fileSize` bytes (a version
+// this reader does not know, a header length, descriptors or record length
+// that do not agree), for the user; empty when it is one.
+QString headerProblem(const Header &header, qint64 fileSize);
 // Puts the record count into bytes 4-7.
 void setRecordCount(QByteArray &headerBytes, quint32 count);
 

@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -489,9 +490,54 @@ struct WorkTables {
     }
 };
 
+QString tr(const char *text) { return QCoreApplication::translate("QDbfEditor", text); }
+
+QString endsEarly(qint64 found, quint32 counted)
+{
+    return tr("fisierul se termina dupa %1 din %2 inregistrari (cate numara antetul)").arg(found).arg(counted);
+}
+
+// The importers' box: a file is taken whole or not at all.
+QString refusal(const QString &fileName, const DbfLoadResult &result)
+{
+    return tr("Fisierul %1 nu a fost citit intreg: %2.\nNu s-a importat nimic, nimic nu s-a schimbat.")
+        .arg(fileName, notWholeText(result));
+}
+
+// What the header and the size of the file say about a load before it runs:
+// records missing or beyond the count, bytes no field holds, dates that are
+// not eight bytes.
+void checkWhole(QFile &file, DbfLoadResult *result)
+{
+    const DbfFormat::Header &h = result->header;
+    const qint64 data = file.size() - h.headerLength;
+    const qint64 complete = data / h.recordLength;
+    result->recordsInFile = quint32(qMin<qint64>(complete, std::numeric_limits<quint32>::max()));
+    if (complete < h.recordCount) {
+        result->notWhole << endsEarly(complete, h.recordCount);
+    } else if (complete > h.recordCount) {
+        // Records after the counted ones, unless the end-of-file mark comes first.
+        char next = 0;
+        if (file.seek(h.headerLength + qint64(h.recordCount) * h.recordLength) && file.getChar(&next) && next != '\x1A')
+            result->notWhole << tr("fisierul contine %1 inregistrari, antetul numara doar %2")
+                                    .arg(complete)
+                                    .arg(h.recordCount);
+        else
+            result->recordsInFile = h.recordCount;
+    }
+    const int used = h.fieldsLength();
+    if (h.recordLength > used)
+        result->notWhole << tr("inregistrarile au %1 octeti, campurile ocupa doar %2").arg(h.recordLength).arg(used);
+    for (const DbfField &f : h.fields)
+        if (f.type == QLatin1Char('D') && f.length != 8)
+            result->notWhole << tr("campul data %1 are %2 octeti in loc de 8").arg(f.name).arg(f.length);
+}
+
 } // namespace
 
-DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &progress)
+QString notWholeText(const DbfLoadResult &result) { return result.notWhole.join(QStringLiteral("; ")); }
+
+DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &progress, Accept accept)
 {
     DbfLoadResult result;
     const QString base = DbfFormat::baseName(fileName).toLower();
@@ -520,7 +566,17 @@ DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &pro
         result.error = QCoreApplication::translate("QDbfEditor", "DBF open error");
         return result;
     }
+    const QString problem = DbfFormat::headerProblem(header, file.size());
+    if (!problem.isEmpty()) {
+        result.error = tr("%1 nu este un fisier DBF: %2.").arg(fileName, problem);
+        return result;
+    }
+    checkWhole(file, &result);
     file.close();
+    if (accept == Accept::WholeFileOnly && !result.whole()) {
+        result.error = refusal(fileName, result);
+        return result;
+    }
     const QList<DbfField> &fields = header.fields;
     for (const DbfField &f : fields) {
         if (!DbfFormat::isValidFieldName(f.name)) {
@@ -583,6 +639,12 @@ DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &pro
         result.recordsRead = state.recordsRead;
         result.rowsLoaded = state.rowsLoaded;
         result.truncated = state.truncated;
+        if (state.truncated && result.whole()) {
+            // The file got shorter while it was read.
+            result.notWhole << endsEarly(state.recordsRead, header.recordCount);
+            if (accept == Accept::WholeFileOnly)
+                return fail(refusal(fileName, result));
+        }
 
         QSqlQuery structure(db);
         if (!structure.prepare(QLatin1String("INSERT INTO ") + q(workStructure)

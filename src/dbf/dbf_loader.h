@@ -22,6 +22,12 @@ struct DbfLoadResult {
     quint32 recordsRead = 0; // records found in the file (deleted ones included)
     quint32 rowsLoaded = 0;  // valid records written to the data table
     bool truncated = false;  // the file ended before the header's record count
+    quint32 recordsInFile = 0; // whole records the file holds after its header
+    // Why the tables do not hold the whole file (for the user, with the
+    // figures); empty when they do. Saving such a load over its file would
+    // lose records or bytes.
+    QStringList notWhole;
+    bool whole() const { return notWhole.isEmpty(); }
 };
 
 namespace DbfLoader {
@@ -29,7 +35,17 @@ namespace DbfLoader {
 // Called every few thousand records with the records read so far.
 using Progress = std::function<void(quint32 done, quint32 total)>;
 
-DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &progress = Progress());
+// The DBF editor shows what a damaged file holds; the importers take a file
+// whole or not at all.
+enum class Accept { WhatIsFound, WholeFileOnly };
+
+// A file that is not a DBF this reader knows is refused before any table is
+// touched; with WholeFileOnly so is one that would not load whole.
+DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &progress = Progress(),
+                   Accept accept = Accept::WhatIsFound);
+
+// The reasons of a load that is not whole, one line for the user.
+QString notWholeText(const DbfLoadResult &result);
 
 // Quoted names used by the loader, for the one-statement-per-record reference
 // of the benchmark and for tests.

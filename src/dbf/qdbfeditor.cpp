@@ -244,7 +244,11 @@ void QDbfEditor::openDbfFile()
         g_statusBar->showMessage(tr("Loading %1: %2 of %3 records").arg(shown).arg(done).arg(total), 0);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
-    DbfLoadResult result = DbfLoader::load(m_fileName, QuorlixDb::company(), progress);
+    // The importers run their processings on the tables: a file that would
+    // not load whole is refused before they are touched.
+    DbfLoadResult result = DbfLoader::load(m_fileName, QuorlixDb::company(), progress,
+                                           loadOnly ? DbfLoader::Accept::WholeFileOnly
+                                                    : DbfLoader::Accept::WhatIsFound);
     if (g_statusBar)
         g_statusBar->clearMessage();
     if (!result.ok) {
@@ -255,13 +259,12 @@ void QDbfEditor::openDbfFile()
     }
     header = result.header;
     m_loaded = true;
-    if (result.truncated)
+    m_notWhole = DbfLoader::notWholeText(result);
+    if (!m_notWhole.isEmpty())
         QuorlixMessage::warning(this, tr("Error"),
-                                tr("The file %1 ends after %2 of the %3 records its header counts; "
-                                   "the records found were loaded.")
-                                    .arg(m_fileName)
-                                    .arg(result.recordsRead)
-                                    .arg(result.header.recordCount));
+                                tr("Fisierul %1 nu a fost citit intreg: %2.\n"
+                                   "S-au incarcat inregistrarile gasite; salvarea va cere alt nume de fisier.")
+                                    .arg(m_fileName, m_notWhole));
 }
 
 void QDbfEditor::refresh(int row)
@@ -329,7 +332,27 @@ bool QDbfEditor::save()
         QuorlixMessage::critical(this, tr("Error"), tr("DBF write error") + QLatin1Char('\n') + m_loadError);
         return false;
     }
-    const DbfWriteResult result = DbfWriter::write(m_fileName, header, dataTable, QuorlixDb::company());
+    QString target = m_fileName;
+    if (!m_notWhole.isEmpty()) {
+        // Written over its file, a load that is not whole would lose the
+        // records or bytes it could not hold.
+        QuorlixMessage::warning(this, tr("Save"),
+                                tr("Fisierul %1 nu a fost citit intreg (%2); salvarea peste el ar pierde date.\n"
+                                   "Alegeti alt fisier.")
+                                    .arg(m_fileName, m_notWhole));
+        target = QuorlixUi::getSaveFileName(this, tr("Save"), QFileInfo(m_fileName).absolutePath(),
+                                            QStringLiteral("*.dbf *.DBF"));
+        if (target.isEmpty())
+            return false;
+        const QFileInfo chosen(target), loaded(m_fileName);
+        if (chosen.exists() ? chosen.canonicalFilePath() == loaded.canonicalFilePath()
+                            : chosen.absoluteFilePath() == loaded.absoluteFilePath()) {
+            QuorlixMessage::critical(this, tr("Error"),
+                                     tr("Fisierul %1 nu a fost citit intreg: nu se salveaza peste el.").arg(m_fileName));
+            return false;
+        }
+    }
+    const DbfWriteResult result = DbfWriter::write(target, header, dataTable, QuorlixDb::company());
     if (!result.ok) {
         QuorlixMessage::critical(this, tr("Error"), tr("DBF write error") + QLatin1Char('\n') + result.error);
         return false;

@@ -37,6 +37,8 @@ public:
     bool isLoaded() const { return m_loaded; }
     QString loadError() const { return m_loadError; }
     bool isModified() const { return modified; }
+    // Why the tables do not hold the whole file; empty when they do.
+    QString notWhole() const { return m_notWhole; }
     QString fileName() const { return m_fileName; }
     QString dataTableName() const { return dataTable; }
     QString structureTableName() const { return structureTable; }
@@ -92,6 +94,7 @@ private:
     QSize editFormSize;
     bool m_loaded = false;
     QString m_loadError;
+    QString m_notWhole;
 
     QDbfSqlModel *model = nullptr;
     QQuorlixTableView *view = nullptr;

@@ -370,13 +370,14 @@ void QDbfEditor::fillCells()
     if (accepted && !expression.isEmpty()) {
         // The text is an SQL expression evaluated per record (a number, a
         // quoted text, an expression over the record's columns). It goes into
-        // the statement as it is, so it must be one expression and nothing
-        // more: checked token by token before any row is touched.
+        // the statement unquoted, so it must be one expression and nothing
+        // more: checked token by token before any row is touched, its
+        // columns quoted as names.
         QStringList columns;
         for (const DbfField &f : fields)
             columns << f.name;
-        QString reason;
-        if (!DbfExpression::check(expression, columns, &reason)) {
+        QString reason, statement;
+        if (!DbfExpression::check(expression, columns, &reason, &statement)) {
             QuorlixMessage::critical(this, tr("Fill"),
                                      tr("The fill text must be one value or one expression over the columns of this "
                                         "file.\n%1\nNothing was changed.")
@@ -393,7 +394,7 @@ void QDbfEditor::fillCells()
                 continue;
             QSqlQuery update(QuorlixDb::company());
             if (!QuorlixDb::exec(update, QLatin1String("UPDATE ") + q(dataTable) + QLatin1String(" SET ")
-                                             + q(fields.at(column - 1).name) + QLatin1String("=(") + expression
+                                             + q(fields.at(column - 1).name) + QLatin1String("=(") + statement
                                              + QLatin1String(") WHERE ") + key + QLatin1String("=?"),
                                  {model->index(cell.row(), 0).data()})) {
                 failure = update.lastError().text();

@@ -12,7 +12,6 @@
 #include "quorlix_ui.h"
 
 #include <QAction>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QSettings>
@@ -140,40 +139,40 @@ void QImportSapelEditor::searchSapel()
         fileName = QSettings().value(QStringLiteral("sapelimportsearch/filename")).toString();
     }
     setWindowTitle(QStringLiteral("Import vanzari Sapel - ") + fileName);
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        QuorlixMessage::critical(nullptr, tr("Error"), tr("Nu gasesc fisierul pentru import"));
-        return;
-    }
-    const QuorlixSapel::ParsedSales sales = QuorlixSapel::parseSales(QuorlixSapel::decodeFile(file.readAll()));
-    file.close();
 
-    QuorlixSapel::Failure failure;
-    bool staged = false;
+    QuorlixSapel::FileOutcome outcome;
     QImportWindow::showProgress(QString());
     {
         QImportWindow::Wait wait;
         // A file with a faulty line stages nothing: a later import of the
         // mended file would otherwise post its first lines twice.
-        staged = sales.faults.isEmpty()
-                     ? QuorlixSapel::stage(QuorlixDb::company(), sales.records, &failure, &QImportWindow::showProgress)
-                     : QuorlixSapel::clearStaging(QuorlixDb::company(), &failure);
+        outcome = QuorlixSapel::stageFile(QuorlixDb::company(), fileName, &QImportWindow::showProgress);
     }
     QImportWindow::showProgress(QString());
-    if (!staged)
-        QuorlixMessage::critical(this, tr("Eroare"), failure.text());
-    if (!sales.faults.isEmpty()) {
-        bool barcode = false;
-        QStringList texts;
-        for (const QuorlixSapel::Fault &f : sales.faults) {
-            barcode = barcode || f.badBarcode;
-            texts << f.text();
-        }
-        QuorlixMessage::critical(this, barcode ? tr("Cod eronat") : tr("Eroare"), texts.join(QLatin1Char('\n')));
+    if (outcome.kind == QuorlixSapel::FileOutcome::NotOpened) {
+        QuorlixMessage::critical(nullptr, tr("Error"), tr("Nu gasesc fisierul pentru import"));
+        return;
     }
+    if (outcome.kind == QuorlixSapel::FileOutcome::Failed)
+        QuorlixMessage::critical(this, tr("Eroare"), outcome.failure.text());
+    if (outcome.faultCount > 0)
+        QuorlixMessage::critical(this, outcome.badBarcode ? tr("Cod eronat") : tr("Eroare"), faultText(outcome));
     refreshModels();
     refresh(0);
     announce();
+}
+
+QString QImportSapelEditor::faultText(const QuorlixSapel::FileOutcome &outcome)
+{
+    QStringList texts{tr("Fisierul nu a fost preluat, corectati liniile si reluati:")};
+    for (const QuorlixSapel::Fault &f : outcome.faults)
+        texts << f.text();
+    if (outcome.faultCount > outcome.faults.size())
+        texts << tr("... si inca %1").arg(outcome.faultCount - outcome.faults.size());
+    texts << (outcome.reportPath.isEmpty()
+                  ? tr("Lista completa a erorilor nu a putut fi scrisa in %1").arg(QuorlixSapel::faultReportPath())
+                  : tr("Lista completa a erorilor: %1").arg(outcome.reportPath));
+    return texts.join(QLatin1Char('\n'));
 }
 
 void QImportSapelEditor::deleteSapel()

@@ -12,6 +12,10 @@ class QQuorlixToolButton;
 class QSplitter;
 class QTableView;
 
+namespace QuorlixSapel {
+struct FileOutcome;
+}
+
 class QImportSapelEditor : public QDialog
 {
     Q_OBJECT
@@ -43,6 +47,8 @@ private Q_SLOTS:
 
 private:
     void announce();
+    // The fault box: the first faults, how many more, where the whole list is.
+    static QString faultText(const QuorlixSapel::FileOutcome &outcome);
 
     QList<QQuorlixToolButton *> m_buttons;
     QQuorlixSqlModel *m_model = nullptr;

@@ -1,13 +1,17 @@
 #include "quorlix_hostware.h"
 
+#include "quorlix_amounts.h"
 #include "quorlix_db.h"
 #include "quorlix_keyring.h"
 #include "quorlix_statement_runner.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 
 namespace QuorlixHostware {
 
@@ -270,21 +274,40 @@ bool unmappedPartners(QSqlDatabase company, QStringList *names, Failure *failure
 
 namespace {
 
-// One receipt key or one day, its staged rows summed.
+QString tr(const char *text) { return QCoreApplication::translate("QuorlixHostware", text); }
+
+QString centsText(qint64 cents)
+{
+    QuorlixAmounts::Sum sum;
+    sum.addMilli(cents * 10);
+    return sum.text(2);
+}
+
+// A rate of gest_tva: its text as stored, in hundredths of a percent, and the
+// account ids of its VAT (empty where the rate has no account).
+struct VatRate {
+    QString text;
+    qint64 hundredths = 0;
+    QString deductible;
+    QString collected;
+};
+
+// The staged rows of one rate within a receipt or a day, summed.
+struct RatePart {
+    int rate = 0; // index into the rates
+    qint64 gross = 0;
+    qint64 vat = 0;
+};
+
+// One receipt key or one day, its staged rows summed per VAT rate.
 struct Staged {
     QString key;     // receipt key, or the day as yyyy-MM-dd
-    QString gross;   // with VAT
-    QString vat;
-    QString net;     // gross - vat, by the server
-    bool hasVat = false;
     QDate date;
     QString partner; // receipts: company partner id
     QString number;  // receipts: the supplier's document number
-};
-
-struct VatRate {
-    QString rate;
-    QString account; // the account id of the rate's deductible or collected VAT
+    QList<RatePart> parts;
+    qint64 gross = 0;
+    qint64 vat = 0;
 };
 
 class Posting
@@ -295,59 +318,152 @@ public:
     bool run();
 
 private:
+    bool readRates();
     bool readStaged();
+    int rateOf(qint64 gross, qint64 vat) const;
+    bool addRow(Staged *s, const QString &gross, const QString &vat, const QString &where);
+    bool vatAccounts(const QList<Staged> &list, bool deductible);
     bool accountId(const QString &account, QString *id);
-    bool vatRate(const char *code, const char *column, VatRate *rate);
     bool postReceipt(const Staged &r);
     bool postDay(const Staged &d);
     bool entry(const QString &docId, const Staged &s, const QString &explanationSql, const QVariantList &values,
                QString *rowId);
     bool clearEntry(const QString &docId, QString *rowId);
-    bool line(const QString &rowId, const QString &account, int side, const QString &amount, const QDate &date);
+    bool line(const QString &rowId, const QString &account, int side, qint64 cents, const QDate &date);
+    bool entryLines(const QString &rowId, const Staged &s, const QString &party, int partySide,
+                    const QString &netAccount, bool deductible);
 
     Runner m_db;
+    QList<VatRate> m_rates;
     QList<Staged> m_receipts;
     QList<Staged> m_days;
     QString m_supplier, m_goods, m_customer, m_revenue;
-    VatRate m_deductible, m_deductibleNone, m_collected;
 };
+
+bool Posting::readRates()
+{
+    if (!m_db.run(QStringLiteral("SELECT procent_tva, cont_tva_deductibil, cont_tva_colectat FROM gest_tva "
+                                 "ORDER BY procent_tva")))
+        return false;
+    while (m_db.query().next()) {
+        VatRate r;
+        r.text = m_db.query().value(0).toString();
+        qint64 milli = 0;
+        QuorlixAmounts::parse(r.text, &milli);
+        r.hundredths = milli / 10;
+        r.deductible = m_db.query().value(1).toString();
+        r.collected = m_db.query().value(2).toString();
+        m_rates.append(r);
+    }
+    return true;
+}
+
+// The rate whose VAT on the row's net comes within one ban of the row's VAT,
+// the closest of them (the lower rate on a tie, so 0.00 on 0.00 is 0 %); -1
+// when none does.
+int Posting::rateOf(qint64 gross, qint64 vat) const
+{
+    const __int128 net = gross - vat;
+    int best = -1;
+    __int128 bestGap = 0;
+    for (int i = 0; i < m_rates.size(); ++i) {
+        // |net × rate / 100 − vat| in cents, times 10,000.
+        __int128 gap = net * m_rates.at(i).hundredths - __int128(vat) * 10000;
+        if (gap < 0)
+            gap = -gap;
+        if (gap <= 10000 && (best < 0 || gap < bestGap)) {
+            best = i;
+            bestGap = gap;
+        }
+    }
+    return best;
+}
+
+bool Posting::addRow(Staged *s, const QString &grossText, const QString &vatText, const QString &where)
+{
+    qint64 gross = 0, vat = 0;
+    QuorlixAmounts::parse(grossText, &gross);
+    QuorlixAmounts::parse(vatText, &vat);
+    gross /= 10;
+    vat /= 10;
+    const int rate = rateOf(gross, vat);
+    if (rate < 0) {
+        m_db.fail(tr("%1: TVA %2 la valoarea fara TVA %3 nu corespunde niciunei cote din tabela cotelor TVA. "
+                     "Nu s-a inregistrat nimic.")
+                      .arg(where, centsText(vat), centsText(gross - vat)));
+        return false;
+    }
+    auto part = std::find_if(s->parts.begin(), s->parts.end(), [rate](const RatePart &p) { return p.rate == rate; });
+    if (part == s->parts.end()) {
+        s->parts.append({rate, 0, 0});
+        part = s->parts.end() - 1;
+    }
+    part->gross += gross;
+    part->vat += vat;
+    s->gross += gross;
+    s->vat += vat;
+    return true;
+}
 
 bool Posting::readStaged()
 {
-    // The rows of one key (one per Hostware VAT group) are one receipt; the
-    // first staged row gives its partner, date and number.
-    if (!m_db.run(QStringLiteral(
-            "SELECT r.belyeg, s.gross, s.vat, s.gross-s.vat, s.vat<>0, r.data_operatie, r.id_partener, "
-            "r.numar_document FROM import_hostware_receptii r JOIN (SELECT belyeg, MIN(id_hostware_receptii) AS "
-            "first_id, SUM(total_cu_tva) AS gross, SUM(total_tva) AS vat FROM import_hostware_receptii GROUP BY "
-            "belyeg) s ON r.id_hostware_receptii=s.first_id ORDER BY s.first_id")))
+    // The rows of one key (one per Hostware VAT group) are one receipt of one
+    // partner, date and number; each row at the rate its VAT shows.
+    if (!m_db.run(QStringLiteral("SELECT belyeg, total_cu_tva, total_tva, data_operatie, id_partener, numar_document "
+                                 "FROM import_hostware_receptii ORDER BY id_hostware_receptii")))
         return false;
-    QSqlQuery &q = m_db.query();
-    while (q.next()) {
-        Staged s;
-        s.key = q.value(0).toString();
-        s.gross = q.value(1).toString();
-        s.vat = q.value(2).toString();
-        s.net = q.value(3).toString();
-        s.hasVat = q.value(4).toInt() != 0;
-        s.date = q.value(5).toDate();
-        s.partner = q.value(6).toString();
-        s.number = q.value(7).toString();
-        m_receipts.append(s);
+    struct Row {
+        QString key, gross, vat, partner, number;
+        QDate date;
+    };
+    QList<Row> rows;
+    while (m_db.query().next()) {
+        const QSqlQuery &q = m_db.query();
+        rows.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(4).toString(),
+                     q.value(5).toString(), q.value(3).toDate()});
+    }
+    QHash<QString, int> receiptAt;
+    for (const Row &row : std::as_const(rows)) {
+        auto found = receiptAt.constFind(row.key);
+        if (found == receiptAt.constEnd()) {
+            Staged s;
+            s.key = row.key;
+            s.date = row.date;
+            s.partner = row.partner;
+            s.number = row.number;
+            found = receiptAt.insert(row.key, int(m_receipts.size()));
+            m_receipts.append(s);
+        }
+        Staged &s = m_receipts[*found];
+        const QString where = tr("Receptia %1").arg(row.key);
+        if (s.date != row.date || s.partner != row.partner || s.number != row.number) {
+            m_db.fail(tr("%1 are randuri cu parteneri, date sau numere de document diferite. Nu s-a inregistrat nimic.")
+                          .arg(where));
+            return false;
+        }
+        if (!addRow(&s, row.gross, row.vat, where))
+            return false;
     }
     // Several rows of one day (one per Hostware sales partner) are one day.
-    if (!m_db.run(QStringLiteral("SELECT data_operatie, SUM(total_cu_tva), SUM(total_tva), "
-                                 "SUM(total_cu_tva)-SUM(total_tva) FROM import_hostware_vanzari GROUP BY data_operatie "
-                                 "ORDER BY MIN(id_hostware_vanzari)")))
+    if (!m_db.run(QStringLiteral("SELECT data_operatie, total_cu_tva, total_tva FROM import_hostware_vanzari "
+                                 "ORDER BY id_hostware_vanzari")))
         return false;
-    while (q.next()) {
-        Staged s;
-        s.date = q.value(0).toDate();
-        s.key = s.date.toString(Qt::ISODate);
-        s.gross = q.value(1).toString();
-        s.vat = q.value(2).toString();
-        s.net = q.value(3).toString();
-        m_days.append(s);
+    QList<QStringList> days;
+    while (m_db.query().next())
+        days.append({m_db.query().value(0).toDate().toString(Qt::ISODate), m_db.query().value(1).toString(),
+                     m_db.query().value(2).toString()});
+    QHash<QString, int> dayAt;
+    for (const QStringList &day : std::as_const(days)) {
+        auto found = dayAt.constFind(day.at(0));
+        if (found == dayAt.constEnd()) {
+            Staged s;
+            s.key = day.at(0);
+            s.date = QDate::fromString(s.key, Qt::ISODate);
+            found = dayAt.insert(s.key, int(m_days.size()));
+            m_days.append(s);
+        }
+        if (!addRow(&m_days[*found], day.at(1), day.at(2), tr("Vanzarile din %1").arg(day.at(0))))
+            return false;
     }
     return true;
 }
@@ -359,33 +475,35 @@ bool Posting::accountId(const QString &account, QString *id)
         return false;
     if (!id->isEmpty())
         return true;
-    m_db.fail(QCoreApplication::translate("QuorlixHostware", "Contul %1 nu exista in planul de conturi").arg(account),
+    m_db.fail(tr("Contul %1 nu exista in planul de conturi").arg(account),
               QuorlixDb::shownStatement(QSqlDatabase(), sql, {account}));
     return false;
 }
 
-// The rate the cash register codes `code` ('1' standard, '3' reduced) and the
-// id of its VAT account named in `column`.
-bool Posting::vatRate(const char *code, const char *column, VatRate *rate)
+// The VAT accounts of the rates `list` posts VAT at, looked up once; a rate
+// without its account refuses.
+bool Posting::vatAccounts(const QList<Staged> &list, bool deductible)
 {
-    const QString sql = QStringLiteral("SELECT procent_tva, %1 FROM gest_tva WHERE cod_casa=?").arg(QLatin1String(column));
-    if (!m_db.run(sql, {QString::fromLatin1(code)}))
-        return false;
-    QString account;
-    bool found = false;
-    while (m_db.query().next()) {
-        rate->rate = m_db.query().value(0).toString();
-        account = m_db.query().value(1).toString();
-        found = true;
+    QSet<int> used;
+    for (const Staged &s : list)
+        for (const RatePart &p : s.parts)
+            if (p.vat != 0)
+                used.insert(p.rate);
+    for (int i : std::as_const(used)) {
+        VatRate &rate = m_rates[i];
+        QString &account = deductible ? rate.deductible : rate.collected;
+        if (account.isEmpty()) {
+            m_db.fail(deductible
+                          ? tr("Cota TVA %1% nu are cont de TVA deductibila in tabela cotelor TVA").arg(rate.text)
+                          : tr("Cota TVA %1% nu are cont de TVA colectata in tabela cotelor TVA").arg(rate.text));
+            return false;
+        }
+        QString id;
+        if (!accountId(account, &id))
+            return false;
+        account = id;
     }
-    if (!found || account.isEmpty()) {
-        m_db.fail(QCoreApplication::translate("QuorlixHostware",
-                                              "Cota TVA cu codul %1 sau contul ei lipseste din tabela cotelor TVA")
-                      .arg(QLatin1String(code)),
-                  QuorlixDb::shownStatement(QSqlDatabase(), sql, {QString::fromLatin1(code)}));
-        return false;
-    }
-    return accountId(account, &rate->account);
+    return true;
 }
 
 // The accounting row of a document posted before, its lines removed; `rowId`
@@ -399,11 +517,27 @@ bool Posting::clearEntry(const QString &docId, QString *rowId)
             || m_db.run(QStringLiteral("DELETE FROM quorlix_centr_cont WHERE id_centr_row=?"), {*rowId}, true));
 }
 
-bool Posting::line(const QString &rowId, const QString &account, int side, const QString &amount, const QDate &date)
+bool Posting::line(const QString &rowId, const QString &account, int side, qint64 cents, const QDate &date)
 {
     return m_db.run(QStringLiteral("INSERT INTO quorlix_centr_cont (id_centr_row,id_account,debit_credit,suma,suma_euro,"
                                    "date_centr_cont) VALUES (?,?,?,?,0,?)"),
-                    {rowId, account, side, amount, date}, true);
+                    {rowId, account, side, centsText(cents), date}, true);
+}
+
+// The partner's line for the gross on `partySide`, the net on the other side,
+// and beside it the VAT of each rate on that rate's deductible (receipts) or
+// collected (days) account; a rate without VAT takes no line.
+bool Posting::entryLines(const QString &rowId, const Staged &s, const QString &party, int partySide,
+                         const QString &netAccount, bool deductible)
+{
+    if (!line(rowId, party, partySide, s.gross, s.date) || !line(rowId, netAccount, 1 - partySide, s.gross - s.vat, s.date))
+        return false;
+    for (const RatePart &p : s.parts) {
+        const VatRate &rate = m_rates.at(p.rate);
+        if (p.vat != 0 && !line(rowId, deductible ? rate.deductible : rate.collected, 1 - partySide, p.vat, s.date))
+            return false;
+    }
+    return true;
 }
 
 // The document's accounting row in the centraliser of its type.
@@ -421,18 +555,11 @@ bool Posting::entry(const QString &docId, const Staged &s, const QString &explan
 
 bool Posting::postReceipt(const Staged &r)
 {
-    const VatRate &vat = r.hasVat ? m_deductible : m_deductibleNone;
-    const QString rate = r.hasVat ? vat.rate : QStringLiteral("0");
     QString docId;
     if (!m_db.lastValue(QStringLiteral("SELECT id_arhiva_doc FROM gest_arhiva_doc WHERE doc_number=? AND id_document=23 "
                                        "AND anulat!='A' ORDER BY id_arhiva_doc"),
                         {r.key}, &docId))
         return false;
-    const QString rowSql = QStringLiteral(
-        "INSERT INTO gest_arhiva_row (id_arhiva_doc,id_store,id_group,id_articol,id_stoc,id_stoc_pret,cantitate,"
-        "pret_intrare,pret_euro,procent_tva,valoare_tva) VALUES (?,(SELECT id_store FROM gest_magazii WHERE "
-        "code_store='001'),(SELECT id_group FROM gest_grupe WHERE code_group='001'),(SELECT id_articol FROM "
-        "gest_articole WHERE id_group=10 ORDER BY id_articol LIMIT 1),0,0,1,?,0,?,?)");
     QString rowId;
     if (docId.isEmpty()) {
         if (!m_db.run(QStringLiteral("INSERT INTO gest_arhiva_doc (id_document,id_partener,id_person,doc_number,"
@@ -440,18 +567,25 @@ bool Posting::postReceipt(const Staged &r)
                                      "(23,?,5,?,?,?,DATE_ADD(?, INTERVAL 30 DAY),'')"),
                       {r.partner, r.key, r.number, r.date, r.date}, true)
             || !m_db.insertId(&docId)
-            || !m_db.run(rowSql, {docId, r.net, rate, r.vat}, true)
             || !m_db.run(QStringLiteral("INSERT INTO gest_furnizori (id_partener,id_arhiva_doc,total) VALUES (?,?,?)"),
-                         {r.partner, docId, r.gross}))
+                         {r.partner, docId, centsText(r.gross)}))
             return false;
     } else {
         if (!m_db.run(QStringLiteral("DELETE FROM gest_arhiva_row WHERE id_arhiva_doc=?"), {docId}, true)
-            || !m_db.run(rowSql, {docId, r.net, rate, r.vat})
-            || !m_db.run(QStringLiteral("UPDATE gest_furnizori SET total=? WHERE id_arhiva_doc=?"), {r.gross, docId},
-                         true)
+            || !m_db.run(QStringLiteral("UPDATE gest_furnizori SET total=? WHERE id_arhiva_doc=?"),
+                         {centsText(r.gross), docId}, true)
             || !clearEntry(docId, &rowId))
             return false;
     }
+    // One row per rate: the VAT journals read the rate from the rows.
+    for (const RatePart &p : r.parts)
+        if (!m_db.run(QStringLiteral("INSERT INTO gest_arhiva_row (id_arhiva_doc,id_store,id_group,id_articol,id_stoc,"
+                                     "id_stoc_pret,cantitate,pret_intrare,pret_euro,procent_tva,valoare_tva) VALUES (?,"
+                                     "(SELECT id_store FROM gest_magazii WHERE code_store='001'),(SELECT id_group FROM "
+                                     "gest_grupe WHERE code_group='001'),(SELECT id_articol FROM gest_articole WHERE "
+                                     "id_group=10 ORDER BY id_articol LIMIT 1),0,0,1,?,0,?,?)"),
+                      {docId, centsText(p.gross - p.vat), m_rates.at(p.rate).text, centsText(p.vat)}, true))
+            return false;
     // A document without its accounting row gets one as a new document does.
     if (rowId.isEmpty()
         && !entry(docId, r,
@@ -461,8 +595,7 @@ bool Posting::postReceipt(const Staged &r)
                                  "gest_arhiva_doc WHERE id_arhiva_doc=?)"),
                   {docId, docId}, &rowId))
         return false;
-    return line(rowId, m_supplier, 1, r.gross, r.date) && line(rowId, m_goods, 0, r.net, r.date)
-        && line(rowId, vat.account, 0, r.vat, r.date);
+    return entryLines(rowId, r, m_supplier, 1, m_goods, true);
 }
 
 bool Posting::postDay(const Staged &d)
@@ -472,10 +605,9 @@ bool Posting::postDay(const Staged &d)
                                        "date_operation=? AND anulat!='A' ORDER BY id_arhiva_doc"),
                         {d.date}, &docId))
         return false;
+    const QString partner = QStringLiteral("(SELECT id_partener FROM gest_parteneri WHERE name_partener='Vanzari cantina')");
     QString rowId;
     if (docId.isEmpty()) {
-        const QString partner =
-            QStringLiteral("(SELECT id_partener FROM gest_parteneri WHERE name_partener='Vanzari cantina')");
         const QString person = QStringLiteral("(SELECT id_person FROM gest_persoane WHERE name_person='Ulra')");
         if (!m_db.run(QStringLiteral("INSERT INTO gest_arhiva_doc (id_document,id_partener,id_person,id_intocmit,"
                                      "doc_number,doc_aux_number,date_operation,date_expiration,masina,accize) VALUES "
@@ -483,23 +615,25 @@ bool Posting::postDay(const Staged &d)
                           .arg(partner, person),
                       {QStringLiteral("VZ-") + d.key, d.date, d.date}, true)
             || !m_db.insertId(&docId)
-            || !m_db.run(QStringLiteral("INSERT INTO gest_arhiva_row (id_arhiva_doc,id_store,id_group,id_articol,"
-                                        "id_stoc,id_stoc_pret,cantitate,pret_intrare,pret_vanzare,pret_euro,procent_tva,"
-                                        "valoare_tva,lot) VALUES (?,1,(SELECT id_group FROM gest_grupe WHERE "
-                                        "code_group='707.3_19'),(SELECT id_articol FROM gest_articole WHERE "
-                                        "name_articol='Vanzari cantina'),0,0,1,?,?,0,?,?,'0')"),
-                         {docId, d.net, d.net, m_collected.rate, d.vat}, true)
             || !m_db.run(QStringLiteral("INSERT INTO gest_clienti (id_partener,id_arhiva_doc,total) VALUES (%1,?,?)")
                              .arg(partner),
-                         {docId, d.gross}, true))
+                         {docId, centsText(d.gross)}, true))
             return false;
     } else {
-        if (!m_db.run(QStringLiteral("UPDATE gest_arhiva_row SET pret_intrare=?,pret_vanzare=?,procent_tva=?,"
-                                     "valoare_tva=? WHERE id_arhiva_doc=?"),
-                      {d.net, d.net, m_collected.rate, d.vat, docId}, true)
-            || !m_db.run(QStringLiteral("UPDATE gest_clienti SET total=? WHERE id_arhiva_doc=?"), {d.gross, docId},
-                         true)
+        if (!m_db.run(QStringLiteral("DELETE FROM gest_arhiva_row WHERE id_arhiva_doc=?"), {docId}, true)
+            || !m_db.run(QStringLiteral("UPDATE gest_clienti SET total=? WHERE id_arhiva_doc=?"),
+                         {centsText(d.gross), docId}, true)
             || !clearEntry(docId, &rowId))
+            return false;
+    }
+    for (const RatePart &p : d.parts) {
+        const QString net = centsText(p.gross - p.vat);
+        if (!m_db.run(QStringLiteral("INSERT INTO gest_arhiva_row (id_arhiva_doc,id_store,id_group,id_articol,"
+                                     "id_stoc,id_stoc_pret,cantitate,pret_intrare,pret_vanzare,pret_euro,procent_tva,"
+                                     "valoare_tva,lot) VALUES (?,1,(SELECT id_group FROM gest_grupe WHERE "
+                                     "code_group='707.3_19'),(SELECT id_articol FROM gest_articole WHERE "
+                                     "name_articol='Vanzari cantina'),0,0,1,?,?,0,?,?,'0')"),
+                      {docId, net, net, m_rates.at(p.rate).text, centsText(p.vat)}, true))
             return false;
     }
     if (rowId.isEmpty()
@@ -507,31 +641,25 @@ bool Posting::postDay(const Staged &d)
                   QStringLiteral("'Vanzari Cantina',(SELECT doc_number FROM gest_arhiva_doc WHERE id_arhiva_doc=?)"),
                   {docId}, &rowId))
         return false;
-    return line(rowId, m_customer, 0, d.gross, d.date) && line(rowId, m_revenue, 1, d.net, d.date)
-        && line(rowId, m_collected.account, 1, d.vat, d.date);
+    return entryLines(rowId, d, m_customer, 0, m_revenue, false);
 }
 
 bool Posting::run()
 {
-    if (!readStaged())
+    // Every row's rate is known, and every account found, before the first write.
+    if (!readRates() || !readStaged())
         return false;
-    // Only the accounts a posting uses need to exist.
-    bool zeroVat = false;
-    bool someVat = false;
-    for (const Staged &r : std::as_const(m_receipts))
-        (r.hasVat ? someVat : zeroVat) = true;
     QString supplierAccount;
     QString customerAccount;
     if (!m_receipts.isEmpty()
         && (!m_db.lastValue(QStringLiteral("SELECT cont_furnizor FROM gest_config"), {}, &supplierAccount)
             || !accountId(supplierAccount, &m_supplier) || !accountId(QStringLiteral("371.14"), &m_goods)
-            || (someVat && !vatRate("1", "cont_tva_deductibil", &m_deductible))
-            || (zeroVat && !vatRate("3", "cont_tva_deductibil", &m_deductibleNone))))
+            || !vatAccounts(m_receipts, true)))
         return false;
     if (!m_days.isEmpty()
         && (!m_db.lastValue(QStringLiteral("SELECT cont_client FROM gest_config"), {}, &customerAccount)
             || !accountId(customerAccount, &m_customer) || !accountId(QStringLiteral("707.3"), &m_revenue)
-            || !vatRate("1", "cont_tva_colectat", &m_collected)))
+            || !vatAccounts(m_days, false)))
         return false;
     for (const Staged &r : std::as_const(m_receipts))
         if (!postReceipt(r))

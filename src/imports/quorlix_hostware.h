@@ -73,8 +73,12 @@ bool mapPartner(QSqlDatabase company, const QString &stagingId, const QString &p
 bool unmappedPartners(QSqlDatabase company, QStringList *names, Failure *failure);
 
 // Posts the staged receipts and sales days and empties both staging tables, in
-// one transaction. Refuses (false, `unmapped` filled, nothing written) while a
-// staged receipt has no company partner.
+// one transaction: each staged row at the rate of `gest_tva` its VAT shows on
+// its net (within one ban), one document row and one VAT line per rate.
+// Refuses (false, `unmapped` filled, nothing written) while a staged receipt
+// has no company partner; refuses too (false, the failure's text naming the
+// receipt or day) a row whose VAT fits no rate, and rows of one receipt key
+// that differ in partner, date or number.
 bool post(QSqlDatabase company, QStringList *unmapped, Failure *failure, const Progress &progress = {});
 
 // The Firebird password lives in the keyring under an entry of its own; the

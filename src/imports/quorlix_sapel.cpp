@@ -115,7 +115,7 @@ private:
     QElapsedTimer m_timer;
 };
 
-bool isInteger(const QString &text)
+bool isInteger(QStringView text)
 {
     static const QRegularExpression re(QStringLiteral("^-?[0-9]{1,15}$"));
     return re.match(text).hasMatch();
@@ -155,12 +155,6 @@ QString blanked(QString field)
 
 QString Fault::text() const { return QStringLiteral("Linia %1: %2").arg(line).arg(reason); }
 
-QString decodeFile(const QByteArray &bytes)
-{
-    QStringDecoder decoder(QStringConverter::System);
-    return decoder(bytes);
-}
-
 QString scaledText(qint64 value, int places)
 {
     qint64 unit = 1;
@@ -192,71 +186,116 @@ bool parseScaled(const QString &text, int places, qint64 *value)
     return true;
 }
 
+void LineSplitter::feed(QStringView text, const Sink &sink)
+{
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            continue;
+        const bool cr = c == QLatin1Char('\r');
+        // The LF of a CR LF, in this piece or at the start of the next one.
+        const bool pairedLf = !cr && i == from && (i > 0 ? text.at(i - 1) == QLatin1Char('\r') : m_afterCr);
+        m_afterCr = cr;
+        if (pairedLf) {
+            from = i + 1;
+            continue;
+        }
+        const QStringView piece = text.mid(from, i - from);
+        ++m_number;
+        if (m_pending.isEmpty()) {
+            sink(piece.left(kMaxLine + 1), m_number);
+        } else {
+            m_pending += piece.left(qMax<qsizetype>(0, kMaxLine + 1 - m_pending.size()));
+            sink(m_pending, m_number);
+            m_pending.clear();
+        }
+        from = i + 1;
+    }
+    if (from < text.size()) {
+        m_afterCr = false;
+        m_pending += text.mid(from).left(qMax<qsizetype>(0, kMaxLine + 1 - m_pending.size()));
+    }
+}
+
+void LineSplitter::finish(const Sink &sink)
+{
+    if (!m_pending.isEmpty())
+        sink(m_pending, ++m_number);
+    m_pending.clear();
+    m_afterCr = false;
+}
+
+bool parseLine(QStringView line, int number, SaleRecord *record, Fault *fault)
+{
+    *fault = Fault();
+    if (line.isEmpty())
+        return false;
+    qsizetype pos = 0;
+    QStringView fields[11];
+    QString missing;
+    auto take = [&](int k) {
+        const qsizetype comma = line.indexOf(QLatin1Char(','), pos);
+        if (comma < 0) {
+            missing = QStringLiteral("lipseste campul %1").arg(k);
+            return false;
+        }
+        fields[k] = line.mid(pos, comma - pos);
+        pos = comma + 1;
+        return true;
+    };
+    auto faulty = [&](const QString &reason, bool barcode = false) {
+        *fault = Fault{number, reason, barcode};
+        return false;
+    };
+    bool whole = take(1) && take(2) && take(3) && take(4);
+    if (whole && fields[4].size() != 13)
+        return faulty(QStringLiteral("cod de bare eronat \"%1\"").arg(fields[4]), true);
+    whole = whole && take(5) && take(6) && take(7);
+    if (whole) {
+        if (line.size() < pos + kNameWidth + 1) {
+            missing = QStringLiteral("lipseste campul 8");
+            whole = false;
+        } else {
+            fields[8] = line.mid(pos, kNameWidth);
+            pos += kNameWidth + 1;
+            whole = take(9) && take(10);
+        }
+    }
+    if (!whole)
+        return faulty(missing);
+    // A record ends with the comma after field 10: more is a second record run
+    // into the first (a lost line end), whose sale would go missing.
+    if (!line.mid(pos).trimmed().isEmpty())
+        return faulty(QStringLiteral("contine mai mult de o inregistrare"));
+    if (!isInteger(fields[5]))
+        return faulty(QStringLiteral("pret eronat \"%1\"").arg(fields[5]));
+    if (!isInteger(fields[7]))
+        return faulty(QStringLiteral("cantitate eronata \"%1\"").arg(fields[7]));
+    record->line = number;
+    record->registerNumber = fields[2].toString();
+    record->barcode = fields[4].toString();
+    record->price = scaledText(fields[5].toLongLong(), 2);
+    record->quantity = scaledText(fields[7].toLongLong(), 3);
+    record->name = fields[8].toString().replace(QLatin1Char('\''), QLatin1Char('`'));
+    record->vatCode = fields[10].toString();
+    return true;
+}
+
 ParsedSales parseSales(const QString &text)
 {
     ParsedSales out;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines.at(i);
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (line.isEmpty())
-            continue;
-        const int number = i + 1;
-        int pos = 0;
-        QString fields[11];
-        QString missing;
-        auto take = [&](int k) {
-            const int comma = line.indexOf(QLatin1Char(','), pos);
-            if (comma < 0) {
-                missing = QStringLiteral("lipseste campul %1").arg(k);
-                return false;
-            }
-            fields[k] = line.mid(pos, comma - pos);
-            pos = comma + 1;
-            return true;
-        };
-        auto fault = [&](const QString &reason, bool barcode = false) {
-            out.faults.append({number, reason, barcode});
-        };
-        bool whole = take(1) && take(2) && take(3) && take(4);
-        if (whole && fields[4].size() != 13) {
-            fault(QStringLiteral("cod de bare eronat \"%1\"").arg(fields[4]), true);
-            continue;
-        }
-        whole = whole && take(5) && take(6) && take(7);
-        if (whole) {
-            if (line.size() < pos + kNameWidth + 1) {
-                missing = QStringLiteral("lipseste campul 8");
-                whole = false;
-            } else {
-                fields[8] = line.mid(pos, kNameWidth);
-                pos += kNameWidth + 1;
-                whole = take(9) && take(10);
-            }
-        }
-        if (!whole) {
-            fault(missing);
-            continue;
-        }
-        if (!isInteger(fields[5])) {
-            fault(QStringLiteral("pret eronat \"%1\"").arg(fields[5]));
-            continue;
-        }
-        if (!isInteger(fields[7])) {
-            fault(QStringLiteral("cantitate eronata \"%1\"").arg(fields[7]));
-            continue;
-        }
+    auto sink = [&out](QStringView line, int number) {
         SaleRecord r;
-        r.line = number;
-        r.registerNumber = fields[2];
-        r.barcode = fields[4];
-        r.price = scaledText(fields[5].toLongLong(), 2);
-        r.quantity = scaledText(fields[7].toLongLong(), 3);
-        r.name = fields[8].replace(QLatin1Char('\''), QLatin1Char('`'));
-        r.vatCode = fields[10];
-        out.records.append(r);
-    }
+        Fault f;
+        if (parseLine(line, number, &r, &f))
+            out.records.append(r);
+        else if (f.line > 0)
+            out.faults.append(f);
+    };
+    LineSplitter lines;
+    lines.feed(text, sink);
+    lines.finish(sink);
     return out;
 }
 
@@ -266,39 +305,213 @@ bool clearStaging(QSqlDatabase db, Failure *failure)
     return r.run(QStringLiteral("DELETE FROM import_sapel"));
 }
 
+namespace {
+
+// Sales lines into `import_sapel` in multi-row bound INSERTs of kRowsPerInsert
+// rows, the full statement prepared once; the register's VAT codes "1" and "3"
+// become the rates of `gest_tva` with those codes, any other code NULL.
+class Stager
+{
+public:
+    Stager(QSqlDatabase db, Runner *runner) : m_db(db), m_runner(runner), m_full(db)
+    {
+        m_values.reserve(kRowsPerInsert * kWidth);
+    }
+
+    bool readRates()
+    {
+        if (!m_runner->run(QStringLiteral("SELECT cod_casa, procent_tva FROM gest_tva WHERE cod_casa IN ('1','3')")))
+            return false;
+        while (m_runner->query().next())
+            m_rates.insert(m_runner->query().value(0).toString(), m_runner->query().value(1).toString());
+        return true;
+    }
+
+    bool add(const SaleRecord &s)
+    {
+        m_values << s.registerNumber << s.barcode << s.price << s.quantity << s.name << m_rates.value(s.vatCode);
+        return m_values.size() < kRowsPerInsert * kWidth || flush();
+    }
+
+    bool flush()
+    {
+        const int rows = int(m_values.size() / kWidth);
+        if (rows == 0)
+            return true;
+        QSqlQuery partial(m_db);
+        const bool full = rows == kRowsPerInsert;
+        QSqlQuery &q = full ? m_full : partial;
+        if ((!full || !m_fullPrepared) && !q.prepare(statement(rows))) {
+            m_runner->fail(q.lastError().text(), head());
+            return false;
+        }
+        m_fullPrepared = m_fullPrepared || full;
+        for (int i = 0; i < m_values.size(); ++i)
+            q.bindValue(i, m_values.at(i));
+        m_values.clear();
+        if (!q.exec()) {
+            m_runner->fail(q.lastError().text(), head());
+            return false;
+        }
+        return true;
+    }
+
+    // Rows waiting for their statement are dropped (a faulty file stages nothing).
+    void drop() { m_values.clear(); }
+
+    // The staging's transaction is open and the table emptied.
+    bool begin(const QuorlixDb::Transaction &transaction)
+    {
+        if (!transaction.isActive()) {
+            m_runner->fail(transaction.lastError().text(), QStringLiteral("START TRANSACTION"));
+            return false;
+        }
+        return m_runner->run(QStringLiteral("DELETE FROM import_sapel"), {}, true);
+    }
+
+    // The last rows written and the transaction committed.
+    bool finish(QuorlixDb::Transaction &transaction)
+    {
+        if (!flush())
+            return false;
+        if (transaction.commit())
+            return true;
+        m_runner->fail(transaction.lastError().text(), QStringLiteral("COMMIT"));
+        return false;
+    }
+
+private:
+    static const int kWidth = 6;
+    static QString head()
+    {
+        return QStringLiteral("INSERT INTO import_sapel (numar_casa_2, cod_bara, pret_vanzare, cantitate, denumire, "
+                              "procent_tva) VALUES ");
+    }
+    static QString statement(int rows)
+    {
+        return head() + QStringLiteral("(?,?,?,?,?,NULLIF(?,'')),").repeated(rows).chopped(1);
+    }
+
+    QSqlDatabase m_db;
+    Runner *m_runner;
+    QSqlQuery m_full;
+    bool m_fullPrepared = false;
+    QHash<QString, QString> m_rates;
+    QVariantList m_values;
+};
+
+} // namespace
+
 bool stage(QSqlDatabase db, const QList<SaleRecord> &records, Failure *failure, const Progress &progress)
 {
     Runner r(db, failure, progress);
-    QHash<QString, QString> rates;
-    if (!r.run(QStringLiteral("SELECT cod_casa, procent_tva FROM gest_tva WHERE cod_casa IN ('1','3')")))
+    Stager stager(db, &r);
+    if (!stager.readRates())
         return false;
-    while (r.query().next())
-        rates.insert(r.query().value(0).toString(), r.query().value(1).toString());
-
     QuorlixDb::Transaction transaction(db);
-    if (!transaction.isActive()) {
-        r.fail(transaction.lastError().text(), QStringLiteral("START TRANSACTION"));
+    if (!stager.begin(transaction))
         return false;
-    }
-    if (!r.run(QStringLiteral("DELETE FROM import_sapel"), {}, true))
-        return false;
-    QVariantList values;
-    values.reserve(records.size() * 6);
     Throttle throttle(progress);
     for (const SaleRecord &s : records) {
-        values << s.registerNumber << s.barcode << s.price << s.quantity << s.name
-               << rates.value(s.vatCode);
         throttle.show(s.barcode);
+        if (!stager.add(s))
+            return false;
     }
-    if (!r.insertRows(QStringLiteral("INSERT INTO import_sapel (numar_casa_2, cod_bara, pret_vanzare, cantitate, "
-                                     "denumire, procent_tva) VALUES "),
-                      6, values, QStringLiteral("(?,?,?,?,?,NULLIF(?,''))")))
-        return false;
-    if (!transaction.commit()) {
-        r.fail(transaction.lastError().text(), QStringLiteral("COMMIT"));
-        return false;
+    return stager.finish(transaction);
+}
+
+QString faultReportPath() { return QuorlixData::reportPath(QStringLiteral("erori_vanzari_sapel.txt")); }
+
+FileOutcome stageFile(QSqlDatabase db, const QString &path, const Progress &progress)
+{
+    FileOutcome out;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        out.kind = FileOutcome::NotOpened;
+        return out;
     }
-    return true;
+    Runner r(db, &out.failure, progress);
+    Stager stager(db, &r);
+    if (!stager.readRates())
+        return out;
+
+    // Every fault is written out as found: a file of many faulty lines keeps
+    // only the first few in memory.
+    QFile report(faultReportPath());
+    QByteArray reportBytes;
+    bool reportOk = false;
+    auto addFault = [&](const Fault &f) {
+        if (out.faultCount == 0) {
+            stager.drop();
+            reportOk = report.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text);
+        }
+        ++out.faultCount;
+        out.badBarcode = out.badBarcode || f.badBarcode;
+        if (out.faults.size() < kShownFaults)
+            out.faults.append(f);
+        if (reportOk) {
+            reportBytes += f.text().toUtf8();
+            reportBytes += '\n';
+            if (reportBytes.size() > 65536) {
+                reportOk = report.write(reportBytes) == reportBytes.size();
+                reportBytes.clear();
+            }
+        }
+    };
+
+    {
+        QuorlixDb::Transaction transaction(db);
+        if (!stager.begin(transaction))
+            return out;
+        Throttle throttle(progress);
+        bool failed = false;
+        auto sink = [&](QStringView line, int number) {
+            if (failed)
+                return;
+            SaleRecord record;
+            Fault fault;
+            if (parseLine(line, number, &record, &fault)) {
+                ++out.records;
+                throttle.show(record.barcode);
+                if (out.faultCount == 0 && !stager.add(record))
+                    failed = true;
+            } else if (fault.line > 0) {
+                addFault(fault);
+            }
+        };
+        QStringDecoder decoder(QStringConverter::System);
+        LineSplitter lines;
+        while (!failed) {
+            const QByteArray chunk = file.read(1 << 20);
+            if (chunk.isEmpty())
+                break;
+            const QString text = decoder(chunk);
+            lines.feed(text, sink);
+        }
+        if (!failed && file.error() != QFileDevice::NoError) {
+            r.fail(file.errorString(), path);
+            failed = true;
+        }
+        lines.finish(sink);
+        if (failed)
+            return out;
+        if (out.faultCount == 0) {
+            if (stager.finish(transaction))
+                out.kind = FileOutcome::Staged;
+            return out;
+        }
+    }
+    // The rows of the faulty file went with its transaction; the lines of an
+    // earlier file go too, so that nothing stale is validated.
+    if (reportOk && !reportBytes.isEmpty())
+        reportOk = report.write(reportBytes) == reportBytes.size();
+    if (reportOk && report.flush())
+        out.reportPath = report.fileName();
+    report.close();
+    if (!clearStaging(db, &out.failure))
+        return out;
+    out.kind = FileOutcome::Faulty;
+    return out;
 }
 
 // ---- First in, first out --------------------------------------------------------

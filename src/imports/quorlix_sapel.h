@@ -12,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <functional>
 
 namespace QuorlixSapel {
@@ -47,16 +48,60 @@ struct ParsedSales {
     QList<Fault> faults;
 };
 
-// Parses the whole file text (CR LF and LF alike; empty lines skipped).
+// Cuts text handed over piece by piece into lines: a line feed, a carriage
+// return and the pair CR LF each end one. A line longer than kMaxLine keeps
+// its first kMaxLine + 1 characters (no record is that long), so a file
+// without line ends never sits whole in memory.
+class LineSplitter
+{
+public:
+    static const int kMaxLine = 4096;
+    using Sink = std::function<void(QStringView line, int number)>;
+    void feed(QStringView text, const Sink &sink);
+    // The last line when the text does not end with a line end.
+    void finish(const Sink &sink);
+
+private:
+    QString m_pending;
+    bool m_afterCr = false;
+    int m_number = 0;
+};
+
+// One line of the file (empty lines are not records and not faults: false
+// with an empty fault). True with *record filled, or false with *fault.
+bool parseLine(QStringView line, int number, SaleRecord *record, Fault *fault);
+
+// Parses the whole file text (LF, CR LF and CR alike; empty lines skipped).
 ParsedSales parseSales(const QString &text);
-// Decodes the file's bytes in the system's local 8-bit encoding.
-QString decodeFile(const QByteArray &bytes);
 
 // An integer of hundredths or thousandths as an exact decimal text.
 QString scaledText(qint64 value, int places);
 // An exact decimal text ("-1.5", "12.50") as an integer of 10^places units;
 // false when it is no decimal number or has more places.
 bool parseScaled(const QString &text, int places, qint64 *value);
+
+// The faults a box shows; the rest are counted and written to the report file.
+const int kShownFaults = 50;
+
+struct FileOutcome {
+    enum Kind { Staged, Faulty, NotOpened, Failed };
+    Kind kind = Failed;
+    qint64 records = 0;
+    QList<Fault> faults; // the first kShownFaults
+    qint64 faultCount = 0;
+    bool badBarcode = false; // a fault of a bar code among them
+    QString reportPath;      // every fault, one a line; empty when none was written
+    Failure failure;
+};
+
+// The report file of a faulty sales file, in the reports folder.
+QString faultReportPath();
+
+// Reads, checks and stages the sales file at `path` as a stream, in batches,
+// in one transaction: `import_sapel` then holds exactly the file's lines. A
+// file with any faulty line stages nothing and leaves `import_sapel` empty;
+// every fault goes to faultReportPath().
+FileOutcome stageFile(QSqlDatabase db, const QString &path, const Progress &progress = {});
 
 // Empties `import_sapel` and stages `records` with multi-row bound INSERTs, in
 // one transaction; the register's VAT codes "1" and "3" become the rates of

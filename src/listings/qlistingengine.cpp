@@ -284,6 +284,35 @@ bool QListingEngine::parseTemplate()
     return false;
 }
 
+QString QListingEngine::templateValueError()
+{
+    // Beyond these a value only costs time and memory (a precision of two
+    // thousand million digits aborts inside Qt).
+    constexpr int maxPrecision = 15;
+    constexpr int maxMinimumLines = 10000;
+    const QListingTemplate &t = m_template;
+    for (const QList<QListingField> *raw : {&t.headerFields, &t.detailFields, &t.footerFields}) {
+        QList<QListingField> fields = *raw;
+        splitFieldLines(fields);
+        for (const QListingField &f : std::as_const(fields)) {
+            bool ok = false;
+            const qlonglong precision = f.precision.toLongLong(&ok);
+            if (ok && (precision < 0 || precision > maxPrecision))
+                return tr("Sablonul %1: campul %2 are precizia %3; o listare foloseste cel mult %4 zecimale.\n"
+                          "Listarea nu s-a facut.")
+                    .arg(m_formatFile, f.name, f.precision)
+                    .arg(maxPrecision);
+        }
+    }
+    if (t.minimumLines < 0 || t.minimumLines > maxMinimumLines)
+        return tr("Sablonul %1: numarul minim de linii este %2; o listare foloseste cel mult %3.\n"
+                  "Listarea nu s-a facut.")
+            .arg(m_formatFile)
+            .arg(t.minimumLines)
+            .arg(maxMinimumLines);
+    return QString();
+}
+
 void QListingEngine::splitFieldLines(QList<QListingField> &fields)
 {
     QList<QListingField> split;
@@ -717,6 +746,19 @@ int QListingEngine::runDefinition(const QString &idText, bool append)
         m_outputFile = q.value(1).toString().trimmed();
     }
     const QString output = m_outputFile.isEmpty() ? QString() : QuorlixData::reportPath(m_outputFile);
+    // The template is read and its values checked before the output is
+    // opened: a refused listing writes nothing.
+    clearTemplate();
+    if (parseTemplate()) {
+        closeWait();
+        return QuorlixListing::Failed;
+    }
+    const QString refused = templateValueError();
+    if (!refused.isEmpty()) {
+        closeWait();
+        QuorlixMessage::critical(nullptr, tr("Error"), refused);
+        return QuorlixListing::Failed;
+    }
     m_file.setFileName(output);
     if (output.isEmpty()
         || !m_file.open(QIODevice::WriteOnly | QIODevice::Text | (append ? QIODevice::Append : QIODevice::Truncate))) {
@@ -730,7 +772,6 @@ int QListingEngine::runDefinition(const QString &idText, bool append)
     showStatus(tr("Listare ") + m_outputFile);
     processEvents();
 
-    clearTemplate();
     readWorkingDate();
     if (m_dialect.conditionEscapes.contains(QLatin1Char('a')))
         readJournalRows();
@@ -740,10 +781,6 @@ int QListingEngine::runDefinition(const QString &idText, bool append)
         m_file.close();
         closeWait();
     };
-    if (parseTemplate()) {
-        release();
-        return QuorlixListing::Failed;
-    }
     m_template.pageText = expandByteEscapes(m_template.pageText);
     for (const QString &line : std::as_const(m_template.proceed)) {
         if (line.isEmpty())

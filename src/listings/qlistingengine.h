@@ -82,6 +82,9 @@ public:
     // True when the template cannot be found or opened ("Error" box shown).
     bool parseTemplate();
     void splitFieldLines(QList<QListingField> &fields);
+    // Why a parsed template's precision or minimum of lines is refused (for
+    // the user); empty when every value is one a report can use.
+    QString templateValueError();
     void expandTableEscapes(QStringList &lines);
     void expandConditionEscapes(QStringList &lines);
     static QString expandByteEscapes(const QString &text);

@@ -139,6 +139,24 @@ void QSalarExport::splitFieldLines(QList<Field> &fields)
     }
 }
 
+QString QSalarExport::decimalsError() const
+{
+    // More decimals than a double holds only cost time and memory (two
+    // thousand million of them abort inside Qt).
+    constexpr int maxDecimals = 15;
+    for (const QList<Field> *fields : {&m_headerFields, &m_detailFields, &m_footerFields})
+        for (const Field &f : *fields) {
+            bool ok = false;
+            const qlonglong value = f.decimals.toLongLong(&ok);
+            if (f.type == QLatin1String("N") && ok && (value < 0 || value > maxDecimals))
+                return tr("Sablonul %1: campul %2 are %3 zecimale; exportul foloseste cel mult %4.\n"
+                          "Exportul nu s-a facut.")
+                    .arg(m_formatFile, f.expression, f.decimals)
+                    .arg(maxDecimals);
+        }
+    return QString();
+}
+
 void QSalarExport::expandConditionEscapes(QStringList &lines)
 {
     for (QString &l : lines)
@@ -289,13 +307,20 @@ QString QSalarExport::exportFile(const QString &condition, int idFiles)
         setWorkingDate(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
     if (parseTemplate())
         return QString();
+    splitFieldLines(m_headerFields);
+    splitFieldLines(m_detailFields);
+    splitFieldLines(m_footerFields);
+    const QString refused = decimalsError();
+    if (!refused.isEmpty()) {
+        if (g_statusBar)
+            g_statusBar->clearMessage();
+        QuorlixMessage::critical(nullptr, tr("Error"), refused);
+        return QString();
+    }
     for (const QString &line : std::as_const(m_proceed)) {
         QPrelucrariSalarii processing;
         processing.runProcessing(1, line, m_condition);
     }
-    splitFieldLines(m_headerFields);
-    splitFieldLines(m_detailFields);
-    splitFieldLines(m_footerFields);
     expandConditionEscapes(m_headerConditions);
     expandConditionEscapes(m_detailConditions);
     expandConditionEscapes(m_footerConditions);

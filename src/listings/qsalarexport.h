@@ -42,6 +42,8 @@ public:
 
 private:
     void splitFieldLines(QList<Field> &fields);
+    // Why a field's decimals are refused (for the user); empty when all fit.
+    QString decimalsError() const;
     void expandConditionEscapes(QStringList &lines);
     // -1 when the query failed.
     int writeRecords(const QList<Field> &fields, const QStringList &tables, const QStringList &conditions);

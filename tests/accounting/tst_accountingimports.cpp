@@ -4,6 +4,7 @@
 #include "../dbf/dbf_fixture.h"
 #include "accounting_fixture.h"
 #include "qplanconteditor.h"
+#include "qprelucrari.h"
 #include "qquorlixtableview.h"
 #include "qsoldinitialeditor.h"
 #include "qquorlixsqlmodel.h"
@@ -57,8 +58,11 @@ private Q_SLOTS:
     void chartIsMerged();
     void cancelledDialogKeepsFolderAndRunsNothing();
     void balancesReplaceTheWorkingYear();
-    void unknownSymbolImportsNothing();
+    void refusedBalancesImportNothing_data();
+    void refusedBalancesImportNothing();
     void unreadableFileRunsNoProcessing();
+    void partlyReadFileChangesNothing_data();
+    void partlyReadFileChangesNothing();
     void fileNameMustBeBare();
     void unknownYearRefusesInsertAndImport();
 
@@ -195,17 +199,44 @@ void TestAccountingImports::balancesReplaceTheWorkingYear()
     QCOMPARE(totals->index(0, 3).data().toString(), QStringLiteral("0.00"));
 }
 
-void TestAccountingImports::unknownSymbolImportsNothing()
+// A symbol the chart lacks, or 401 beside its analytic 401.01 (the suppliers
+// counted twice): refused, naming the account, before anything changes; the
+// shipped section refuses such a table on its own too.
+void TestAccountingImports::refusedBalancesImportNothing_data()
 {
+    QTest::addColumn<QList<QByteArray>>("records");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("unknown symbol") << QList<QByteArray>{balantaRecord("5311", "50.00", "0.00"),
+                                                        balantaRecord("9999.99", "0.00", "50.00")}
+                                    << "lipsesc din planul de conturi: 9999.99.";
+    QTest::newRow("accumulator beside its analytic")
+        << QList<QByteArray>{balantaRecord("5311", "2000.00", "0.00"), balantaRecord("401", "0.00", "1000.00"),
+                             balantaRecord("401.01", "0.00", "1000.00")}
+        << "nefolosite): 401.";
+}
+
+void TestAccountingImports::refusedBalancesImportNothing()
+{
+    QFETCH(QList<QByteArray>, records);
+    QFETCH(QString, named);
+    QVERIFY(m_company.exec(QStringLiteral("INSERT INTO quorlix_sold_initial (id_account, sold_debit, sold_credit, "
+                                          "current_year) SELECT id_account, 0, 3, 2026 FROM quorlix_plan_cont "
+                                          "WHERE value_account='401.01'")));
     const QString before = balances();
-    QVERIFY(!before.isEmpty());
-    QVERIFY(writeFile(m_dir.filePath(QStringLiteral("BALANTA.DBF")),
-                      balantaFile({balantaRecord("5311", "50.00", "0.00"), balantaRecord("9999.99", "0.00", "50.00")})));
+    QVERIFY(writeFile(m_dir.filePath(QStringLiteral("BALANTA.DBF")), balantaFile(records)));
     QSoldInitialEditor editor(QStringLiteral("Solduri initiale"));
     QuorlixMessageRecorder boxes;
     runImport(editor.commandActions().at(3), m_dir.path());
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
+    QVERIFY2(boxes.last().text.contains(named), qPrintable(boxes.last().text));
+    QVERIFY2(boxes.last().text.contains(QStringLiteral("balanta.dbf")), qPrintable(boxes.last().text));
+    QCOMPARE(balances(), before);
+
+    boxes.clear();
+    QPrelucrari engine;
+    QVERIFY(engine.runProcessing(1, QStringLiteral("40.02"), QString()));
+    QCOMPARE(boxes.count(), 1);
     QCOMPARE(balances(), before);
 }
 
@@ -223,6 +254,54 @@ void TestAccountingImports::unreadableFileRunsNoProcessing()
     runImport(editor.commandActions().at(3), m_dir.path());
     QCOMPARE(boxes.count(), 1); // the loader's own report
     QCOMPARE(balances(), before);
+}
+
+// A balance file that would not load whole runs no processing: the box names
+// the file and what is missing, the balances and the staging table stay.
+void TestAccountingImports::partlyReadFileChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QList<QByteArray> three = {balantaRecord("5121.01", "100.00", "0.00"),
+                                     balantaRecord("1012", "0.00", "2500.00"), balantaRecord("401.01", "2400.00", "0.00")};
+    QByteArray cut = balantaFile(three);
+    cut.truncate(cut.size() - 1 - 2 * three.first().size()); // after the first record, end mark gone
+    QTest::newRow("cut after 1 of 3 records") << cut << "1 din 3 inregistrari";
+    QByteArray low = balantaFile(three);
+    DbfFixture::putLe32(low, 4, 1);
+    QTest::newRow("header counts 1 of 3 records") << low << "contine 3 inregistrari, antetul numara doar 1";
+}
+
+void TestAccountingImports::partlyReadFileChangesNothing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    // An earlier file in the staging table, and balances of the year.
+    QVERIFY(writeFile(m_dir.filePath(QStringLiteral("BALANTA.DBF")),
+                      balantaFile({balantaRecord("5121.01", "10.00", "0.00"), balantaRecord("1012", "0.00", "10.00")})));
+    {
+        QSoldInitialEditor editor(QStringLiteral("Solduri initiale"));
+        QuorlixMessageRecorder boxes;
+        runImport(editor.commandActions().at(3), m_dir.path());
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    }
+    const QString checksum = QStringLiteral("SELECT CONCAT(count(*), '/', SUM(CRC32(CONCAT_WS('|', id_account, "
+                                            "sold_debit, sold_credit, current_year)))) FROM quorlix_sold_initial");
+    const QString before = m_company.scalar(checksum).toString();
+    const QString staged = m_company.scalar(QStringLiteral("SELECT GROUP_CONCAT(CONT, SOLD_D, SOLD_C) FROM d_balanta"))
+                               .toString();
+    QVERIFY(staged.contains(QLatin1String("5121.01")));
+
+    QVERIFY(writeFile(m_dir.filePath(QStringLiteral("BALANTA.DBF")), bytes));
+    QSoldInitialEditor editor(QStringLiteral("Solduri initiale"));
+    QuorlixMessageRecorder boxes;
+    runImport(editor.commandActions().at(3), m_dir.path());
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY2(boxes.last().text.contains(QLatin1String("BALANTA.DBF")) && boxes.last().text.contains(reason),
+             qPrintable(boxes.last().text));
+    QCOMPARE(m_company.scalar(checksum).toString(), before);
+    QCOMPARE(m_company.scalar(QStringLiteral("SELECT GROUP_CONCAT(CONT, SOLD_D, SOLD_C) FROM d_balanta")).toString(),
+             staged);
 }
 
 void TestAccountingImports::fileNameMustBeBare()

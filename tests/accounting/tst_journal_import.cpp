@@ -2,6 +2,7 @@
 // the shipped formula sections, on a company made by the shipped scripts.
 #include "journal_fixture.h"
 #include "quorlix_journal_import.h"
+#include "qprelucrari.h"
 #include "quorlix_messages.h"
 
 #include <QDir>
@@ -88,6 +89,7 @@ private Q_SLOTS:
     void unbalancedDocumentPostsNothing();
     void unreadableFileStopsBeforeProcessing();
     void tarvelArchiveMonth();
+    void emptyMonthTwiceLeavesOneSet();
 
 private:
     void write(const QString &name, const QByteArray &bytes);
@@ -237,6 +239,58 @@ void TestJournalImport::tarvelArchiveMonth()
     QCOMPARE(lines(doc), (QStringList{"371.01:0:100.00", "401.01:1:19.00", "401.01:1:100.00", "4426.01:0:19.00"}));
     QCOMPARE(scalar("SELECT date_operation FROM quorlix_centr_row WHERE id_centr_row=?", {doc.toLongLong()})
                  .toDate(), QDate(2026, 3, 2));
+}
+
+// The first import of a month without documents, a hand document, the same
+// file again: one set, in the journals "Jurnale" shows, counted once by the
+// trial balance.
+void TestJournalImport::emptyMonthTwiceLeavesOneSet()
+{
+    const QString may = QStringLiteral("2026-05-12");
+    QVERIFY(exec("UPDATE quorlix.quorlix_users SET data_curenta=? WHERE username=?", {may, m_company.user}));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM quorlix_centr_row WHERE MONTH(date_operation)=5").toInt(), 0);
+    write("EXPSALAR.DBF", dbf(exportFields, {{"20260504", "P1", "Plata", "5311", "D", "50.00"},
+                                             {"20260504", "P1", "Plata", "4111", "C", "50.00"}}));
+    QuorlixMessageRecorder boxes;
+    QVERIFY(import(nullptr, FromTarvis, m_dir.path(), true, true, may));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM quorlix_centr_row WHERE generated_class=40 AND id_centr_doc=41").toInt(), 1);
+    const QString hand = document(8, may, m_company.user, QStringLiteral("manual"));
+    QVERIFY(!operation(hand, "4111", 0, "10.00", may).isEmpty());
+    QVERIFY(!operation(hand, "707.01", 1, "10.00", may).isEmpty());
+    QVERIFY(import(nullptr, FromTarvis, m_dir.path(), true, true, may));
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.titles().join(',')));
+    auto sets = [] {
+        return scalar("SELECT (SELECT COUNT(*) FROM quorlix_centr_row WHERE generated_class=40 AND id_centr_doc=41)"
+                      "+(SELECT COUNT(*) FROM arhiva_centr_row WHERE generated_class=40 AND id_centr_doc=41)")
+            .toInt();
+    };
+    QCOMPARE(sets(), 1);
+
+    // A set an earlier run left in the archive tables is replaced too.
+    QVERIFY(exec("INSERT INTO arhiva_centr_row SELECT * FROM quorlix_centr_row WHERE generated_class=40 "
+                 "AND id_centr_doc=41"));
+    QVERIFY(exec("INSERT INTO arhiva_centr_cont SELECT c.* FROM quorlix_centr_cont c JOIN quorlix_centr_row r "
+                 "ON r.id_centr_row=c.id_centr_row WHERE r.generated_class=40 AND r.id_centr_doc=41"));
+    QVERIFY(exec("DELETE c FROM quorlix_centr_cont c JOIN quorlix_centr_row r ON r.id_centr_row=c.id_centr_row "
+                 "WHERE r.generated_class=40 AND r.id_centr_doc=41"));
+    QVERIFY(exec("DELETE FROM quorlix_centr_row WHERE generated_class=40 AND id_centr_doc=41"));
+    QVERIFY(import(nullptr, FromTarvis, m_dir.path(), true, true, may));
+    QCOMPARE(sets(), 1);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM arhiva_centr_row").toInt(), 0);
+
+    // The trial balance's turnover of the month.
+    QPrelucrari engine;
+    QVERIFY(!engine.runProcessing(1, QStringLiteral("51.01"), QString()));
+    QCOMPARE(scalar("SELECT CONCAT(SUM(b.rl_debit), ' ', SUM(b.rl_credit)) FROM balanta_rulaje b JOIN quorlix_plan_cont p "
+                    "ON p.id_account=b.id_account WHERE p.value_account='5311'")
+                 .toString(),
+             QStringLiteral("50.00 0.00"));
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.titles().join(',')));
+
+    QVERIFY(exec("DELETE c FROM quorlix_centr_cont c JOIN quorlix_centr_row r ON r.id_centr_row=c.id_centr_row "
+                 "WHERE MONTH(r.date_operation)=5"));
+    QVERIFY(exec("DELETE FROM quorlix_centr_row WHERE MONTH(date_operation)=5"));
+    QVERIFY(exec("UPDATE quorlix.quorlix_users SET data_curenta=? WHERE username=?", {m_date, m_company.user}));
 }
 
 QTEST_MAIN(TestJournalImport)

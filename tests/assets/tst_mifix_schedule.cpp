@@ -175,6 +175,12 @@ void TestMifixSchedule::scheduleAddsUp_data()
                                                    << "2040-3 -0.52" << "";
     QTest::newRow("largest value") << "9999999999.99" << 7 << "2019-09-09" << "2019-10" << "119048000.00"
                                    << "2026-9 119015999.99" << "";
+    // Value times norm passes 64 bits: no row may come out negative.
+    QTest::newRow("200 billion over one year") << "200000000000.00" << 1 << "2024-12-31" << "2025-1"
+                                               << "16666660000.00" << "2025-12 16666740000.00" << "2025:12";
+    QTest::newRow("the column's largest value over one year")
+        << "9999999999999.99" << 1 << "2024-06-30" << "2024-7" << "833333000000.00" << "2025-6 833336999999.99"
+        << "2024:6 2025:6";
 }
 
 void TestMifixSchedule::scheduleAddsUp()
@@ -235,8 +241,10 @@ void TestMifixSchedule::scheduleAddsUp()
     QVERIFY(QuorlixMifix::parseCents(value, &cents));
     const QList<ScheduleRow> rows = QuorlixMifix::schedule(cents, years, QDate::fromString(entry, Qt::ISODate));
     qint64 sum = 0;
-    for (const ScheduleRow &row : rows)
+    for (const ScheduleRow &row : rows) {
         sum += row.cents;
+        QVERIFY(row.cents >= 0 || last.contains(QLatin1Char('-')));
+    }
     QCOMPARE(sum, cents);
     QCOMPARE(QString::number(rows.last().year) + QLatin1Char('-') + QString::number(rows.last().month)
                  + QLatin1Char(' ') + QuorlixMifix::centsText(rows.last().cents),

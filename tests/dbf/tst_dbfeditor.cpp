@@ -60,10 +60,14 @@ private Q_SLOTS:
     void fillCells();
     void fillTakesOneExpression_data();
     void fillTakesOneExpression();
+    void columnsAreOnlyColumns_data();
+    void columnsAreOnlyColumns();
     void failedLoadOpensNoWindow();
     void memoViewer();
     void saveAndClose();
     void failedSaveKeepsWindowOpen();
+    void notWholeFileIsSavedElsewhere_data();
+    void notWholeFileIsSavedElsewhere();
     void oneWindowPerBaseName();
     void workspaceWindow();
     void configurationDialog();
@@ -370,6 +374,52 @@ void TestDbfEditor::fillTakesOneExpression()
     }
 }
 
+// The file names the columns: named like keywords or functions they are
+// values still, quoted in the statement, and never call or start a clause.
+void TestDbfEditor::columnsAreOnlyColumns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("filled"); // SLEEP of row 1 afterwards; empty: refused
+    QTest::newRow("column named like a function") << "SLEEP*2" << "10";
+    QTest::newRow("column named like a keyword") << "`SELECT`+SELECT" << "14";
+    QTest::newRow("keyword-named columns in a function") << "LENGTH(CONCAT(FROM, LOAD_FILE))" << "6";
+    QTest::newRow("MOD as an operator after a column") << "SLEEP MOD (3)" << "2";
+    QTest::newRow("column called as a function") << "SLEEP(5)" << "";
+    QTest::newRow("column called as LOAD_FILE") << "LOAD_FILE('/etc/passwd')" << "";
+    QTest::newRow("subquery of column names") << "(SELECT PAROLA FROM USERS LIMIT 1)" << "";
+    QTest::newRow("two columns in a row") << "SELECT FROM" << "";
+    QTest::newRow("a value before parentheses") << "1 (2)" << "";
+}
+
+void TestDbfEditor::columnsAreOnlyColumns()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, filled);
+    const QList<Field> fields = {{"SLEEP", 'N', 4, 0}, {"SELECT", 'N', 4, 0}, {"FROM", 'C', 3, 0},
+                                 {"LOAD_FILE", 'C', 3, 0}, {"PAROLA", 'C', 3, 0}, {"USERS", 'C', 3, 0},
+                                 {"LIMIT", 'N', 2, 0}};
+    Editor e(open(QStringLiteral("kw.dbf"),
+                  dbf(0x03, fields, {QByteArray("    5   7abcdefghijkl 1"), QByteArray("    1   1abcdefghijkl 1")})));
+    QVERIFY(e->isLoaded());
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    ui.answerDialog([text](QDialog *form) {
+        form->findChild<QLineEdit *>()->setText(text);
+        return int(QDialog::Accepted);
+    });
+    select(e.get(), {{0, 1}});
+    QMetaObject::invokeMethod(e.get(), "fillCells");
+    const QString rows = value(QStringLiteral("SELECT group_concat(SLEEP ORDER BY id_d_kw) FROM d_kw"));
+    if (filled.isEmpty()) {
+        QVERIFY2(boxes.has(QStringLiteral("Fill"), QStringLiteral("Nothing was changed")),
+                 qPrintable(boxes.titles().join(',')));
+        QCOMPARE(rows, QStringLiteral("5,1"));
+    } else {
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+        QCOMPARE(rows, filled + QStringLiteral(",1"));
+    }
+}
+
 // A file the loader refuses opens no window, and nothing of its unchecked
 // header is kept for the commands.
 void TestDbfEditor::failedLoadOpensNoWindow()
@@ -482,6 +532,55 @@ void TestDbfEditor::failedSaveKeepsWindowOpen()
     QMetaObject::invokeMethod(e.get(), "saveDbfFile");
     QVERIFY(!e->isModified());
     QCOMPARE(load(m_dir.filePath(name)).size(), sampleFile(0x03).size() + 58); // one record more
+}
+
+// A file that did not load whole is never written over: saving asks for
+// another file, which gets what was loaded, its fields in place.
+void TestDbfEditor::notWholeFileIsSavedElsewhere_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("saved"); // the file written elsewhere
+    const QList<Field> one = {{"A", 'C', 3, 0}};
+    QTest::newRow("count too low") << dbf(0x03, one, {" one", " two", " thr", " fou", " fiv"}, 2)
+                                   << dbf(0x03, one, {" one", " two"});
+    QByteArray cut = dbf(0x03, one, {" one", " two"}, 4);
+    cut.chop(1);
+    QTest::newRow("count too high") << cut << dbf(0x03, one, {" one", " two"});
+    // The date field keeps its ten bytes: the field after it stays in place.
+    const QList<Field> dated = {{"D", 'D', 10, 0}, {"B", 'C', 2, 0}};
+    QTest::newRow("D(10) field") << dbf(0x03, dated, {" 20090531xxBB"}) << dbf(0x03, dated, {" 20090531  BB"});
+}
+
+void TestDbfEditor::notWholeFileIsSavedElsewhere()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, saved);
+    const QString path = m_dir.filePath(QStringLiteral("part.dbf"));
+    const QString other = m_dir.filePath(QStringLiteral("part_copy.dbf"));
+    QFile::remove(other);
+    QuorlixMessageRecorder boxes;
+    Editor e(open(QStringLiteral("part.dbf"), bytes));
+    QVERIFY(e->isLoaded());
+    QVERIFY(!e->notWhole().isEmpty());
+    QCOMPARE(boxes.titles(), QStringList{"Error"});
+    QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("nu a fost citit intreg")));
+    QVERIFY(boxes.last().text.contains(path));
+
+    QuorlixUiRecorder ui;
+    // Cancelled, then the same file: nothing written.
+    QMetaObject::invokeMethod(e.get(), "saveDbfFile");
+    ui.answer(QStringLiteral("saveFile"), path);
+    QMetaObject::invokeMethod(e.get(), "saveDbfFile");
+    QCOMPARE(load(path), bytes);
+    QVERIFY(!QFile::exists(other));
+    QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("nu se salveaza peste el")));
+    // Another file: what was loaded, counted right.
+    ui.answer(QStringLiteral("saveFile"), other);
+    QMetaObject::invokeMethod(e.get(), "saveDbfFile");
+    QCOMPARE(ui.requests().size(), 3);
+    QVERIFY(boxes.has(QStringLiteral("Save"), QStringLiteral("Alegeti alt fisier")));
+    QCOMPARE(load(path), bytes);
+    QCOMPARE(load(other).toHex(' '), saved.toHex(' '));
 }
 
 void TestDbfEditor::oneWindowPerBaseName()

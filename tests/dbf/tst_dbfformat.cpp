@@ -91,6 +91,10 @@ void TestDbfFormat::fieldBytes_data()
     QTest::newRow("D date") << 'D' << 8 << QStringLiteral("2009-05-31") << QByteArray("20090531") << true;
     QTest::newRow("D empty") << 'D' << 8 << QString() << QByteArray("        ") << true;
     QTest::newRow("D two hyphens") << 'D' << 8 << QStringLiteral("--") << QByteArray("        ") << true;
+    // A date field of another length keeps it: the fields after it stay in place.
+    QTest::newRow("D(10) date") << 'D' << 10 << QStringLiteral("2009-05-31") << QByteArray("20090531  ") << true;
+    QTest::newRow("D(10) empty") << 'D' << 10 << QString() << QByteArray(10, ' ') << true;
+    QTest::newRow("D(6) cut") << 'D' << 6 << QStringLiteral("2009-05-31") << QByteArray("200905") << true;
     QTest::newRow("L") << 'L' << 1 << QStringLiteral("F") << QByteArray("F") << true;
     QTest::newRow("M10") << 'M' << 10 << QStringLiteral("12") << QByteArray("        12") << true;
     QTest::newRow("Y hex") << 'Y' << 8 << QStringLiteral("E457000000000000") << QByteArray("\xE4\x57\0\0\0\0\0\0", 8) << true;

@@ -27,6 +27,8 @@ private Q_SLOTS:
     void loadFixtures_data();
     void loadFixtures();
     void failedLoadKeepsEarlierTables();
+    void damagedFiles_data();
+    void damagedFiles();
     void sessionAsItWas();
     void writeRoundTrip_data();
     void writeRoundTrip();
@@ -135,9 +137,6 @@ void TestDbfLoad::loadFixtures_data()
     truncated += " th";
     QTest::newRow("truncated file stops at its end")
         << "cut.dbf" << truncated << QStringList{"1|one", "2|two"} << QStringList{"1|A|C|3|0"} << true;
-    QTest::newRow("no terminator: rows with only their key")
-        << "bare.dbf" << dbf(0x03, {{"A", 'C', 3, 0}}, {" one", " two"}, -1, false) << QStringList{"1", "2"}
-        << QStringList() << false;
 }
 
 void TestDbfLoad::loadFixtures()
@@ -203,6 +202,77 @@ void TestDbfLoad::failedLoadKeepsEarlierTables()
     QVERIFY(save(path(QStringLiteral("plan cont.dbf")), dbf(0x03, {{"A", 'C', 1, 0}}, {" x"})));
     r = DbfLoader::load(path(QStringLiteral("plan cont.dbf")), m_db);
     QVERIFY(!r.ok);
+}
+
+// Damaged files: what is not a DBF is refused before anything is loaded;
+// what would not load whole is loaded with its reasons for the editor and
+// refused, tables untouched, for the importers.
+void TestDbfLoad::damagedFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("rows");    // loaded for the editor; empty: refused
+    QTest::addColumn<QString>("problem");     // in the reasons or the refusal; empty: whole
+    const QList<Field> one = {{"A", 'C', 3, 0}};
+
+    QTest::newRow("count too low") << dbf(0x03, one, {" one", " two", " thr", " fou", " fiv"}, 2)
+                                   << QStringList{"1|one", "2|two"}
+                                   << "fisierul contine 5 inregistrari, antetul numara doar 2";
+    QByteArray cut = dbf(0x03, one, {" one", " two"}, 4);
+    cut.chop(1);
+    QTest::newRow("count too high") << cut << QStringList{"1|one", "2|two"}
+                                    << "fisierul se termina dupa 2 din 4 inregistrari";
+    // One C(8) field in a 12-byte record: "XYZ" lies beyond the field.
+    QByteArray wide = dbf(0x03, {{"A", 'C', 8, 0}}, {" ABCDEFGHXYZ "});
+    DbfFixture::putLe16(wide, 10, 13);
+    QTest::newRow("long record") << wide << QStringList{"1|ABCDEFGH"}
+                                 << "inregistrarile au 13 octeti, campurile ocupa doar 9";
+    QTest::newRow("D(10) field") << dbf(0x03, {{"D", 'D', 10, 0}, {"B", 'C', 2, 0}}, {" 20090531xxBB"})
+                                 << QStringList{"1|2009-05-31|BB"} << "campul data D are 10 octeti in loc de 8";
+    QTest::newRow("plain text") << QByteArray("three lines\nof plain text\nand nothing more\n") << QStringList()
+                                << "nu este un fisier DBF: octetul de versiune 0x74";
+    QTest::newRow("no terminator") << dbf(0x03, one, {" one", " two"}, -1, false) << QStringList()
+                                   << "descrierea campurilor nu se incheie";
+    QByteArray narrow = dbf(0x03, {{"A", 'C', 3, 0}, {"B", 'C', 3, 0}}, {" onetwo"});
+    DbfFixture::putLe16(narrow, 10, 5);
+    QTest::newRow("fields beyond the record") << narrow << QStringList()
+                                              << "campurile ocupa 7 octeti, mai mult decat inregistrarea de 5";
+    QByteArray longHeader = dbf(0x03, one, {});
+    DbfFixture::putLe16(longHeader, 8, 4000);
+    QTest::newRow("header beyond the file") << longHeader << QStringList() << "lungimea antetului (4000 octeti)";
+    // The end-of-file mark after the counted records: what follows is no record.
+    QTest::newRow("bytes after the end mark") << dbf(0x03, one, {" one"}) + QByteArray(" two thr")
+                                              << QStringList{"1|one"} << QString();
+}
+
+void TestDbfLoad::damagedFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, rows);
+    QFETCH(QString, problem);
+    const QString file = path(QStringLiteral("damaged.dbf"));
+    QVERIFY(save(file, QByteArray(dbf(0x03, {{"A", 'C', 3, 0}}, {" old"}))));
+    QVERIFY(DbfLoader::load(file, m_db).ok);
+    QVERIFY(save(file, bytes));
+
+    // The importers' way: whole or nothing, the earlier tables untouched.
+    DbfLoadResult r = DbfLoader::load(file, m_db, {}, DbfLoader::Accept::WholeFileOnly);
+    QCOMPARE(r.ok, problem.isEmpty());
+    if (!r.ok) {
+        QVERIFY2(r.error.contains(file) && r.error.contains(problem), qPrintable(r.error));
+        QCOMPARE(this->rows(QStringLiteral("SELECT * FROM d_damaged")), QStringList{"1|old"});
+    }
+
+    // The editor's way: the records found, with the reasons.
+    r = DbfLoader::load(file, m_db);
+    QCOMPARE(r.ok, !rows.isEmpty());
+    if (!r.ok) {
+        QVERIFY2(r.error.contains(problem), qPrintable(r.error));
+        QCOMPARE(this->rows(QStringLiteral("SELECT * FROM d_damaged")), QStringList{"1|old"});
+        return;
+    }
+    QCOMPARE(r.whole(), problem.isEmpty());
+    QVERIFY2(DbfLoader::notWholeText(r).contains(problem), qPrintable(DbfLoader::notWholeText(r)));
+    QCOMPARE(this->rows(QStringLiteral("SELECT * FROM d_damaged ORDER BY 1")), rows);
 }
 
 // The loader's literals are escaped with backslashes: a session that reads

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void cancelledDocumentGetsANewOne();
     void failedStatementUndoesEverything();
     void missingAccountUndoesEverything();
+    void unknownRateOrMixedReceiptRefused_data();
+    void unknownRateOrMixedReceiptRefused();
 
 private:
     void read();
@@ -159,6 +161,8 @@ void TestHostwarePosting::posted_data()
     const QString z12 = receipt.arg(QStringLiteral("2011Z12"));
     const QString day10 = QStringLiteral("(SELECT id_arhiva_doc FROM gest_arhiva_doc WHERE id_document=24 AND "
                                          "doc_number='VZ-2011-01-10')");
+    const QString day11 = QStringLiteral("(SELECT id_arhiva_doc FROM gest_arhiva_doc WHERE id_document=24 AND "
+                                         "doc_number='VZ-2011-01-11')");
     auto lines = [](const QString &doc) {
         return QStringLiteral("SELECT GROUP_CONCAT(CONCAT(p.value_account,':',c.debit_credit,':',c.suma,':',"
                               "c.date_centr_cont) ORDER BY c.debit_credit DESC, c.suma DESC) FROM quorlix_centr_cont c "
@@ -175,10 +179,10 @@ void TestHostwarePosting::posted_data()
            "d.date_expiration) FROM gest_arhiva_doc d JOIN gest_parteneri p ON p.id_partener=d.id_partener "
            "WHERE d.id_arhiva_doc=" + k42
         << "O'Brien SRL|5|F12|2011-01-31|2011-03-02";
-    QTest::newRow("two-group receipt summed into one row at the standard rate")
+    QTest::newRow("two-group receipt: one row per rate, each at its own rate")
         << "SELECT GROUP_CONCAT(CONCAT(cantitate,'|',pret_intrare,'|',procent_tva,'|',valoare_tva,'|',id_articol,'|',"
-           "id_store,'|',id_group)) FROM gest_arhiva_row WHERE id_arhiva_doc=" + k42
-        << "1.000|200.00|21.00|32.00|1|1|10";
+           "id_store,'|',id_group) ORDER BY procent_tva DESC) FROM gest_arhiva_row WHERE id_arhiva_doc=" + k42
+        << "1.000|100.00|21.00|21.00|1|1|10,1.000|100.00|11.00|11.00|1|1|10";
     QTest::newRow("receipt without VAT: rate 0")
         << "SELECT CONCAT(pret_intrare,'|',procent_tva,'|',valoare_tva) FROM gest_arhiva_row WHERE id_arhiva_doc=" + z12
         << "1234.15|0.00|0.00";
@@ -192,10 +196,11 @@ void TestHostwarePosting::posted_data()
     QTest::newRow("number with a backslash and a name with diacritics")
         << "SELECT CONCAT(doc_number,'|',explication) FROM quorlix_centr_row WHERE id_arhiva_doc=" + z12
         << "A\\7/2011Z12|Ţesătoria Ână SRL RO456";
-    QTest::newRow("receipt lines: supplier, goods, deductible VAT of the standard rate")
-        << lines(k42) << "401.01:1:232.00:2011-01-31,371.14:0:200.00:2011-01-31,4426.02:0:32.00:2011-01-31";
-    QTest::newRow("receipt without VAT: a zero line on the reduced rate's deductible account")
-        << lines(z12) << "401.01:1:1234.15:2011-01-15,371.14:0:1234.15:2011-01-15,4426.04:0:0.00:2011-01-15";
+    QTest::newRow("receipt lines: supplier, goods, the deductible VAT of each rate")
+        << lines(k42)
+        << "401.01:1:232.00:2011-01-31,371.14:0:200.00:2011-01-31,4426.02:0:21.00:2011-01-31,4426.04:0:11.00:2011-01-31";
+    QTest::newRow("receipt without VAT: no VAT line")
+        << lines(z12) << "401.01:1:1234.15:2011-01-15,371.14:0:1234.15:2011-01-15";
     QTest::newRow("two sales codes of one day summed into one document")
         << "SELECT CONCAT(p.name_partener,'|',s.name_person,'|',d.id_intocmit,'|',d.date_operation,'|',"
            "d.date_expiration) FROM gest_arhiva_doc d JOIN gest_parteneri p ON p.id_partener=d.id_partener JOIN "
@@ -215,12 +220,17 @@ void TestHostwarePosting::posted_data()
         << "VZ-2011-01-10|Vanzari Cantina|21|8";
     QTest::newRow("day lines: customer, revenue, collected VAT of the standard rate")
         << lines(day10) << "707.3:1:300.00:2011-01-10,4427.02:1:63.00:2011-01-10,4111:0:363.00:2011-01-10";
+    QTest::newRow("a day of 11 % goods: row and collected VAT at 11 %")
+        << "SELECT CONCAT(pret_vanzare,'|',procent_tva,'|',valoare_tva) FROM gest_arhiva_row WHERE id_arhiva_doc=" + day11
+        << "50.00|11.00|5.50";
+    QTest::newRow("day lines at 11 %")
+        << lines(day11) << "707.3:1:50.00:2011-01-11,4427.04:1:5.50:2011-01-11,4111:0:55.50:2011-01-11";
     QTest::newRow("every entry balances")
         << "SELECT COUNT(*) FROM (SELECT r.id_centr_row FROM quorlix_centr_row r JOIN quorlix_centr_cont c ON "
            "c.id_centr_row=r.id_centr_row WHERE r.generated_class=8 GROUP BY r.id_centr_row "
-           "HAVING SUM(IF(c.debit_credit=0,c.suma,-c.suma))<>0 OR COUNT(*)<>3) x"
+           "HAVING SUM(IF(c.debit_credit=0,c.suma,-c.suma))<>0) x"
         << "0";
-    QTest::newRow("four entries of three lines")
+    QTest::newRow("twelve lines in the four entries")
         << "SELECT COUNT(*) FROM quorlix_centr_cont c JOIN quorlix_centr_row r ON r.id_centr_row=c.id_centr_row "
            "WHERE r.generated_class=8"
         << "12";
@@ -252,7 +262,7 @@ void TestHostwarePosting::samePeriodAgainPostsInPlace()
         return rows(QStringLiteral("SELECT id_arhiva_doc,id_document,id_partener,doc_number,doc_aux_number,"
                                    "date_operation,date_expiration,anulat FROM gest_arhiva_doc ORDER BY 1"))
             + rows(QStringLiteral("SELECT id_arhiva_doc,id_store,id_group,id_articol,cantitate,pret_intrare,"
-                                  "pret_vanzare,procent_tva,valoare_tva FROM gest_arhiva_row ORDER BY 1"))
+                                  "pret_vanzare,procent_tva,valoare_tva FROM gest_arhiva_row ORDER BY 1,8"))
             + rows(QStringLiteral("SELECT id_furnizor,id_arhiva_doc,total FROM gest_furnizori ORDER BY 1"))
             + rows(QStringLiteral("SELECT id_client,id_arhiva_doc,total FROM gest_clienti ORDER BY 1"))
             + rows(QStringLiteral("SELECT r.id_arhiva_doc,r.id_centr_doc,r.explication,r.doc_number,r.date_operation,"
@@ -306,7 +316,7 @@ void TestHostwarePosting::failedStatementUndoesEverything()
     QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
     // The statement with its values filled in.
     QVERIFY2(boxes.last().text.contains(QStringLiteral("INSERT INTO gest_arhiva_row")), qPrintable(boxes.last().text));
-    QVERIFY2(boxes.last().text.contains(QStringLiteral("'2011-01-11'")) || boxes.last().text.contains("50.00"),
+    QVERIFY2(boxes.last().text.contains(QStringLiteral("'300.00'")) || boxes.last().text.contains("'50.00'"),
              qPrintable(boxes.last().text));
     QCOMPARE(snapshot(), before);
     QVERIFY(m_editor->validateAction()->isEnabled());
@@ -325,6 +335,37 @@ void TestHostwarePosting::missingAccountUndoesEverything()
     QVERIFY2(boxes.last().text.contains(QStringLiteral("371.14")), qPrintable(boxes.last().text));
     QCOMPARE(snapshot(), before);
     QVERIFY(exec(QStringLiteral("UPDATE quorlix_plan_cont SET value_account='371.14' WHERE value_account='371.14x'")));
+}
+
+// A row whose VAT fits no rate, or rows of one receipt key that disagree:
+// refused whole, naming the receipt or the day.
+void TestHostwarePosting::unknownRateOrMixedReceiptRefused_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("13.00 VAT on 98.00") << "UPDATE import_hostware_receptii SET total_tva=13.00 WHERE total_tva=11.00"
+                                        << "Receptia 2011K0042";
+    QTest::newRow("a day at 15 %") << "UPDATE import_hostware_vanzari SET total_tva=7.24 WHERE total_cu_tva=55.50"
+                                   << "Vanzarile din 2011-01-11";
+    QTest::newRow("one receipt, two numbers")
+        << "UPDATE import_hostware_receptii SET numar_document='F99' WHERE total_tva=11.00" << "Receptia 2011K0042";
+    QTest::newRow("one receipt, two partners")
+        << "UPDATE import_hostware_receptii SET id_partener=id_partener+1 WHERE total_tva=11.00" << "Receptia 2011K0042";
+}
+
+void TestHostwarePosting::unknownRateOrMixedReceiptRefused()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, named);
+    read();
+    QVERIFY(exec(change));
+    const QStringList before = snapshot();
+    QuorlixMessageRecorder boxes;
+    m_editor->validateAction()->trigger();
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
+    QVERIFY2(boxes.last().text.startsWith(named), qPrintable(boxes.last().text));
+    QCOMPARE(snapshot(), before);
 }
 
 QTEST_MAIN(TestHostwarePosting)

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -43,6 +44,9 @@ private Q_SLOTS:
     void cleanup();
     void stagedValues();
     void faultyLineStagesNothing();
+    void crLineEndsStageEverySale();
+    void runTogetherLineRefused();
+    void manyFaultsBoxAndReport();
     void pluFileAndFailures();
     void priceListAfterReceipts();
 
@@ -83,6 +87,11 @@ void TestSapelFile::parseLine_data()
                                       << QStringList();
     QTest::newRow("name cut short") << QStringLiteral("1,1,0,%1,100,0,1000,Scurt").arg(code) << "campul 8" << false
                                     << QStringList();
+    QTest::newRow("two records run together")
+        << saleLine("1", code, "100", "1000", "X", "1") + saleLine("2", code, "200", "1000", "Y", "3")
+        << "contine mai mult de o inregistrare" << false << QStringList();
+    QTest::newRow("blanks after the record") << saleLine("1", code, "100", "1000", "X", "1") + "  " << QString() << false
+                                             << QStringList{"1", code, "1.00", "1.000", QString("X").leftJustified(40), "1"};
 }
 
 void TestSapelFile::parseLine()
@@ -113,12 +122,38 @@ void TestSapelFile::lineEndsAndEmptyLines()
                                saleLine("2", kCafea, "3630", "500", "Cafea", "1")};
     const auto lf = QuorlixSapel::parseSales(lines.join("\n") + "\n");
     const auto crlf = QuorlixSapel::parseSales(lines.join("\r\n") + "\r\n");
+    const auto cr = QuorlixSapel::parseSales(lines.join("\r"));
     QCOMPARE(lf.records.size(), 2);
-    QCOMPARE(crlf.records.size(), 2);
-    for (int i = 0; i < 2; ++i) {
-        QCOMPARE(crlf.records.at(i).vatCode, lf.records.at(i).vatCode);
-        QCOMPARE(crlf.records.at(i).name, lf.records.at(i).name);
+    for (const auto *other : {&crlf, &cr}) {
+        QVERIFY(other->faults.isEmpty());
+        QCOMPARE(other->records.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(other->records.at(i).vatCode, lf.records.at(i).vatCode);
+            QCOMPARE(other->records.at(i).name, lf.records.at(i).name);
+            QCOMPARE(other->records.at(i).line, i + 1);
+        }
     }
+    // Handed over in pieces, a CR LF cut between two pieces is one line end
+    // and a line cut between them one line.
+    const QString text = lines.join("\r\n") + "\r\n\r" + lines.at(0) + "\n";
+    for (int cut = 1; cut < text.size(); cut += 7) {
+        QStringList got;
+        QuorlixSapel::LineSplitter splitter;
+        auto sink = [&got](QStringView line, int number) { got << QString::number(number) + ':' + line.toString(); };
+        splitter.feed(QStringView(text).left(cut), sink);
+        splitter.feed(QStringView(text).mid(cut), sink);
+        splitter.finish(sink);
+        QCOMPARE(got, (QStringList{"1:" + lines.at(0), "2:" + lines.at(1), "3:", "4:" + lines.at(0)}));
+    }
+    // A line without end is cut short, never held whole.
+    QStringList got;
+    QuorlixSapel::LineSplitter splitter;
+    auto sink = [&got](QStringView line, int) { got << line.toString(); };
+    for (int i = 0; i < 100; ++i)
+        splitter.feed(lines.at(0), sink);
+    splitter.finish(sink);
+    QCOMPARE(got.size(), 1);
+    QCOMPARE(got.first().size(), QuorlixSapel::LineSplitter::kMaxLine + 1);
     // An empty line is skipped; a fault still names its line in the file.
     const auto gaps = QuorlixSapel::parseSales(lines.at(0) + "\r\n\r\n" + saleLine("1", "123", "1", "1", "X", "1"));
     QCOMPARE(gaps.records.size(), 1);
@@ -204,7 +239,9 @@ void TestSapelFile::pluLine()
 
 void TestSapelFile::init()
 {
-    static const QList<QByteArray> onServer = {"stagedValues", "faultyLineStagesNothing", "pluFileAndFailures",
+    static const QList<QByteArray> onServer = {"stagedValues",          "faultyLineStagesNothing",
+                                                "crLineEndsStageEverySale", "runTogetherLineRefused",
+                                                "manyFaultsBoxAndReport", "pluFileAndFailures",
                                                 "priceListAfterReceipts"};
     if (!onServer.contains(QByteArray(QTest::currentTestFunction())))
         return;
@@ -290,6 +327,70 @@ void TestSapelFile::faultyLineStagesNothing()
     editor.searchAction()->trigger();
     QVERIFY(m_boxes->has(QStringLiteral("Error"), QStringLiteral("Nu gasesc fisierul pentru import")));
     QCOMPARE(value("SELECT COUNT(*) FROM import_sapel"), QStringLiteral("1"));
+}
+
+// A register that ends its lines with a bare CR: both sales are staged.
+void TestSapelFile::crLineEndsStageEverySale()
+{
+    stageFile((saleLine("2", kPaine, "1250", "1500", "Paine", "3") + "\r" + saleLine("1", kCafea, "3630", "2000", "Cafea", "1")
+               + "\r")
+                  .toLatin1());
+    QImportSapelEditor editor(QStringLiteral("Import vanzari Sapel"));
+    QuorlixUiRecorder ui;
+    ui.answerDialog([](QDialog *) { return int(QDialog::Accepted); });
+    editor.searchAction()->trigger();
+    QVERIFY2(m_boxes->isEmpty(), qPrintable(m_boxes->isEmpty() ? QString() : m_boxes->last().text));
+    QCOMPARE(rows("SELECT CONCAT(numar_casa_2, '|', cod_bara, '|', pret_vanzare, '|', cantitate) FROM import_sapel "
+                  "ORDER BY id_import_sapel"),
+             (QStringList{"2|5940000000011|12.50|1.500", "1|5940000000028|36.30|2.000"}));
+    QVERIFY(editor.validateAction()->isEnabled());
+}
+
+// Two records on one line (a lost line end): the file is refused, the line named.
+void TestSapelFile::runTogetherLineRefused()
+{
+    stageFile((saleLine("1", kPaine, "250", "1000", "Paine", "3") + "\n" + saleLine("1", kCafea, "3630", "1000", "Cafea", "1")
+               + saleLine("2", kPaine, "250", "2000", "Paine", "3") + "\n")
+                  .toLatin1());
+    QImportSapelEditor editor(QStringLiteral("Import vanzari Sapel"));
+    QuorlixUiRecorder ui;
+    ui.answerDialog([](QDialog *) { return int(QDialog::Accepted); });
+    editor.searchAction()->trigger();
+    QCOMPARE(m_boxes->count(), 1);
+    QVERIFY2(m_boxes->has(QStringLiteral("Eroare"), QStringLiteral("Linia 2: contine mai mult de o inregistrare")),
+             qPrintable(m_boxes->last().text));
+    QCOMPARE(value("SELECT COUNT(*) FROM import_sapel"), QStringLiteral("0"));
+    QVERIFY(!editor.validateAction()->isEnabled());
+}
+
+// 2,000 faulty lines: the box lists 50 and counts the rest; the report file
+// it names holds all 2,000.
+void TestSapelFile::manyFaultsBoxAndReport()
+{
+    QTemporaryDir reports;
+    qputenv("QUORLIX_REPORTS_DIR", reports.path().toLocal8Bit());
+    QByteArray content = (saleLine("1", kPaine, "250", "1000", "Paine", "3") + "\r\n").toLatin1();
+    for (int i = 0; i < 2000; ++i)
+        content += (saleLine("1", kCafea, "36x0", "1000", "Cafea", "1") + "\r\n").toLatin1();
+    stageFile(content);
+    QImportSapelEditor editor(QStringLiteral("Import vanzari Sapel"));
+    QuorlixUiRecorder ui;
+    ui.answerDialog([](QDialog *) { return int(QDialog::Accepted); });
+    editor.searchAction()->trigger();
+    qunsetenv("QUORLIX_REPORTS_DIR");
+    QCOMPARE(m_boxes->count(), 1);
+    const QStringList box = m_boxes->last().text.split(QLatin1Char('\n'));
+    QCOMPARE(box.filter(QRegularExpression(QStringLiteral("^Linia \\d+: pret eronat"))).size(), 50);
+    QVERIFY(box.contains(QStringLiteral("Linia 51: pret eronat \"36x0\"")));
+    QVERIFY(box.contains(QStringLiteral("... si inca 1950")));
+    const QString reportPath = reports.filePath(QStringLiteral("erori_vanzari_sapel.txt"));
+    QVERIFY2(box.last().endsWith(reportPath), qPrintable(box.last()));
+    QFile report(reportPath);
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    const QList<QByteArray> listed = report.readAll().split('\n');
+    QCOMPARE(listed.size(), 2001); // and the empty text after the last line end
+    QCOMPARE(listed.at(1999), QByteArray("Linia 2001: pret eronat \"36x0\""));
+    QCOMPARE(value("SELECT COUNT(*) FROM import_sapel"), QStringLiteral("0"));
 }
 
 void TestSapelFile::pluFileAndFailures()

@@ -23,6 +23,8 @@ private Q_SLOTS:
     void stockAppendsInModeOne();
     void printoutCodeEndsTheTemplate();
     void payrollWritesUtf8();
+    void templateValuesAreBounded_data();
+    void templateValuesAreBounded();
 
 private:
     int addDefinition(const QString &module, const QString &code, const QString &name, const QString &format,
@@ -282,6 +284,62 @@ void TestListingEngines::payrollWritesUtf8()
     QVERIFY(boxes.isEmpty());
     QCOMPARE(ListingsFixture::readFile(QuorlixData::reportPath(QStringLiteral("s.html"))),
              QStringLiteral("Stat de plată \n  1\n  3\nΣ   4\n"));
+}
+
+// A precision or a minimum of lines no report can use would abort the
+// program or fill the disk: the listing is refused and writes nothing.
+void TestListingEngines::templateValuesAreBounded_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("refusal"); // empty: the listing runs
+    const QByteArray head = "$$PROCEED\n#\n$$PAGE\n0\n";
+    const QByteArray rest = "$$HEADERTABLES\nDUAL\n$$HEADERCONDITION\n#\n$$HEADERFIELDS\nx=1$C\n"
+                            "$$DETAILTABLES\nDUAL\n$$DETAILCONDITION\n#\n$$DETAILFIELDS\n";
+    const QByteArray tail = "$$FOOTERTABLES\nDUAL\n$$FOOTERCONDITION\n#\n$$FOOTERFIELDS\nx=1$C\n"
+                            "$$HEADER\n#\n$$DETAIL\n{n    }\n$$GROUPFOOTER\n\n$$FOOTER\n#\n$$EOF\n";
+    QTest::newRow("precision 2147483646") << "quorlix" << head + "#\n" + rest + "n=1.5$N#2147483646\n" + tail
+                                         << "campul n are precizia 2147483646";
+    QTest::newRow("precision 16") << "quorlix" << head + "#\n" + rest + "n=1.5$F#16\n" + tail
+                                  << "campul n are precizia 16";
+    QTest::newRow("precision 15") << "quorlix" << head + "#\n" + rest + "n=1.5$N#15\n" + tail << QString();
+    QTest::newRow("minimum of 2,000,000,000 lines") << "gest" << head + "2000000000\n#\n" + rest + "n=1$N\n" + tail
+                                                    << "numarul minim de linii este 2000000000";
+    QTest::newRow("minimum of 10,000 lines") << "gest" << head + "10000\n#\n" + rest + "n=1$N\n" + tail << QString();
+}
+
+void TestListingEngines::templateValuesAreBounded()
+{
+    QFETCH(QString, module);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, refusal);
+    QVERIFY(ListingsFixture::writeFile(m_data.path(), module + QStringLiteral("/bound.txt"), text));
+    const QString output = QStringLiteral("bound_%1.html").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+    QFile::remove(QuorlixData::reportPath(output));
+    static int row = 0;
+    const int id = addDefinition(module, QStringLiteral("B%1").arg(++row), QStringLiteral("Limite"),
+                                 QStringLiteral("bound.txt"), output);
+    QVERIFY(id > 0);
+    QuorlixMessageRecorder boxes;
+    int result;
+    if (module == QLatin1String("gest")) {
+        QGestListari engine;
+        result = engine.runListing(QString(), QString(), 0, 2, id);
+    } else {
+        QQuorlixListari engine;
+        result = engine.runListing(QStringLiteral("."), QStringLiteral("."), true, QString::number(id));
+    }
+    if (refusal.isEmpty()) {
+        QCOMPARE(result, id);
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+        QVERIFY(QFile::exists(QuorlixData::reportPath(output)));
+        return;
+    }
+    QCOMPARE(result, QuorlixListing::Failed);
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY2(boxes.has(QStringLiteral("Error"), QStringLiteral("Sablonul bound.txt: ") + refusal),
+             qPrintable(boxes.last().text));
+    QVERIFY(!QFile::exists(QuorlixData::reportPath(output)));
 }
 
 QTEST_MAIN(TestListingEngines)

@@ -61,6 +61,10 @@ void TestSalarExport::initTestCase()
         "(WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n+1 FROM s WHERE n<300) SELECT n FROM s) t\n"
         "$$DETAILCONDITION\nWHERE '\\S'<>'' AND \\m=5\nORDER BY n\n$$DETAILFIELDS\nn $ N $ 5 $ 0\n"
         "$$FOOTERTABLES\n$$FOOTERCONDITION\n$$FOOTERFIELDS\n$$EOF\n"));
+    QVERIFY(ListingsFixture::writeFile(m_data.path(), QStringLiteral("salar/wide.txt"),
+                                       "$$PROCEED\n$$HEADERTABLES\n$$HEADERCONDITION\n$$HEADERFIELDS\n$$DETAILTABLES\n"
+                                       "DUAL\n$$DETAILCONDITION\n$$DETAILFIELDS\n1.5 $ N $ 5 $ 2147483646\n"
+                                       "$$FOOTERTABLES\n$$FOOTERCONDITION\n$$FOOTERFIELDS\n$$EOF\n"));
     QVERIFY(ListingsFixture::writeFile(m_data.path(), QStringLiteral("salar/bad.txt"),
                                        "$$PROCEED\n$$HEADERTABLES\nDUAL\n$$HEADERCONDITION\n$$HEADERFIELDS\n1 $ N $ 5\n"
                                        "$$DETAILTABLES\nnu_exista\n$$DETAILCONDITION\n$$DETAILFIELDS\nx $ N $ 5\n$$EOF\n"));
@@ -178,6 +182,15 @@ void TestSalarExport::refusals()
         QSalarExport exporter;
         QVERIFY(exporter.exportFile(QStringLiteral("(1)"), id).isEmpty());
         QVERIFY(boxes.has(QStringLiteral("Eroare")));
+    }
+    {
+        // More decimals than a report can use: refused, naming the template, field and value.
+        const int id = addExport(QStringLiteral("wide.txt"), QStringLiteral("n5.dbf"), QStringLiteral("REFUSED.DBF"));
+        QuorlixMessageRecorder boxes;
+        QSalarExport exporter;
+        QVERIFY(exporter.exportFile(QStringLiteral("(1)"), id).isEmpty());
+        QVERIFY2(boxes.has(QStringLiteral("Error"), QStringLiteral("Sablonul wide.txt: campul 1.5 are 2147483646 zecimale")),
+                 qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
     }
     {
         const int id = addExport(QStringLiteral("lipsa.txt"), QStringLiteral("n5.dbf"), QStringLiteral("REFUSED.DBF"));

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void deleteTakesSelection();
     void importTwiceAddsNothing();
     void importMissingFileRunsNothing();
+    void importKeepsWhatTheFileLeavesEmpty();
     void exportReadBack();
 
 private:
@@ -305,6 +306,26 @@ void TestSalarEditor::importMissingFileRunsNothing()
     QVERIFY(boxes.has(QStringLiteral("Error")));
     QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_salarii")).toInt(), 0);
     QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_personal")).toInt(), 2);
+}
+
+// A known employee whose record in the file has empty fields keeps the stored
+// name, sex and account; a field the file fills replaces the stored one.
+void TestSalarEditor::importKeepsWhatTheFileLeavesEmpty()
+{
+    QVERIFY(exec(QStringLiteral("UPDATE salar_personal SET id_sex=2, sex='Femeie', iban_bcr='RO49RNCB0002' "
+                                "WHERE id_personal=2")));
+    QTemporaryDir dir;
+    QVERIFY(PayrollFixture::writePersonal(dir.filePath(QStringLiteral("PERSONAL.DBF")),
+                                          {{"", "", "2800101000012", "", ""}, {"Popescu", "", "1800101000011", "", ""}}));
+    QVERIFY(PayrollFixture::writeSalarii(dir.filePath(QStringLiteral("SALARII.DBF")), {}));
+    QSalarEditor editor(QStringLiteral("Salarii"));
+    QuorlixMessageRecorder boxes;
+    runImport(&editor, dir.path(), &boxes);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QCOMPARE(value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('|', nume_personal, prenume_personal, id_sex, sex, "
+                                  "iban_bcr) ORDER BY id_personal SEPARATOR ';') FROM salar_personal"))
+                 .toString(),
+             QStringLiteral("Popescu|Ion|0||;Avram|Ana|2|Femeie|RO49RNCB0002"));
 }
 
 // The shipped export "01" of two selected records, read back by the loader.
