@@ -8,6 +8,7 @@
 #include "quorlix_keyring.h"
 #include "quorlix_messages.h"
 #include "quorlix_ui.h"
+#include "quorlix_update_mark.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -253,6 +254,14 @@ void QLoginDialog::login()
                                             ? tr("Nu exista nicio firma inregistrata. Creati una cu butonul "
                                                  "de langa lista firmelor.")
                                             : tr("Nu exista nicio firma la care utilizatorul sa aiba acces."));
+        return;
+    }
+    // A company being rebuilt takes no one in, nor the rows below.
+    QString updating;
+    if (QuorlixDb::companyBeingUpdated(QSqlDatabase::database(catalogueConnection, false),
+                                       companyCombo->currentData(directoryRole).toString(), &updating)) {
+        closeCatalogue();
+        QuorlixMessage::critical(this, tr("Firma in curs de actualizare"), updating);
         return;
     }
     const bool rowsEnsured = ensureUserRows();

@@ -7,10 +7,12 @@
 #include "quorlix_messages.h"
 #include "quorlix_test.h"
 #include "quorlix_ui.h"
+#include "quorlix_update_mark.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMap>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTest>
@@ -43,6 +45,7 @@ private slots:
     void savedPasswordGoesToKeyring();
     void noKeyringToldOnce();
     void savedLoginFillsList();
+    void companyBeingUpdatedRefused();
 
 private:
     std::unique_ptr<QLoginDialog> makeDialog(const QString &user, const QString &password);
@@ -505,6 +508,40 @@ void TestLogin::savedLoginFillsList()
     QCOMPARE(dialog.userField()->text(), m_user);
     QCOMPARE(companies(&dialog), QStringList{QStringLiteral("Alfa SRL")});
     QCOMPARE(m_boxes->titles(), QStringList());
+}
+
+// While an update holds its mark on a company, neither the login nor the
+// program's connection lets anyone in, and the box says how a mark left by a
+// stopped update is cleared.
+void TestLogin::companyBeingUpdatedRefused()
+{
+    const QString markIt = QStringLiteral("UPDATE quorlix.companies SET update_session = 4242424 "
+                                          "WHERE company_directory = '%1'")
+                               .arg(m_alfa);
+    const auto unmark = qScopeGuard([&] {
+        QuorlixTest::execAll(admin(), {QuorlixDb::clearUpdateMarkStatement(m_alfa)});
+    });
+    QVERIFY(QuorlixTest::execAll(admin(), {markIt}));
+    auto dialog = makeDialog(QStringLiteral("root"), QuorlixTest::password());
+    dialog->login();
+    dialog->companyList()->setCurrentIndex(dialog->companyList()->findText(QStringLiteral("Alfa SRL")));
+    QVERIFY(dialog->companyList()->currentIndex() >= 0);
+    dialog->login();
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(m_boxes->titles(), QStringList{QStringLiteral("Firma in curs de actualizare")});
+    QVERIFY2(m_boxes->last().text.contains(QuorlixDb::clearUpdateMarkStatement(m_alfa)),
+             qPrintable(m_boxes->last().text));
+
+    QVERIFY(QuorlixTest::execAll(admin(), {QuorlixDb::clearUpdateMarkStatement(m_alfa)}));
+    m_boxes->clear();
+    dialog->login();
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    // Marked between the login and the opening of the company.
+    QVERIFY(QuorlixTest::execAll(admin(), {markIt}));
+    QVERIFY(!dialog->applyLogin());
+    QCOMPARE(m_boxes->titles(), QStringList{QStringLiteral("Eroare 2")});
+    QVERIFY2(m_boxes->last().text.contains(QStringLiteral("in curs de actualizare")), qPrintable(m_boxes->last().text));
+    QCOMPARE(g_currentDatabase, QStringLiteral("quorlix"));
 }
 
 QTEST_MAIN(TestLogin)
