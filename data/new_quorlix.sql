@@ -15,6 +15,7 @@ CREATE TABLE `\i`.companies (
   id_company INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   company_name VARCHAR(255) NOT NULL DEFAULT '',
   company_directory VARCHAR(64) NOT NULL,
+  update_session BIGINT UNSIGNED NULL DEFAULT NULL,
   UNIQUE KEY company_directory (company_directory)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 

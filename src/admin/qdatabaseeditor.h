@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QAction;
 class QSplitter;
@@ -33,6 +34,10 @@ public:
 
     // The update of one company database; the outcome line of the report.
     QString updateCompanyDatabase(const QString &databaseName);
+    // Called during an update (tests): "copied <table>" once the rows of a
+    // table are copied, "checked" when nobody wrote meanwhile, "swapped" right
+    // after the swap. Empty: none.
+    static void setUpdateHook(const std::function<void(const QString &event)> &hook);
 
 Q_SIGNALS:
     void databaseIdChanged();

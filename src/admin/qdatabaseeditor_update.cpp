@@ -1,6 +1,10 @@
 // The update of a company database or of the catalogue: the script builds the
 // new tables in a scratch database, the rows are copied there, and one RENAME
 // TABLE swaps them in. Up to that statement the live database is untouched.
+// Nobody may write meanwhile: a company is marked in the catalogue (no new
+// connection to it opens), and just before the swap the update checks that no
+// other session uses the data and that no table changed since the start;
+// otherwise the live database stays as it was.
 #include "qdatabaseeditor.h"
 
 #include "qgestprelucrari.h"
@@ -9,8 +13,10 @@
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
+#include "quorlix_update_mark.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -20,6 +26,20 @@
 namespace {
 
 QString q(const QString &name) { return QLatin1Char('`') + name + QLatin1Char('`'); }
+
+std::function<void(const QString &)> &updateHook()
+{
+    static std::function<void(const QString &)> hook;
+    return hook;
+}
+
+void notify(const QString &event)
+{
+    if (updateHook())
+        updateHook()(event);
+}
+
+QString translate(const char *text) { return QCoreApplication::translate("QDatabaseEditor", text); }
 
 struct Update {
     QWidget *parent = nullptr;
@@ -85,13 +105,130 @@ struct Update {
         return run(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(backup), label)
                && run(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(scratch), label);
     }
-    bool scalarCount(const QString &sql, const QVariantList &values, int *count, const QString &label)
+    // Sessions other than this one that match `where` (a condition on
+    // information_schema.PROCESSLIST), as "user@host".
+    bool sessions(const QString &where, const QVariantList &values, QStringList *who, const QString &label)
     {
         QSqlQuery query(db);
-        if (!QuorlixDb::exec(query, sql, values) || !query.next())
+        if (!QuorlixDb::exec(query,
+                             QStringLiteral("SELECT USER, HOST FROM information_schema.PROCESSLIST "
+                                            "WHERE ID <> CONNECTION_ID() AND COMMAND <> 'Daemon' AND ")
+                                 + where + QStringLiteral(" ORDER BY ID"),
+                             values))
             return fail(label, query.lastError().text());
-        *count = query.value(0).toInt();
+        static const QRegularExpression port(QStringLiteral(":[0-9]+$"));
+        while (query.next())
+            *who << query.value(0).toString() + QLatin1Char('@') + query.value(1).toString().remove(port);
         return true;
+    }
+    // CHECKSUM TABLE of `tables` of `database`: equal sums, equal rows.
+    bool checksums(const QString &database, const QStringList &which, QMap<QString, QString> *out,
+                   QString *error)
+    {
+        out->clear();
+        if (which.isEmpty())
+            return true;
+        QStringList names;
+        for (const QString &t : which)
+            names << q(database) + QLatin1Char('.') + q(t);
+        QSqlQuery query(db);
+        if (!query.exec(QStringLiteral("CHECKSUM TABLE ") + names.join(QStringLiteral(", ")))) {
+            *error = query.lastError().text();
+            return false;
+        }
+        while (query.next()) {
+            const QString name = query.value(0).toString();
+            out->insert(name.mid(name.indexOf(QLatin1Char('.')) + 1), query.value(1).toString());
+        }
+        return true;
+    }
+};
+
+QStringList changedTables(const QMap<QString, QString> &before, const QMap<QString, QString> &after)
+{
+    QStringList out;
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (after.value(it.key()) != it.value())
+            out << it.key();
+    return out;
+}
+
+// Who may have written the data being rebuilt, checked at the start and again
+// right before the swap.
+struct Watch {
+    QString live;
+    QString sessionsWhere; // sessions that count as using the data
+    QVariantList sessionsValues;
+    QStringList tables;    // tables whose rows must not change meanwhile
+    QMap<QString, QString> sums;
+
+    bool othersAway(Update &u, const QString &label, const char *text)
+    {
+        QStringList who;
+        if (!u.sessions(sessionsWhere, sessionsValues, &who, label))
+            return false;
+        if (!who.isEmpty())
+            return u.fail(label, translate(text).arg(live, who.join(QStringLiteral(", "))));
+        return true;
+    }
+    // Only these tables count from now on.
+    void keepOnly(const QStringList &only)
+    {
+        QStringList kept;
+        for (const QString &t : std::as_const(tables))
+            if (only.contains(t))
+                kept << t;
+        tables = kept;
+        for (auto it = sums.begin(); it != sums.end();)
+            it = tables.contains(it.key()) ? std::next(it) : sums.erase(it);
+    }
+    bool start(Update &u, const QString &label)
+    {
+        QString error;
+        return othersAway(u, label, QT_TRANSLATE_NOOP("QDatabaseEditor", "%1 este folosita de alte sesiuni: %2"))
+               && (u.checksums(live, tables, &sums, &error) || u.fail(label, error));
+    }
+    // The last look before the swap.
+    bool unchanged(Update &u, const QString &label)
+    {
+        if (!othersAway(u, label,
+                        QT_TRANSLATE_NOOP("QDatabaseEditor",
+                                          "%1 a fost folosita de alte sesiuni in timpul actualizarii: %2")))
+            return false;
+        QMap<QString, QString> now;
+        QString error;
+        if (!u.checksums(live, tables, &now, &error))
+            return u.fail(label, error);
+        const QStringList changed = changedTables(sums, now);
+        if (!changed.isEmpty())
+            return u.fail(label, QCoreApplication::translate("QDatabaseEditor",
+                                                             "alta sesiune a scris in %1 in timpul actualizarii "
+                                                             "(tabele: %2)")
+                                     .arg(live, changed.join(QStringLiteral(", "))));
+        return true;
+    }
+    // After the swap the old tables lie in `backup`: it goes only when they
+    // still hold what was copied (a row written in the instant before the
+    // swap would otherwise go with it). Returns what the report must say.
+    QString dropBackup(Update &u, const QString &backup)
+    {
+        QMap<QString, QString> now;
+        QString error;
+        if (!u.checksums(backup, tables, &now, &error))
+            return QCoreApplication::translate("QDatabaseEditor", "%1 nu a fost stearsa: nu s-a putut verifica (%2)")
+                .arg(backup, error);
+        const QStringList changed = changedTables(sums, now);
+        if (!changed.isEmpty())
+            return QCoreApplication::translate("QDatabaseEditor",
+                                               "ATENTIE: alta sesiune a scris in %1 chiar inaintea schimbului; "
+                                               "randurile ei sunt pastrate in %2 (tabele: %3)")
+                .arg(live, backup, changed.join(QStringLiteral(", ")));
+        QSqlQuery drop(u.db);
+        if (!drop.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + q(backup)))
+            return QCoreApplication::translate("QDatabaseEditor",
+                                               "%1 nu a putut fi stearsa (%2); stergeti-o cu: DROP DATABASE %3;")
+                .arg(backup, drop.lastError().text(), q(backup));
+        return QString();
     }
 };
 
@@ -153,7 +290,76 @@ bool swapIn(Update &u, const QString &database, const QString &scratch, const QS
     return true;
 }
 
+// The catalogue's mark on the company, set before the first copy. A mark whose
+// session is gone was left by a stopped update and is taken over.
+bool markCompany(Update &u, const QString &database)
+{
+    const QString label = QStringLiteral("Eroare 1");
+    QSqlQuery query(u.db);
+    QVariant mark;
+    bool mine = false;
+    const auto read = [&]() {
+        if (!QuorlixDb::exec(query, QStringLiteral("SELECT update_session, update_session = CONNECTION_ID() "
+                                                   "FROM quorlix.companies WHERE company_directory = ?"),
+                             {database}))
+            return u.fail(label, query.lastError().text());
+        if (!query.next())
+            return u.fail(label, QCoreApplication::translate("QDatabaseEditor",
+                                                             "Firma %1 nu este inregistrata in catalog")
+                                     .arg(database));
+        mark = query.value(0);
+        mine = query.value(1).toInt() == 1;
+        return true;
+    };
+    if (!QuorlixDb::exec(query, QStringLiteral("UPDATE quorlix.companies SET update_session = CONNECTION_ID() "
+                                               "WHERE company_directory = ? AND update_session IS NULL"),
+                         {database}))
+        return u.fail(label, QCoreApplication::translate("QDatabaseEditor",
+                                                         "Firma nu poate fi marcata in catalog (%1); actualizati "
+                                                         "intai baza de date quorlix (\"Update the quorlix "
+                                                         "database\")")
+                                 .arg(query.lastError().text()));
+    if (!read())
+        return false;
+    if (mine)
+        return true;
+    QStringList holder;
+    if (!u.sessions(QStringLiteral("ID = ?"), {mark}, &holder, label))
+        return false;
+    if (!holder.isEmpty())
+        return u.fail(label, QCoreApplication::translate("QDatabaseEditor",
+                                                         "Firma %1 este deja in curs de actualizare (%2)")
+                                 .arg(database, holder.join(QStringLiteral(", "))));
+    if (!QuorlixDb::exec(query, QStringLiteral("UPDATE quorlix.companies SET update_session = CONNECTION_ID() "
+                                               "WHERE company_directory = ? AND update_session = ?"),
+                         {database, mark}))
+        return u.fail(label, query.lastError().text());
+    if (!read())
+        return false;
+    if (!mine)
+        return u.fail(label, QCoreApplication::translate("QDatabaseEditor",
+                                                         "Firma %1 este deja in curs de actualizare")
+                                 .arg(database));
+    u.notes << QCoreApplication::translate("QDatabaseEditor", "semnul ramas de la o actualizare oprita a fost sters");
+    return true;
+}
+
+// Clears this session's mark; on failure, what the report must say.
+QString unmarkCompany(Update &u, const QString &database)
+{
+    QSqlQuery query(u.db);
+    if (QuorlixDb::exec(query, QStringLiteral("UPDATE quorlix.companies SET update_session = NULL "
+                                              "WHERE company_directory = ? AND update_session = CONNECTION_ID()"),
+                        {database}))
+        return QString();
+    return QCoreApplication::translate("QDatabaseEditor",
+                                       "semnul de actualizare nu a putut fi sters (%1); stergeti-l cu: %2")
+        .arg(query.lastError().text(), QuorlixDb::clearUpdateMarkStatement(database));
+}
+
 } // namespace
+
+void QDatabaseEditor::setUpdateHook(const std::function<void(const QString &)> &hook) { updateHook() = hook; }
 
 QString QDatabaseEditor::updateCompanyDatabase(const QString &databaseName)
 {
@@ -162,10 +368,21 @@ QString QDatabaseEditor::updateCompanyDatabase(const QString &databaseName)
     u.db = QuorlixDb::company();
     const QString scratch = QStringLiteral("update_") + databaseName;
     const QString backup = QStringLiteral("backup_") + databaseName;
+    // Once set, the mark goes whatever the outcome.
+    bool marked = false;
+    const auto unmarked = [&](QString line) {
+        if (marked) {
+            marked = false;
+            const QString note = unmarkCompany(u, databaseName);
+            if (!note.isEmpty())
+                line += QStringLiteral("; ") + note;
+        }
+        return line;
+    };
     const auto unchanged = [&]() {
         if (g_statusBar)
             g_statusBar->clearMessage();
-        return tr("%1: neschimbata (%2: %3)").arg(databaseName, u.step, u.error);
+        return unmarked(tr("%1: neschimbata (%2: %3)").arg(databaseName, u.step, u.error));
     };
 
     // 1. Refusals before any statement.
@@ -181,17 +398,18 @@ QString QDatabaseEditor::updateCompanyDatabase(const QString &databaseName)
         u.fail(QStringLiteral("Eroare 1"), tr("Baza de date %1 nu exista sau nu are tabele").arg(databaseName));
         return unchanged();
     }
-    int others = 0;
-    if (!u.scalarCount(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST "
-                                      "WHERE DB = ? AND ID <> CONNECTION_ID()"),
-                       {databaseName}, &others, QStringLiteral("Eroare 1")))
+    if (!markCompany(u, databaseName))
         return unchanged();
-    if (others > 0) {
-        u.fail(QStringLiteral("Eroare 1"),
-               tr("Baza de date %1 este folosita de alte %2 conexiuni").arg(databaseName).arg(others));
-        return unchanged();
-    }
-    if (!u.clearLeftovers(backup, scratch, QStringLiteral("Eroare 4")))
+    marked = true;
+
+    // Sessions on the company that began before the mark.
+    Watch watch;
+    watch.live = databaseName;
+    watch.sessionsWhere = QStringLiteral("DB = ?");
+    watch.sessionsValues = {databaseName};
+    watch.tables = oldTables;
+    if (!watch.start(u, QStringLiteral("Eroare 1"))
+        || !u.clearLeftovers(backup, scratch, QStringLiteral("Eroare 4")))
         return unchanged();
 
     // 2. The new tables, built aside.
@@ -232,6 +450,7 @@ QString QDatabaseEditor::updateCompanyDatabase(const QString &databaseName)
             ok = false;
             break;
         }
+        notify(QStringLiteral("copied ") + t);
     }
     if (ok && oldTables.contains(QStringLiteral("gest_documente")) && newTables.contains(QStringLiteral("gest_documente"))) {
         QStringList oldColumns;
@@ -248,13 +467,21 @@ QString QDatabaseEditor::updateCompanyDatabase(const QString &databaseName)
                                   "r.date_operation WHERE c.id_centr_row = r.id_centr_row")
                        .arg(q(scratch)),
                    QStringLiteral("Eroare d"), false);
-    // 4. One statement swaps the tables in.
-    if (!ok || !swapIn(u, databaseName, scratch, backup, newTables, oldTables, QStringLiteral("Eroare 6"))) {
+    // 4. Nobody wrote meanwhile; one statement swaps the tables in. The old
+    // tables the new script still makes are the ones that must be unchanged.
+    watch.keepOnly(newTables);
+    if (!ok || !watch.unchanged(u, QStringLiteral("Eroare 6"))) {
         dropScratch();
         return unchanged();
     }
+    notify(QStringLiteral("checked"));
+    if (!swapIn(u, databaseName, scratch, backup, newTables, oldTables, QStringLiteral("Eroare 6"))) {
+        dropScratch();
+        return unchanged();
+    }
+    notify(QStringLiteral("swapped"));
     // 5. The old tables go.
-    QSqlQuery(u.db).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + q(backup));
+    const QString backupNote = watch.dropBackup(u, backup);
     dropScratch();
     if (g_statusBar)
         g_statusBar->clearMessage();
@@ -267,7 +494,9 @@ QString QDatabaseEditor::updateCompanyDatabase(const QString &databaseName)
         line += QStringLiteral("; ") + tr("tabele lasate neschimbate: %1").arg(kept.join(QStringLiteral(", ")));
     if (!u.notes.isEmpty())
         line += QStringLiteral("; ") + u.notes.join(QStringLiteral(", "));
-    return line;
+    if (!backupNote.isEmpty())
+        line += QStringLiteral("; ") + backupNote;
+    return unmarked(line);
 }
 
 bool QDatabaseEditor::updateCatalogue(QString *outcome)
@@ -287,7 +516,17 @@ bool QDatabaseEditor::updateCatalogue(QString *outcome)
     QStringList oldTables;
     if (!u.tables(live, &oldTables, QStringLiteral("Eroare")))
         return unchanged();
-    if (!u.clearLeftovers(backup, scratch, QStringLiteral("Eroare")))
+    // Every session of the program may write the catalogue: the login's on
+    // it, a company's through qualified names.
+    static const QStringList copied = {QStringLiteral("companies"), QStringLiteral("users"),
+                                       QStringLiteral("quorlix_users"), QStringLiteral("gest_users"),
+                                       QStringLiteral("completer"), QStringLiteral("quorlix_curs_valutar")};
+    Watch watch;
+    watch.live = live;
+    watch.sessionsWhere = QStringLiteral("(DB = 'quorlix' OR DB IN (SELECT company_directory FROM quorlix.companies))");
+    watch.tables = copied;
+    watch.keepOnly(oldTables);
+    if (!watch.start(u, QStringLiteral("Eroare")) || !u.clearLeftovers(backup, scratch, QStringLiteral("Eroare")))
         return unchanged();
     const auto dropScratch = [&]() { QSqlQuery(u.db).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + q(scratch)); };
     {
@@ -305,9 +544,6 @@ bool QDatabaseEditor::updateCatalogue(QString *outcome)
         dropScratch();
         return unchanged();
     }
-    static const QStringList copied = {QStringLiteral("companies"), QStringLiteral("users"),
-                                       QStringLiteral("quorlix_users"), QStringLiteral("gest_users"),
-                                       QStringLiteral("completer"), QStringLiteral("quorlix_curs_valutar")};
     for (const QString &t : copied) {
         if (!newTables.contains(t) || !oldTables.contains(t))
             continue;
@@ -318,18 +554,28 @@ bool QDatabaseEditor::updateCatalogue(QString *outcome)
             dropScratch();
             return unchanged();
         }
+        notify(QStringLiteral("copied ") + t);
     }
+    if (!watch.unchanged(u, QStringLiteral("Eroare"))) {
+        dropScratch();
+        return unchanged();
+    }
+    notify(QStringLiteral("checked"));
     if (!swapIn(u, live, scratch, backup, newTables, oldTables, QStringLiteral("Eroare"))) {
         dropScratch();
         return unchanged();
     }
-    QSqlQuery(u.db).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + q(backup));
+    notify(QStringLiteral("swapped"));
+    watch.keepOnly(newTables);
+    const QString backupNote = watch.dropBackup(u, backup);
     dropScratch();
     if (g_statusBar)
         g_statusBar->clearMessage();
     *outcome = tr("%1: actualizata").arg(live);
     if (!u.notes.isEmpty())
         *outcome += QStringLiteral("; ") + u.notes.join(QStringLiteral(", "));
+    if (!backupNote.isEmpty())
+        *outcome += QStringLiteral("; ") + backupNote;
     return true;
 }
 

@@ -82,6 +82,15 @@ bool checkAccountName(const QString &user, const QString &host, QString *error)
     return true;
 }
 
+bool refuseReserved(const QString &user, QString *error)
+{
+    if (!isReservedName(user))
+        return false;
+    if (error)
+        *error = reservedNameText();
+    return true;
+}
+
 bool requireAccount(const QSqlDatabase &db, const QString &user, const QString &host, QString *error)
 {
     if (!checkAccountName(user, host, error))
@@ -159,6 +168,17 @@ const QList<Right> &catalogueRights()
          QStringLiteral("exchange rates are kept by every user")},
     };
     return rights;
+}
+
+bool isReservedName(const QString &user)
+{
+    return user.trimmed().compare(QLatin1String("root"), Qt::CaseInsensitive) == 0;
+}
+
+QString reservedNameText()
+{
+    return tr("Numele \"root\" este rezervat administratorului: un cont cu acest nume (scris oricum, pe orice "
+              "host) nu se creeaza si nu se modifica din program");
 }
 
 QString grantDatabase(const QString &database)
@@ -256,7 +276,7 @@ QString maskSecret(const QString &text, const QString &secret)
 bool createAccount(const QSqlDatabase &db, const QString &user, const QString &host, const QString &password,
                    QString *error)
 {
-    if (!checkAccountName(user, host, error))
+    if (!checkAccountName(user, host, error) || refuseReserved(user, error))
         return false;
     if (password.isEmpty()) {
         if (error)
@@ -289,7 +309,7 @@ bool setPassword(const QSqlDatabase &db, const QString &user, const QString &hos
             *error = tr("Parola nu poate fi goala");
         return false;
     }
-    if (!requireAccount(db, user, host, error))
+    if (refuseReserved(user, error) || !requireAccount(db, user, host, error))
         return false;
     return runAccountStatements(db,
                                 {QStringLiteral("ALTER USER ") + accountLiteral(db, user, host)

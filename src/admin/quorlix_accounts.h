@@ -52,14 +52,21 @@ Account currentAccount(const QSqlDatabase &db);
 // replaced by "***".
 QString maskSecret(const QString &text, const QString &secret);
 
+// "root" in any letter case (blanks around it ignored, as the server ignores
+// trailing ones): the program gives the administrator's powers by that name,
+// so no account of it is made or changed here, on any host.
+bool isReservedName(const QString &user);
+QString reservedNameText();
+
 // The statements below run with NO_AUTO_CREATE_USER added to the session's
 // sql_mode (restored afterwards), so that a GRANT never creates an account.
 // On failure `error` receives the driver's text with any password masked.
 
-// A new account; refused for an empty user, host or password and for an
-// existing account.
+// A new account; refused for an empty user, host or password, for a reserved
+// name and for an existing account.
 bool createAccount(const QSqlDatabase &db, const QString &user, const QString &host, const QString &password,
                    QString *error);
+// Refused for a reserved name.
 bool setPassword(const QSqlDatabase &db, const QString &user, const QString &host, const QString &password,
                  QString *error);
 bool dropAccount(const QSqlDatabase &db, const QString &user, const QString &host, QString *error);

@@ -164,7 +164,9 @@ void QUsersEditor::insertUser()
         const QString password = f.password->text();
         QSqlDatabase db = QuorlixDb::company();
         QString error;
-        if (password != f.confirm->text()) {
+        if (QuorlixAccounts::isReservedName(user)) {
+            reportError(QuorlixAccounts::reservedNameText());
+        } else if (password != f.confirm->text()) {
             reportError(tr("Parolele date sunt diferite"));
         } else if (password.isEmpty()) {
             reportError(tr("Parola nu poate fi goala"));
@@ -195,6 +197,10 @@ void QUsersEditor::editUser()
     // Without a current row there is no account to edit (not the anonymous one).
     if (!currentAccount(&host, &user))
         return;
+    if (QuorlixAccounts::isReservedName(user)) {
+        reportError(QuorlixAccounts::reservedNameText());
+        return;
+    }
     QQuorlixDialog form(QStringLiteral("Edit user"), this);
     const AccountForm f = accountForm(&form, false, host, user);
     form.resize(m_edSize);

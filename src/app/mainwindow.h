@@ -5,7 +5,9 @@
 
 #include <QDate>
 #include <QMainWindow>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 #include <functional>
 
@@ -162,6 +164,10 @@ private:
     QAction *makeAction(const QString &icon, const char *caption, const char *tip, void (MainWindow::*slot)());
     QWidget *openEditor(Editor editor, int mode, bool show);
     QMdiSubWindow *addToWorkspace(QWidget *widget);
+    void showEditor(Editor editor);
+    QPoint cascadePosition(QMdiSubWindow *sub) const;
+    void keepInView(QMdiSubWindow *sub);
+    static QPoint movedInside(QRect rect, const QRect &area);
     void callEditor(Editor editor, const char *slot);
     void runLauncher(Launcher launcher);
     int datePointSize(int iconHeight) const;

@@ -16,8 +16,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRect>
 #include <QSettings>
 #include <QSqlQuery>
+#include <QStyle>
 #include <QSvgWidget>
 #include <QVBoxLayout>
 
@@ -141,8 +143,7 @@ QWidget *MainWindow::openEditor(Editor kind, int mode, bool show)
         m_editorWindows[kind] = sub;
     }
     if (show) {
-        m_editorWindows[kind]->show();
-        m_editors[kind]->setVisible(true);
+        showEditor(kind);
         callEditor(kind, editorInfo[kind].focus1);
         callEditor(kind, editorInfo[kind].focus2);
     }
@@ -162,7 +163,68 @@ QMdiSubWindow *MainWindow::addToWorkspace(QWidget *widget)
         widget->resize(wanted);
         sub->resize(wanted + frame.expandedTo(QSize(0, 0)));
     }
+    if (workspace->isVisible()) {
+        sub->move(cascadePosition(sub));
+        keepInView(sub);
+    }
     return sub;
+}
+
+// A hidden editor window shows again where it was, unless the area has
+// shrunk since: then it comes back into view.
+void MainWindow::showEditor(Editor kind)
+{
+    keepInView(m_editorWindows[kind]);
+    m_editorWindows[kind]->show();
+    m_editors[kind]->setVisible(true);
+}
+
+// New windows step down from the area's top-left corner, one title bar for
+// every window already shown, starting over where the next step would leave
+// the area.
+QPoint MainWindow::cascadePosition(QMdiSubWindow *sub) const
+{
+    const QRect area = workspace->viewport()->rect();
+    const int step = qMax(sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub), 16);
+    int shown = 0;
+    for (QMdiSubWindow *other : workspace->subWindowList())
+        if (other != sub && other->isVisible())
+            ++shown;
+    const int room = qMin(area.width() - sub->width(), area.height() - sub->height());
+    const int steps = room > 0 ? room / step + 1 : 1;
+    const int offset = (shown % steps) * step;
+    return area.topLeft() + QPoint(offset, offset);
+}
+
+// A workspace window no larger than the part of the area the user sees, and
+// inside it; should its minimum size not fit, its title bar stays in view.
+void MainWindow::keepInView(QMdiSubWindow *sub)
+{
+    const QRect area = workspace->viewport()->rect();
+    if (!workspace->isVisible() || area.isEmpty())
+        return;
+    const QSize size = sub->size().boundedTo(area.size());
+    if (size != sub->size())
+        sub->resize(size);
+    // The size the window took: no smaller than its minimum.
+    const QPoint inside = movedInside(sub->geometry(), area);
+    if (inside != sub->pos())
+        sub->move(inside);
+}
+
+// Where `rect` comes to lie within `area`: moved in by the edges it sticks out
+// over; one larger than the area keeps its top-left corner in view.
+QPoint MainWindow::movedInside(QRect rect, const QRect &area)
+{
+    if (rect.right() > area.right())
+        rect.moveRight(area.right());
+    if (rect.bottom() > area.bottom())
+        rect.moveBottom(area.bottom());
+    if (rect.left() < area.left())
+        rect.moveLeft(area.left());
+    if (rect.top() < area.top())
+        rect.moveTop(area.top());
+    return rect.topLeft();
 }
 
 void MainWindow::callEditor(Editor kind, const char *slot)
@@ -225,8 +287,7 @@ void MainWindow::refreshIesiri()
     if (!openEditor(Iesiri, 0, false))
         return;
     callEditor(Iesiri, "reload");
-    m_editorWindows[Iesiri]->show();
-    m_editors[Iesiri]->setVisible(true);
+    showEditor(Iesiri);
     callEditor(Iesiri, "viewFocus");
 }
 

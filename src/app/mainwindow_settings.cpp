@@ -4,7 +4,12 @@
 #include "quorlix_globals.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QPoint>
+#include <QRect>
+#include <QScreen>
 #include <QSettings>
+#include <QSize>
 #include <QToolBar>
 
 namespace {
@@ -165,8 +170,20 @@ void MainWindow::readSettings()
     g_toolButtonSize = s.value(QStringLiteral("toolbuttonsize"), QSize(32, 32)).toSize();
     g_configButtonSize = s.value(QStringLiteral("configbuttonsize"), QSize(96, 96)).toSize();
 
-    move(pos);
-    resize(size);
+    // Saved on a screen that is gone, or a larger one: the window opens within
+    // the screen that shows its corner, else the main screen.
+    const QScreen *screen = QGuiApplication::screenAt(pos);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    if (available.isEmpty()) {
+        move(pos);
+        resize(size);
+    } else {
+        const QSize fitted = size.boundedTo(available.size());
+        move(movedInside(QRect(pos, fitted), available));
+        resize(fitted);
+    }
 
     for (int i = 0; i < firstIconsBeforeOptions; ++i)
         readIcon(s, iconKeys[i]);

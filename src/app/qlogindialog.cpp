@@ -8,6 +8,7 @@
 #include "quorlix_keyring.h"
 #include "quorlix_messages.h"
 #include "quorlix_ui.h"
+#include "quorlix_update_mark.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -240,17 +241,7 @@ void QLoginDialog::login()
     QString text;
     if (!openCatalogue(&number, &text)) {
         closeCatalogue();
-        if (number == QLatin1String("1049")) {
-            if (QuorlixMessage::question(this, tr("Quorlix lipseste"),
-                                         tr("<h2>Baza de date quorlix lipseste de pe server. Doriti crearea?</h2>"))
-                == QMessageBox::Yes)
-                createCatalogue();
-        } else if (number == QLatin1String("1045")) {
-            QuorlixMessage::critical(this, tr("Eroare 3"), text);
-        } else {
-            // Server not reachable and the like: the user must learn why nothing happens.
-            QuorlixMessage::critical(this, tr("Eroare"), text);
-        }
+        catalogueFailed(number, text);
         return;
     }
     if (companyCombo->count() == 0 || !listBuiltForCurrentLogin()) {
@@ -265,10 +256,35 @@ void QLoginDialog::login()
                                             : tr("Nu exista nicio firma la care utilizatorul sa aiba acces."));
         return;
     }
+    // A company being rebuilt takes no one in, nor the rows below.
+    QString updating;
+    if (QuorlixDb::companyBeingUpdated(QSqlDatabase::database(catalogueConnection, false),
+                                       companyCombo->currentData(directoryRole).toString(), &updating)) {
+        closeCatalogue();
+        QuorlixMessage::critical(this, tr("Firma in curs de actualizare"), updating);
+        return;
+    }
     const bool rowsEnsured = ensureUserRows();
     closeCatalogue();
     if (rowsEnsured)
         accept();
+}
+
+// A catalogue that would not open: a missing one is offered for creation,
+// anything else is explained. True when the catalogue has just been created.
+bool QLoginDialog::catalogueFailed(const QString &number, const QString &text)
+{
+    if (number == QLatin1String("1049"))
+        return QuorlixMessage::question(this, tr("Quorlix lipseste"),
+                                        tr("<h2>Baza de date quorlix lipseste de pe server. Doriti crearea?</h2>"))
+                   == QMessageBox::Yes
+               && createCatalogue();
+    if (number == QLatin1String("1045"))
+        QuorlixMessage::critical(this, tr("Eroare 3"), text);
+    else
+        // Server not reachable and the like: the user must learn why nothing happens.
+        QuorlixMessage::critical(this, tr("Eroare"), text);
+    return false;
 }
 
 // The rows the rest of the program expects for this user; the login does not
@@ -468,7 +484,7 @@ QWidget *QLoginDialog::showWait()
     return wait;
 }
 
-void QLoginDialog::createCatalogue()
+bool QLoginDialog::createCatalogue()
 {
     copyFields();
     QWidget *wait = showWait();
@@ -481,11 +497,21 @@ void QLoginDialog::createCatalogue()
         QuorlixMessage::information(this, tr("Information"), tr("Quorlix created"));
     else
         QuorlixMessage::critical(this, tr("Error"), tr("Eroare la crearea bazei de date quorlix"));
+    return ok;
 }
 
 void QLoginDialog::createDatabase()
 {
     copyFields();
+    // The company is registered in the catalogue: on an empty server that comes first.
+    {
+        QString number;
+        QString text;
+        const bool opened = openCatalogue(&number, &text);
+        closeCatalogue();
+        if (!opened && !catalogueFailed(number, text))
+            return;
+    }
     auto *form = new QQuorlixDialog(tr("Create new database"), this);
     form->resize(400, 100);
     auto *group = new QGroupBox(tr("&Create new database"), form);

@@ -26,7 +26,8 @@ public:
     bool applyLogin();
 
     // Operations of the creation at login.
-    void createCatalogue();
+    // True when the catalogue was created.
+    bool createCatalogue();
     void flushPrivileges();
 
     QLineEdit *userField() const { return userEdit; }
@@ -53,6 +54,7 @@ private:
     void copyFields();
     bool openCatalogue(QString *errorNumber = nullptr, QString *errorText = nullptr);
     void closeCatalogue();
+    bool catalogueFailed(const QString &number, const QString &text);
     void fillCompanyList();
     void fillCompanyListFromRights();
     void fillCompanyListByProbing();

@@ -1,4 +1,5 @@
 #include "quorlix_db.h"
+#include "quorlix_update_mark.h"
 
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
@@ -48,6 +49,14 @@ QSqlDatabase open(const QString &connectionName, const QString &databaseName, co
         db.close();
         if (error)
             *error = setupError;
+        return db;
+    }
+    // Asked after the session exists: an update that marks the company next
+    // sees this session among those using it.
+    if (companyBeingUpdated(db, databaseName, &setupError)) {
+        db.close();
+        if (error)
+            *error = setupError;
     }
     return db;
 }
@@ -62,9 +71,38 @@ QSqlDatabase company()
     // A closed connection is opened again here rather than by Qt, so that it
     // gets the session settings like every other open.
     QSqlDatabase db = QSqlDatabase::database(g_currentDatabase, false);
-    if (db.isValid() && !db.isOpen() && db.open() && !setupSession(db))
+    if (db.isValid() && !db.isOpen() && db.open()
+        && (!setupSession(db) || companyBeingUpdated(db, db.databaseName())))
         db.close();
     return db;
+}
+
+bool companyBeingUpdated(const QSqlDatabase &db, const QString &database, QString *text)
+{
+    if (!isValidDatabaseName(database))
+        return false;
+    QSqlQuery q(db);
+    if (!exec(q, QStringLiteral("SELECT update_session FROM quorlix.companies WHERE company_directory = ? "
+                                "AND update_session IS NOT NULL"),
+              {database})
+        || !q.next())
+        return false;
+    if (text)
+        *text = QCoreApplication::translate("QuorlixDb",
+                                            "Firma %1 este in curs de actualizare de catre administrator: nu se "
+                                            "poate lucra in ea pana la sfarsitul actualizarii.\n\n"
+                                            "Daca nu mai ruleaza nicio actualizare (programul s-a oprit in timpul "
+                                            "ei), administratorul (root) sterge semnul ramas: in Config > Manage "
+                                            "databases alege firma si porneste din nou \"Update the selected "
+                                            "database\", sau ruleaza pe server:\n%2")
+                    .arg(database, clearUpdateMarkStatement(database));
+    return true;
+}
+
+QString clearUpdateMarkStatement(const QString &database)
+{
+    return QStringLiteral("UPDATE quorlix.companies SET update_session = NULL WHERE company_directory = '%1';")
+        .arg(database);
 }
 
 bool exec(QSqlQuery &query, const QString &sql, const QVariantList &values)

@@ -48,6 +48,9 @@ private Q_SLOTS:
     void formLeavesOutAnUnknownColumn();
 
 private:
+    bool storeRate(bool stored);
+    bool operations(bool withLines);
+
     AccountingFixture::Company m_company;
     QString m_rateDate; // a date of this test's own in the shared catalogue
 };
@@ -69,16 +72,27 @@ void TestMasterData::cleanupTestCase()
 
 // ---------------------------------------------------------------- exchange rates
 
+// This test's date with a rate (4.9750 euro, 4.5612 dollars) or without one.
+bool TestMasterData::storeRate(bool stored)
+{
+    return m_company.exec(QStringLiteral("DELETE FROM quorlix.quorlix_curs_valutar WHERE data_curenta=?"), {m_rateDate})
+           && (!stored
+               || m_company.exec(QStringLiteral("INSERT INTO quorlix.quorlix_curs_valutar (data_curenta, curs_euro, "
+                                                "curs_usd) VALUES (?, 4.9750, 4.5612)"),
+                                 {m_rateDate}));
+}
+
 void TestMasterData::ratesAreRefused_data()
 {
     QTest::addColumn<QString>("euro");
     QTest::addColumn<QString>("usd");
     QTest::addColumn<QString>("refusal"); // title of the box, empty when stored
-    QTest::newRow("empty euro") << "" << "4.5" << "Eroare";
-    QTest::newRow("zero dollar") << "4.97" << "0" << "Eroare";
-    QTest::newRow("negative") << "-1" << "4.5" << "Eroare";
-    QTest::newRow("stored") << "4.9750" << "4.5612" << "";
-    QTest::newRow("same date again: the server refuses") << "5" << "5" << "Eroare";
+    QTest::addColumn<bool>("dateTaken");  // a rate already stored for the date
+    QTest::newRow("empty euro") << "" << "4.5" << "Eroare" << false;
+    QTest::newRow("zero dollar") << "4.97" << "0" << "Eroare" << false;
+    QTest::newRow("negative") << "-1" << "4.5" << "Eroare" << false;
+    QTest::newRow("stored") << "4.9750" << "4.5612" << "" << false;
+    QTest::newRow("same date again: the server refuses") << "5" << "5" << "Eroare" << true;
 }
 
 void TestMasterData::ratesAreRefused()
@@ -86,6 +100,8 @@ void TestMasterData::ratesAreRefused()
     QFETCH(QString, euro);
     QFETCH(QString, usd);
     QFETCH(QString, refusal);
+    QFETCH(bool, dateTaken);
+    QVERIFY(storeRate(dateTaken));
     QValuteEditor editor(QStringLiteral("Curs valutar"));
     const QString before = m_company.scalar(QStringLiteral("SELECT CONCAT(curs_euro, '/', curs_usd) FROM "
                                                            "quorlix.quorlix_curs_valutar WHERE data_curenta=?"),
@@ -123,6 +139,7 @@ void TestMasterData::ratesAreRefused()
 
 void TestMasterData::rateEditKeepsTheDateAndDeleteAsks()
 {
+    QVERIFY(storeRate(true));
     QValuteEditor editor(QStringLiteral("Curs valutar"));
     QDate rateDate = QDate::fromString(m_rateDate, Qt::ISODate);
     editor.setDate(rateDate);
@@ -363,10 +380,26 @@ QStringList lines(const QOperatiiPredefiniteEditor &editor)
 }
 } // namespace
 
+// No predefined operations, or "01" Plata furnizor without lines and "02"
+// Incasare client with 5311 on the debit and 4111 on the credit side.
+bool TestMasterData::operations(bool withLines)
+{
+    if (!m_company.exec(QStringLiteral("DELETE FROM quorlix_predef_cont"))
+        || !m_company.exec(QStringLiteral("DELETE FROM quorlix_predef_row")))
+        return false;
+    if (!withLines)
+        return true;
+    return m_company.exec(QStringLiteral("INSERT INTO quorlix_predef_row (code_predef_row, name_predef_row) VALUES "
+                                         "('01', 'Plata furnizor'), ('02', 'Incasare client')"))
+           && m_company.exec(QStringLiteral("INSERT INTO quorlix_predef_cont (id_predef_row, id_account, debit_credit) "
+                                            "SELECT r.id_predef_row, c.id_account, IF(c.value_account='5311', 0, 1) "
+                                            "FROM quorlix_predef_row r, quorlix_plan_cont c WHERE r.code_predef_row='02' "
+                                            "AND c.value_account IN ('5311', '4111') ORDER BY c.value_account DESC"));
+}
+
 void TestMasterData::operationLinesAndSides()
 {
-    QVERIFY(m_company.exec(QStringLiteral("DELETE FROM quorlix_predef_cont")));
-    QVERIFY(m_company.exec(QStringLiteral("DELETE FROM quorlix_predef_row")));
+    QVERIFY(operations(false));
     QOperatiiPredefiniteEditor editor(QStringLiteral("Operatii predefinite"));
     const QList<QAction *> a = editor.commandActions();
     for (int i : {0, 2, 3, 5, 6})
@@ -420,6 +453,7 @@ void TestMasterData::operationLinesAndSides()
 
 void TestMasterData::operationWithLinesIsNotDeleted()
 {
+    QVERIFY(operations(true));
     QOperatiiPredefiniteEditor editor(QStringLiteral("Operatii predefinite"));
     const int row = 1; // "02", which has two lines
     editor.operatiiView()->setCurrentIndex(editor.operatiiModel()->index(row, 0));
@@ -455,8 +489,7 @@ void TestMasterData::operationWithLinesIsNotDeleted()
 
 void TestMasterData::lineNeedsAnOperation()
 {
-    QVERIFY(m_company.exec(QStringLiteral("DELETE FROM quorlix_predef_cont")));
-    QVERIFY(m_company.exec(QStringLiteral("DELETE FROM quorlix_predef_row")));
+    QVERIFY(operations(false));
     QOperatiiPredefiniteEditor editor(QStringLiteral("Operatii predefinite"));
     QVERIFY(editor.currentOperationId().isEmpty());
     QuorlixUiRecorder ui;
@@ -469,6 +502,7 @@ void TestMasterData::lineNeedsAnOperation()
 
 void TestMasterData::formLeavesOutAnUnknownColumn()
 {
+    QVERIFY(operations(false));
     // The catalogue's form names a column the table lacks.
     QVERIFY(m_company.exec(QStringLiteral("INSERT INTO quorlix.quorlix_predef_row_fields (id_dialog, code_field, "
                                           "name_field, label_field, label_field_ro, label_field_hu, label_field_en, "

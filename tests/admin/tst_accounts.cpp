@@ -183,16 +183,23 @@ void TestAccounts::refusals_data()
     QTest::newRow("grant to a missing account") << "grant-missing";
     QTest::newRow("catalogue to a missing account") << "catalogue-missing";
     QTest::newRow("password of a missing account") << "password-missing";
+    QTest::newRow("create root on another host") << "create-root";
+    QTest::newRow("create ROOT on any host") << "create-ROOT";
 }
 
 void TestAccounts::refusals()
 {
     QFETCH(QString, call);
-    const QString user = newUser();
-    const QString host = QStringLiteral("%");
+    QString user = newUser();
+    QString host = QStringLiteral("%");
     QString error;
     bool ok = true;
-    if (call == QLatin1String("create-empty"))
+    if (call == QLatin1String("create-root") || call == QLatin1String("create-ROOT")) {
+        user = call.mid(7);
+        host = user == QLatin1String("root") ? QStringLiteral("10.0.0.5") : host;
+        ok = createAccount(root(), user, host, QStringLiteral("Pw1x"), &error);
+        QCOMPARE(error, reservedNameText());
+    } else if (call == QLatin1String("create-empty"))
         ok = createAccount(root(), user, host, QString(), &error);
     else if (call == QLatin1String("create-nouser"))
         ok = createAccount(root(), QString(), host, QStringLiteral("Pw1"), &error);

@@ -60,6 +60,7 @@ private slots:
     void usersEditorLifecycle();
     void usersEditorRefusals_data();
     void usersEditorRefusals();
+    void usersEditorKeepsRootName();
     void usersEditorWithoutCurrentRow();
     void usersEditorKeepsOwnAccount();
     void rightsOnCompany();
@@ -218,29 +219,73 @@ void TestAdminEditors::usersEditorLifecycle()
 
 void TestAdminEditors::usersEditorRefusals_data()
 {
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("confirm");
     QTest::addColumn<QString>("message");
-    QTest::newRow("passwords differ") << "Abc123x" << "Abc123y" << "Parolele date sunt diferite";
-    QTest::newRow("empty password") << "" << "" << "Parola nu poate fi goala";
+    QTest::newRow("passwords differ") << "%" << "" << "Abc123x" << "Abc123y" << "Parolele date sunt diferite";
+    QTest::newRow("empty password") << "%" << "" << "" << "" << "Parola nu poate fi goala";
+    // The program gives the administrator's powers by the name alone.
+    QTest::newRow("root on another host") << "10.0.0.5" << "root" << "Abc123x" << "Abc123x"
+                                          << QuorlixAccounts::reservedNameText();
+    QTest::newRow("ROOT on any host") << "%" << "ROOT" << "Abc123x" << "Abc123x" << QuorlixAccounts::reservedNameText();
 }
 
 void TestAdminEditors::usersEditorRefusals()
 {
+    QFETCH(QString, host);
+    QFETCH(QString, user);
     QFETCH(QString, password);
     QFETCH(QString, confirm);
-    const QString user = newUser();
+    if (user.isEmpty())
+        user = newUser();
+    const QStringList rowsBefore = catalogueRows(user);
     QuorlixMessageRecorder boxes;
     QuorlixUiRecorder ui;
     QUsersEditor editor(QStringLiteral("Manage mysql users"), nullptr);
     ui.answerDialog([&](QDialog *d) {
-        return fill(d, {{"host", "%"}, {"user", user}, {"password", password}, {"confirm", confirm}});
+        return fill(d, {{"host", host}, {"user", user}, {"password", password}, {"confirm", confirm}});
     });
     editor.commandActions().at(1)->trigger();
     QCOMPARE(boxes.count(), 1);
     QTEST(boxes.last().text, "message");
-    QVERIFY(!accountExists(QuorlixDb::company(), user, QStringLiteral("%")));
-    QVERIFY(catalogueRows(user).isEmpty());
+    QVERIFY(!accountExists(QuorlixDb::company(), user, host));
+    QCOMPARE(catalogueRows(user), rowsBefore);
+}
+
+// An account named "root" made elsewhere is listed, but its password is not
+// changed here: no form opens.
+void TestAdminEditors::usersEditorKeepsRootName()
+{
+    QSqlDatabase db = QuorlixDb::company();
+    const QString scratch = QuorlixTest::createDatabase(QStringLiteral("rootname"));
+    QVERIFY(!scratch.isEmpty());
+    const QString account = accountLiteral(db, QStringLiteral("Root"), QStringLiteral("10.0.0.7"));
+    const auto undo = qScopeGuard([&] {
+        QuorlixTest::execAll(db, {QStringLiteral("DROP USER IF EXISTS ") + account});
+        QuorlixTest::dropDatabase(scratch);
+    });
+    QString error;
+    QVERIFY2(QuorlixTest::execAll(db,
+                                  {QStringLiteral("DROP USER IF EXISTS ") + account,
+                                   QStringLiteral("CREATE USER %1 IDENTIFIED BY 'Old1pw'").arg(account),
+                                   QStringLiteral("GRANT SELECT ON `%1`.* TO %2").arg(scratch, account)},
+                                  &error),
+             qPrintable(error));
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    QUsersEditor editor(QStringLiteral("Manage mysql users"), nullptr);
+    const int row = accountRow(editor, Account{QStringLiteral("10.0.0.7"), QStringLiteral("Root")});
+    QVERIFY(row >= 0);
+    editor.view()->setCurrentIndex(editor.model()->index(row, 0));
+    ui.answerDialog([&](QDialog *d) { return fill(d, {{"password", "New1pw"}, {"confirm", "New1pw"}}); });
+    editor.commandActions().at(0)->trigger();
+    QVERIFY(ui.requests().isEmpty());
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QuorlixAccounts::reservedNameText());
+    QVERIFY(!setPassword(db, QStringLiteral("Root"), QStringLiteral("10.0.0.7"), QStringLiteral("New1pw"), &error));
+    QCOMPARE(error, QuorlixAccounts::reservedNameText());
 }
 
 // No current row: nothing is edited or deleted (never the anonymous account),

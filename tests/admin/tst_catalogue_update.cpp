@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QScopeGuard>
 #include <functional>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -40,6 +41,9 @@ private slots:
     void failureChangesNothing();
     void updateAllWithFailingCatalogue();
     void updateAllRestarts();
+    void writeDuringUpdate_data();
+    void writeDuringUpdate();
+    void oldCatalogueGetsUpdateMark();
 
 private:
     QString value(const QString &sql, const QVariantList &values = {});
@@ -326,6 +330,97 @@ void TestCatalogueUpdate::updateAllRestarts()
         QCOMPARE(checksums(Kept), kept);
         QCOMPARE(value(QStringLiteral("SELECT version FROM quorlix.quorlix_version")), QStringLiteral("2.2.0 beta3"));
     });
+}
+
+// An exchange rate written while the catalogue is rebuilt, by a session that
+// stays on the catalogue or by one that came and went: the catalogue is left
+// as it was, the rate in it, and no restart is asked for.
+void TestCatalogueUpdate::writeDuringUpdate_data()
+{
+    QTest::addColumn<bool>("stays");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("session stays") << true << "a fost folosita de alte sesiuni in timpul actualizarii";
+    QTest::newRow("session came and went") << false << "tabele: quorlix_curs_valutar";
+}
+
+void TestCatalogueUpdate::writeDuringUpdate()
+{
+    QFETCH(bool, stays);
+    QFETCH(QString, cause);
+    const QString date = QStringLiteral("1999-01-05");
+    bool written = false;
+    QDatabaseEditor::setUpdateHook([&](const QString &event) {
+        if (event != QLatin1String("copied quorlix_curs_valutar") || written)
+            return;
+        QSqlDatabase writer = QuorlixTest::connect(QStringLiteral("rate_writer"),
+                                                   stays ? QStringLiteral("quorlix") : QString());
+        QString error;
+        written = QuorlixTest::execAll(writer,
+                                       {QStringLiteral("INSERT INTO quorlix.quorlix_curs_valutar (data_curenta, "
+                                                       "curs_euro, curs_usd) VALUES ('%1', 4.9800, 4.5200)")
+                                            .arg(date)},
+                                       &error);
+        QVERIFY2(written, qPrintable(error));
+        if (!stays)
+            writer.close();
+    });
+    const auto cleanup = qScopeGuard([&] {
+        QDatabaseEditor::setUpdateHook({});
+        QSqlDatabase::database(QStringLiteral("rate_writer"), false).close();
+        QuorlixTest::execAll(QuorlixDb::company(),
+                             {QStringLiteral("DELETE FROM quorlix.quorlix_curs_valutar WHERE data_curenta='%1'")
+                                  .arg(date)});
+    });
+    const QMap<QString, QString> before = checksums(Kept);
+    QWidget window;
+    window.show();
+    QuorlixMessageRecorder boxes;
+    QDatabaseEditor editor(QStringLiteral("Manage the databases and user rights"), nullptr);
+    editor.commandActions().at(6)->trigger();
+    QVERIFY(written);
+    QVERIFY2(!boxes.has(QStringLiteral("Update"), Restart), qPrintable(boxes.titles().join(QLatin1Char('|'))));
+    QCOMPARE(boxes.last().title, QStringLiteral("Update"));
+    QVERIFY2(boxes.last().text.startsWith(QStringLiteral("quorlix: neschimbata"))
+                 && boxes.last().text.contains(cause),
+             qPrintable(boxes.last().text));
+    QVERIFY(window.isVisible());
+    QCOMPARE(value(QStringLiteral("SELECT curs_euro FROM quorlix.quorlix_curs_valutar WHERE data_curenta=?"), {date}),
+             QStringLiteral("4.9800"));
+    QCOMPARE(value(QStringLiteral("SELECT version FROM quorlix.quorlix_version")), QStringLiteral("1.0 vechi"));
+    // Every other kept row as it was.
+    QMap<QString, QString> after = checksums(Kept);
+    after.remove(QStringLiteral("quorlix_curs_valutar"));
+    QMap<QString, QString> expected = before;
+    expected.remove(QStringLiteral("quorlix_curs_valutar"));
+    QCOMPARE(after, expected);
+    QVERIFY(scratchDatabases().isEmpty());
+}
+
+// A catalogue made before companies carried the update mark: a company is not
+// rebuilt until the catalogue update brings the column, companies kept.
+void TestCatalogueUpdate::oldCatalogueGetsUpdateMark()
+{
+    const QString companies = QStringLiteral("SELECT GROUP_CONCAT(company_directory, company_name "
+                                             "ORDER BY id_company) FROM quorlix.companies");
+    QVERIFY(QuorlixTest::execAll(QuorlixDb::company(),
+                                 {QStringLiteral("ALTER TABLE quorlix.companies DROP COLUMN update_session")}));
+    const QString registered = value(companies);
+    QWidget window;
+    window.show();
+    QuorlixMessageRecorder boxes;
+    QDatabaseEditor editor(QStringLiteral("Manage the databases and user rights"), nullptr);
+    const QString line = editor.updateCompanyDatabase(m_company);
+    QVERIFY2(line.startsWith(m_company + QStringLiteral(": neschimbata (Eroare 1: "))
+                 && line.contains(QStringLiteral("Update the quorlix database")),
+             qPrintable(line));
+    editor.commandActions().at(6)->trigger();
+    QCOMPARE(boxes.last().text, Restart);
+    QCOMPARE(value(companies), registered);
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM information_schema.COLUMNS WHERE TABLE_SCHEMA='quorlix' "
+                                  "AND TABLE_NAME='companies' AND COLUMN_NAME='update_session'")),
+             QStringLiteral("1"));
+    const QString again = editor.updateCompanyDatabase(m_company);
+    QVERIFY2(again.startsWith(m_company + QStringLiteral(": actualizata")), qPrintable(again));
 }
 
 QTEST_MAIN(TestCatalogueUpdate)

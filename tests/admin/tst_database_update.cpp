@@ -6,8 +6,11 @@
 #include "quorlix_messages.h"
 #include "quorlix_test.h"
 #include "quorlix_test_schema.h"
+#include "quorlix_update_mark.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,12 +26,18 @@ private slots:
     void failureChangesNothing_data();
     void failureChangesNothing();
     void otherSessionSkips();
+    void writeDuringUpdate_data();
+    void writeDuringUpdate();
+    void markLeftBehind_data();
+    void markLeftBehind();
+    void backupDropFails();
 
 private:
     QString makeCompany();
     QMap<QString, QString> checksums(const QString &database);
     QStringList scratchDatabases(const QString &database);
     QString value(const QString &sql);
+    QString mark(const QString &database);
 
     QStringList m_companies;
     QTemporaryDir m_dir;
@@ -58,6 +67,9 @@ QString TestDatabaseUpdate::makeCompany()
     if (db.isEmpty())
         return db;
     m_companies << db;
+    // What an aborted run left beside it.
+    for (const char *prefix : {"backup_", "update_"})
+        QuorlixTest::dropDatabase(QLatin1String(prefix) + db);
     g_currentDatabase = db;
     QuorlixTest::connect(db, db);
     QString error;
@@ -202,6 +214,184 @@ void TestDatabaseUpdate::otherSessionSkips()
     QVERIFY2(outcome.contains(QStringLiteral("neschimbata")), qPrintable(outcome));
     QCOMPARE(checksums(db), before);
     other.close();
+}
+
+QString TestDatabaseUpdate::mark(const QString &database)
+{
+    return QuorlixTest::scalar(QuorlixDb::company(),
+                               QStringLiteral("SELECT IFNULL(update_session, 'none') FROM quorlix.companies "
+                                              "WHERE company_directory = ?"),
+                               {database})
+        .toString();
+}
+
+// Another session writes a partner while the update runs: it stays on the
+// company (seen there before the swap), it came and went writing through
+// qualified names (its table changed), or it writes in the instant between
+// the last check and the swap (the backup that holds the row is kept). The
+// partner is never lost and the report never says "actualizata" alone.
+void TestDatabaseUpdate::writeDuringUpdate_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<bool>("staysOnCompany");
+    QTest::addColumn<bool>("reportedUnchanged");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("session stays on the company") << "copied gest_parteneri" << true << true
+                                                  << "a fost folosita de alte sesiuni in timpul actualizarii";
+    QTest::newRow("session came and went") << "copied gest_parteneri" << false << true
+                                           << "alta sesiune a scris in %1 in timpul actualizarii (tabele: "
+                                              "gest_parteneri)";
+    QTest::newRow("write just before the swap") << "checked" << false << false
+                                                << "ATENTIE: alta sesiune a scris in %1 chiar inaintea schimbului";
+}
+
+void TestDatabaseUpdate::writeDuringUpdate()
+{
+    QFETCH(QString, event);
+    QFETCH(bool, staysOnCompany);
+    QFETCH(bool, reportedUnchanged);
+    QFETCH(QString, outcome);
+    qunsetenv("QUORLIX_DATA_DIR");
+    const QString db = makeCompany();
+    QVERIFY(!db.isEmpty());
+    QVERIFY(QuorlixTest::execAll(QuorlixDb::company(), {QStringLiteral("UPDATE quorlix_version SET version='1.0'")}));
+    // Opened before the update, elsewhere than on the company.
+    QSqlDatabase writer = QuorlixTest::connect(QStringLiteral("writer"), QStringLiteral("quorlix"));
+    QVERIFY(writer.isOpen());
+    QString refusal;
+    bool written = false;
+    QDatabaseEditor::setUpdateHook([&](const QString &e) {
+        if (e != event || written)
+            return;
+        QString error;
+        QuorlixDb::open(QStringLiteral("late_login"), db, QuorlixTest::host(), QuorlixTest::port(), QuorlixTest::user(),
+                        QuorlixTest::password(), &refusal);
+        QStringList statements;
+        if (staysOnCompany)
+            statements << QStringLiteral("USE `%1`").arg(db);
+        statements << QStringLiteral("INSERT INTO `%1`.gest_parteneri (name_partener, cod_fiscal) "
+                                     "VALUES ('Partener scris in timpul actualizarii', 'RO777')")
+                          .arg(db);
+        written = QuorlixTest::execAll(writer, statements, &error);
+        QVERIFY2(written, qPrintable(error));
+        if (!staysOnCompany)
+            writer.close();
+    });
+    const auto noHook = qScopeGuard([] { QDatabaseEditor::setUpdateHook({}); });
+    QuorlixMessageRecorder boxes;
+    QDatabaseEditor editor(QStringLiteral("Manage the databases and user rights"), nullptr);
+    const QString line = editor.updateCompanyDatabase(db);
+    QVERIFY(written);
+    QVERIFY2(refusal.contains(QStringLiteral("in curs de actualizare"))
+                 && refusal.contains(QuorlixDb::clearUpdateMarkStatement(db)),
+             qPrintable(refusal));
+    QVERIFY2(line.contains(outcome.arg(db)), qPrintable(line));
+    QCOMPARE(mark(db), QStringLiteral("none"));
+    const QString partner = QStringLiteral("SELECT COUNT(*) FROM %1.gest_parteneri WHERE cod_fiscal='RO777'");
+    if (reportedUnchanged) {
+        QVERIFY2(line.startsWith(db + QStringLiteral(": neschimbata (Eroare 6: ")), qPrintable(line));
+        // The old database as it was, the partner in it.
+        QCOMPARE(value(partner.arg(QStringLiteral("`%1`").arg(db))), QStringLiteral("1"));
+        QCOMPARE(value(QStringLiteral("SELECT version FROM `%1`.quorlix_version").arg(db)), QStringLiteral("1.0"));
+        QVERIFY(scratchDatabases(db).isEmpty());
+    } else {
+        // Updated; the partner waits in the kept backup, which the report names.
+        const QString backup = QStringLiteral("backup_") + db;
+        QVERIFY2(line.startsWith(db + QStringLiteral(": actualizata")) && line.contains(backup), qPrintable(line));
+        QCOMPARE(value(partner.arg(backup)), QStringLiteral("1"));
+        QCOMPARE(scratchDatabases(db), QStringList{backup});
+        // Until it is dealt with, the next update leaves the company alone.
+        const QString again = editor.updateCompanyDatabase(db);
+        QVERIFY2(again.contains(QStringLiteral("neschimbata (Eroare 4")), qPrintable(again));
+        QuorlixTest::dropDatabase(backup);
+    }
+    writer.close();
+    // With the mark gone the company opens again.
+    QVERIFY(QuorlixTest::connect(QStringLiteral("late_login"), db).isOpen());
+    QSqlDatabase::database(QStringLiteral("late_login"), false).close();
+}
+
+// A mark whose session is gone was left by a stopped update: the next update
+// takes it over and clears it. A live one belongs to an update under way.
+void TestDatabaseUpdate::markLeftBehind_data()
+{
+    QTest::addColumn<bool>("holderAlive");
+    QTest::newRow("stopped update") << false;
+    QTest::newRow("update under way") << true;
+}
+
+void TestDatabaseUpdate::markLeftBehind()
+{
+    QFETCH(bool, holderAlive);
+    qunsetenv("QUORLIX_DATA_DIR");
+    const QString db = makeCompany();
+    QVERIFY(!db.isEmpty());
+    QSqlDatabase holder = QuorlixTest::connect(QStringLiteral("holder"), QStringLiteral("quorlix"));
+    QVERIFY(holder.isOpen());
+    const QString id = QuorlixTest::scalar(holder, QStringLiteral("SELECT CONNECTION_ID()")).toString();
+    QVERIFY(QuorlixTest::execAll(holder, {QStringLiteral("UPDATE quorlix.companies SET update_session = %1 "
+                                                         "WHERE company_directory = '%2'")
+                                              .arg(id, db)}));
+    if (!holderAlive) {
+        holder.close();
+        QTRY_COMPARE(QuorlixTest::scalar(QuorlixDb::company(),
+                                         QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST "
+                                                        "WHERE ID = ?"),
+                                         {id})
+                         .toInt(),
+                     0);
+    }
+    QString refusal;
+    QVERIFY(!QuorlixDb::open(QStringLiteral("late_login"), db, QuorlixTest::host(), QuorlixTest::port(),
+                             QuorlixTest::user(), QuorlixTest::password(), &refusal)
+                 .isOpen());
+    QVERIFY2(refusal.contains(QStringLiteral("Update the selected database")), qPrintable(refusal));
+
+    QuorlixMessageRecorder boxes;
+    QDatabaseEditor editor(QStringLiteral("Manage the databases and user rights"), nullptr);
+    const QString line = editor.updateCompanyDatabase(db);
+    if (holderAlive) {
+        QVERIFY2(line.contains(QStringLiteral("neschimbata")) && line.contains(QStringLiteral("deja in curs")),
+                 qPrintable(line));
+        QCOMPARE(mark(db), id);
+        QVERIFY(QuorlixTest::execAll(QuorlixDb::company(), {QuorlixDb::clearUpdateMarkStatement(db)}));
+    } else {
+        QVERIFY2(line.contains(QStringLiteral("actualizata")) && line.contains(QStringLiteral("semnul ramas")),
+                 qPrintable(line));
+    }
+    QCOMPARE(mark(db), QStringLiteral("none"));
+    holder.close();
+}
+
+// The backup that cannot be dropped: the update is done and the report says
+// which statement removes it.
+void TestDatabaseUpdate::backupDropFails()
+{
+    qunsetenv("QUORLIX_DATA_DIR");
+    const QString db = makeCompany();
+    QVERIFY(!db.isEmpty());
+    const QString backup = QStringLiteral("backup_") + db;
+    const QString folder = value(QStringLiteral("SELECT @@datadir")) + backup;
+    // A file the server does not know keeps the database's folder.
+    QDatabaseEditor::setUpdateHook([&](const QString &e) {
+        if (e == QLatin1String("swapped")) {
+            QFile stray(folder + QStringLiteral("/stray.txt"));
+            QVERIFY(stray.open(QIODevice::WriteOnly));
+        }
+    });
+    const auto noHook = qScopeGuard([] { QDatabaseEditor::setUpdateHook({}); });
+    if (!QFileInfo(value(QStringLiteral("SELECT @@datadir"))).isWritable())
+        QSKIP("the test server's data folder is not writable here");
+    QuorlixMessageRecorder boxes;
+    QDatabaseEditor editor(QStringLiteral("Manage the databases and user rights"), nullptr);
+    const QString line = editor.updateCompanyDatabase(db);
+    QFile::remove(folder + QStringLiteral("/stray.txt"));
+    QVERIFY2(line.startsWith(db + QStringLiteral(": actualizata")), qPrintable(line));
+    QVERIFY2(line.contains(QStringLiteral("DROP DATABASE `%1`;").arg(backup)), qPrintable(line));
+    QCOMPARE(value(QStringLiteral("SELECT version FROM `%1`.quorlix_version").arg(db)), QStringLiteral("2.2.0 beta3"));
+    QCOMPARE(mark(db), QStringLiteral("none"));
+    QuorlixTest::dropDatabase(backup);
+    QVERIFY(scratchDatabases(db).isEmpty());
 }
 
 QTEST_MAIN(TestDatabaseUpdate)

@@ -7,10 +7,12 @@
 #include "quorlix_messages.h"
 #include "quorlix_test.h"
 #include "quorlix_ui.h"
+#include "quorlix_update_mark.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMap>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTest>
@@ -32,6 +34,8 @@ private slots:
     void missingCatalogue();
     void createCompany_data();
     void createCompany();
+    void createCompanyOnEmptyServer_data();
+    void createCompanyOnEmptyServer();
     void grantedUserSeesGrantedCompanies();
     void loginRefusedWithoutUserRows();
     void rowsCreatedOnce();
@@ -41,10 +45,14 @@ private slots:
     void savedPasswordGoesToKeyring();
     void noKeyringToldOnce();
     void savedLoginFillsList();
+    void companyBeingUpdatedRefused();
 
 private:
     std::unique_ptr<QLoginDialog> makeDialog(const QString &user, const QString &password);
     QStringList companies(QLoginDialog *dialog);
+    void restoreCatalogue();
+    static void answerCompanyForm(QuorlixUiRecorder &ui, const QString &database, const QString &company);
+    bool catalogueExists();
     QSqlDatabase admin() { return AppFixture::admin(); }
 
     QString m_alfa;
@@ -70,7 +78,8 @@ void TestLogin::initTestCase()
         QStringLiteral("GRANT ALL ON `%1`.* TO '%2'@'%'").arg(m_alfa, m_user),
         QStringLiteral("GRANT SELECT ON quorlix.* TO '%1'@'%'").arg(m_user),
         QStringLiteral("GRANT INSERT, UPDATE ON quorlix.users TO '%1'@'%'").arg(m_user),
-        QStringLiteral("GRANT INSERT, UPDATE ON quorlix.quorlix_users TO '%1'@'%'").arg(m_user)}));
+        QStringLiteral("GRANT INSERT, UPDATE ON quorlix.quorlix_users TO '%1'@'%'").arg(m_user),
+        QStringLiteral("GRANT INSERT, UPDATE ON quorlix.gest_users TO '%1'@'%'").arg(m_user)}));
     QCOMPARE(boxes.titles(), QStringList());
 }
 
@@ -86,6 +95,9 @@ void TestLogin::init()
 void TestLogin::cleanup()
 {
     m_boxes.reset();
+    // A test that dropped the catalogue and failed leaves it for the next.
+    if (!catalogueExists())
+        restoreCatalogue();
     QuorlixKeyring::setBackend({});
     // Every connection of the login is temporary.
     QVERIFY(!QSqlDatabase::contains(QStringLiteral("quorlix")));
@@ -108,6 +120,32 @@ QStringList TestLogin::companies(QLoginDialog *dialog)
     for (int i = 0; i < dialog->companyList()->count(); ++i)
         names << dialog->companyList()->itemText(i);
     return names;
+}
+
+// Back to the catalogue the other tests use.
+void TestLogin::restoreCatalogue()
+{
+    QVERIFY(AppFixture::createCatalogue());
+    QVERIFY(QuorlixTest::execAll(admin(), {
+        QStringLiteral("INSERT INTO quorlix.companies (company_name, company_directory) VALUES ('Alfa SRL', '%1'), "
+                       "('Beta SRL', '%2')").arg(m_alfa, m_beta)}));
+}
+
+// The new-company form filled with these names and confirmed.
+void TestLogin::answerCompanyForm(QuorlixUiRecorder &ui, const QString &database, const QString &company)
+{
+    ui.answerDialog([database, company](QDialog *form) {
+        form->findChild<QQuorlixLineEdit *>(QStringLiteral("databaseName"))->setText(database);
+        form->findChild<QQuorlixLineEdit *>(QStringLiteral("companyName"))->setText(company);
+        QMetaObject::invokeMethod(form, "verifyQuorlixInputLines");
+        return form->result();
+    });
+}
+
+bool TestLogin::catalogueExists()
+{
+    return QuorlixTest::scalar(admin(), QStringLiteral("SELECT count(*) FROM information_schema.schemata "
+                                                       "WHERE schema_name='quorlix'")).toInt() > 0;
 }
 
 void TestLogin::firstStart()
@@ -173,8 +211,7 @@ void TestLogin::missingCatalogue()
     m_boxes->queueAnswer(QMessageBox::No);
     dialog->login();
     QCOMPARE(m_boxes->titles(), QStringList{QStringLiteral("Quorlix lipseste")});
-    QVERIFY(!QuorlixTest::scalar(admin(), QStringLiteral("SELECT count(*) FROM information_schema.schemata "
-                                                         "WHERE schema_name='quorlix'")).toInt());
+    QVERIFY(!catalogueExists());
     m_boxes->clear();
     m_boxes->queueAnswer(QMessageBox::Yes);
     dialog->login();
@@ -187,11 +224,7 @@ void TestLogin::missingCatalogue()
     QCOMPARE(dialog->companyList()->count(), 0);
     QCOMPARE(m_boxes->titles(), QStringList{QStringLiteral("Firma")});
     QCOMPARE(dialog->result(), int(QDialog::Rejected));
-    // Back to the catalogue the other tests use.
-    QVERIFY(AppFixture::createCatalogue());
-    QVERIFY(QuorlixTest::execAll(admin(), {
-        QStringLiteral("INSERT INTO quorlix.companies (company_name, company_directory) VALUES ('Alfa SRL', '%1'), "
-                       "('Beta SRL', '%2')").arg(m_alfa, m_beta)}));
+    restoreCatalogue();
 }
 
 void TestLogin::createCompany_data()
@@ -213,12 +246,7 @@ void TestLogin::createCompany()
     dialog->login();
     QCOMPARE(dialog->companyList()->currentText(), QStringLiteral("Alfa SRL"));
     QuorlixUiRecorder ui;
-    ui.answerDialog([&](QDialog *form) {
-        form->findChild<QQuorlixLineEdit *>(QStringLiteral("databaseName"))->setText(database);
-        form->findChild<QQuorlixLineEdit *>(QStringLiteral("companyName"))->setText(QStringLiteral("Gama SRL"));
-        QMetaObject::invokeMethod(form, "verifyQuorlixInputLines");
-        return form->result();
-    });
+    answerCompanyForm(ui, database, QStringLiteral("Gama SRL"));
     dialog->createDatabaseTool()->defaultAction()->trigger();
     QCOMPARE(ui.requests().size(), 1);
     const int registered = QuorlixTest::scalar(admin(), QStringLiteral("SELECT count(*) FROM quorlix.companies "
@@ -238,6 +266,60 @@ void TestLogin::createCompany()
         QVERIFY(QuorlixTest::scalar(admin(), QStringLiteral("SELECT count(*) FROM information_schema.schemata "
                                                             "WHERE schema_name='quorlix'")).toInt());
     }
+}
+
+void TestLogin::createCompanyOnEmptyServer_data()
+{
+    QTest::addColumn<bool>("rightPassword");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("yes") << true << int(QMessageBox::Yes)
+                         << QStringList{QStringLiteral("Quorlix lipseste"), QStringLiteral("Information")};
+    QTest::newRow("no") << true << int(QMessageBox::No) << QStringList{QStringLiteral("Quorlix lipseste")};
+    QTest::newRow("wrong password") << false << int(QMessageBox::Yes) << QStringList{QStringLiteral("Eroare 3")};
+}
+
+// "+" pressed before any OK, on a server without the catalogue.
+void TestLogin::createCompanyOnEmptyServer()
+{
+    QFETCH(bool, rightPassword);
+    QFETCH(int, answer);
+    QFETCH(QStringList, titles);
+    QVERIFY(AppFixture::dropCatalogue());
+    const QString database = QuorlixTest::uniqueName(QStringLiteral("lgfirst"));
+    auto dialog = makeDialog(QStringLiteral("root"), rightPassword ? QuorlixTest::password() : QStringLiteral("wrong"));
+    QCOMPARE(dialog->companyList()->count(), 0);
+    QVERIFY(dialog->createDatabaseTool()->isEnabled());
+    m_boxes->queueAnswer(QMessageBox::StandardButton(answer));
+    QuorlixUiRecorder ui;
+    answerCompanyForm(ui, database, QStringLiteral("Prima SRL"));
+    dialog->createDatabaseTool()->defaultAction()->trigger();
+    QCOMPARE(m_boxes->titles(), titles);
+    const bool created = titles.size() == 2;
+    // The company form comes only once the catalogue is there.
+    QCOMPARE(ui.requests().size(), created ? 1 : 0);
+    QCOMPARE(catalogueExists(), created);
+    QCOMPARE(QuorlixTest::scalar(admin(), QStringLiteral("SELECT count(*) FROM information_schema.schemata "
+                                                         "WHERE schema_name=?"), {database}).toInt(),
+             created ? 1 : 0);
+    if (created) {
+        QCOMPARE(QuorlixTest::scalar(admin(), QStringLiteral("SELECT company_name FROM quorlix.companies "
+                                                             "WHERE company_directory=?"), {database}).toString(),
+                 QStringLiteral("Prima SRL"));
+        QCOMPARE(companies(dialog.get()), QStringList{QStringLiteral("Prima SRL")});
+        QCOMPARE(dialog->companyList()->currentText(), QStringLiteral("Prima SRL"));
+        // OK now logs in to it.
+        m_boxes->clear();
+        dialog->login();
+        QCOMPARE(m_boxes->titles(), QStringList());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(dialog->applyLogin());
+        QCOMPARE(g_currentDatabase, database);
+        QuorlixTest::dropDatabase(database);
+    } else {
+        QCOMPARE(companies(dialog.get()), QStringList());
+    }
+    restoreCatalogue();
 }
 
 void TestLogin::grantedUserSeesGrantedCompanies()
@@ -426,6 +508,40 @@ void TestLogin::savedLoginFillsList()
     QCOMPARE(dialog.userField()->text(), m_user);
     QCOMPARE(companies(&dialog), QStringList{QStringLiteral("Alfa SRL")});
     QCOMPARE(m_boxes->titles(), QStringList());
+}
+
+// While an update holds its mark on a company, neither the login nor the
+// program's connection lets anyone in, and the box says how a mark left by a
+// stopped update is cleared.
+void TestLogin::companyBeingUpdatedRefused()
+{
+    const QString markIt = QStringLiteral("UPDATE quorlix.companies SET update_session = 4242424 "
+                                          "WHERE company_directory = '%1'")
+                               .arg(m_alfa);
+    const auto unmark = qScopeGuard([&] {
+        QuorlixTest::execAll(admin(), {QuorlixDb::clearUpdateMarkStatement(m_alfa)});
+    });
+    QVERIFY(QuorlixTest::execAll(admin(), {markIt}));
+    auto dialog = makeDialog(QStringLiteral("root"), QuorlixTest::password());
+    dialog->login();
+    dialog->companyList()->setCurrentIndex(dialog->companyList()->findText(QStringLiteral("Alfa SRL")));
+    QVERIFY(dialog->companyList()->currentIndex() >= 0);
+    dialog->login();
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(m_boxes->titles(), QStringList{QStringLiteral("Firma in curs de actualizare")});
+    QVERIFY2(m_boxes->last().text.contains(QuorlixDb::clearUpdateMarkStatement(m_alfa)),
+             qPrintable(m_boxes->last().text));
+
+    QVERIFY(QuorlixTest::execAll(admin(), {QuorlixDb::clearUpdateMarkStatement(m_alfa)}));
+    m_boxes->clear();
+    dialog->login();
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    // Marked between the login and the opening of the company.
+    QVERIFY(QuorlixTest::execAll(admin(), {markIt}));
+    QVERIFY(!dialog->applyLogin());
+    QCOMPARE(m_boxes->titles(), QStringList{QStringLiteral("Eroare 2")});
+    QVERIFY2(m_boxes->last().text.contains(QStringLiteral("in curs de actualizare")), qPrintable(m_boxes->last().text));
+    QCOMPARE(g_currentDatabase, QStringLiteral("quorlix"));
 }
 
 QTEST_MAIN(TestLogin)

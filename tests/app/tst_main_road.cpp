@@ -313,6 +313,8 @@ void TestMainRoad::step01LoginCreatesCatalogueAndCompany()
     QCOMPARE(g_currentDatabase, m_database);
 
     m_window = std::make_unique<MainWindow>();
+    // Room for the windows' own sizes: a smaller workspace would fit them to itself.
+    m_window->resize(1600, 1200);
     m_window->show();
     QVERIFY(mw()->companyConnectionOpen());
     QVERIFY2(boxes.isEmpty(), qPrintable(lastBox(boxes)));

@@ -13,11 +13,15 @@
 #include <QAction>
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTest>
@@ -80,6 +84,7 @@ private slots:
     void sharedInstancesAndRefresh();
     void unwiredCommandsDisabled();
     void viewerAndCalculatorNewEachTime();
+    void windowsOpenInView();
     void nomenclatureChooser_data();
     void nomenclatureChooser();
     void setDateStoresAndTells();
@@ -91,6 +96,7 @@ private slots:
 private:
     std::unique_ptr<MainWindow> makeWindow();
     void registerFakes();
+    static QString writeReport();
     QDate storedDate(const QString &table);
     QSqlDatabase admin() { return AppFixture::admin(); }
 
@@ -101,7 +107,9 @@ private:
 
 void TestMainWindow::initTestCase()
 {
-    QuorlixTest::useTestLogin();
+    // The names the main window gives the application: settings written
+    // before the first window is made go to the store it reads.
+    QuorlixTest::startProgramTests();
     QuorlixMessageRecorder boxes;
     QVERIFY(AppFixture::createCatalogue());
     m_company = AppFixture::createCompany(QStringLiteral("mw"), QStringLiteral("Alfa SRL"));
@@ -153,6 +161,16 @@ QDate TestMainWindow::storedDate(const QString &table)
     return QuorlixTest::scalar(admin(), QStringLiteral("SELECT data_curenta FROM quorlix.%1 WHERE username='root'")
                                             .arg(table))
         .toDate();
+}
+
+// A small report in the reports folder; its path, empty when it could not be written.
+QString TestMainWindow::writeReport()
+{
+    const QString report = QDir(QuorlixData::reportsFolder()).filePath(QStringLiteral("tst_mainwindow.txt"));
+    QFile file(report);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write("Balanta de verificare\n") < 0)
+        return QString();
+    return report;
 }
 
 void TestMainWindow::settingsFromEmptyStore()
@@ -580,11 +598,8 @@ void TestMainWindow::unwiredCommandsDisabled()
 void TestMainWindow::viewerAndCalculatorNewEachTime()
 {
     auto mw = makeWindow();
-    const QString report = QDir(QuorlixData::reportsFolder()).filePath(QStringLiteral("tst_mainwindow.txt"));
-    QFile file(report);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Text));
-    file.write("Balanta de verificare\n");
-    file.close();
+    const QString report = writeReport();
+    QVERIFY(!report.isEmpty());
     mw->showListFile(report);
     // Afisari picks the file through the file dialog.
     QuorlixUiRecorder ui;
@@ -612,6 +627,71 @@ void TestMainWindow::viewerAndCalculatorNewEachTime()
     QPointer<QMdiSubWindow> sub = mw->workspaceArea()->subWindowList().at(2);
     calculators.first()->reject();
     QTRY_VERIFY(!sub || sub->isHidden());
+    QCOMPARE(m_boxes->titles(), QStringList());
+}
+
+// Every window opens inside the part of the workspace the user sees.
+void TestMainWindow::windowsOpenInView()
+{
+    // Saved on a larger screen, far from this one.
+    {
+        QSettings s;
+        s.setValue(QStringLiteral("pos"), QPoint(5000, 4000));
+        s.setValue(QStringLiteral("size"), QSize(3000, 2000));
+        s.setValue(QStringLiteral("textv/Size"), QSize(3000, 2000));
+    }
+    registerFakes();
+    const auto sized = [this](const QSize &size) {
+        return [this, size](const QString &title, int mode, MainWindow *mw) {
+            auto *editor = new FakeEditor(title, mode, &m_log, mw);
+            editor->resize(size); // as an editor sizes itself from the settings
+            return editor;
+        };
+    };
+    MainWindow::registerEditor(MainWindow::Jurnale, sized(QSize(3000, 2000)));
+    MainWindow::registerEditor(MainWindow::PlanCont, sized(QSize(200, 100)));
+    MainWindow::registerEditor(MainWindow::Valute, sized(QSize(200, 100)));
+    auto mw = makeWindow();
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(QRect(mw->pos(), mw->size())));
+    mw->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mw.get()));
+    QMdiArea *area = mw->workspaceArea();
+    const auto windowOf = [area](QWidget *widget) -> QMdiSubWindow * {
+        for (QMdiSubWindow *sub : area->subWindowList())
+            if (sub->widget() == widget)
+                return sub;
+        return nullptr;
+    };
+    const auto inView = [area](QMdiSubWindow *sub) {
+        return sub && sub->isVisible() && area->viewport()->rect().contains(sub->geometry());
+    };
+
+    mw->jurnale();
+    QVERIFY(inView(windowOf(mw->editor(MainWindow::Jurnale))));
+    // Windows with no place of their own step down from the corner.
+    mw->planCont();
+    mw->valute();
+    QMdiSubWindow *plan = windowOf(mw->editor(MainWindow::PlanCont));
+    QMdiSubWindow *rates = windowOf(mw->editor(MainWindow::Valute));
+    QVERIFY(inView(plan));
+    QVERIFY(inView(rates));
+    QCOMPARE(plan->size(), rates->size());
+    QVERIFY(rates->x() > plan->x() && rates->y() > plan->y());
+    // Left far beyond the edges, or half out: back in view when opened again.
+    plan->move(5000, 4000);
+    rates->move(area->viewport()->width() - rates->width() / 2, -rates->height() / 2);
+    plan->close();
+    rates->close();
+    mw->planCont();
+    mw->valute();
+    QVERIFY(inView(plan));
+    QVERIFY(inView(rates));
+    QCOMPARE(plan->size(), rates->size());
+
+    const QString report = writeReport();
+    QVERIFY(!report.isEmpty());
+    mw->showListFile(report);
+    QVERIFY(inView(area->subWindowList().last()));
     QCOMPARE(m_boxes->titles(), QStringList());
 }
 

@@ -59,6 +59,8 @@ private:
     QString addAsset(const QString &name, const QString &value, int years, const QString &date,
                      const QString &account = QStringLiteral("2813"));
     void setWorkingDate(const QString &user, const QString &date);
+    bool threeAssets(bool posted, bool withDesk = true);
+    bool postAs(const QString &user, const QString &date);
     // The month's class-43 documents as "account D/C amount" lines, debit first.
     QString posting(int year, int month);
     int documents(int year, int month);
@@ -109,6 +111,36 @@ void TestMifixSchedule::setWorkingDate(const QString &user, const QString &date)
                          + QStringLiteral(" (username, data_curenta) VALUES (?,?) "
                                           "ON DUPLICATE KEY UPDATE data_curenta=VALUES(data_curenta)"),
                      {user, date}));
+}
+
+// The car, the computer and (on 2814) the desk with their schedules, and no
+// other asset or depreciation posting; with `posted`, June 2026 posted by mifix_u1.
+bool TestMifixSchedule::threeAssets(bool posted, bool withDesk)
+{
+    if (!exec(QStringLiteral("DELETE c FROM quorlix_centr_cont c JOIN quorlix_centr_row r "
+                             "ON r.id_centr_row=c.id_centr_row WHERE r.generated_class=43"))
+        || !exec(QStringLiteral("DELETE FROM quorlix_centr_row WHERE generated_class=43"))
+        || !exec(QStringLiteral("DELETE FROM mifix_amortizari")) || !exec(QStringLiteral("DELETE FROM mifix_mifix")))
+        return false;
+    m_car = addAsset(QStringLiteral("Autoturism"), QStringLiteral("60000.00"), 5, QStringLiteral("2026-03-15"));
+    m_computer = addAsset(QStringLiteral("Calculator"), QStringLiteral("3000.00"), 3, QStringLiteral("2025-05-10"));
+    m_desk = withDesk ? addAsset(QStringLiteral("Birou"), QStringLiteral("1200.00"), 10, QStringLiteral("2024-01-20"),
+                                 QStringLiteral("2814"))
+                      : QString();
+    for (const QString &id : {m_car, m_computer, m_desk})
+        if (!id.isEmpty() && !QuorlixMifix::reCalcAmort(id, nullptr))
+            return false;
+    return !posted || postAs(QStringLiteral("mifix_u1"), QStringLiteral("2026-06-10"));
+}
+
+// The month of `date` posted by `user` working on that date.
+bool TestMifixSchedule::postAs(const QString &user, const QString &date)
+{
+    setWorkingDate(user, date);
+    g_userName = user;
+    const bool posted = QuorlixMifix::postMonth(nullptr);
+    g_userName = QStringLiteral("mifix_u1");
+    return posted;
 }
 
 QString TestMifixSchedule::posting(int year, int month)
@@ -293,12 +325,8 @@ void TestMifixSchedule::generatedTwiceGivesTheSameRows()
 
 void TestMifixSchedule::postingIsOneBalancedDocument()
 {
-    m_car = addAsset(QStringLiteral("Autoturism"), QStringLiteral("60000.00"), 5, QStringLiteral("2026-03-15"));
-    m_computer = addAsset(QStringLiteral("Calculator"), QStringLiteral("3000.00"), 3, QStringLiteral("2025-05-10"));
-    m_desk = addAsset(QStringLiteral("Birou"), QStringLiteral("1200.00"), 10, QStringLiteral("2024-01-20"),
-                      QStringLiteral("2814"));
-    for (const QString &id : {m_car, m_computer, m_desk})
-        QVERIFY(QuorlixMifix::reCalcAmort(id, nullptr));
+    QVERIFY(threeAssets(false));
+    setWorkingDate(g_userName, QStringLiteral("2026-06-10"));
     QCOMPARE(scalar(QStringLiteral("SELECT concat(anul,'-',luna,' ',amortizare_lunara) FROM mifix_amortizari "
                                    "WHERE id_mifix=? ORDER BY anul DESC, luna DESC LIMIT 1"),
                     {m_computer})
@@ -333,6 +361,7 @@ void TestMifixSchedule::postingIsOneBalancedDocument()
 
 void TestMifixSchedule::failingLineUndoesEverything()
 {
+    QVERIFY(threeAssets(true));
     const QString before = posting(2026, 6);
     const QString id =
         scalar(QStringLiteral("SELECT id_centr_row FROM quorlix_centr_row WHERE generated_class=43")).toString();
@@ -393,6 +422,7 @@ void TestMifixSchedule::refusalsLeaveTheEarlierPosting()
     QFETCH(QString, user);
     QFETCH(QString, text);
 
+    QVERIFY(threeAssets(true));
     const QString before = posting(2026, 6);
     QVERIFY(!before.isEmpty());
     for (const QString &sql : std::as_const(breakIt))
@@ -412,6 +442,7 @@ void TestMifixSchedule::refusalsLeaveTheEarlierPosting()
 
 void TestMifixSchedule::deletedAssetTakesItsRowsAlong()
 {
+    QVERIFY(threeAssets(true));
     QMifixEditor editor(QStringLiteral("Mijloace fixe"));
     const int row = QuorlixAccounting::findRow(editor.model(), 0, m_desk);
     QVERIFY(row >= 0);
@@ -433,12 +464,9 @@ void TestMifixSchedule::deletedAssetTakesItsRowsAlong()
 
 void TestMifixSchedule::usersPostTheirOwnMonths()
 {
+    QVERIFY(threeAssets(true, false));
     const QString june = posting(2026, 6);
-    setWorkingDate(QStringLiteral("mifix_u2"), QStringLiteral("2026-05-31"));
-    g_userName = QStringLiteral("mifix_u2");
-    const bool posted = QuorlixMifix::postMonth(nullptr);
-    g_userName = QStringLiteral("mifix_u1");
-    QVERIFY(posted);
+    QVERIFY(postAs(QStringLiteral("mifix_u2"), QStringLiteral("2026-05-31")));
     // The car's schedule starts in April; the computer is in its second year.
     QCOMPARE(posting(2026, 5), QStringLiteral("6811 D 1083.33; 2813 C 1083.33"));
     QCOMPARE(posting(2026, 6), june);
@@ -450,6 +478,8 @@ void TestMifixSchedule::usersPostTheirOwnMonths()
 
 void TestMifixSchedule::monthWithoutRowsRemovesThePosting()
 {
+    QVERIFY(threeAssets(true, false));
+    QVERIFY(postAs(QStringLiteral("mifix_u2"), QStringLiteral("2026-05-31")));
     QVERIFY(exec(QStringLiteral("DELETE FROM mifix_amortizari WHERE anul=2026 AND luna=6")));
     QuorlixMessageRecorder boxes;
     QVERIFY(QuorlixMifix::postMonth(nullptr));

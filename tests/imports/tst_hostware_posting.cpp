@@ -7,6 +7,7 @@
 #include "quorlix_ui.h"
 
 #include <QAction>
+#include <QDebug>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -36,6 +37,8 @@ private Q_SLOTS:
 
 private:
     void read();
+    bool mapPartners();
+    bool ensurePosted();
     QStringList snapshot();
 
     std::unique_ptr<QImportHostwareEditor> m_editor;
@@ -125,16 +128,41 @@ void TestHostwarePosting::unmappedPartnersPostNothing()
     QCOMPARE(snapshot(), before);
 }
 
-void TestHostwarePosting::validatePeriod()
+// Both suppliers of the read receipts mapped to the partners of the same name.
+bool TestHostwarePosting::mapPartners()
 {
     QuorlixHostware::Failure failure;
     for (const char *name : {"O'Brien SRL", "Ţesătoria Ână SRL"}) {
         const QString id = value(QStringLiteral("SELECT MIN(id_hostware_receptii) FROM import_hostware_receptii "
                                                 "WHERE partener_hostware=?"),
                                  {QString::fromUtf8(name)});
-        QVERIFY2(QuorlixHostware::mapPartner(QuorlixDb::company(), id, QString::fromUtf8(name), &failure),
-                 qPrintable(failure.text()));
+        if (!QuorlixHostware::mapPartner(QuorlixDb::company(), id, QString::fromUtf8(name), &failure)) {
+            qWarning() << failure.text();
+            return false;
+        }
     }
+    return true;
+}
+
+// January mapped and posted, as validatePeriod() leaves it.
+bool TestHostwarePosting::ensurePosted()
+{
+    if (value(QStringLiteral("SELECT COUNT(*) FROM quorlix_centr_row WHERE generated_class=8")) != QLatin1String("0"))
+        return true;
+    read();
+    if (!mapPartners())
+        return false;
+    read();
+    QuorlixMessageRecorder boxes;
+    m_editor->validateAction()->trigger();
+    return boxes.isEmpty()
+           && value(QStringLiteral("SELECT COUNT(*) FROM quorlix_centr_row WHERE generated_class=8")) == QLatin1String("4");
+}
+
+void TestHostwarePosting::validatePeriod()
+{
+    read();
+    QVERIFY(mapPartners());
     // The second row of the two-group receipt takes its mapping from the next read.
     read();
     QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM import_hostware_receptii WHERE id_partener=0")),
@@ -238,6 +266,7 @@ void TestHostwarePosting::posted_data()
 
 void TestHostwarePosting::posted()
 {
+    QVERIFY(ensurePosted());
     QFETCH(QString, sql);
     QFETCH(QString, expected);
     QCOMPARE(value(sql), expected);
@@ -256,6 +285,7 @@ void TestHostwarePosting::sameNumberOfAnotherTypeUntouched()
 
 void TestHostwarePosting::samePeriodAgainPostsInPlace()
 {
+    QVERIFY(ensurePosted());
     // Documents, rows, debts and entries by content (rows and lines are
     // written anew, so their own ids are left out).
     auto books = [] {
@@ -289,6 +319,7 @@ void TestHostwarePosting::samePeriodAgainPostsInPlace()
 
 void TestHostwarePosting::cancelledDocumentGetsANewOne()
 {
+    QVERIFY(ensurePosted());
     QVERIFY(exec(QStringLiteral("UPDATE gest_arhiva_doc SET anulat='A' WHERE doc_number IN ('2011Z12','VZ-2011-01-11')")));
     read();
     QuorlixMessageRecorder boxes;
@@ -304,6 +335,7 @@ void TestHostwarePosting::cancelledDocumentGetsANewOne()
 
 void TestHostwarePosting::failedStatementUndoesEverything()
 {
+    QVERIFY(ensurePosted());
     // The days' article is gone: the receipts post, then a day fails.
     QVERIFY(exec(QStringLiteral("UPDATE gest_articole SET name_articol='Vanzari cantina (vechi)' "
                                 "WHERE name_articol='Vanzari cantina'")));
@@ -326,6 +358,7 @@ void TestHostwarePosting::failedStatementUndoesEverything()
 
 void TestHostwarePosting::missingAccountUndoesEverything()
 {
+    QVERIFY(ensurePosted());
     QVERIFY(exec(QStringLiteral("UPDATE quorlix_plan_cont SET value_account='371.14x' WHERE value_account='371.14'")));
     read();
     const QStringList before = snapshot();
@@ -357,6 +390,7 @@ void TestHostwarePosting::unknownRateOrMixedReceiptRefused()
 {
     QFETCH(QString, change);
     QFETCH(QString, named);
+    QVERIFY(ensurePosted());
     read();
     QVERIFY(exec(change));
     const QStringList before = snapshot();

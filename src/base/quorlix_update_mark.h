@@ -1,0 +1,19 @@
+// The catalogue's mark on a company whose database is being rebuilt
+// (quorlix.companies.update_session: the id of the updating session). While it
+// stands the session helper opens no connection to that company.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+namespace QuorlixDb {
+
+// True when `database` carries the mark; `text` then says why the company
+// cannot be used and how a mark left by a stopped update is cleared. A
+// catalogue that cannot tell (none, an older one without the column) marks
+// nothing.
+bool companyBeingUpdated(const QSqlDatabase &db, const QString &database, QString *text = nullptr);
+// The statement that clears the mark by hand.
+QString clearUpdateMarkStatement(const QString &database);
+
+} // namespace QuorlixDb
