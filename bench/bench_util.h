@@ -7,6 +7,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QList>
+#include <QPair>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -81,6 +86,43 @@ inline bool useServer(const QCommandLineParser &p)
     qputenv("QUORLIX_TEST_DB_PASSWORD", password.toUtf8());
     qputenv("QUORLIX_TEST_NAME", "bench");
     return true;
+}
+
+// Rows the server's handlers read for each of `statements`, run in one
+// transaction on `db` and committed: the largest count, and the start of the
+// statement that read them. False, with *error, when a statement fails.
+inline bool mostRowsRead(QSqlDatabase db, const QStringList &statements, QPair<qlonglong, QString> *most,
+                         QString *error)
+{
+    auto reads = [&db]() {
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("SELECT SUM(VARIABLE_VALUE) FROM information_schema.SESSION_STATUS WHERE VARIABLE_NAME IN "
+                              "('HANDLER_READ_FIRST','HANDLER_READ_KEY','HANDLER_READ_LAST','HANDLER_READ_NEXT',"
+                              "'HANDLER_READ_PREV','HANDLER_READ_RND','HANDLER_READ_RND_NEXT')"));
+        return q.next() ? q.value(0).toLongLong() : 0;
+    };
+    const qlonglong a = reads();
+    const qlonglong overhead = reads() - a; // what the status read itself counts
+    *most = {0, QString()};
+    if (!db.transaction()) {
+        *error = db.lastError().text();
+        return false;
+    }
+    for (const QString &s : statements) {
+        const qlonglong before = reads();
+        QSqlQuery q(db);
+        if (!q.prepare(s) || !q.exec()) {
+            *error = q.lastError().text() + s;
+            q.finish();
+            db.rollback();
+            return false;
+        }
+        q.finish();
+        const qlonglong rows = reads() - before - overhead;
+        if (rows > most->first)
+            *most = {rows, s.simplified().left(90)};
+    }
+    return db.commit();
 }
 
 } // namespace Bench

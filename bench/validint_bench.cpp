@@ -3,16 +3,12 @@
 // entries: receipts of 100 and 1,000 lines into a FIFO, an "IS" and a non-stock
 // store, validated through the script runner (the "INTRARE" dialog answered
 // by the test seams) and as the same statements run bare. See README.md.
-#include "qdetailseditor.h"
-#include "qgestprelucrari.h"
-#include "qquorlixlineedit.h"
+#include "bench_validation.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
 #include "quorlix_test.h"
 #include "quorlix_test_schema.h"
-#include "quorlix_ui.h"
-#include "validint_statements.h"
 #include "bench_util.h"
 
 #include <QApplication>
@@ -133,36 +129,12 @@ void addLines(int store, int count, int offset)
             .arg(count));
 }
 
-// The statements of the section as the runner sends them.
-QStringList bareStatements()
-{
-    const QStringList statements = ValidintStatements::section(QStringLiteral("validint.sql"), QStringLiteral("11"), kUser,
-                                                               QStringLiteral("2026"), QStringLiteral("3"),
-                                                               QStringLiteral("15"));
-    if (statements.isEmpty())
-        die(QStringLiteral("validint.sql section 11 not found"));
-    return statements;
-}
-
 double runner(int store, int count, int offset)
 {
     addLines(store, count, offset);
-    QuorlixUiRecorder ui;
-    ui.answerDialog([](QDialog *d) {
-        auto *form = qobject_cast<QGestDetailsEditor *>(d);
-        if (!form || form->lineEdits().size() != 3)
-            die(QStringLiteral("the INTRARE dialog is not the seeded one"));
-        form->lineEdits().at(0)->setText(QStringLiteral("Furnizor 7"));
-        form->lineEdits().at(1)->setText(QStringLiteral("NIR bench"));
-        form->lineEdits().at(2)->setText(QStringLiteral("F bench"));
-        return int(QDialog::Accepted);
-    });
-    QElapsedTimer t;
-    t.start();
-    QGestPrelucrari prelucrari;
-    if (prelucrari.runScript(QStringLiteral("11"), QStringLiteral("validint.sql"), QStringLiteral(".")))
-        die(QStringLiteral("the runner failed"));
-    const double ms = t.nsecsElapsed() / 1e6;
+    const double ms =
+        Bench::timedScript(QStringLiteral("11"), QStringLiteral("validint.sql"),
+                           {QStringLiteral("Furnizor 7"), QStringLiteral("NIR bench"), QStringLiteral("F bench")}, die);
     if (scalar(QStringLiteral("SELECT COUNT(*) FROM gest_intrari")) != 0)
         die(QStringLiteral("the runner left lines"));
     return ms;
@@ -171,12 +143,7 @@ double runner(int store, int count, int offset)
 double bare(const QStringList &statements, int store, int count, int offset)
 {
     addLines(store, count, offset);
-    QElapsedTimer t;
-    t.start();
-    QString error;
-    if (!ValidintStatements::run(QuorlixDb::company(), statements, &error))
-        die(error);
-    const double ms = t.nsecsElapsed() / 1e6;
+    const double ms = Bench::timedBare(statements, die);
     if (scalar(QStringLiteral("SELECT COUNT(*) FROM gest_intrari")) != 0)
         die(QStringLiteral("the bare run left lines"));
     return ms;
@@ -187,30 +154,10 @@ double bare(const QStringList &statements, int store, int count, int offset)
 QPair<qlonglong, QString> mostRowsRead(const QStringList &statements, int store, int count)
 {
     addLines(store, count, 17);
-    QSqlDatabase db = QuorlixDb::company();
-    auto reads = [&db]() {
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("SELECT SUM(VARIABLE_VALUE) FROM information_schema.SESSION_STATUS WHERE VARIABLE_NAME IN "
-                              "('HANDLER_READ_FIRST','HANDLER_READ_KEY','HANDLER_READ_LAST','HANDLER_READ_NEXT',"
-                              "'HANDLER_READ_PREV','HANDLER_READ_RND','HANDLER_READ_RND_NEXT')"));
-        return q.next() ? q.value(0).toLongLong() : 0;
-    };
-    const qlonglong a = reads();
-    const qlonglong overhead = reads() - a; // what the status read itself counts
-    QPair<qlonglong, QString> most{0, QString()};
-    if (!db.transaction())
-        die(db.lastError().text());
-    for (const QString &s : statements) {
-        const qlonglong before = reads();
-        QSqlQuery q(db);
-        if (!q.prepare(s) || !q.exec())
-            die(q.lastError().text() + s);
-        q.finish();
-        const qlonglong rows = reads() - before - overhead;
-        if (rows > most.first)
-            most = {rows, s.simplified().left(90)};
-    }
-    db.commit();
+    QPair<qlonglong, QString> most;
+    QString error;
+    if (!Bench::mostRowsRead(QuorlixDb::company(), statements, &most, &error))
+        die(error);
     return most;
 }
 
@@ -266,7 +213,7 @@ int main(int argc, char **argv)
                 scalar(QStringLiteral("SELECT COUNT(*) FROM gest_stoc")),
                 scalar(QStringLiteral("SELECT COUNT(*) FROM quorlix_centr_cont")), fillTime.elapsed() / 1000.0);
 
-    const QStringList statements = bareStatements();
+    const QStringList statements = Bench::statementsOf(QStringLiteral("validint.sql"), QStringLiteral("11"), kUser, die);
     struct Store {
         int id;
         const char *type;
@@ -302,9 +249,6 @@ int main(int argc, char **argv)
     std::printf("archived receipts now: %lld\n", scalar(QStringLiteral("SELECT COUNT(*) FROM gest_arhiva_doc")));
     std::printf("peak resident memory (VmHWM): %ld kB\n", Bench::peakKb());
 
-    QuorlixDb::company().close();
-    QuorlixTestSchema::dropCompany(database);
-    QuorlixTest::execAll(QuorlixTest::connect(QStringLiteral("bench_cleanup")),
-                         {QStringLiteral("DELETE FROM quorlix.gest_users WHERE username='%1'").arg(kUser)});
+    Bench::dropCompany(database, kUser);
     return 0;
 }

@@ -411,7 +411,8 @@ CREATE TABLE `\i`.gest_stoc_pret (
   cantitate DECIMAL(15,3) NOT NULL DEFAULT 0,
   pret_intrare DECIMAL(15,2) NOT NULL DEFAULT 0,
   pret_euro DECIMAL(15,2) NOT NULL DEFAULT 0,
-  KEY id_stoc (id_stoc, cantitate, pret_intrare)
+  ajustare DECIMAL(15,2) NOT NULL DEFAULT 0,
+  KEY id_stoc (id_stoc, cantitate, pret_intrare, ajustare)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 CREATE TABLE `\i`.gest_stoc_lfifo (
@@ -423,7 +424,8 @@ CREATE TABLE `\i`.gest_stoc_lfifo (
   pret_intrare DECIMAL(15,2) NOT NULL DEFAULT 0,
   pret_vanzare DECIMAL(15,2) NOT NULL DEFAULT 0,
   pret_vanzare_cu_tva DECIMAL(15,2) NULL DEFAULT NULL,
-  KEY id_stoc (id_stoc, cantitate, pret_intrare),
+  ajustare DECIMAL(15,2) NOT NULL DEFAULT 0,
+  KEY id_stoc (id_stoc, cantitate, pret_intrare, ajustare),
   KEY id_codbara (id_codbara)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
@@ -473,6 +475,7 @@ CREATE TABLE `\i`.gest_arhiva_row (
   id_document_incasare_plata INT NOT NULL DEFAULT 0,
   valoare_document_incasare_plata DECIMAL(15,2) NOT NULL DEFAULT 0,
   lot VARCHAR(20) NOT NULL DEFAULT '',
+  valoare_intrare DECIMAL(17,2) NULL DEFAULT NULL,
   KEY id_arhiva_doc (id_arhiva_doc),
   KEY id_document_incasare_plata (id_document_incasare_plata),
   KEY id_articol (id_articol)
@@ -483,6 +486,7 @@ CREATE TABLE `\i`.gest_arhiva_desc (
   id_arhiva_doc INT NOT NULL DEFAULT 0,
   id_stoc_lfifo INT NOT NULL DEFAULT 0,
   cantitate DECIMAL(15,3) NOT NULL DEFAULT 0,
+  valoare DECIMAL(17,2) NULL DEFAULT NULL,
   KEY id_arhiva_doc (id_arhiva_doc)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 

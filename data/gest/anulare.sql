@@ -9,7 +9,9 @@
 
 $$01
 # Receipt (validint.sql): its FIFO batches carry its id, its "IS" batches are
-# named by its rows; the positions are summed again from their batches.
+# named by its rows; the positions are summed again from their batches' money
+# values (ROUND(cantitate * pret_intrare, 2) + ajustare), so they lose exactly
+# the line values the receipt's entries posted.
 
 SELECT zile_scadenta FROM gest_config FOR UPDATE
 
@@ -67,12 +69,12 @@ WHERE l.tip='IS'
 
 UPDATE gest_stoc s JOIN (SELECT DISTINCT id_stoc FROM tmp_an_loturi WHERE tip='FIFO') t ON t.id_stoc=s.id_stoc
 SET s.cantitate=(SELECT IFNULL(SUM(f.cantitate), 0) FROM gest_stoc_lfifo f WHERE f.id_stoc=s.id_stoc),
-s.valoare_intrare=(SELECT IFNULL(ROUND(SUM(f.cantitate*f.pret_intrare), 2), 0) FROM gest_stoc_lfifo f
+s.valoare_intrare=(SELECT IFNULL(SUM(ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare), 0) FROM gest_stoc_lfifo f
 WHERE f.id_stoc=s.id_stoc)
 
 UPDATE gest_stoc s JOIN (SELECT DISTINCT id_stoc FROM tmp_an_loturi WHERE tip='IS') t ON t.id_stoc=s.id_stoc
 SET s.cantitate=(SELECT IFNULL(SUM(p.cantitate), 0) FROM gest_stoc_pret p WHERE p.id_stoc=s.id_stoc),
-s.valoare_intrare=(SELECT IFNULL(ROUND(SUM(p.cantitate*p.pret_intrare), 2), 0) FROM gest_stoc_pret p
+s.valoare_intrare=(SELECT IFNULL(SUM(ROUND(p.cantitate*p.pret_intrare, 2)+p.ajustare), 0) FROM gest_stoc_pret p
 WHERE p.id_stoc=s.id_stoc)
 
 UPDATE gest_stoc s JOIN (SELECT DISTINCT id_stoc FROM tmp_an_loturi) t ON t.id_stoc=s.id_stoc
@@ -94,7 +96,9 @@ DROP TEMPORARY TABLE IF EXISTS tmp_an_loturi
 $$02
 # Issue (validies.sql): the FIFO pieces recorded in gest_arhiva_desc go back
 # to their batches, "IS" rows to the batch they name, rows of other stock
-# types to their position at the row's cost; the positions are summed again.
+# types to their position, each with the money value it took (as the issue's
+# entries posted it); the positions are summed again from their batches.
+# Rows and pieces written without a value took ROUND(quantity * price, 2).
 
 SELECT zile_scadenta FROM gest_config FOR UPDATE
 
@@ -112,20 +116,23 @@ DROP TEMPORARY TABLE IF EXISTS tmp_an_randuri, tmp_an_bucati
 
 CREATE TEMPORARY TABLE tmp_an_randuri (
 id_arhiva_row INT NOT NULL PRIMARY KEY, id_stoc INT NOT NULL, id_stoc_pret INT NOT NULL, tip VARCHAR(10) NULL,
-cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL
+cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL, valoare DECIMAL(17,2) NOT NULL
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-INSERT INTO tmp_an_randuri (id_arhiva_row, id_stoc, id_stoc_pret, tip, cantitate, pret_intrare)
-SELECT r.id_arhiva_row, r.id_stoc, r.id_stoc_pret, m.type_store, r.cantitate, r.pret_intrare
+INSERT INTO tmp_an_randuri (id_arhiva_row, id_stoc, id_stoc_pret, tip, cantitate, pret_intrare, valoare)
+SELECT r.id_arhiva_row, r.id_stoc, r.id_stoc_pret, m.type_store, r.cantitate, r.pret_intrare,
+IFNULL(r.valoare_intrare, ROUND(r.cantitate*r.pret_intrare, 2))
 FROM gest_arhiva_row r JOIN gest_stoc s ON s.id_stoc=r.id_stoc JOIN gest_magazii m ON m.id_store=s.id_store
 WHERE r.id_arhiva_doc=@an_doc AND m.type_store<>'NS'
 
 CREATE TEMPORARY TABLE tmp_an_bucati (
-id_stoc_lfifo INT NOT NULL PRIMARY KEY, cantitate DECIMAL(18,3) NOT NULL
+id_stoc_lfifo INT NOT NULL PRIMARY KEY, cantitate DECIMAL(18,3) NOT NULL, valoare DECIMAL(17,2) NOT NULL
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-INSERT INTO tmp_an_bucati (id_stoc_lfifo, cantitate)
-SELECT id_stoc_lfifo, SUM(cantitate) FROM gest_arhiva_desc WHERE id_arhiva_doc=@an_doc GROUP BY id_stoc_lfifo
+INSERT INTO tmp_an_bucati (id_stoc_lfifo, cantitate, valoare)
+SELECT x.id_stoc_lfifo, SUM(x.cantitate), SUM(IFNULL(x.valoare, ROUND(x.cantitate*IFNULL(f.pret_intrare, 0), 2)))
+FROM gest_arhiva_desc x LEFT JOIN gest_stoc_lfifo f ON f.id_stoc_lfifo=x.id_stoc_lfifo
+WHERE x.id_arhiva_doc=@an_doc GROUP BY x.id_stoc_lfifo
 
 SET @an_m=(SELECT CASE
 WHEN NOT EXISTS (SELECT 1 FROM gest_arhiva_doc WHERE id_arhiva_doc=@an_doc) THEN 'Documentul nu exista'
@@ -146,24 +153,32 @@ IF @an_m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@an_m; END IF
 # touched position from its batches and its average price again.
 
 UPDATE gest_stoc_lfifo f JOIN tmp_an_bucati b ON b.id_stoc_lfifo=f.id_stoc_lfifo
+SET f.ajustare=ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare+b.valoare-ROUND((f.cantitate+b.cantitate)*f.pret_intrare, 2)
+
+UPDATE gest_stoc_lfifo f JOIN tmp_an_bucati b ON b.id_stoc_lfifo=f.id_stoc_lfifo
 SET f.cantitate=f.cantitate+b.cantitate
+
+UPDATE gest_stoc_pret p JOIN (SELECT id_stoc_pret, id_stoc, SUM(cantitate) AS dat, SUM(valoare) AS valoare
+FROM tmp_an_randuri WHERE tip='IS' GROUP BY id_stoc_pret, id_stoc) t ON t.id_stoc_pret=p.id_stoc_pret
+AND t.id_stoc=p.id_stoc
+SET p.ajustare=ROUND(p.cantitate*p.pret_intrare, 2)+p.ajustare+t.valoare-ROUND((p.cantitate+t.dat)*p.pret_intrare, 2)
 
 UPDATE gest_stoc_pret p JOIN (SELECT id_stoc_pret, id_stoc, SUM(cantitate) AS dat FROM tmp_an_randuri
 WHERE tip='IS' GROUP BY id_stoc_pret, id_stoc) t ON t.id_stoc_pret=p.id_stoc_pret AND t.id_stoc=p.id_stoc
 SET p.cantitate=p.cantitate+t.dat
 
-UPDATE gest_stoc s JOIN (SELECT id_stoc, SUM(cantitate) AS q, ROUND(SUM(cantitate*pret_intrare), 2) AS v
+UPDATE gest_stoc s JOIN (SELECT id_stoc, SUM(cantitate) AS q, SUM(valoare) AS v
 FROM tmp_an_randuri WHERE tip NOT IN ('FIFO', 'IS') GROUP BY id_stoc) t ON t.id_stoc=s.id_stoc
 SET s.cantitate=s.cantitate+t.q, s.valoare_intrare=s.valoare_intrare+t.v
 
 UPDATE gest_stoc s JOIN (SELECT DISTINCT id_stoc FROM tmp_an_randuri WHERE tip='FIFO') t ON t.id_stoc=s.id_stoc
 SET s.cantitate=(SELECT IFNULL(SUM(f.cantitate), 0) FROM gest_stoc_lfifo f WHERE f.id_stoc=s.id_stoc),
-s.valoare_intrare=(SELECT IFNULL(ROUND(SUM(f.cantitate*f.pret_intrare), 2), 0) FROM gest_stoc_lfifo f
+s.valoare_intrare=(SELECT IFNULL(SUM(ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare), 0) FROM gest_stoc_lfifo f
 WHERE f.id_stoc=s.id_stoc)
 
 UPDATE gest_stoc s JOIN (SELECT DISTINCT id_stoc FROM tmp_an_randuri WHERE tip='IS') t ON t.id_stoc=s.id_stoc
 SET s.cantitate=(SELECT IFNULL(SUM(p.cantitate), 0) FROM gest_stoc_pret p WHERE p.id_stoc=s.id_stoc),
-s.valoare_intrare=(SELECT IFNULL(ROUND(SUM(p.cantitate*p.pret_intrare), 2), 0) FROM gest_stoc_pret p
+s.valoare_intrare=(SELECT IFNULL(SUM(ROUND(p.cantitate*p.pret_intrare, 2)+p.ajustare), 0) FROM gest_stoc_pret p
 WHERE p.id_stoc=s.id_stoc)
 
 UPDATE gest_stoc s JOIN (SELECT DISTINCT id_stoc FROM tmp_an_randuri) t ON t.id_stoc=s.id_stoc

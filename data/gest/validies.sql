@@ -6,9 +6,13 @@
 # ends the run with its text and nothing posted, the lines kept.
 #
 # Stock leaves by the evaluation type of the store of each line's position:
-# "FIFO" the oldest batches of receipts not cancelled (each piece recorded in
-# gest_arhiva_desc, which the cancellation restores), "IS" the line's batch,
-# "NS" nothing, any other type the position at its average entry price.
+# "FIFO" the oldest batches of receipts not cancelled and dated on or before
+# the issue (each piece recorded in gest_arhiva_desc with its value, which the
+# cancellation restores), "IS" the line's batch, "NS" nothing, any other type
+# the position at its average entry price. A batch's money value is
+# ROUND(cantitate * pret_intrare, 2) + ajustare; the cost entries post exactly
+# what the batches and positions lose, so each stock account stays equal to
+# the value of its positions.
 # Retail lines (tip_iesire 3) sell at the prices and VAT they carry.
 # Entries go to the centraliser id_centr_1 of the type: a sale debits the
 # customers' account (gest_config.cont_client) against the revenue account of
@@ -78,7 +82,7 @@ pret_vanzare DECIMAL(15,2) NOT NULL, pret_vanzare_cu_tva DECIMAL(15,2) NOT NULL,
 procent_tva DECIMAL(5,2) NOT NULL, valoare_tva DECIMAL(15,2) NOT NULL, tip_iesire TINYINT NOT NULL,
 valoare DECIMAL(17,2) NOT NULL, tip VARCHAR(10) NULL, pozitie TINYINT NOT NULL,
 pana_la DECIMAL(18,3) NOT NULL, pret_cost DECIMAL(15,2) NOT NULL DEFAULT 0,
-name_articol VARCHAR(100) NOT NULL
+valoare_cost DECIMAL(17,2) NOT NULL DEFAULT 0, name_articol VARCHAR(100) NOT NULL
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 INSERT INTO tmp_ies_linii (id_output, id_store, id_group, id_articol, id_stoc, id_stoc_pret, id_codbara,
@@ -96,15 +100,17 @@ LEFT JOIN gest_magazii ml ON ml.id_store=i.id_store
 LEFT JOIN gest_articole a ON a.id_articol=i.id_articol
 WHERE i.username='\u'
 
-# The "IS" batches the lines name, as they are now (read under their locks).
+# The "IS" batches the lines name, as they are now (read under their locks),
+# with their money value: ROUND(cantitate * pret_intrare, 2) + ajustare.
 
 CREATE TEMPORARY TABLE tmp_ies_loturi_is (
 id_stoc_pret INT NOT NULL PRIMARY KEY, id_stoc INT NOT NULL,
-cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL
+cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL, valoare DECIMAL(17,2) NOT NULL
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-INSERT INTO tmp_ies_loturi_is (id_stoc_pret, id_stoc, cantitate, pret_intrare)
-SELECT p.id_stoc_pret, p.id_stoc, p.cantitate, p.pret_intrare FROM gest_stoc_pret p
+INSERT INTO tmp_ies_loturi_is (id_stoc_pret, id_stoc, cantitate, pret_intrare, valoare)
+SELECT p.id_stoc_pret, p.id_stoc, p.cantitate, p.pret_intrare, ROUND(p.cantitate*p.pret_intrare, 2)+p.ajustare
+FROM gest_stoc_pret p
 WHERE p.id_stoc_pret IN (SELECT id_stoc_pret FROM tmp_ies_linii WHERE tip='IS')
 
 # Refusals: each posts nothing and keeps the lines.
@@ -167,20 +173,22 @@ FROM tmp_ies_linii l JOIN gest_stoc s ON s.id_stoc=l.id_stoc
 WHERE l.tip<>'NS'
 GROUP BY s.id_stoc
 
-# FIFO batches that can be taken: receipts not cancelled, oldest first;
-# pana_la is the quantity of the position up to and including the batch.
+# FIFO batches that can be taken: receipts not cancelled and dated on or
+# before the issue, oldest first; pana_la is the quantity of the position up
+# to and including the batch. A later receipt counts as stock not yet held.
 
 CREATE TEMPORARY TABLE tmp_ies_loturi (
 id_stoc_lfifo INT NOT NULL PRIMARY KEY, id_stoc INT NOT NULL,
-cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL, pana_la DECIMAL(18,3) NOT NULL,
+cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL, valoare DECIMAL(17,2) NOT NULL,
+pana_la DECIMAL(18,3) NOT NULL,
 KEY id_stoc (id_stoc)
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-INSERT INTO tmp_ies_loturi (id_stoc_lfifo, id_stoc, cantitate, pret_intrare, pana_la)
-SELECT f.id_stoc_lfifo, f.id_stoc, f.cantitate, f.pret_intrare,
+INSERT INTO tmp_ies_loturi (id_stoc_lfifo, id_stoc, cantitate, pret_intrare, valoare, pana_la)
+SELECT f.id_stoc_lfifo, f.id_stoc, f.cantitate, f.pret_intrare, ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare,
 SUM(f.cantitate) OVER (PARTITION BY f.id_stoc ORDER BY d.date_operation, f.id_stoc_lfifo ROWS UNBOUNDED PRECEDING)
 FROM gest_stoc_lfifo f JOIN gest_arhiva_doc d ON d.id_arhiva_doc=f.id_arhiva_doc
-WHERE d.anulat<>'A' AND f.cantitate>0
+WHERE d.anulat<>'A' AND f.cantitate>0 AND d.date_operation<=@data
 AND f.id_stoc IN (SELECT id_stoc FROM tmp_ies_pozitii WHERE tip='FIFO')
 
 UPDATE tmp_ies_pozitii p SET p.existent=IF(p.tip='FIFO',
@@ -242,23 +250,66 @@ VALUES (@tip_doc, @partener, 0, 0, @numar, '', @data, DATE_ADD(@data, INTERVAL @
 
 SET @doc=LAST_INSERT_ID()
 
-# FIFO: the pieces each line takes of each batch, where the line's share of
-# the position meets the batch's.
+# The pieces each line takes: of FIFO batches where the line's share of the
+# position meets the batch's, of the "IS" batch it names, of a position of
+# another stock type as a whole. A piece's value is its quantity times the
+# price, rounded to the ban, but never more than the batch has left, and the
+# piece that empties a batch takes all of its value: a batch, and the
+# position, hold 0.00 when their quantity is 0. With several pieces of one
+# batch the values are those of the running totals, so they add up exactly.
 
 CREATE TEMPORARY TABLE tmp_ies_bucati (
-id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, id_output INT NOT NULL, id_stoc_lfifo INT NOT NULL,
-cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL
+id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, id_output INT NOT NULL, tip VARCHAR(10) NOT NULL, id_lot INT NOT NULL,
+cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL, valoare DECIMAL(17,2) NOT NULL,
+KEY id_output (id_output)
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-INSERT INTO tmp_ies_bucati (id_output, id_stoc_lfifo, cantitate, pret_intrare)
-SELECT l.id_output, b.id_stoc_lfifo,
-LEAST(l.pana_la, b.pana_la) - GREATEST(l.pana_la-l.cantitate, b.pana_la-b.cantitate), b.pret_intrare
+INSERT INTO tmp_ies_bucati (id_output, tip, id_lot, cantitate, pret_intrare, valoare)
+SELECT id_output, 'FIFO', id_lot, cantitate, pret_intrare,
+IF(luat>=lot_cantitate, lot_valoare, LEAST(lot_valoare, suma)) - LEAST(lot_valoare, suma-ROUND(cantitate*pret_intrare, 2))
+FROM (SELECT x.*,
+SUM(x.cantitate) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED PRECEDING) AS luat,
+SUM(ROUND(x.cantitate*x.pret_intrare, 2)) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED PRECEDING)
+AS suma
+FROM (SELECT l.id_output, b.id_stoc_lfifo AS id_lot,
+LEAST(l.pana_la, b.pana_la) - GREATEST(l.pana_la-l.cantitate, b.pana_la-b.cantitate) AS cantitate, b.pret_intrare,
+b.cantitate AS lot_cantitate, b.valoare AS lot_valoare
 FROM tmp_ies_linii l JOIN tmp_ies_loturi b ON b.id_stoc=l.id_stoc
-WHERE l.tip='FIFO' AND b.pana_la>l.pana_la-l.cantitate AND b.pana_la-b.cantitate<l.pana_la
-ORDER BY l.id_output, b.pana_la
+WHERE l.tip='FIFO' AND b.pana_la>l.pana_la-l.cantitate AND b.pana_la-b.cantitate<l.pana_la) x) y
+ORDER BY id_output, id_lot
 
-# Unit cost of each line: FIFO from its pieces, "IS" the batch's price, other
-# stock types the position's average price.
+INSERT INTO tmp_ies_bucati (id_output, tip, id_lot, cantitate, pret_intrare, valoare)
+SELECT id_output, 'IS', id_lot, cantitate, pret_intrare,
+IF(luat>=lot_cantitate, lot_valoare, LEAST(lot_valoare, suma)) - LEAST(lot_valoare, suma-ROUND(cantitate*pret_intrare, 2))
+FROM (SELECT x.*,
+SUM(x.cantitate) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED PRECEDING) AS luat,
+SUM(ROUND(x.cantitate*x.pret_intrare, 2)) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED PRECEDING)
+AS suma
+FROM (SELECT l.id_output, p.id_stoc_pret AS id_lot, l.cantitate, p.pret_intrare, p.cantitate AS lot_cantitate,
+p.valoare AS lot_valoare
+FROM tmp_ies_linii l JOIN tmp_ies_loturi_is p ON p.id_stoc_pret=l.id_stoc_pret
+WHERE l.tip='IS') x) y
+ORDER BY id_output
+
+INSERT INTO tmp_ies_bucati (id_output, tip, id_lot, cantitate, pret_intrare, valoare)
+SELECT id_output, 'POZ', id_lot, cantitate, pret_intrare,
+IF(luat>=lot_cantitate, lot_valoare, LEAST(lot_valoare, suma)) - LEAST(lot_valoare, suma-ROUND(cantitate*pret_intrare, 2))
+FROM (SELECT x.*,
+SUM(x.cantitate) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED PRECEDING) AS luat,
+SUM(ROUND(x.cantitate*x.pret_intrare, 2)) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED PRECEDING)
+AS suma
+FROM (SELECT l.id_output, p.id_stoc AS id_lot, l.cantitate, p.pret_intrare, p.cantitate AS lot_cantitate,
+p.valoare_intrare AS lot_valoare
+FROM tmp_ies_linii l JOIN tmp_ies_pozitii p ON p.id_stoc=l.id_stoc
+WHERE l.tip NOT IN ('FIFO', 'IS', 'NS')) x) y
+ORDER BY id_output
+
+# Each line's cost is the sum of its pieces' values; its unit cost: FIFO the
+# pieces' average price, "IS" the batch's price, other stock types the
+# position's average price.
+
+UPDATE tmp_ies_linii l SET l.valoare_cost=IFNULL((SELECT SUM(c.valoare) FROM tmp_ies_bucati c
+WHERE c.id_output=l.id_output), 0)
 
 UPDATE tmp_ies_linii l SET l.pret_cost=IFNULL(ROUND((SELECT SUM(c.cantitate*c.pret_intrare) FROM tmp_ies_bucati c
 WHERE c.id_output=l.id_output)/NULLIF(l.cantitate, 0), 2), 0) WHERE l.tip='FIFO'
@@ -271,49 +322,58 @@ SET l.pret_cost=p.pret_intrare WHERE l.tip NOT IN ('FIFO', 'IS', 'NS')
 
 INSERT INTO gest_arhiva_row (id_arhiva_doc, id_store, id_group, id_articol, id_stoc, id_stoc_pret, id_codbara,
 cantitate, pret_intrare, pret_euro, pret_vanzare, pret_vanzare_cu_tva, procent_tva, valoare_tva, adaos,
-tip_intrare, tip_pret_vanzare, id_document_incasare_plata, valoare_document_incasare_plata, lot)
+tip_intrare, tip_pret_vanzare, id_document_incasare_plata, valoare_document_incasare_plata, lot, valoare_intrare)
 SELECT @doc, id_store, id_group, id_articol, id_stoc, id_stoc_pret, id_codbara,
 cantitate, pret_cost, pret_euro, pret_vanzare, pret_vanzare_cu_tva, procent_tva, valoare_tva, 0,
-tip_iesire, 0, 0, 0, ''
+tip_iesire, 0, 0, 0, '', valoare_cost
 FROM tmp_ies_linii ORDER BY id_output
 
-INSERT INTO gest_arhiva_desc (id_arhiva_doc, id_stoc_lfifo, cantitate)
-SELECT @doc, id_stoc_lfifo, cantitate FROM tmp_ies_bucati ORDER BY id
+INSERT INTO gest_arhiva_desc (id_arhiva_doc, id_stoc_lfifo, cantitate, valoare)
+SELECT @doc, id_lot, cantitate, valoare FROM tmp_ies_bucati WHERE tip='FIFO' ORDER BY id
 
-# Discharge: the FIFO and "IS" batches, then every position touched from its
-# batches (others by the quantity and value taken at their average price),
-# and its average price again.
+# Discharge: the FIFO and "IS" batches keep the value they have left (the
+# ajustare first, from the quantity before), then every position touched is
+# the sum of its batches (others lose the value of their pieces), and its
+# average price again. What the positions lose is what the entries post.
 
-UPDATE gest_stoc_lfifo f JOIN (SELECT id_stoc_lfifo, SUM(cantitate) AS luat FROM tmp_ies_bucati
-GROUP BY id_stoc_lfifo) t ON t.id_stoc_lfifo=f.id_stoc_lfifo
+UPDATE tmp_ies_pozitii p JOIN (SELECT id_stoc, SUM(valoare_cost) AS valoare FROM tmp_ies_linii WHERE tip<>'NS'
+GROUP BY id_stoc) l ON l.id_stoc=p.id_stoc
+SET p.scadere=l.valoare
+
+UPDATE gest_stoc_lfifo f JOIN (SELECT id_lot, SUM(cantitate) AS luat, SUM(valoare) AS valoare FROM tmp_ies_bucati
+WHERE tip='FIFO' GROUP BY id_lot) t ON t.id_lot=f.id_stoc_lfifo
+SET f.ajustare=ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare-t.valoare-ROUND((f.cantitate-t.luat)*f.pret_intrare, 2)
+
+UPDATE gest_stoc_lfifo f JOIN (SELECT id_lot, SUM(cantitate) AS luat FROM tmp_ies_bucati
+WHERE tip='FIFO' GROUP BY id_lot) t ON t.id_lot=f.id_stoc_lfifo
 SET f.cantitate=f.cantitate-t.luat
 
-UPDATE gest_stoc_pret p JOIN (SELECT id_stoc_pret, SUM(cantitate) AS luat FROM tmp_ies_linii
-WHERE tip='IS' GROUP BY id_stoc_pret) t ON t.id_stoc_pret=p.id_stoc_pret
+UPDATE gest_stoc_pret p JOIN (SELECT id_lot, SUM(cantitate) AS luat, SUM(valoare) AS valoare FROM tmp_ies_bucati
+WHERE tip='IS' GROUP BY id_lot) t ON t.id_lot=p.id_stoc_pret
+SET p.ajustare=ROUND(p.cantitate*p.pret_intrare, 2)+p.ajustare-t.valoare-ROUND((p.cantitate-t.luat)*p.pret_intrare, 2)
+
+UPDATE gest_stoc_pret p JOIN (SELECT id_lot, SUM(cantitate) AS luat FROM tmp_ies_bucati
+WHERE tip='IS' GROUP BY id_lot) t ON t.id_lot=p.id_stoc_pret
 SET p.cantitate=p.cantitate-t.luat
 
 UPDATE gest_stoc s JOIN tmp_ies_pozitii p ON p.id_stoc=s.id_stoc
 SET s.cantitate=(SELECT IFNULL(SUM(f.cantitate), 0) FROM gest_stoc_lfifo f WHERE f.id_stoc=s.id_stoc),
-s.valoare_intrare=(SELECT IFNULL(ROUND(SUM(f.cantitate*f.pret_intrare), 2), 0) FROM gest_stoc_lfifo f
+s.valoare_intrare=(SELECT IFNULL(SUM(ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare), 0) FROM gest_stoc_lfifo f
 WHERE f.id_stoc=s.id_stoc)
 WHERE p.tip='FIFO'
 
 UPDATE gest_stoc s JOIN tmp_ies_pozitii p ON p.id_stoc=s.id_stoc
 SET s.cantitate=(SELECT IFNULL(SUM(b.cantitate), 0) FROM gest_stoc_pret b WHERE b.id_stoc=s.id_stoc),
-s.valoare_intrare=(SELECT IFNULL(ROUND(SUM(b.cantitate*b.pret_intrare), 2), 0) FROM gest_stoc_pret b
+s.valoare_intrare=(SELECT IFNULL(SUM(ROUND(b.cantitate*b.pret_intrare, 2)+b.ajustare), 0) FROM gest_stoc_pret b
 WHERE b.id_stoc=s.id_stoc)
 WHERE p.tip='IS'
 
 UPDATE gest_stoc s JOIN tmp_ies_pozitii p ON p.id_stoc=s.id_stoc
-SET s.cantitate=p.cantitate-p.cerut,
-s.valoare_intrare=IF(p.cantitate-p.cerut=0, 0, p.valoare_intrare-ROUND(p.cerut*p.pret_intrare, 2))
+SET s.cantitate=p.cantitate-p.cerut, s.valoare_intrare=p.valoare_intrare-p.scadere
 WHERE p.tip NOT IN ('FIFO', 'IS')
 
 UPDATE gest_stoc s JOIN tmp_ies_pozitii p ON p.id_stoc=s.id_stoc
 SET s.pret_intrare=IF(s.cantitate=0, 0, ROUND(s.valoare_intrare/s.cantitate, 2))
-
-UPDATE tmp_ies_pozitii p JOIN gest_stoc s ON s.id_stoc=p.id_stoc
-SET p.scadere=p.valoare_intrare-s.valoare_intrare
 
 # Entries: the sale (customer = revenue per account + collected VAT per rate)
 # where the document sells, and the goods at cost (the drop of the positions'
@@ -437,7 +497,7 @@ pret_vanzare DECIMAL(15,2) NOT NULL, pret_vanzare_cu_tva DECIMAL(15,2) NOT NULL,
 procent_tva DECIMAL(5,2) NOT NULL, valoare_tva DECIMAL(15,2) NOT NULL, tip_iesire TINYINT NOT NULL,
 valoare DECIMAL(17,2) NOT NULL, tip VARCHAR(10) NULL, pozitie TINYINT NOT NULL,
 pana_la DECIMAL(18,3) NOT NULL, pret_cost DECIMAL(15,2) NOT NULL DEFAULT 0,
-name_articol VARCHAR(100) NOT NULL
+valoare_cost DECIMAL(17,2) NOT NULL DEFAULT 0, name_articol VARCHAR(100) NOT NULL
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 INSERT INTO tmp_ies_linii (id_output, id_store, id_group, id_articol, id_stoc, id_stoc_pret, id_codbara,
@@ -455,15 +515,17 @@ LEFT JOIN gest_magazii ml ON ml.id_store=i.id_store
 LEFT JOIN gest_articole a ON a.id_articol=i.id_articol
 WHERE i.username='\u'
 
-# The "IS" batches the lines name, as they are now (read under their locks).
+# The "IS" batches the lines name, as they are now (read under their locks),
+# with their money value: ROUND(cantitate * pret_intrare, 2) + ajustare.
 
 CREATE TEMPORARY TABLE tmp_ies_loturi_is (
 id_stoc_pret INT NOT NULL PRIMARY KEY, id_stoc INT NOT NULL,
-cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL
+cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL, valoare DECIMAL(17,2) NOT NULL
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-INSERT INTO tmp_ies_loturi_is (id_stoc_pret, id_stoc, cantitate, pret_intrare)
-SELECT p.id_stoc_pret, p.id_stoc, p.cantitate, p.pret_intrare FROM gest_stoc_pret p
+INSERT INTO tmp_ies_loturi_is (id_stoc_pret, id_stoc, cantitate, pret_intrare, valoare)
+SELECT p.id_stoc_pret, p.id_stoc, p.cantitate, p.pret_intrare, ROUND(p.cantitate*p.pret_intrare, 2)+p.ajustare
+FROM gest_stoc_pret p
 WHERE p.id_stoc_pret IN (SELECT id_stoc_pret FROM tmp_ies_linii WHERE tip='IS')
 
 # Refusals: each posts nothing and keeps the lines.
@@ -526,20 +588,22 @@ FROM tmp_ies_linii l JOIN gest_stoc s ON s.id_stoc=l.id_stoc
 WHERE l.tip<>'NS'
 GROUP BY s.id_stoc
 
-# FIFO batches that can be taken: receipts not cancelled, oldest first;
-# pana_la is the quantity of the position up to and including the batch.
+# FIFO batches that can be taken: receipts not cancelled and dated on or
+# before the issue, oldest first; pana_la is the quantity of the position up
+# to and including the batch. A later receipt counts as stock not yet held.
 
 CREATE TEMPORARY TABLE tmp_ies_loturi (
 id_stoc_lfifo INT NOT NULL PRIMARY KEY, id_stoc INT NOT NULL,
-cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL, pana_la DECIMAL(18,3) NOT NULL,
+cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL, valoare DECIMAL(17,2) NOT NULL,
+pana_la DECIMAL(18,3) NOT NULL,
 KEY id_stoc (id_stoc)
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-INSERT INTO tmp_ies_loturi (id_stoc_lfifo, id_stoc, cantitate, pret_intrare, pana_la)
-SELECT f.id_stoc_lfifo, f.id_stoc, f.cantitate, f.pret_intrare,
+INSERT INTO tmp_ies_loturi (id_stoc_lfifo, id_stoc, cantitate, pret_intrare, valoare, pana_la)
+SELECT f.id_stoc_lfifo, f.id_stoc, f.cantitate, f.pret_intrare, ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare,
 SUM(f.cantitate) OVER (PARTITION BY f.id_stoc ORDER BY d.date_operation, f.id_stoc_lfifo ROWS UNBOUNDED PRECEDING)
 FROM gest_stoc_lfifo f JOIN gest_arhiva_doc d ON d.id_arhiva_doc=f.id_arhiva_doc
-WHERE d.anulat<>'A' AND f.cantitate>0
+WHERE d.anulat<>'A' AND f.cantitate>0 AND d.date_operation<=@data
 AND f.id_stoc IN (SELECT id_stoc FROM tmp_ies_pozitii WHERE tip='FIFO')
 
 UPDATE tmp_ies_pozitii p SET p.existent=IF(p.tip='FIFO',
@@ -601,23 +665,66 @@ VALUES (@tip_doc, @partener, 0, 0, @numar, '', @data, DATE_ADD(@data, INTERVAL @
 
 SET @doc=LAST_INSERT_ID()
 
-# FIFO: the pieces each line takes of each batch, where the line's share of
-# the position meets the batch's.
+# The pieces each line takes: of FIFO batches where the line's share of the
+# position meets the batch's, of the "IS" batch it names, of a position of
+# another stock type as a whole. A piece's value is its quantity times the
+# price, rounded to the ban, but never more than the batch has left, and the
+# piece that empties a batch takes all of its value: a batch, and the
+# position, hold 0.00 when their quantity is 0. With several pieces of one
+# batch the values are those of the running totals, so they add up exactly.
 
 CREATE TEMPORARY TABLE tmp_ies_bucati (
-id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, id_output INT NOT NULL, id_stoc_lfifo INT NOT NULL,
-cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL
+id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, id_output INT NOT NULL, tip VARCHAR(10) NOT NULL, id_lot INT NOT NULL,
+cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL, valoare DECIMAL(17,2) NOT NULL,
+KEY id_output (id_output)
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-INSERT INTO tmp_ies_bucati (id_output, id_stoc_lfifo, cantitate, pret_intrare)
-SELECT l.id_output, b.id_stoc_lfifo,
-LEAST(l.pana_la, b.pana_la) - GREATEST(l.pana_la-l.cantitate, b.pana_la-b.cantitate), b.pret_intrare
+INSERT INTO tmp_ies_bucati (id_output, tip, id_lot, cantitate, pret_intrare, valoare)
+SELECT id_output, 'FIFO', id_lot, cantitate, pret_intrare,
+IF(luat>=lot_cantitate, lot_valoare, LEAST(lot_valoare, suma)) - LEAST(lot_valoare, suma-ROUND(cantitate*pret_intrare, 2))
+FROM (SELECT x.*,
+SUM(x.cantitate) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED PRECEDING) AS luat,
+SUM(ROUND(x.cantitate*x.pret_intrare, 2)) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED PRECEDING)
+AS suma
+FROM (SELECT l.id_output, b.id_stoc_lfifo AS id_lot,
+LEAST(l.pana_la, b.pana_la) - GREATEST(l.pana_la-l.cantitate, b.pana_la-b.cantitate) AS cantitate, b.pret_intrare,
+b.cantitate AS lot_cantitate, b.valoare AS lot_valoare
 FROM tmp_ies_linii l JOIN tmp_ies_loturi b ON b.id_stoc=l.id_stoc
-WHERE l.tip='FIFO' AND b.pana_la>l.pana_la-l.cantitate AND b.pana_la-b.cantitate<l.pana_la
-ORDER BY l.id_output, b.pana_la
+WHERE l.tip='FIFO' AND b.pana_la>l.pana_la-l.cantitate AND b.pana_la-b.cantitate<l.pana_la) x) y
+ORDER BY id_output, id_lot
 
-# Unit cost of each line: FIFO from its pieces, "IS" the batch's price, other
-# stock types the position's average price.
+INSERT INTO tmp_ies_bucati (id_output, tip, id_lot, cantitate, pret_intrare, valoare)
+SELECT id_output, 'IS', id_lot, cantitate, pret_intrare,
+IF(luat>=lot_cantitate, lot_valoare, LEAST(lot_valoare, suma)) - LEAST(lot_valoare, suma-ROUND(cantitate*pret_intrare, 2))
+FROM (SELECT x.*,
+SUM(x.cantitate) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED PRECEDING) AS luat,
+SUM(ROUND(x.cantitate*x.pret_intrare, 2)) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED PRECEDING)
+AS suma
+FROM (SELECT l.id_output, p.id_stoc_pret AS id_lot, l.cantitate, p.pret_intrare, p.cantitate AS lot_cantitate,
+p.valoare AS lot_valoare
+FROM tmp_ies_linii l JOIN tmp_ies_loturi_is p ON p.id_stoc_pret=l.id_stoc_pret
+WHERE l.tip='IS') x) y
+ORDER BY id_output
+
+INSERT INTO tmp_ies_bucati (id_output, tip, id_lot, cantitate, pret_intrare, valoare)
+SELECT id_output, 'POZ', id_lot, cantitate, pret_intrare,
+IF(luat>=lot_cantitate, lot_valoare, LEAST(lot_valoare, suma)) - LEAST(lot_valoare, suma-ROUND(cantitate*pret_intrare, 2))
+FROM (SELECT x.*,
+SUM(x.cantitate) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED PRECEDING) AS luat,
+SUM(ROUND(x.cantitate*x.pret_intrare, 2)) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED PRECEDING)
+AS suma
+FROM (SELECT l.id_output, p.id_stoc AS id_lot, l.cantitate, p.pret_intrare, p.cantitate AS lot_cantitate,
+p.valoare_intrare AS lot_valoare
+FROM tmp_ies_linii l JOIN tmp_ies_pozitii p ON p.id_stoc=l.id_stoc
+WHERE l.tip NOT IN ('FIFO', 'IS', 'NS')) x) y
+ORDER BY id_output
+
+# Each line's cost is the sum of its pieces' values; its unit cost: FIFO the
+# pieces' average price, "IS" the batch's price, other stock types the
+# position's average price.
+
+UPDATE tmp_ies_linii l SET l.valoare_cost=IFNULL((SELECT SUM(c.valoare) FROM tmp_ies_bucati c
+WHERE c.id_output=l.id_output), 0)
 
 UPDATE tmp_ies_linii l SET l.pret_cost=IFNULL(ROUND((SELECT SUM(c.cantitate*c.pret_intrare) FROM tmp_ies_bucati c
 WHERE c.id_output=l.id_output)/NULLIF(l.cantitate, 0), 2), 0) WHERE l.tip='FIFO'
@@ -630,49 +737,58 @@ SET l.pret_cost=p.pret_intrare WHERE l.tip NOT IN ('FIFO', 'IS', 'NS')
 
 INSERT INTO gest_arhiva_row (id_arhiva_doc, id_store, id_group, id_articol, id_stoc, id_stoc_pret, id_codbara,
 cantitate, pret_intrare, pret_euro, pret_vanzare, pret_vanzare_cu_tva, procent_tva, valoare_tva, adaos,
-tip_intrare, tip_pret_vanzare, id_document_incasare_plata, valoare_document_incasare_plata, lot)
+tip_intrare, tip_pret_vanzare, id_document_incasare_plata, valoare_document_incasare_plata, lot, valoare_intrare)
 SELECT @doc, id_store, id_group, id_articol, id_stoc, id_stoc_pret, id_codbara,
 cantitate, pret_cost, pret_euro, pret_vanzare, pret_vanzare_cu_tva, procent_tva, valoare_tva, 0,
-tip_iesire, 0, 0, 0, ''
+tip_iesire, 0, 0, 0, '', valoare_cost
 FROM tmp_ies_linii ORDER BY id_output
 
-INSERT INTO gest_arhiva_desc (id_arhiva_doc, id_stoc_lfifo, cantitate)
-SELECT @doc, id_stoc_lfifo, cantitate FROM tmp_ies_bucati ORDER BY id
+INSERT INTO gest_arhiva_desc (id_arhiva_doc, id_stoc_lfifo, cantitate, valoare)
+SELECT @doc, id_lot, cantitate, valoare FROM tmp_ies_bucati WHERE tip='FIFO' ORDER BY id
 
-# Discharge: the FIFO and "IS" batches, then every position touched from its
-# batches (others by the quantity and value taken at their average price),
-# and its average price again.
+# Discharge: the FIFO and "IS" batches keep the value they have left (the
+# ajustare first, from the quantity before), then every position touched is
+# the sum of its batches (others lose the value of their pieces), and its
+# average price again. What the positions lose is what the entries post.
 
-UPDATE gest_stoc_lfifo f JOIN (SELECT id_stoc_lfifo, SUM(cantitate) AS luat FROM tmp_ies_bucati
-GROUP BY id_stoc_lfifo) t ON t.id_stoc_lfifo=f.id_stoc_lfifo
+UPDATE tmp_ies_pozitii p JOIN (SELECT id_stoc, SUM(valoare_cost) AS valoare FROM tmp_ies_linii WHERE tip<>'NS'
+GROUP BY id_stoc) l ON l.id_stoc=p.id_stoc
+SET p.scadere=l.valoare
+
+UPDATE gest_stoc_lfifo f JOIN (SELECT id_lot, SUM(cantitate) AS luat, SUM(valoare) AS valoare FROM tmp_ies_bucati
+WHERE tip='FIFO' GROUP BY id_lot) t ON t.id_lot=f.id_stoc_lfifo
+SET f.ajustare=ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare-t.valoare-ROUND((f.cantitate-t.luat)*f.pret_intrare, 2)
+
+UPDATE gest_stoc_lfifo f JOIN (SELECT id_lot, SUM(cantitate) AS luat FROM tmp_ies_bucati
+WHERE tip='FIFO' GROUP BY id_lot) t ON t.id_lot=f.id_stoc_lfifo
 SET f.cantitate=f.cantitate-t.luat
 
-UPDATE gest_stoc_pret p JOIN (SELECT id_stoc_pret, SUM(cantitate) AS luat FROM tmp_ies_linii
-WHERE tip='IS' GROUP BY id_stoc_pret) t ON t.id_stoc_pret=p.id_stoc_pret
+UPDATE gest_stoc_pret p JOIN (SELECT id_lot, SUM(cantitate) AS luat, SUM(valoare) AS valoare FROM tmp_ies_bucati
+WHERE tip='IS' GROUP BY id_lot) t ON t.id_lot=p.id_stoc_pret
+SET p.ajustare=ROUND(p.cantitate*p.pret_intrare, 2)+p.ajustare-t.valoare-ROUND((p.cantitate-t.luat)*p.pret_intrare, 2)
+
+UPDATE gest_stoc_pret p JOIN (SELECT id_lot, SUM(cantitate) AS luat FROM tmp_ies_bucati
+WHERE tip='IS' GROUP BY id_lot) t ON t.id_lot=p.id_stoc_pret
 SET p.cantitate=p.cantitate-t.luat
 
 UPDATE gest_stoc s JOIN tmp_ies_pozitii p ON p.id_stoc=s.id_stoc
 SET s.cantitate=(SELECT IFNULL(SUM(f.cantitate), 0) FROM gest_stoc_lfifo f WHERE f.id_stoc=s.id_stoc),
-s.valoare_intrare=(SELECT IFNULL(ROUND(SUM(f.cantitate*f.pret_intrare), 2), 0) FROM gest_stoc_lfifo f
+s.valoare_intrare=(SELECT IFNULL(SUM(ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare), 0) FROM gest_stoc_lfifo f
 WHERE f.id_stoc=s.id_stoc)
 WHERE p.tip='FIFO'
 
 UPDATE gest_stoc s JOIN tmp_ies_pozitii p ON p.id_stoc=s.id_stoc
 SET s.cantitate=(SELECT IFNULL(SUM(b.cantitate), 0) FROM gest_stoc_pret b WHERE b.id_stoc=s.id_stoc),
-s.valoare_intrare=(SELECT IFNULL(ROUND(SUM(b.cantitate*b.pret_intrare), 2), 0) FROM gest_stoc_pret b
+s.valoare_intrare=(SELECT IFNULL(SUM(ROUND(b.cantitate*b.pret_intrare, 2)+b.ajustare), 0) FROM gest_stoc_pret b
 WHERE b.id_stoc=s.id_stoc)
 WHERE p.tip='IS'
 
 UPDATE gest_stoc s JOIN tmp_ies_pozitii p ON p.id_stoc=s.id_stoc
-SET s.cantitate=p.cantitate-p.cerut,
-s.valoare_intrare=IF(p.cantitate-p.cerut=0, 0, p.valoare_intrare-ROUND(p.cerut*p.pret_intrare, 2))
+SET s.cantitate=p.cantitate-p.cerut, s.valoare_intrare=p.valoare_intrare-p.scadere
 WHERE p.tip NOT IN ('FIFO', 'IS')
 
 UPDATE gest_stoc s JOIN tmp_ies_pozitii p ON p.id_stoc=s.id_stoc
 SET s.pret_intrare=IF(s.cantitate=0, 0, ROUND(s.valoare_intrare/s.cantitate, 2))
-
-UPDATE tmp_ies_pozitii p JOIN gest_stoc s ON s.id_stoc=p.id_stoc
-SET p.scadere=p.valoare_intrare-s.valoare_intrare
 
 # Entries: the sale (customer = revenue per account + collected VAT per rate)
 # where the document sells, and the goods at cost (the drop of the positions'
@@ -796,7 +912,7 @@ pret_vanzare DECIMAL(15,2) NOT NULL, pret_vanzare_cu_tva DECIMAL(15,2) NOT NULL,
 procent_tva DECIMAL(5,2) NOT NULL, valoare_tva DECIMAL(15,2) NOT NULL, tip_iesire TINYINT NOT NULL,
 valoare DECIMAL(17,2) NOT NULL, tip VARCHAR(10) NULL, pozitie TINYINT NOT NULL,
 pana_la DECIMAL(18,3) NOT NULL, pret_cost DECIMAL(15,2) NOT NULL DEFAULT 0,
-name_articol VARCHAR(100) NOT NULL
+valoare_cost DECIMAL(17,2) NOT NULL DEFAULT 0, name_articol VARCHAR(100) NOT NULL
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 INSERT INTO tmp_ies_linii (id_output, id_store, id_group, id_articol, id_stoc, id_stoc_pret, id_codbara,
@@ -814,15 +930,17 @@ LEFT JOIN gest_magazii ml ON ml.id_store=i.id_store
 LEFT JOIN gest_articole a ON a.id_articol=i.id_articol
 WHERE i.username='\u'
 
-# The "IS" batches the lines name, as they are now (read under their locks).
+# The "IS" batches the lines name, as they are now (read under their locks),
+# with their money value: ROUND(cantitate * pret_intrare, 2) + ajustare.
 
 CREATE TEMPORARY TABLE tmp_ies_loturi_is (
 id_stoc_pret INT NOT NULL PRIMARY KEY, id_stoc INT NOT NULL,
-cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL
+cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL, valoare DECIMAL(17,2) NOT NULL
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-INSERT INTO tmp_ies_loturi_is (id_stoc_pret, id_stoc, cantitate, pret_intrare)
-SELECT p.id_stoc_pret, p.id_stoc, p.cantitate, p.pret_intrare FROM gest_stoc_pret p
+INSERT INTO tmp_ies_loturi_is (id_stoc_pret, id_stoc, cantitate, pret_intrare, valoare)
+SELECT p.id_stoc_pret, p.id_stoc, p.cantitate, p.pret_intrare, ROUND(p.cantitate*p.pret_intrare, 2)+p.ajustare
+FROM gest_stoc_pret p
 WHERE p.id_stoc_pret IN (SELECT id_stoc_pret FROM tmp_ies_linii WHERE tip='IS')
 
 # Refusals: each posts nothing and keeps the lines.
@@ -885,20 +1003,22 @@ FROM tmp_ies_linii l JOIN gest_stoc s ON s.id_stoc=l.id_stoc
 WHERE l.tip<>'NS'
 GROUP BY s.id_stoc
 
-# FIFO batches that can be taken: receipts not cancelled, oldest first;
-# pana_la is the quantity of the position up to and including the batch.
+# FIFO batches that can be taken: receipts not cancelled and dated on or
+# before the issue, oldest first; pana_la is the quantity of the position up
+# to and including the batch. A later receipt counts as stock not yet held.
 
 CREATE TEMPORARY TABLE tmp_ies_loturi (
 id_stoc_lfifo INT NOT NULL PRIMARY KEY, id_stoc INT NOT NULL,
-cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL, pana_la DECIMAL(18,3) NOT NULL,
+cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL, valoare DECIMAL(17,2) NOT NULL,
+pana_la DECIMAL(18,3) NOT NULL,
 KEY id_stoc (id_stoc)
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-INSERT INTO tmp_ies_loturi (id_stoc_lfifo, id_stoc, cantitate, pret_intrare, pana_la)
-SELECT f.id_stoc_lfifo, f.id_stoc, f.cantitate, f.pret_intrare,
+INSERT INTO tmp_ies_loturi (id_stoc_lfifo, id_stoc, cantitate, pret_intrare, valoare, pana_la)
+SELECT f.id_stoc_lfifo, f.id_stoc, f.cantitate, f.pret_intrare, ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare,
 SUM(f.cantitate) OVER (PARTITION BY f.id_stoc ORDER BY d.date_operation, f.id_stoc_lfifo ROWS UNBOUNDED PRECEDING)
 FROM gest_stoc_lfifo f JOIN gest_arhiva_doc d ON d.id_arhiva_doc=f.id_arhiva_doc
-WHERE d.anulat<>'A' AND f.cantitate>0
+WHERE d.anulat<>'A' AND f.cantitate>0 AND d.date_operation<=@data
 AND f.id_stoc IN (SELECT id_stoc FROM tmp_ies_pozitii WHERE tip='FIFO')
 
 UPDATE tmp_ies_pozitii p SET p.existent=IF(p.tip='FIFO',
@@ -960,23 +1080,66 @@ VALUES (@tip_doc, @partener, 0, 0, @numar, '', @data, DATE_ADD(@data, INTERVAL @
 
 SET @doc=LAST_INSERT_ID()
 
-# FIFO: the pieces each line takes of each batch, where the line's share of
-# the position meets the batch's.
+# The pieces each line takes: of FIFO batches where the line's share of the
+# position meets the batch's, of the "IS" batch it names, of a position of
+# another stock type as a whole. A piece's value is its quantity times the
+# price, rounded to the ban, but never more than the batch has left, and the
+# piece that empties a batch takes all of its value: a batch, and the
+# position, hold 0.00 when their quantity is 0. With several pieces of one
+# batch the values are those of the running totals, so they add up exactly.
 
 CREATE TEMPORARY TABLE tmp_ies_bucati (
-id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, id_output INT NOT NULL, id_stoc_lfifo INT NOT NULL,
-cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL
+id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, id_output INT NOT NULL, tip VARCHAR(10) NOT NULL, id_lot INT NOT NULL,
+cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL, valoare DECIMAL(17,2) NOT NULL,
+KEY id_output (id_output)
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-INSERT INTO tmp_ies_bucati (id_output, id_stoc_lfifo, cantitate, pret_intrare)
-SELECT l.id_output, b.id_stoc_lfifo,
-LEAST(l.pana_la, b.pana_la) - GREATEST(l.pana_la-l.cantitate, b.pana_la-b.cantitate), b.pret_intrare
+INSERT INTO tmp_ies_bucati (id_output, tip, id_lot, cantitate, pret_intrare, valoare)
+SELECT id_output, 'FIFO', id_lot, cantitate, pret_intrare,
+IF(luat>=lot_cantitate, lot_valoare, LEAST(lot_valoare, suma)) - LEAST(lot_valoare, suma-ROUND(cantitate*pret_intrare, 2))
+FROM (SELECT x.*,
+SUM(x.cantitate) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED PRECEDING) AS luat,
+SUM(ROUND(x.cantitate*x.pret_intrare, 2)) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED PRECEDING)
+AS suma
+FROM (SELECT l.id_output, b.id_stoc_lfifo AS id_lot,
+LEAST(l.pana_la, b.pana_la) - GREATEST(l.pana_la-l.cantitate, b.pana_la-b.cantitate) AS cantitate, b.pret_intrare,
+b.cantitate AS lot_cantitate, b.valoare AS lot_valoare
 FROM tmp_ies_linii l JOIN tmp_ies_loturi b ON b.id_stoc=l.id_stoc
-WHERE l.tip='FIFO' AND b.pana_la>l.pana_la-l.cantitate AND b.pana_la-b.cantitate<l.pana_la
-ORDER BY l.id_output, b.pana_la
+WHERE l.tip='FIFO' AND b.pana_la>l.pana_la-l.cantitate AND b.pana_la-b.cantitate<l.pana_la) x) y
+ORDER BY id_output, id_lot
 
-# Unit cost of each line: FIFO from its pieces, "IS" the batch's price, other
-# stock types the position's average price.
+INSERT INTO tmp_ies_bucati (id_output, tip, id_lot, cantitate, pret_intrare, valoare)
+SELECT id_output, 'IS', id_lot, cantitate, pret_intrare,
+IF(luat>=lot_cantitate, lot_valoare, LEAST(lot_valoare, suma)) - LEAST(lot_valoare, suma-ROUND(cantitate*pret_intrare, 2))
+FROM (SELECT x.*,
+SUM(x.cantitate) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED PRECEDING) AS luat,
+SUM(ROUND(x.cantitate*x.pret_intrare, 2)) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED PRECEDING)
+AS suma
+FROM (SELECT l.id_output, p.id_stoc_pret AS id_lot, l.cantitate, p.pret_intrare, p.cantitate AS lot_cantitate,
+p.valoare AS lot_valoare
+FROM tmp_ies_linii l JOIN tmp_ies_loturi_is p ON p.id_stoc_pret=l.id_stoc_pret
+WHERE l.tip='IS') x) y
+ORDER BY id_output
+
+INSERT INTO tmp_ies_bucati (id_output, tip, id_lot, cantitate, pret_intrare, valoare)
+SELECT id_output, 'POZ', id_lot, cantitate, pret_intrare,
+IF(luat>=lot_cantitate, lot_valoare, LEAST(lot_valoare, suma)) - LEAST(lot_valoare, suma-ROUND(cantitate*pret_intrare, 2))
+FROM (SELECT x.*,
+SUM(x.cantitate) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED PRECEDING) AS luat,
+SUM(ROUND(x.cantitate*x.pret_intrare, 2)) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED PRECEDING)
+AS suma
+FROM (SELECT l.id_output, p.id_stoc AS id_lot, l.cantitate, p.pret_intrare, p.cantitate AS lot_cantitate,
+p.valoare_intrare AS lot_valoare
+FROM tmp_ies_linii l JOIN tmp_ies_pozitii p ON p.id_stoc=l.id_stoc
+WHERE l.tip NOT IN ('FIFO', 'IS', 'NS')) x) y
+ORDER BY id_output
+
+# Each line's cost is the sum of its pieces' values; its unit cost: FIFO the
+# pieces' average price, "IS" the batch's price, other stock types the
+# position's average price.
+
+UPDATE tmp_ies_linii l SET l.valoare_cost=IFNULL((SELECT SUM(c.valoare) FROM tmp_ies_bucati c
+WHERE c.id_output=l.id_output), 0)
 
 UPDATE tmp_ies_linii l SET l.pret_cost=IFNULL(ROUND((SELECT SUM(c.cantitate*c.pret_intrare) FROM tmp_ies_bucati c
 WHERE c.id_output=l.id_output)/NULLIF(l.cantitate, 0), 2), 0) WHERE l.tip='FIFO'
@@ -989,49 +1152,58 @@ SET l.pret_cost=p.pret_intrare WHERE l.tip NOT IN ('FIFO', 'IS', 'NS')
 
 INSERT INTO gest_arhiva_row (id_arhiva_doc, id_store, id_group, id_articol, id_stoc, id_stoc_pret, id_codbara,
 cantitate, pret_intrare, pret_euro, pret_vanzare, pret_vanzare_cu_tva, procent_tva, valoare_tva, adaos,
-tip_intrare, tip_pret_vanzare, id_document_incasare_plata, valoare_document_incasare_plata, lot)
+tip_intrare, tip_pret_vanzare, id_document_incasare_plata, valoare_document_incasare_plata, lot, valoare_intrare)
 SELECT @doc, id_store, id_group, id_articol, id_stoc, id_stoc_pret, id_codbara,
 cantitate, pret_cost, pret_euro, pret_vanzare, pret_vanzare_cu_tva, procent_tva, valoare_tva, 0,
-tip_iesire, 0, 0, 0, ''
+tip_iesire, 0, 0, 0, '', valoare_cost
 FROM tmp_ies_linii ORDER BY id_output
 
-INSERT INTO gest_arhiva_desc (id_arhiva_doc, id_stoc_lfifo, cantitate)
-SELECT @doc, id_stoc_lfifo, cantitate FROM tmp_ies_bucati ORDER BY id
+INSERT INTO gest_arhiva_desc (id_arhiva_doc, id_stoc_lfifo, cantitate, valoare)
+SELECT @doc, id_lot, cantitate, valoare FROM tmp_ies_bucati WHERE tip='FIFO' ORDER BY id
 
-# Discharge: the FIFO and "IS" batches, then every position touched from its
-# batches (others by the quantity and value taken at their average price),
-# and its average price again.
+# Discharge: the FIFO and "IS" batches keep the value they have left (the
+# ajustare first, from the quantity before), then every position touched is
+# the sum of its batches (others lose the value of their pieces), and its
+# average price again. What the positions lose is what the entries post.
 
-UPDATE gest_stoc_lfifo f JOIN (SELECT id_stoc_lfifo, SUM(cantitate) AS luat FROM tmp_ies_bucati
-GROUP BY id_stoc_lfifo) t ON t.id_stoc_lfifo=f.id_stoc_lfifo
+UPDATE tmp_ies_pozitii p JOIN (SELECT id_stoc, SUM(valoare_cost) AS valoare FROM tmp_ies_linii WHERE tip<>'NS'
+GROUP BY id_stoc) l ON l.id_stoc=p.id_stoc
+SET p.scadere=l.valoare
+
+UPDATE gest_stoc_lfifo f JOIN (SELECT id_lot, SUM(cantitate) AS luat, SUM(valoare) AS valoare FROM tmp_ies_bucati
+WHERE tip='FIFO' GROUP BY id_lot) t ON t.id_lot=f.id_stoc_lfifo
+SET f.ajustare=ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare-t.valoare-ROUND((f.cantitate-t.luat)*f.pret_intrare, 2)
+
+UPDATE gest_stoc_lfifo f JOIN (SELECT id_lot, SUM(cantitate) AS luat FROM tmp_ies_bucati
+WHERE tip='FIFO' GROUP BY id_lot) t ON t.id_lot=f.id_stoc_lfifo
 SET f.cantitate=f.cantitate-t.luat
 
-UPDATE gest_stoc_pret p JOIN (SELECT id_stoc_pret, SUM(cantitate) AS luat FROM tmp_ies_linii
-WHERE tip='IS' GROUP BY id_stoc_pret) t ON t.id_stoc_pret=p.id_stoc_pret
+UPDATE gest_stoc_pret p JOIN (SELECT id_lot, SUM(cantitate) AS luat, SUM(valoare) AS valoare FROM tmp_ies_bucati
+WHERE tip='IS' GROUP BY id_lot) t ON t.id_lot=p.id_stoc_pret
+SET p.ajustare=ROUND(p.cantitate*p.pret_intrare, 2)+p.ajustare-t.valoare-ROUND((p.cantitate-t.luat)*p.pret_intrare, 2)
+
+UPDATE gest_stoc_pret p JOIN (SELECT id_lot, SUM(cantitate) AS luat FROM tmp_ies_bucati
+WHERE tip='IS' GROUP BY id_lot) t ON t.id_lot=p.id_stoc_pret
 SET p.cantitate=p.cantitate-t.luat
 
 UPDATE gest_stoc s JOIN tmp_ies_pozitii p ON p.id_stoc=s.id_stoc
 SET s.cantitate=(SELECT IFNULL(SUM(f.cantitate), 0) FROM gest_stoc_lfifo f WHERE f.id_stoc=s.id_stoc),
-s.valoare_intrare=(SELECT IFNULL(ROUND(SUM(f.cantitate*f.pret_intrare), 2), 0) FROM gest_stoc_lfifo f
+s.valoare_intrare=(SELECT IFNULL(SUM(ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare), 0) FROM gest_stoc_lfifo f
 WHERE f.id_stoc=s.id_stoc)
 WHERE p.tip='FIFO'
 
 UPDATE gest_stoc s JOIN tmp_ies_pozitii p ON p.id_stoc=s.id_stoc
 SET s.cantitate=(SELECT IFNULL(SUM(b.cantitate), 0) FROM gest_stoc_pret b WHERE b.id_stoc=s.id_stoc),
-s.valoare_intrare=(SELECT IFNULL(ROUND(SUM(b.cantitate*b.pret_intrare), 2), 0) FROM gest_stoc_pret b
+s.valoare_intrare=(SELECT IFNULL(SUM(ROUND(b.cantitate*b.pret_intrare, 2)+b.ajustare), 0) FROM gest_stoc_pret b
 WHERE b.id_stoc=s.id_stoc)
 WHERE p.tip='IS'
 
 UPDATE gest_stoc s JOIN tmp_ies_pozitii p ON p.id_stoc=s.id_stoc
-SET s.cantitate=p.cantitate-p.cerut,
-s.valoare_intrare=IF(p.cantitate-p.cerut=0, 0, p.valoare_intrare-ROUND(p.cerut*p.pret_intrare, 2))
+SET s.cantitate=p.cantitate-p.cerut, s.valoare_intrare=p.valoare_intrare-p.scadere
 WHERE p.tip NOT IN ('FIFO', 'IS')
 
 UPDATE gest_stoc s JOIN tmp_ies_pozitii p ON p.id_stoc=s.id_stoc
 SET s.pret_intrare=IF(s.cantitate=0, 0, ROUND(s.valoare_intrare/s.cantitate, 2))
-
-UPDATE tmp_ies_pozitii p JOIN gest_stoc s ON s.id_stoc=p.id_stoc
-SET p.scadere=p.valoare_intrare-s.valoare_intrare
 
 # Entries: the sale (customer = revenue per account + collected VAT per rate)
 # where the document sells, and the goods at cost (the drop of the positions'
@@ -1155,7 +1327,7 @@ pret_vanzare DECIMAL(15,2) NOT NULL, pret_vanzare_cu_tva DECIMAL(15,2) NOT NULL,
 procent_tva DECIMAL(5,2) NOT NULL, valoare_tva DECIMAL(15,2) NOT NULL, tip_iesire TINYINT NOT NULL,
 valoare DECIMAL(17,2) NOT NULL, tip VARCHAR(10) NULL, pozitie TINYINT NOT NULL,
 pana_la DECIMAL(18,3) NOT NULL, pret_cost DECIMAL(15,2) NOT NULL DEFAULT 0,
-name_articol VARCHAR(100) NOT NULL
+valoare_cost DECIMAL(17,2) NOT NULL DEFAULT 0, name_articol VARCHAR(100) NOT NULL
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 INSERT INTO tmp_ies_linii (id_output, id_store, id_group, id_articol, id_stoc, id_stoc_pret, id_codbara,
@@ -1173,15 +1345,17 @@ LEFT JOIN gest_magazii ml ON ml.id_store=i.id_store
 LEFT JOIN gest_articole a ON a.id_articol=i.id_articol
 WHERE i.username='\u'
 
-# The "IS" batches the lines name, as they are now (read under their locks).
+# The "IS" batches the lines name, as they are now (read under their locks),
+# with their money value: ROUND(cantitate * pret_intrare, 2) + ajustare.
 
 CREATE TEMPORARY TABLE tmp_ies_loturi_is (
 id_stoc_pret INT NOT NULL PRIMARY KEY, id_stoc INT NOT NULL,
-cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL
+cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL, valoare DECIMAL(17,2) NOT NULL
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-INSERT INTO tmp_ies_loturi_is (id_stoc_pret, id_stoc, cantitate, pret_intrare)
-SELECT p.id_stoc_pret, p.id_stoc, p.cantitate, p.pret_intrare FROM gest_stoc_pret p
+INSERT INTO tmp_ies_loturi_is (id_stoc_pret, id_stoc, cantitate, pret_intrare, valoare)
+SELECT p.id_stoc_pret, p.id_stoc, p.cantitate, p.pret_intrare, ROUND(p.cantitate*p.pret_intrare, 2)+p.ajustare
+FROM gest_stoc_pret p
 WHERE p.id_stoc_pret IN (SELECT id_stoc_pret FROM tmp_ies_linii WHERE tip='IS')
 
 # Refusals: each posts nothing and keeps the lines.
@@ -1244,20 +1418,22 @@ FROM tmp_ies_linii l JOIN gest_stoc s ON s.id_stoc=l.id_stoc
 WHERE l.tip<>'NS'
 GROUP BY s.id_stoc
 
-# FIFO batches that can be taken: receipts not cancelled, oldest first;
-# pana_la is the quantity of the position up to and including the batch.
+# FIFO batches that can be taken: receipts not cancelled and dated on or
+# before the issue, oldest first; pana_la is the quantity of the position up
+# to and including the batch. A later receipt counts as stock not yet held.
 
 CREATE TEMPORARY TABLE tmp_ies_loturi (
 id_stoc_lfifo INT NOT NULL PRIMARY KEY, id_stoc INT NOT NULL,
-cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL, pana_la DECIMAL(18,3) NOT NULL,
+cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL, valoare DECIMAL(17,2) NOT NULL,
+pana_la DECIMAL(18,3) NOT NULL,
 KEY id_stoc (id_stoc)
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-INSERT INTO tmp_ies_loturi (id_stoc_lfifo, id_stoc, cantitate, pret_intrare, pana_la)
-SELECT f.id_stoc_lfifo, f.id_stoc, f.cantitate, f.pret_intrare,
+INSERT INTO tmp_ies_loturi (id_stoc_lfifo, id_stoc, cantitate, pret_intrare, valoare, pana_la)
+SELECT f.id_stoc_lfifo, f.id_stoc, f.cantitate, f.pret_intrare, ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare,
 SUM(f.cantitate) OVER (PARTITION BY f.id_stoc ORDER BY d.date_operation, f.id_stoc_lfifo ROWS UNBOUNDED PRECEDING)
 FROM gest_stoc_lfifo f JOIN gest_arhiva_doc d ON d.id_arhiva_doc=f.id_arhiva_doc
-WHERE d.anulat<>'A' AND f.cantitate>0
+WHERE d.anulat<>'A' AND f.cantitate>0 AND d.date_operation<=@data
 AND f.id_stoc IN (SELECT id_stoc FROM tmp_ies_pozitii WHERE tip='FIFO')
 
 UPDATE tmp_ies_pozitii p SET p.existent=IF(p.tip='FIFO',
@@ -1319,23 +1495,66 @@ VALUES (@tip_doc, @partener, 0, 0, @numar, '', @data, DATE_ADD(@data, INTERVAL @
 
 SET @doc=LAST_INSERT_ID()
 
-# FIFO: the pieces each line takes of each batch, where the line's share of
-# the position meets the batch's.
+# The pieces each line takes: of FIFO batches where the line's share of the
+# position meets the batch's, of the "IS" batch it names, of a position of
+# another stock type as a whole. A piece's value is its quantity times the
+# price, rounded to the ban, but never more than the batch has left, and the
+# piece that empties a batch takes all of its value: a batch, and the
+# position, hold 0.00 when their quantity is 0. With several pieces of one
+# batch the values are those of the running totals, so they add up exactly.
 
 CREATE TEMPORARY TABLE tmp_ies_bucati (
-id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, id_output INT NOT NULL, id_stoc_lfifo INT NOT NULL,
-cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL
+id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, id_output INT NOT NULL, tip VARCHAR(10) NOT NULL, id_lot INT NOT NULL,
+cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL, valoare DECIMAL(17,2) NOT NULL,
+KEY id_output (id_output)
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-INSERT INTO tmp_ies_bucati (id_output, id_stoc_lfifo, cantitate, pret_intrare)
-SELECT l.id_output, b.id_stoc_lfifo,
-LEAST(l.pana_la, b.pana_la) - GREATEST(l.pana_la-l.cantitate, b.pana_la-b.cantitate), b.pret_intrare
+INSERT INTO tmp_ies_bucati (id_output, tip, id_lot, cantitate, pret_intrare, valoare)
+SELECT id_output, 'FIFO', id_lot, cantitate, pret_intrare,
+IF(luat>=lot_cantitate, lot_valoare, LEAST(lot_valoare, suma)) - LEAST(lot_valoare, suma-ROUND(cantitate*pret_intrare, 2))
+FROM (SELECT x.*,
+SUM(x.cantitate) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED PRECEDING) AS luat,
+SUM(ROUND(x.cantitate*x.pret_intrare, 2)) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED PRECEDING)
+AS suma
+FROM (SELECT l.id_output, b.id_stoc_lfifo AS id_lot,
+LEAST(l.pana_la, b.pana_la) - GREATEST(l.pana_la-l.cantitate, b.pana_la-b.cantitate) AS cantitate, b.pret_intrare,
+b.cantitate AS lot_cantitate, b.valoare AS lot_valoare
 FROM tmp_ies_linii l JOIN tmp_ies_loturi b ON b.id_stoc=l.id_stoc
-WHERE l.tip='FIFO' AND b.pana_la>l.pana_la-l.cantitate AND b.pana_la-b.cantitate<l.pana_la
-ORDER BY l.id_output, b.pana_la
+WHERE l.tip='FIFO' AND b.pana_la>l.pana_la-l.cantitate AND b.pana_la-b.cantitate<l.pana_la) x) y
+ORDER BY id_output, id_lot
 
-# Unit cost of each line: FIFO from its pieces, "IS" the batch's price, other
-# stock types the position's average price.
+INSERT INTO tmp_ies_bucati (id_output, tip, id_lot, cantitate, pret_intrare, valoare)
+SELECT id_output, 'IS', id_lot, cantitate, pret_intrare,
+IF(luat>=lot_cantitate, lot_valoare, LEAST(lot_valoare, suma)) - LEAST(lot_valoare, suma-ROUND(cantitate*pret_intrare, 2))
+FROM (SELECT x.*,
+SUM(x.cantitate) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED PRECEDING) AS luat,
+SUM(ROUND(x.cantitate*x.pret_intrare, 2)) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED PRECEDING)
+AS suma
+FROM (SELECT l.id_output, p.id_stoc_pret AS id_lot, l.cantitate, p.pret_intrare, p.cantitate AS lot_cantitate,
+p.valoare AS lot_valoare
+FROM tmp_ies_linii l JOIN tmp_ies_loturi_is p ON p.id_stoc_pret=l.id_stoc_pret
+WHERE l.tip='IS') x) y
+ORDER BY id_output
+
+INSERT INTO tmp_ies_bucati (id_output, tip, id_lot, cantitate, pret_intrare, valoare)
+SELECT id_output, 'POZ', id_lot, cantitate, pret_intrare,
+IF(luat>=lot_cantitate, lot_valoare, LEAST(lot_valoare, suma)) - LEAST(lot_valoare, suma-ROUND(cantitate*pret_intrare, 2))
+FROM (SELECT x.*,
+SUM(x.cantitate) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED PRECEDING) AS luat,
+SUM(ROUND(x.cantitate*x.pret_intrare, 2)) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED PRECEDING)
+AS suma
+FROM (SELECT l.id_output, p.id_stoc AS id_lot, l.cantitate, p.pret_intrare, p.cantitate AS lot_cantitate,
+p.valoare_intrare AS lot_valoare
+FROM tmp_ies_linii l JOIN tmp_ies_pozitii p ON p.id_stoc=l.id_stoc
+WHERE l.tip NOT IN ('FIFO', 'IS', 'NS')) x) y
+ORDER BY id_output
+
+# Each line's cost is the sum of its pieces' values; its unit cost: FIFO the
+# pieces' average price, "IS" the batch's price, other stock types the
+# position's average price.
+
+UPDATE tmp_ies_linii l SET l.valoare_cost=IFNULL((SELECT SUM(c.valoare) FROM tmp_ies_bucati c
+WHERE c.id_output=l.id_output), 0)
 
 UPDATE tmp_ies_linii l SET l.pret_cost=IFNULL(ROUND((SELECT SUM(c.cantitate*c.pret_intrare) FROM tmp_ies_bucati c
 WHERE c.id_output=l.id_output)/NULLIF(l.cantitate, 0), 2), 0) WHERE l.tip='FIFO'
@@ -1348,49 +1567,58 @@ SET l.pret_cost=p.pret_intrare WHERE l.tip NOT IN ('FIFO', 'IS', 'NS')
 
 INSERT INTO gest_arhiva_row (id_arhiva_doc, id_store, id_group, id_articol, id_stoc, id_stoc_pret, id_codbara,
 cantitate, pret_intrare, pret_euro, pret_vanzare, pret_vanzare_cu_tva, procent_tva, valoare_tva, adaos,
-tip_intrare, tip_pret_vanzare, id_document_incasare_plata, valoare_document_incasare_plata, lot)
+tip_intrare, tip_pret_vanzare, id_document_incasare_plata, valoare_document_incasare_plata, lot, valoare_intrare)
 SELECT @doc, id_store, id_group, id_articol, id_stoc, id_stoc_pret, id_codbara,
 cantitate, pret_cost, pret_euro, pret_vanzare, pret_vanzare_cu_tva, procent_tva, valoare_tva, 0,
-tip_iesire, 0, 0, 0, ''
+tip_iesire, 0, 0, 0, '', valoare_cost
 FROM tmp_ies_linii ORDER BY id_output
 
-INSERT INTO gest_arhiva_desc (id_arhiva_doc, id_stoc_lfifo, cantitate)
-SELECT @doc, id_stoc_lfifo, cantitate FROM tmp_ies_bucati ORDER BY id
+INSERT INTO gest_arhiva_desc (id_arhiva_doc, id_stoc_lfifo, cantitate, valoare)
+SELECT @doc, id_lot, cantitate, valoare FROM tmp_ies_bucati WHERE tip='FIFO' ORDER BY id
 
-# Discharge: the FIFO and "IS" batches, then every position touched from its
-# batches (others by the quantity and value taken at their average price),
-# and its average price again.
+# Discharge: the FIFO and "IS" batches keep the value they have left (the
+# ajustare first, from the quantity before), then every position touched is
+# the sum of its batches (others lose the value of their pieces), and its
+# average price again. What the positions lose is what the entries post.
 
-UPDATE gest_stoc_lfifo f JOIN (SELECT id_stoc_lfifo, SUM(cantitate) AS luat FROM tmp_ies_bucati
-GROUP BY id_stoc_lfifo) t ON t.id_stoc_lfifo=f.id_stoc_lfifo
+UPDATE tmp_ies_pozitii p JOIN (SELECT id_stoc, SUM(valoare_cost) AS valoare FROM tmp_ies_linii WHERE tip<>'NS'
+GROUP BY id_stoc) l ON l.id_stoc=p.id_stoc
+SET p.scadere=l.valoare
+
+UPDATE gest_stoc_lfifo f JOIN (SELECT id_lot, SUM(cantitate) AS luat, SUM(valoare) AS valoare FROM tmp_ies_bucati
+WHERE tip='FIFO' GROUP BY id_lot) t ON t.id_lot=f.id_stoc_lfifo
+SET f.ajustare=ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare-t.valoare-ROUND((f.cantitate-t.luat)*f.pret_intrare, 2)
+
+UPDATE gest_stoc_lfifo f JOIN (SELECT id_lot, SUM(cantitate) AS luat FROM tmp_ies_bucati
+WHERE tip='FIFO' GROUP BY id_lot) t ON t.id_lot=f.id_stoc_lfifo
 SET f.cantitate=f.cantitate-t.luat
 
-UPDATE gest_stoc_pret p JOIN (SELECT id_stoc_pret, SUM(cantitate) AS luat FROM tmp_ies_linii
-WHERE tip='IS' GROUP BY id_stoc_pret) t ON t.id_stoc_pret=p.id_stoc_pret
+UPDATE gest_stoc_pret p JOIN (SELECT id_lot, SUM(cantitate) AS luat, SUM(valoare) AS valoare FROM tmp_ies_bucati
+WHERE tip='IS' GROUP BY id_lot) t ON t.id_lot=p.id_stoc_pret
+SET p.ajustare=ROUND(p.cantitate*p.pret_intrare, 2)+p.ajustare-t.valoare-ROUND((p.cantitate-t.luat)*p.pret_intrare, 2)
+
+UPDATE gest_stoc_pret p JOIN (SELECT id_lot, SUM(cantitate) AS luat FROM tmp_ies_bucati
+WHERE tip='IS' GROUP BY id_lot) t ON t.id_lot=p.id_stoc_pret
 SET p.cantitate=p.cantitate-t.luat
 
 UPDATE gest_stoc s JOIN tmp_ies_pozitii p ON p.id_stoc=s.id_stoc
 SET s.cantitate=(SELECT IFNULL(SUM(f.cantitate), 0) FROM gest_stoc_lfifo f WHERE f.id_stoc=s.id_stoc),
-s.valoare_intrare=(SELECT IFNULL(ROUND(SUM(f.cantitate*f.pret_intrare), 2), 0) FROM gest_stoc_lfifo f
+s.valoare_intrare=(SELECT IFNULL(SUM(ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare), 0) FROM gest_stoc_lfifo f
 WHERE f.id_stoc=s.id_stoc)
 WHERE p.tip='FIFO'
 
 UPDATE gest_stoc s JOIN tmp_ies_pozitii p ON p.id_stoc=s.id_stoc
 SET s.cantitate=(SELECT IFNULL(SUM(b.cantitate), 0) FROM gest_stoc_pret b WHERE b.id_stoc=s.id_stoc),
-s.valoare_intrare=(SELECT IFNULL(ROUND(SUM(b.cantitate*b.pret_intrare), 2), 0) FROM gest_stoc_pret b
+s.valoare_intrare=(SELECT IFNULL(SUM(ROUND(b.cantitate*b.pret_intrare, 2)+b.ajustare), 0) FROM gest_stoc_pret b
 WHERE b.id_stoc=s.id_stoc)
 WHERE p.tip='IS'
 
 UPDATE gest_stoc s JOIN tmp_ies_pozitii p ON p.id_stoc=s.id_stoc
-SET s.cantitate=p.cantitate-p.cerut,
-s.valoare_intrare=IF(p.cantitate-p.cerut=0, 0, p.valoare_intrare-ROUND(p.cerut*p.pret_intrare, 2))
+SET s.cantitate=p.cantitate-p.cerut, s.valoare_intrare=p.valoare_intrare-p.scadere
 WHERE p.tip NOT IN ('FIFO', 'IS')
 
 UPDATE gest_stoc s JOIN tmp_ies_pozitii p ON p.id_stoc=s.id_stoc
 SET s.pret_intrare=IF(s.cantitate=0, 0, ROUND(s.valoare_intrare/s.cantitate, 2))
-
-UPDATE tmp_ies_pozitii p JOIN gest_stoc s ON s.id_stoc=p.id_stoc
-SET p.scadere=p.valoare_intrare-s.valoare_intrare
 
 # Entries: the sale (customer = revenue per account + collected VAT per rate)
 # where the document sells, and the goods at cost (the drop of the positions'
@@ -1453,4 +1681,3 @@ DELETE FROM gest_iesiri WHERE username='\u' AND id_output IN (SELECT id_output F
 
 DROP TEMPORARY TABLE IF EXISTS tmp_ies_linii, tmp_ies_pozitii, tmp_ies_loturi, tmp_ies_loturi_is,
 tmp_ies_bucati, tmp_ies_conturi, tmp_ies_note
-

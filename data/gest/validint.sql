@@ -14,14 +14,11 @@ $$11
 # Nota de receptie.
 $INTRARE
 
-# Every receipt validation of the company waits here for the one before it to
-# end (the one row of gest_config is their lock): the batches of "IS" stores
-# get their ids from the highest id present, never from auto-increment values
-# assumed to be consecutive, and no other insert may pass that id meanwhile.
+# Every stock validation of the company waits here for the one before it to
+# end (the one row of gest_config is their lock): no other session inserts
+# "IS" batches while this one matches the ids it was given to its lines.
 
 SELECT zile_scadenta FROM gest_config FOR UPDATE
-
-SET @vi_is_base = IFNULL((SELECT id_stoc_pret FROM gest_stoc_pret ORDER BY id_stoc_pret DESC LIMIT 1 FOR UPDATE), 0)
 
 DROP TEMPORARY TABLE IF EXISTS vi_lines
 
@@ -47,6 +44,7 @@ CREATE TEMPORARY TABLE vi_lines (
   name_store VARCHAR(100) NULL,
   name_group VARCHAR(100) NULL,
   articol_found TINYINT NOT NULL DEFAULT 0,
+  name_articol VARCHAR(100) NULL,
   cont_magazie VARCHAR(20) NULL,
   id_cont_magazie INT NULL,
   rate_found TINYINT NOT NULL DEFAULT 0,
@@ -77,7 +75,7 @@ LEFT JOIN quorlix_plan_cont pm ON pm.value_account=g.cont_magazie AND pm.valid_a
 LEFT JOIN gest_tva t ON t.procent_tva=l.procent_tva
 LEFT JOIN quorlix_plan_cont pt ON pt.value_account=t.cont_tva_deductibil AND pt.valid_account=0
 SET l.type_store=m.type_store, l.name_store=m.name_store, l.name_group=g.name_group,
-l.articol_found=IF(a.id_articol IS NULL, 0, 1), l.cont_magazie=g.cont_magazie, l.id_cont_magazie=pm.id_account,
+l.articol_found=IF(a.id_articol IS NULL, 0, 1), l.name_articol=a.name_articol, l.cont_magazie=g.cont_magazie, l.id_cont_magazie=pm.id_account,
 l.rate_found=IF(t.procent_tva IS NULL, 0, 1), l.cont_tva=t.cont_tva_deductibil, l.id_cont_tva=pt.id_account
 
 # The header's parameters: the working date, the document type the user
@@ -115,6 +113,8 @@ CONCAT('Partenerul "', @vi_partener_name, '" nu exista')), NULL),
 FROM vi_lines WHERE type_store NOT IN ('FIFO', 'IS', 'NS') ORDER BY rn LIMIT 1),
 (SELECT CONCAT('Grupa ', id_group, ' nu exista') FROM vi_lines WHERE name_group IS NULL ORDER BY rn LIMIT 1),
 (SELECT CONCAT('Articolul ', id_articol, ' nu exista') FROM vi_lines WHERE articol_found=0 ORDER BY rn LIMIT 1),
+(SELECT CONCAT('Cantitate mai mica sau egala cu 0 pentru "', LEFT(name_articol, 60), '": ', cantitate)
+FROM vi_lines WHERE cantitate<=0 ORDER BY rn LIMIT 1),
 (SELECT CONCAT('Contul "', cont_magazie, '" al grupei "', name_group,
 '" nu exista in planul de conturi sau nu primeste inregistrari')
 FROM vi_lines WHERE id_cont_magazie IS NULL ORDER BY rn LIMIT 1),
@@ -143,7 +143,24 @@ SET l.id_stoc=s.id_stoc
 WHERE l.type_store IN ('FIFO', 'IS') AND s.id_store=l.id_store AND s.id_group=l.id_group
 AND s.id_articol=l.id_articol AND s.id_codbara=l.id_codbara
 
-UPDATE vi_lines SET id_stoc_pret=@vi_is_base + rn WHERE type_store='IS'
+# "IS" batches: one per line, numbered by the table's auto-increment, which
+# never goes back, so a cancelled receipt's batch id is never given again.
+# The ids of one statement grow in the order of the lines.
+
+INSERT INTO gest_stoc_pret (id_stoc, cantitate, pret_intrare, pret_euro)
+SELECT id_stoc, cantitate, pret_intrare, pret_euro FROM vi_lines WHERE type_store='IS' ORDER BY rn
+
+SET @vi_is_first = IF(EXISTS (SELECT 1 FROM vi_lines WHERE type_store='IS'), LAST_INSERT_ID(), 0)
+
+UPDATE vi_lines l JOIN (SELECT rn, ROW_NUMBER() OVER (ORDER BY rn) k FROM vi_lines WHERE type_store='IS') n
+ON n.rn=l.rn
+JOIN (SELECT id_stoc_pret, ROW_NUMBER() OVER (ORDER BY id_stoc_pret) k FROM gest_stoc_pret
+WHERE @vi_is_first<>0 AND id_stoc_pret>=@vi_is_first) b ON b.k=n.k
+SET l.id_stoc_pret=b.id_stoc_pret
+
+IF EXISTS (SELECT 1 FROM vi_lines WHERE type_store='IS' AND id_stoc_pret=0) THEN
+SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT='Loturile noi nu au putut fi numerotate';
+END IF
 
 # The archived document: header, one row per line.
 
@@ -157,17 +174,15 @@ SET @vi_doc = IF(EXISTS (SELECT 1 FROM vi_lines), LAST_INSERT_ID(), 0)
 
 INSERT INTO gest_arhiva_row (id_arhiva_doc, id_store, id_group, id_articol, id_stoc, id_stoc_pret, id_codbara,
 cantitate, pret_intrare, pret_euro, pret_vanzare, pret_vanzare_cu_tva, procent_tva, valoare_tva, adaos, tip_intrare,
-tip_pret_vanzare)
+tip_pret_vanzare, valoare_intrare)
 SELECT @vi_doc, id_store, id_group, id_articol, id_stoc, id_stoc_pret, id_codbara, cantitate, pret_intrare, pret_euro,
-pret_vanzare, pret_vanzare_cu_tva, procent_tva, valoare_tva, adaos, tip_intrare, tip_pret_vanzare
+pret_vanzare, pret_vanzare_cu_tva, procent_tva, valoare_tva, adaos, tip_intrare, tip_pret_vanzare, valoare
 FROM vi_lines ORDER BY rn
 
-# Batches: one per line, "IS" in gest_stoc_pret, "FIFO" in gest_stoc_lfifo
-# with the receipt and the sale prices (those of a retail line, the price with
-# VAT that the retail issue proposes); "NS" keeps no stock.
-
-INSERT INTO gest_stoc_pret (id_stoc_pret, id_stoc, cantitate, pret_intrare, pret_euro)
-SELECT id_stoc_pret, id_stoc, cantitate, pret_intrare, pret_euro FROM vi_lines WHERE type_store='IS' ORDER BY rn
+# "FIFO" batches: one per line in gest_stoc_lfifo with the receipt and the
+# sale prices (those of a retail line, the price with VAT that the retail
+# issue proposes); "NS" keeps no stock. A new batch's money value is its line's
+# value, ROUND(cantitate * pret_intrare, 2), so its ajustare is 0.
 
 INSERT INTO gest_stoc_lfifo (id_stoc, id_arhiva_doc, id_codbara, cantitate, pret_intrare, pret_vanzare,
 pret_vanzare_cu_tva)
@@ -175,16 +190,17 @@ SELECT id_stoc, @vi_doc, id_codbara, cantitate, pret_intrare, pret_vanzare,
 IF(tip_intrare=3, pret_vanzare_cu_tva, NULLIF(pret_vanzare_cu_tva, 0))
 FROM vi_lines WHERE type_store='FIFO' ORDER BY rn
 
-# The touched positions again equal their batches: quantity, value and
-# average price.
+# The touched positions again equal their batches: quantity, value (the sum
+# of the batches' money values, each ROUND(cantitate * pret_intrare, 2) +
+# ajustare, the same figures the entries post) and average price.
 
-UPDATE gest_stoc s, (SELECT f.id_stoc, SUM(f.cantitate) q, ROUND(SUM(f.cantitate * f.pret_intrare), 2) v
+UPDATE gest_stoc s, (SELECT f.id_stoc, SUM(f.cantitate) q, SUM(ROUND(f.cantitate * f.pret_intrare, 2) + f.ajustare) v
 FROM gest_stoc_lfifo f WHERE f.id_stoc IN (SELECT id_stoc FROM vi_lines WHERE type_store='FIFO')
 GROUP BY f.id_stoc) b
 SET s.cantitate=b.q, s.valoare_intrare=b.v, s.pret_intrare=IF(b.q<>0, ROUND(b.v / b.q, 2), 0)
 WHERE s.id_stoc=b.id_stoc
 
-UPDATE gest_stoc s, (SELECT p.id_stoc, SUM(p.cantitate) q, ROUND(SUM(p.cantitate * p.pret_intrare), 2) v
+UPDATE gest_stoc s, (SELECT p.id_stoc, SUM(p.cantitate) q, SUM(ROUND(p.cantitate * p.pret_intrare, 2) + p.ajustare) v
 FROM gest_stoc_pret p WHERE p.id_stoc IN (SELECT id_stoc FROM vi_lines WHERE type_store='IS')
 GROUP BY p.id_stoc) b
 SET s.cantitate=b.q, s.valoare_intrare=b.v, s.pret_intrare=IF(b.q<>0, ROUND(b.v / b.q, 2), 0)
@@ -225,6 +241,11 @@ GROUP BY id_cont_tva HAVING SUM(valoare_tva)<>0 ORDER BY MIN(rn)
 INSERT INTO quorlix_centr_cont (id_centr_row, id_account, debit_credit, suma, date_centr_cont, anulat)
 SELECT @vi_centr, @vi_id_cont_furnizor, 1, SUM(valoare) + SUM(valoare_tva), @vi_date, 0 FROM vi_lines
 HAVING COUNT(*)>0 AND SUM(valoare) + SUM(valoare_tva)<>0
+
+# A receipt worth nothing leaves no accounting document without lines.
+
+DELETE FROM quorlix_centr_row WHERE id_centr_row=@vi_centr AND @vi_centr<>0
+AND NOT EXISTS (SELECT 1 FROM quorlix_centr_cont WHERE id_centr_row=@vi_centr)
 
 # The posted lines leave the user's list.
 
@@ -237,14 +258,11 @@ $$91
 # centraliser.
 $INTRARE
 
-# Every receipt validation of the company waits here for the one before it to
-# end (the one row of gest_config is their lock): the batches of "IS" stores
-# get their ids from the highest id present, never from auto-increment values
-# assumed to be consecutive, and no other insert may pass that id meanwhile.
+# Every stock validation of the company waits here for the one before it to
+# end (the one row of gest_config is their lock): no other session inserts
+# "IS" batches while this one matches the ids it was given to its lines.
 
 SELECT zile_scadenta FROM gest_config FOR UPDATE
-
-SET @vi_is_base = IFNULL((SELECT id_stoc_pret FROM gest_stoc_pret ORDER BY id_stoc_pret DESC LIMIT 1 FOR UPDATE), 0)
 
 DROP TEMPORARY TABLE IF EXISTS vi_lines
 
@@ -270,6 +288,7 @@ CREATE TEMPORARY TABLE vi_lines (
   name_store VARCHAR(100) NULL,
   name_group VARCHAR(100) NULL,
   articol_found TINYINT NOT NULL DEFAULT 0,
+  name_articol VARCHAR(100) NULL,
   cont_magazie VARCHAR(20) NULL,
   id_cont_magazie INT NULL,
   rate_found TINYINT NOT NULL DEFAULT 0,
@@ -300,7 +319,7 @@ LEFT JOIN quorlix_plan_cont pm ON pm.value_account=g.cont_magazie AND pm.valid_a
 LEFT JOIN gest_tva t ON t.procent_tva=l.procent_tva
 LEFT JOIN quorlix_plan_cont pt ON pt.value_account=t.cont_tva_deductibil AND pt.valid_account=0
 SET l.type_store=m.type_store, l.name_store=m.name_store, l.name_group=g.name_group,
-l.articol_found=IF(a.id_articol IS NULL, 0, 1), l.cont_magazie=g.cont_magazie, l.id_cont_magazie=pm.id_account,
+l.articol_found=IF(a.id_articol IS NULL, 0, 1), l.name_articol=a.name_articol, l.cont_magazie=g.cont_magazie, l.id_cont_magazie=pm.id_account,
 l.rate_found=IF(t.procent_tva IS NULL, 0, 1), l.cont_tva=t.cont_tva_deductibil, l.id_cont_tva=pt.id_account
 
 # The header's parameters: the working date, the document type the user
@@ -338,6 +357,8 @@ CONCAT('Partenerul "', @vi_partener_name, '" nu exista')), NULL),
 FROM vi_lines WHERE type_store NOT IN ('FIFO', 'IS', 'NS') ORDER BY rn LIMIT 1),
 (SELECT CONCAT('Grupa ', id_group, ' nu exista') FROM vi_lines WHERE name_group IS NULL ORDER BY rn LIMIT 1),
 (SELECT CONCAT('Articolul ', id_articol, ' nu exista') FROM vi_lines WHERE articol_found=0 ORDER BY rn LIMIT 1),
+(SELECT CONCAT('Cantitate mai mica sau egala cu 0 pentru "', LEFT(name_articol, 60), '": ', cantitate)
+FROM vi_lines WHERE cantitate<=0 ORDER BY rn LIMIT 1),
 (SELECT CONCAT('Contul "', cont_magazie, '" al grupei "', name_group,
 '" nu exista in planul de conturi sau nu primeste inregistrari')
 FROM vi_lines WHERE id_cont_magazie IS NULL ORDER BY rn LIMIT 1),
@@ -366,7 +387,24 @@ SET l.id_stoc=s.id_stoc
 WHERE l.type_store IN ('FIFO', 'IS') AND s.id_store=l.id_store AND s.id_group=l.id_group
 AND s.id_articol=l.id_articol AND s.id_codbara=l.id_codbara
 
-UPDATE vi_lines SET id_stoc_pret=@vi_is_base + rn WHERE type_store='IS'
+# "IS" batches: one per line, numbered by the table's auto-increment, which
+# never goes back, so a cancelled receipt's batch id is never given again.
+# The ids of one statement grow in the order of the lines.
+
+INSERT INTO gest_stoc_pret (id_stoc, cantitate, pret_intrare, pret_euro)
+SELECT id_stoc, cantitate, pret_intrare, pret_euro FROM vi_lines WHERE type_store='IS' ORDER BY rn
+
+SET @vi_is_first = IF(EXISTS (SELECT 1 FROM vi_lines WHERE type_store='IS'), LAST_INSERT_ID(), 0)
+
+UPDATE vi_lines l JOIN (SELECT rn, ROW_NUMBER() OVER (ORDER BY rn) k FROM vi_lines WHERE type_store='IS') n
+ON n.rn=l.rn
+JOIN (SELECT id_stoc_pret, ROW_NUMBER() OVER (ORDER BY id_stoc_pret) k FROM gest_stoc_pret
+WHERE @vi_is_first<>0 AND id_stoc_pret>=@vi_is_first) b ON b.k=n.k
+SET l.id_stoc_pret=b.id_stoc_pret
+
+IF EXISTS (SELECT 1 FROM vi_lines WHERE type_store='IS' AND id_stoc_pret=0) THEN
+SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT='Loturile noi nu au putut fi numerotate';
+END IF
 
 # The archived document: header, one row per line.
 
@@ -380,17 +418,15 @@ SET @vi_doc = IF(EXISTS (SELECT 1 FROM vi_lines), LAST_INSERT_ID(), 0)
 
 INSERT INTO gest_arhiva_row (id_arhiva_doc, id_store, id_group, id_articol, id_stoc, id_stoc_pret, id_codbara,
 cantitate, pret_intrare, pret_euro, pret_vanzare, pret_vanzare_cu_tva, procent_tva, valoare_tva, adaos, tip_intrare,
-tip_pret_vanzare)
+tip_pret_vanzare, valoare_intrare)
 SELECT @vi_doc, id_store, id_group, id_articol, id_stoc, id_stoc_pret, id_codbara, cantitate, pret_intrare, pret_euro,
-pret_vanzare, pret_vanzare_cu_tva, procent_tva, valoare_tva, adaos, tip_intrare, tip_pret_vanzare
+pret_vanzare, pret_vanzare_cu_tva, procent_tva, valoare_tva, adaos, tip_intrare, tip_pret_vanzare, valoare
 FROM vi_lines ORDER BY rn
 
-# Batches: one per line, "IS" in gest_stoc_pret, "FIFO" in gest_stoc_lfifo
-# with the receipt and the sale prices (those of a retail line, the price with
-# VAT that the retail issue proposes); "NS" keeps no stock.
-
-INSERT INTO gest_stoc_pret (id_stoc_pret, id_stoc, cantitate, pret_intrare, pret_euro)
-SELECT id_stoc_pret, id_stoc, cantitate, pret_intrare, pret_euro FROM vi_lines WHERE type_store='IS' ORDER BY rn
+# "FIFO" batches: one per line in gest_stoc_lfifo with the receipt and the
+# sale prices (those of a retail line, the price with VAT that the retail
+# issue proposes); "NS" keeps no stock. A new batch's money value is its line's
+# value, ROUND(cantitate * pret_intrare, 2), so its ajustare is 0.
 
 INSERT INTO gest_stoc_lfifo (id_stoc, id_arhiva_doc, id_codbara, cantitate, pret_intrare, pret_vanzare,
 pret_vanzare_cu_tva)
@@ -398,16 +434,17 @@ SELECT id_stoc, @vi_doc, id_codbara, cantitate, pret_intrare, pret_vanzare,
 IF(tip_intrare=3, pret_vanzare_cu_tva, NULLIF(pret_vanzare_cu_tva, 0))
 FROM vi_lines WHERE type_store='FIFO' ORDER BY rn
 
-# The touched positions again equal their batches: quantity, value and
-# average price.
+# The touched positions again equal their batches: quantity, value (the sum
+# of the batches' money values, each ROUND(cantitate * pret_intrare, 2) +
+# ajustare, the same figures the entries post) and average price.
 
-UPDATE gest_stoc s, (SELECT f.id_stoc, SUM(f.cantitate) q, ROUND(SUM(f.cantitate * f.pret_intrare), 2) v
+UPDATE gest_stoc s, (SELECT f.id_stoc, SUM(f.cantitate) q, SUM(ROUND(f.cantitate * f.pret_intrare, 2) + f.ajustare) v
 FROM gest_stoc_lfifo f WHERE f.id_stoc IN (SELECT id_stoc FROM vi_lines WHERE type_store='FIFO')
 GROUP BY f.id_stoc) b
 SET s.cantitate=b.q, s.valoare_intrare=b.v, s.pret_intrare=IF(b.q<>0, ROUND(b.v / b.q, 2), 0)
 WHERE s.id_stoc=b.id_stoc
 
-UPDATE gest_stoc s, (SELECT p.id_stoc, SUM(p.cantitate) q, ROUND(SUM(p.cantitate * p.pret_intrare), 2) v
+UPDATE gest_stoc s, (SELECT p.id_stoc, SUM(p.cantitate) q, SUM(ROUND(p.cantitate * p.pret_intrare, 2) + p.ajustare) v
 FROM gest_stoc_pret p WHERE p.id_stoc IN (SELECT id_stoc FROM vi_lines WHERE type_store='IS')
 GROUP BY p.id_stoc) b
 SET s.cantitate=b.q, s.valoare_intrare=b.v, s.pret_intrare=IF(b.q<>0, ROUND(b.v / b.q, 2), 0)
@@ -449,9 +486,13 @@ INSERT INTO quorlix_centr_cont (id_centr_row, id_account, debit_credit, suma, da
 SELECT @vi_centr, @vi_id_cont_furnizor, 1, SUM(valoare) + SUM(valoare_tva), @vi_date, 0 FROM vi_lines
 HAVING COUNT(*)>0 AND SUM(valoare) + SUM(valoare_tva)<>0
 
+# A receipt worth nothing leaves no accounting document without lines.
+
+DELETE FROM quorlix_centr_row WHERE id_centr_row=@vi_centr AND @vi_centr<>0
+AND NOT EXISTS (SELECT 1 FROM quorlix_centr_cont WHERE id_centr_row=@vi_centr)
+
 # The posted lines leave the user's list.
 
 DELETE i FROM gest_intrari i, vi_lines l WHERE i.id_input=l.id_input AND i.username='\u'
 
 DROP TEMPORARY TABLE IF EXISTS vi_lines
-

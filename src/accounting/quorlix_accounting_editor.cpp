@@ -6,6 +6,7 @@
 #include "qquorlixdialog.h"
 #include "qquorlixlineedit.h"
 #include "qquorlixtoolbutton.h"
+#include "quorlix_amounts.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
@@ -24,7 +25,6 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlError>
@@ -217,9 +217,7 @@ QString amountText(const QString &typed, int places)
     const QString text = typed.trimmed();
     if (text.isEmpty())
         return QStringLiteral("0");
-    bool ok = false;
-    const double value = QLocale::c().toDouble(text, &ok);
-    return ok ? QuorlixDb::decimalText(value, places) : text;
+    return QuorlixAmounts::roundedText(text, places);
 }
 
 bool isBareFileName(const QString &name)

@@ -99,8 +99,9 @@ bool QFormulaEngine::executeStatement(QSqlDatabase &db, const QString &text, QSq
     QSqlQuery q(db);
     if (q.prepare(text) && q.exec())
         return true;
+    // Reported by run() once the transaction is rolled back: its locks must
+    // not wait on the box.
     *error = q.lastError();
-    QuorlixDb::reportError(*error, nullptr, tr("Eroare"));
     return false;
 }
 
@@ -248,8 +249,11 @@ bool QFormulaEngine::run(int mode, const QString &code, const QString &condition
     wait.reset();
     showStatus(QString());
     // A procedure that commits, for one, ends the transaction unseen by the check.
-    if (QuorlixStatementCheck::endedEarly(db, transaction, failure))
+    if (QuorlixStatementCheck::endedEarly(db, transaction, failure)) {
+        if (failed)
+            QuorlixDb::reportError(failure, nullptr, tr("Eroare"));
         return true;
+    }
     if (result.status == QuorlixFormula::ReadResult::SectionMissing) {
         transaction.rollback();
         reportMissing(result.code);
@@ -257,6 +261,8 @@ bool QFormulaEngine::run(int mode, const QString &code, const QString &condition
     }
     if (failed || m_cancelled) {
         transaction.rollback();
+        if (failed)
+            QuorlixDb::reportError(failure, nullptr, tr("Eroare"));
         return failed;
     }
     if (!transaction.commit()) {

@@ -53,6 +53,15 @@ struct QGestPrelucrari::Run {
     int firstLine = 0;
     int refusedLine = 0;
     QString refusedStatement;
+    // The box of a failed statement waits until the transaction is rolled
+    // back: while it is open, the script's locks would keep every other user
+    // waiting on a box nobody has answered yet.
+    QList<QPair<QString, QString>> boxes; // title, text
+    void report() const
+    {
+        for (const auto &box : boxes)
+            QuorlixMessage::critical(nullptr, box.first, box.second);
+    }
 };
 
 void QGestPrelucrari::setParameterDialog(const ParameterDialog &dialog) { dialogHook() = dialog; }
@@ -143,14 +152,14 @@ QGestPrelucrari::FileState QGestPrelucrari::readSection(const QString &fileName,
     return FileState::NoSection;
 }
 
-void QGestPrelucrari::runDialog(const QString &code)
+void QGestPrelucrari::runDialog(Run &run, const QString &code)
 {
     clearStatus();
     const ParameterDialog &dialog = dialogHook();
     if (!dialog) {
-        QuorlixMessage::critical(nullptr, tr("Eroare"),
-                                 tr("Dialogul de parametri %1 nu este disponibil. Prelucrarea este anulata.")
-                                     .arg(code));
+        // Told once the run's transaction is over.
+        run.boxes.append(
+            {tr("Eroare"), tr("Dialogul de parametri %1 nu este disponibil. Prelucrarea este anulata.").arg(code)});
         m_cancelled = true;
         return;
     }
@@ -170,7 +179,7 @@ QGestPrelucrari::Outcome QGestPrelucrari::runLines(Run &run, const QStringList &
             // adds nothing
         } else if (line.startsWith(QLatin1Char('$'))) {
             if (!run.checkOnly)
-                runDialog(line.mid(1));
+                runDialog(run, line.mid(1));
         } else {
             m_pending.append(expandEscapes(line, m_year, m_month, m_day, g_userName, run.argumentI,
                                            run.argumentJ, run.server));
@@ -199,8 +208,7 @@ QGestPrelucrari::Outcome QGestPrelucrari::runLines(Run &run, const QStringList &
                     keepPainted();
                 }
                 if (!run.query->prepare(text) || !run.query->exec()) {
-                    const QString title = run.server ? tr("Eroare uu") : tr("Eroare");
-                    QuorlixMessage::critical(nullptr, title, run.query->lastError().text() + text);
+                    run.boxes.append({run.server ? tr("Eroare uu") : tr("Eroare"), run.query->lastError().text() + text});
                     return Outcome::Failed;
                 }
             }
@@ -261,15 +269,19 @@ bool QGestPrelucrari::runScript(const QString &section, const QString &fileName,
     const QSqlError failure = outcome == Outcome::Failed ? query.lastError() : QSqlError();
     query.finish();
     // A procedure that commits, for one, ends the transaction unseen by the check.
-    if (QuorlixStatementCheck::endedEarly(db, transaction, failure))
+    if (QuorlixStatementCheck::endedEarly(db, transaction, failure)) {
+        run.report();
         return true;
+    }
     if (outcome == Outcome::Failed) {
         transaction.rollback();
+        run.report();
         return true;
     }
     clearStatus();
     if (m_cancelled) {
         transaction.rollback();
+        run.report();
         return false;
     }
     if (!transaction.commit()) {
@@ -301,12 +313,15 @@ bool QGestPrelucrari::runServerScript(bool showProgress, const QString &section,
         run.argumentI = argumentI;
         run.argumentJ = argumentJ;
         if (runLines(run, lines) == Outcome::Failed) {
+            query.finish();
             QSqlQuery rollback(db);
             rollback.exec(QStringLiteral("ROLLBACK"));
+            run.report();
             return false;
         }
         if (showProgress)
             clearStatus();
+        run.report();
     }
     QSqlDatabase::removeDatabase(kServerConnection);
     return true;

@@ -99,7 +99,7 @@ private:
     // Drops the database a failed creation made and its catalogue row;
     // `error` receives what went wrong.
     bool undoCompany(const QString &databaseName, QString *error);
-    void runDialog(const QString &code);
+    void runDialog(Run &run, const QString &code);
 
     QString m_year;
     QString m_month;

@@ -109,7 +109,7 @@ void QIntrariEditor::insertIntrari()
     QQuorlixLineEdit *storeEdit = fields.add(tr("&Magazia"), new QMagaziiLineEdit(store, box), "magazia");
     QQuorlixLineEdit *groupEdit = fields.add(tr("&Grupa"), new QGrupeLineEdit(group, box), "grupa");
     QQuorlixLineEdit *articleEdit = fields.add(tr("&Articol"), new QArticoleLineEdit(QString(), box), "articol");
-    QQuorlixLineEdit *quantity = fields.add(tr("&Cantitate"), new QDoubleLineEdit(QString(), box), "cantitate");
+    QQuorlixLineEdit *quantity = fields.add(tr("&Cantitate"), new QQuantityLineEdit(true, QString(), box), "cantitate");
     QQuorlixLineEdit *price = fields.add(tr("&Pret intrare"), new QDoubleLineEdit(QString(), box), "pretintrare");
     QQuorlixLineEdit *euro = fields.add(tr("&Pret EUR"), new QDoubleLineEdit(QString(), box), "preteuro");
     fields.finish(tr("OK"), tr("Cancel"), true);
@@ -184,6 +184,7 @@ void QIntrariEditor::insert1Intrari()
     form.saveCaption = tr("Salvare intrari");
     form.groupAccountColumn = QStringLiteral("cont_magazie");
     form.groupNamePrefix = QStringLiteral("Cheltuieli(");
+    form.receipt = true;
     if (!insertNonStockLine(form).isEmpty()) {
         m_pretIntrare = lastInserted().price.toDouble();
         m_pretEuro = lastInserted().euro.toDouble();

@@ -40,7 +40,8 @@ void QStockLineFormDialog::addLineFields(QuorlixAccounting::FieldBox &fields, co
     fields.add("&Grupa", m_grupa = new QGrupeLineEdit(QString(), box), "grupa");
     fields.add("Cod &Bara", m_codBara = barcode(box), "codbara");
     fields.add("&Articol", m_articol = article(box), "articol");
-    m_cantitate = addPrice(fields, "&Cantitate", "cantitate");
+    m_cantitate = new QQuantityLineEdit(false, QString(), box);
+    fields.add("&Cantitate", m_cantitate, "cantitate");
 }
 
 QNoZeroDoubleLineEdit *QStockLineFormDialog::addPrice(QuorlixAccounting::FieldBox &fields, const char *caption,

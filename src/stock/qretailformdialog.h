@@ -14,6 +14,7 @@ class QDoubleLineEdit;
 class QGrupeLineEdit;
 class QMagaziiLineEdit;
 class QNoZeroDoubleLineEdit;
+class QQuantityLineEdit;
 class QQuorlixLineEdit;
 
 namespace QuorlixAccounting {
@@ -54,7 +55,7 @@ protected:
     QGrupeLineEdit *m_grupa = nullptr;
     QQuorlixLineEdit *m_codBara = nullptr;
     QQuorlixLineEdit *m_articol = nullptr;
-    QNoZeroDoubleLineEdit *m_cantitate = nullptr;
+    QQuantityLineEdit *m_cantitate = nullptr;
 
 private:
     QString m_sizeKey;

@@ -177,7 +177,10 @@ void QStoc::writeLine(const QString &insert, const QVariantList &values, const Q
     QuorlixDb::Transaction transaction(db);
     QSqlQuery q(db);
     if (!QuorlixDb::exec(q, insert, values)) {
-        QuorlixDb::reportError(q.lastError(), this);
+        // Undone before the box: nothing waits on this run's locks meanwhile.
+        const QSqlError error = q.lastError();
+        transaction.rollback();
+        QuorlixDb::reportError(error, this);
         return;
     }
     if (q.numRowsAffected() < 1)

@@ -27,7 +27,6 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QItemSelectionModel>
-#include <QLocale>
 #include <QSettings>
 #include <QSplitter>
 #include <QSqlError>
@@ -232,21 +231,17 @@ void QStockLinesEditor::reload()
 
 void QStockLinesEditor::refreshTotal()
 {
-    // The sums come from the texts shown (format(x,2): "1,234.50"), which the
-    // C locale reads with their grouping.
-    const QLocale c = QLocale::c();
-    double value = 0;
-    double vat = 0;
-    for (int r = 0; r < m_model->rowCount(); ++r) {
-        const double quantity = c.toDouble(m_model->index(r, m_config.quantityColumn).data().toString());
-        const double price = c.toDouble(m_model->index(r, m_config.priceColumn).data().toString());
-        value += quantity * price;
-        vat += c.toDouble(m_model->index(r, m_config.vatColumn).data().toString());
-    }
-    QuorlixPanes::fillList(m_totalModel, QStringLiteral("SELECT 'Total', format(?,2), format(?,2), format(?,2)"),
-                           {QuorlixDb::decimalText(value, 2), QuorlixDb::decimalText(vat, 2),
-                            QuorlixDb::decimalText(value + vat, 2)},
-                           false, this, tr("Eroare"));
+    // Summed by the server from the lines as stored, each line's value rounded
+    // to the ban as the validation posts it; the list shows the quantities
+    // with two decimals only, and floating point would drift by a ban.
+    const QString &list = m_config.listSql;
+    const QString price = QuorlixDb::quoteIdentifier(m_config.lines.priceColumn);
+    const QString value = QStringLiteral("IFNULL(SUM(ROUND(cantitate*%1,2)),0)").arg(price);
+    const QString vat = QStringLiteral("IFNULL(SUM(valoare_tva),0)");
+    QuorlixPanes::fillList(m_totalModel,
+                           QStringLiteral("SELECT 'Total', format(%1,2), format(%2,2), format(%1+%2,2)").arg(value, vat)
+                               + list.mid(list.indexOf(QLatin1String(" FROM "))),
+                           m_lastValues, false, this, tr("Eroare"));
     m_totalModel->setHeaderData(0, Qt::Horizontal, QString());
     m_totalModel->setHeaderData(1, Qt::Horizontal, QCoreApplication::translate("QObject", qPrintable(m_config.valueHeader)));
     m_totalModel->setHeaderData(2, Qt::Horizontal, QCoreApplication::translate("QObject", "TVA"));
@@ -408,8 +403,11 @@ QString QStockLinesEditor::insertNonStockLine(const NonStockForm &form)
                                  "denumire");
     QQuorlixLineEdit *unit = fields.add(tr("&U/M"), new QQuorlixLineEdit(remembered(prefix + QStringLiteral("unitatemasura")), group),
                                  "unitatemasura");
+    const QString typedQuantity = remembered(prefix + QStringLiteral("cantitate"));
     QQuorlixLineEdit *quantity =
-        fields.add(tr("&Cantitate"), new QDoubleLineEdit(remembered(prefix + QStringLiteral("cantitate")), group), "cantitate");
+        fields.add(tr("&Cantitate"),
+                   form.receipt ? new QQuantityLineEdit(true, typedQuantity, group) : new QDoubleLineEdit(typedQuantity, group),
+                   "cantitate");
     QQuorlixLineEdit *price = fields.add(form.priceCaption, new QDoubleLineEdit(QString(), group), "pret");
     QQuorlixLineEdit *euro = fields.add(tr("&Pret EUR"), new QDoubleLineEdit(QString(), group), "preteuro");
     QQuorlixLineEdit *percent =

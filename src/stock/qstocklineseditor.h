@@ -32,9 +32,6 @@ public:
         QString listSql;              // the user's lines; one "?" bound to the user
         QStringList headers;          // list columns, column 0 the key
         int firstNumericColumn = 4;   // columns before it are text
-        int quantityColumn = 4;       // the totals: quantity x price, VAT
-        int priceColumn = 5;
-        int vatColumn = 6;
         QString valueHeader;          // totals: "Valoare intrare fara TVA"
         QString deleteTitle;          // "Stergere intrari"
         QString documentType;         // chooser: "INT"
@@ -113,6 +110,7 @@ protected:
         QString saveCaption;
         QString groupAccountColumn; // cont_magazie, cont_venit
         QString groupNamePrefix;    // "Cheltuieli(", "Venituri("
+        bool receipt = false;       // a received quantity must be above 0
     };
     // Adds a typed non-stock line: remembered inputs, the form, the store,
     // group and article found or created and the line, all in one

@@ -48,8 +48,16 @@ bool findOrCreate(const QString &lookupSql, const QVariantList &lookupValues, co
 
 LineForm receiptLineForm(const QString &title)
 {
+    // A received quantity must be above 0, whatever letter the catalogue gives it.
+    const QCatalogueForm::FieldFactory factory = [](const QCatalogueForm::Field &field, const QString &value,
+                                                    QWidget *parent, bool *verified) -> QQuorlixLineEdit * {
+        if (field.column != QLatin1String("cantitate"))
+            return QCatalogueForm::plainField(field, value, parent, verified);
+        *verified = true;
+        return new QQuantityLineEdit(true, value, parent);
+    };
     return {QStringLiteral("gest_input_dialogs"), QStringLiteral("gest_input_fields"),
-            QuorlixStockRules::receiptLines(), title, QCatalogueForm::plainField};
+            QuorlixStockRules::receiptLines(), title, factory};
 }
 
 LineForm issueLineForm(const QString &title)

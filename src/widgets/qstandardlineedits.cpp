@@ -1,6 +1,7 @@
 #include "qstandardlineedits.h"
 
 #include "qcalculatordialog.h"
+#include "quorlix_amounts.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_ui.h"
@@ -54,6 +55,21 @@ bool QNoZeroDoubleLineEdit::verify()
     if (text().toDouble() != 0)
         return true;
     refuse(tr("Eroare"), tr("Acest camp nu poate fi nul."), m_showMessage);
+    return false;
+}
+
+QQuantityLineEdit::QQuantityLineEdit(bool showMessage, const QString &text, QWidget *parent)
+    : QDoubleLineEdit(text, parent)
+    , m_showMessage(showMessage)
+{
+}
+
+bool QQuantityLineEdit::verify()
+{
+    QString rounded;
+    if (QuorlixAmounts::roundText(text(), 3, &rounded) && QuorlixAmounts::milli(rounded) > 0)
+        return true;
+    refuse(tr("Eroare"), tr("Cantitatea trebuie sa fie mai mare decat 0."), m_showMessage);
     return false;
 }
 

@@ -24,6 +24,19 @@ private:
     const bool m_showMessage;
 };
 
+// A quantity that goes into stock: refused unless it is above 0 once rounded
+// to the three decimals it is kept with.
+class QQuantityLineEdit : public QDoubleLineEdit
+{
+    Q_OBJECT
+public:
+    QQuantityLineEdit(bool showMessage, const QString &text, QWidget *parent = nullptr);
+    bool verify() override;
+
+private:
+    const bool m_showMessage;
+};
+
 class QDateLineEdit : public QQuorlixLineEdit
 {
     Q_OBJECT

@@ -60,6 +60,79 @@ qint64 milli(const QString &text)
     return v;
 }
 
+bool roundText(const QString &typed, int places, QString *out)
+{
+    out->clear();
+    places = qBound(0, places, 6);
+    const QString text = typed.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
+        negative = text.at(i++) == QLatin1Char('-');
+    // The digits typed, and where the decimal point stands among them.
+    QString digits;
+    qsizetype point = -1;
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isDigit() && c.unicode() < 128)
+            digits += c;
+        else if (c == QLatin1Char('.') && point < 0)
+            point = digits.size();
+        else
+            break;
+    }
+    if (digits.isEmpty())
+        return false;
+    if (point < 0)
+        point = digits.size();
+    if (i < text.size()) {
+        if (text.at(i) != QLatin1Char('e') && text.at(i) != QLatin1Char('E'))
+            return false;
+        bool ok = false;
+        const int exponent = text.mid(i + 1).toInt(&ok);
+        if (!ok || exponent < -64 || exponent > 64)
+            return false;
+        point += exponent;
+    }
+    // Whole digits (padded when the point lies beyond them), then decimals.
+    while (point > digits.size())
+        digits += QLatin1Char('0');
+    while (point < 0) {
+        digits.prepend(QLatin1Char('0'));
+        ++point;
+    }
+    QString whole = digits.left(point);
+    QString decimals = digits.mid(point);
+    const bool up = decimals.size() > places && decimals.at(places) >= QLatin1Char('5');
+    decimals = decimals.left(places).leftJustified(places, QLatin1Char('0'));
+    QString number = whole + decimals;
+    if (up) {
+        qsizetype k = number.size() - 1;
+        for (; k >= 0 && number.at(k) == QLatin1Char('9'); --k)
+            number[k] = QLatin1Char('0');
+        if (k >= 0)
+            number[k] = QChar(number.at(k).unicode() + 1);
+        else
+            number.prepend(QLatin1Char('1'));
+    }
+    whole = number.left(number.size() - places);
+    decimals = number.right(places);
+    while (whole.size() > 1 && whole.at(0) == QLatin1Char('0'))
+        whole.remove(0, 1);
+    if (whole.isEmpty())
+        whole = QStringLiteral("0");
+    const bool zero = number.count(QLatin1Char('0')) == number.size();
+    *out = (negative && !zero ? QStringLiteral("-") : QString()) + whole
+           + (places > 0 ? QLatin1Char('.') + decimals : QString());
+    return true;
+}
+
+QString roundedText(const QString &typed, int places)
+{
+    QString out;
+    return roundText(typed, places, &out) ? out : typed.trimmed();
+}
+
 void Sum::add(const QString &text) { addMilli(milli(text)); }
 
 void Sum::addMilli(qint64 value) { m_micro += __int128(value) * 1000; }

@@ -17,6 +17,15 @@ bool parse(const QString &text, qint64 *milli);
 // The same, 0 for anything unreadable.
 qint64 milli(const QString &text);
 
+// A typed amount or quantity as the column keeps it: rounded half away from
+// zero to `places` decimals (0..6) on the exact decimal digits typed, never
+// through floating point ("1.005" to 2 places is "1.01", "-0.0049" is "0.00").
+// The plain C form with an optional sign and exponent ("+2", "1.5e3"); no
+// grouping. Unreadable text gives false and leaves *out empty.
+bool roundText(const QString &typed, int places, QString *out);
+// The same; unreadable text comes back trimmed, as typed.
+QString roundedText(const QString &typed, int places);
+
 // An exact running sum, kept in millionths so that a price with two decimals
 // times a quantity with three adds without rounding.
 class Sum

@@ -155,15 +155,15 @@ Schema companySchema()
         "pret_intrare pret_vanzare pret_euro pret_vanzare_cu_tva procent_tva valoare_tva tip_iesire",
         "gest_inventory id_inventory id_store id_group id_articol id_codbara cantitate username",
         "gest_stoc id_stoc id_store id_group id_articol id_codbara cantitate valoare_intrare pret_intrare pret_euro",
-        "gest_stoc_pret id_stoc_pret id_stoc cantitate pret_intrare pret_euro",
+        "gest_stoc_pret id_stoc_pret id_stoc cantitate pret_intrare pret_euro ajustare",
         "gest_stoc_lfifo id_stoc_lfifo id_stoc id_arhiva_doc id_codbara cantitate pret_intrare pret_vanzare "
-        "pret_vanzare_cu_tva",
+        "pret_vanzare_cu_tva ajustare",
         "gest_arhiva_doc id_arhiva_doc id_document id_partener id_person id_intocmit doc_number doc_aux_number "
         "date_operation date_expiration username anulat masina accize id_store_to id_group_to",
         "gest_arhiva_row id_arhiva_row id_arhiva_doc id_store id_group id_articol id_stoc id_stoc_pret id_codbara "
         "cantitate pret_intrare pret_euro pret_vanzare pret_vanzare_cu_tva procent_tva valoare_tva adaos tip_intrare "
-        "tip_pret_vanzare id_document_incasare_plata valoare_document_incasare_plata lot",
-        "gest_arhiva_desc id_arhiva_doc id_stoc_lfifo cantitate",
+        "tip_pret_vanzare id_document_incasare_plata valoare_document_incasare_plata lot valoare_intrare",
+        "gest_arhiva_desc id_arhiva_doc id_stoc_lfifo cantitate valoare",
         "gest_furnizori id_furnizor id_arhiva_doc id_partener total payment to_pay",
         "gest_clienti id_client id_arhiva_doc id_partener total payment to_pay",
         "salar_personal id_personal nume_personal prenume_personal cod_numeric_personal iban_bcr iban_raiff sex id_sex",

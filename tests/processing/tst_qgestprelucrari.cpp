@@ -315,7 +315,7 @@ void TestGestPrelucrari::endedTransactionIsNotUndone()
     QCOMPARE(runner.runScript(section, QStringLiteral("script.sql"), QString()), true);
     QCOMPARE(rows(), kept);
     QCOMPARE(boxes.titles(), titles);
-    QVERIFY2(boxes.last().text.contains(QStringLiteral("nu a putut fi anulat")), qPrintable(boxes.last().text));
+    QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("nu a putut fi anulat")));
 }
 
 // Company creation from a fixture script whose 00.02 or 00.04 fails for one

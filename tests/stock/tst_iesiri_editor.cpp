@@ -253,6 +253,8 @@ void TestIesiriEditor::totals_data()
                                              << QStringList{"2,500.00", "525.00", "3,025.00"} << "1,250.00";
     QTest::newRow("two lines") << QStringList{"2", "10.50", "4.41", "1", "100", "21"}
                                << QStringList{"121.00", "25.41", "146.41"} << "2.00";
+    QTest::newRow("line rounded half away from zero") << QStringList{"1.15", "0.50", "0"}
+                                                      << QStringList{"0.58", "0.00", "0.58"} << "1.15";
 }
 
 void TestIesiriEditor::totals()

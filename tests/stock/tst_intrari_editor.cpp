@@ -194,8 +194,14 @@ void TestIntrariEditor::totals_data()
     QTest::newRow("none") << QStringList{} << QStringList{"0.00", "0.00", "0.00"};
     QTest::newRow("grouped texts") << QStringList{"1234.5", "1000", "0"}
                                    << QStringList{"1,234,500.00", "0.00", "1,234,500.00"};
-    QTest::newRow("quantity as shown, rounded") << QStringList{"1.255", "10", "2.38"}
-                                                << QStringList{"12.60", "2.38", "14.98"};
+    // Each line's value as the validation posts it, from the quantity stored
+    // (the list shows two of its three decimals).
+    QTest::newRow("quantity as stored, line as posted") << QStringList{"1.255", "10", "2.38"}
+                                                        << QStringList{"12.55", "2.38", "14.93"};
+    QTest::newRow("line rounded half away from zero") << QStringList{"1.15", "0.50", "0"}
+                                                      << QStringList{"0.58", "0.00", "0.58"};
+    QTest::newRow("lines rounded one by one") << QStringList{"0.333", "19.99", "0", "2.75", "18.45", "0"}
+                                              << QStringList{"57.40", "0.00", "57.40"};
     QTest::newRow("two lines") << QStringList{"2", "10.50", "3.99", "1", "100", "19"}
                                << QStringList{"121.00", "22.99", "143.99"};
 }

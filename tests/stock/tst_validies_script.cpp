@@ -2,6 +2,7 @@
 // shipped creation scripts: stock received as receipts, issue lines put into
 // gest_iesiri, the document's parameters answered through the dialog seam.
 #include "concurrent_validations.h"
+#include "validint_statements.h"
 #include "qdetailseditor.h"
 #include "stock_receipts.h"
 #include "qgestprelucrari.h"
@@ -18,7 +19,10 @@
 #include <QDialog>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 
@@ -154,16 +158,29 @@ private slots:
     void refusesAndPostsNothing_data();
     void refusesAndPostsNothing();
     void cancelledDialogPostsNothing();
+    void stockValueEqualsLedgerAtEveryStep();
+    void backDatedIssueTakesOnlyEarlierBatches();
+    void receiptRefusesQuantitiesNotAboveZero_data();
+    void receiptRefusesQuantitiesNotAboveZero();
+    void receiptWorthNothingPostsNoEmptyEntry();
+    void isBatchIdsAreNeverGivenTwice();
+    void refusalBoxWaitsForTheRollback();
 
 private:
     // Runs the section with the dialog answered; returns the runner's result
     // (false: processed).
     bool validate(const QString &code, int documentId, const QString &partner = kPartner,
                   const QString &number = QStringLiteral("F-100"));
-    // A fingerprint of every table a validation writes.
-    QString tablesState();
+    // A fingerprint of every table a validation writes (the user's parameters
+    // left out when a refused run's dialog is not the point).
+    QString tablesState(bool parameters = true);
     // Each touched position equals its batches, its price their average.
     QString positionsOffTheirBatches();
+    // Per stock account of the groups: "account=positions/ledger", and the
+    // accounts where the two differ.
+    QString stockAccounts();
+    QString stockAccountsOffLedger();
+    bool cancel(const QString &section, int document);
 
     QString m_company;
     QuorlixMessageRecorder *m_boxes = nullptr;
@@ -256,13 +273,14 @@ bool TestValidiesScript::validate(const QString &code, int documentId, const QSt
     return runner.runScript(code, QStringLiteral("validies.sql"), QStringLiteral("."));
 }
 
-QString TestValidiesScript::tablesState()
+QString TestValidiesScript::tablesState(bool parameters)
 {
     QStringList parts;
     for (const char *table : {"gest_arhiva_doc", "gest_arhiva_row", "gest_arhiva_desc", "gest_clienti", "gest_stoc",
                               "gest_stoc_lfifo", "gest_stoc_pret", "gest_iesiri", "gest_detalii", "quorlix_centr_row",
-                              "quorlix_centr_cont"})
-        parts << rows(QStringLiteral("CHECKSUM TABLE %1").arg(QLatin1String(table)));
+                              "quorlix_centr_cont", "gest_furnizori"})
+        if (parameters || qstrcmp(table, "gest_detalii") != 0)
+            parts << rows(QStringLiteral("CHECKSUM TABLE %1").arg(QLatin1String(table)));
     return parts.join(QLatin1Char('\n'));
 }
 
@@ -270,10 +288,42 @@ QString TestValidiesScript::positionsOffTheirBatches()
 {
     return rows(QStringLiteral(
         "SELECT s.id_stoc FROM gest_stoc s WHERE "
-        "(s.cantitate, s.valoare_intrare) <> (SELECT IFNULL(SUM(cantitate), 0), IFNULL(ROUND(SUM(cantitate*pret_intrare), 2), 0) "
-        "  FROM (SELECT id_stoc, cantitate, pret_intrare FROM gest_stoc_lfifo UNION ALL "
-        "        SELECT id_stoc, cantitate, pret_intrare FROM gest_stoc_pret) b WHERE b.id_stoc=s.id_stoc) "
-        "OR s.pret_intrare <> IF(s.cantitate=0, 0, ROUND(s.valoare_intrare/s.cantitate, 2))"));
+        "(s.cantitate, s.valoare_intrare) <> (SELECT IFNULL(SUM(cantitate), 0), "
+        "  IFNULL(SUM(ROUND(cantitate*pret_intrare, 2)+ajustare), 0) "
+        "  FROM (SELECT id_stoc, cantitate, pret_intrare, ajustare FROM gest_stoc_lfifo UNION ALL "
+        "        SELECT id_stoc, cantitate, pret_intrare, ajustare FROM gest_stoc_pret) b WHERE b.id_stoc=s.id_stoc) "
+        "OR s.pret_intrare <> IF(s.cantitate=0, 0, ROUND(s.valoare_intrare/s.cantitate, 2)) "
+        "OR (s.cantitate=0 AND s.valoare_intrare<>0)"));
+}
+
+QString TestValidiesScript::stockAccounts()
+{
+    return rows(QStringLiteral(
+        "SELECT a.cont, CONCAT(IFNULL(p.v, '0.00'), '/', IFNULL(l.v, '0.00')) FROM "
+        "(SELECT DISTINCT cont_magazie AS cont FROM gest_grupe WHERE cont_magazie<>'') a "
+        "LEFT JOIN (SELECT g.cont_magazie AS cont, SUM(s.valoare_intrare) AS v FROM gest_stoc s "
+        "  JOIN gest_grupe g ON g.id_group=s.id_group GROUP BY g.cont_magazie) p ON p.cont=a.cont "
+        "LEFT JOIN (SELECT pc.value_account AS cont, SUM(IF(c.debit_credit=0, c.suma, -c.suma)) AS v "
+        "  FROM quorlix_centr_cont c JOIN quorlix_plan_cont pc ON pc.id_account=c.id_account "
+        "  GROUP BY pc.value_account) l ON l.cont=a.cont "
+        "WHERE p.v IS NOT NULL OR l.v IS NOT NULL ORDER BY a.cont"));
+}
+
+QString TestValidiesScript::stockAccountsOffLedger()
+{
+    QStringList off;
+    for (const QString &account : stockAccounts().split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList sides = account.section(QLatin1Char('|'), 1).split(QLatin1Char('/'));
+        if (sides.size() != 2 || sides.at(0) != sides.at(1))
+            off << account;
+    }
+    return off.join(QLatin1Char(';'));
+}
+
+bool TestValidiesScript::cancel(const QString &section, int document)
+{
+    QGestPrelucrari runner;
+    return !runner.runScript(section, QStringLiteral("anulare.sql"), QString::number(document)) && m_boxes->isEmpty();
 }
 
 void TestValidiesScript::postsEachKindOfLine_data()
@@ -613,6 +663,253 @@ void TestValidiesScript::cancelledDialogPostsNothing()
     QVERIFY(!runner.runScript(QStringLiteral("21"), QStringLiteral("validies.sql"), QStringLiteral(".")));
     QVERIFY(runner.isCancelled());
     QCOMPARE(tablesState(), before);
+}
+
+// A month of receipts and issues with lines worth fractions of a ban: after
+// every step each group's stock account holds exactly what its positions are
+// worth, and at the end both are 0.00.
+void TestValidiesScript::stockValueEqualsLedgerAtEveryStep()
+{
+    QString error;
+    int saleNumber = 0;
+    const auto sell = [&](const QList<IssueLine> &lines) {
+        for (const IssueLine &l : lines)
+            if (!addLine(l))
+                return 0;
+        const QString number = QStringLiteral("F-%1").arg(++saleNumber);
+        if (validate(QStringLiteral("21"), 2, kPartner, number) || !m_boxes->isEmpty())
+            return 0;
+        return scalar("SELECT MAX(id_arhiva_doc) FROM gest_arhiva_doc WHERE doc_number=?", {number}).toInt();
+    };
+    const auto isBatch = [&](int stoc, const QString &price) {
+        return scalar("SELECT id_stoc_pret FROM gest_stoc_pret WHERE id_stoc=? AND pret_intrare=? ORDER BY id_stoc_pret "
+                      "DESC LIMIT 1",
+                      {stoc, price})
+            .toInt();
+    };
+    struct Step {
+        const char *name;
+        std::function<bool()> run;
+    };
+    int fifoIssue = 0;
+    QString fifoPieces;
+    const QList<Step> steps = {
+        {"receipt of fractional lines",
+         [&] {
+             return receive(QDate(2026, 3, 10),
+                            {{StoreMateriale, GroupMarfuri, ArticleCiment, 0, "0.333", "19.99", "", ""},
+                             {StoreMateriale, GroupMarfuri, ArticleCiment, 0, "2.750", "18.45", "", ""},
+                             {StoreMagazin, GroupMagazin, ArticleCafea, BarcodeCafea, "0.335", "3", "", ""},
+                             {StoreMagazin, GroupMagazin, ArticleCafea, BarcodeCafea, "1.115", "7", "", ""}},
+                            &error)
+                    != 0
+                    && setWorkingDate(QDate(2026, 3, 20));
+         }},
+        {"FIFO issue emptying two batches and taking part of a third",
+         [&] {
+             return sell({{StoreMagazin, GroupMagazin, ArticleCafea, m_stocCafea, 0, BarcodeCafea, "5.2", "30.00", "", "21",
+                           0}})
+                    != 0;
+         }},
+        {"FIFO issue of two lines across two fractional batches, emptying one",
+         [&] {
+             fifoIssue = sell({{StoreMagazin, GroupMagazin, ArticleCafea, m_stocCafea, 0, BarcodeCafea, "0.1", "30.00", "",
+                                "21", 0},
+                               {StoreMagazin, GroupMagazin, ArticleCafea, m_stocCafea, 0, BarcodeCafea, "0.5", "30.00", "",
+                                "21", 0}});
+             fifoPieces = text("SELECT GROUP_CONCAT(valoare ORDER BY id_arhiva_desc) FROM gest_arhiva_desc "
+                               "WHERE id_arhiva_doc=?",
+                               {fifoIssue});
+             return fifoIssue != 0;
+         }},
+        {"IS issue of part of a fractional batch",
+         [&] {
+             return sell({{StoreMateriale, GroupMarfuri, ArticleCiment, m_stocCiment, isBatch(m_stocCiment, "19.99"), 0,
+                           "0.111", "25.00", "", "21", 0},
+                          {StoreMateriale, GroupMarfuri, ArticleCiment, m_stocCiment, isBatch(m_stocCiment, "18.45"), 0,
+                           "1.001", "25.00", "", "21", 0}})
+                    != 0;
+         }},
+        {"receipt, then its cancel",
+         [&] {
+             const int doc = receive(QDate(2026, 3, 20),
+                                     {{StoreMagazin, GroupMagazin, ArticleCeai, BarcodeCeai, "0.335", "3", "", ""},
+                                      {StoreMateriale, GroupMarfuri, ArticleCiment, 0, "1.115", "7", "", ""}},
+                                     &error);
+             return doc != 0 && cancel(QStringLiteral("01"), doc);
+         }},
+        {"cancel of an issue that is not the last", [&] { return cancel(QStringLiteral("02"), fifoIssue); }},
+        {"sale of everything left",
+         [&] {
+             QList<IssueLine> lines;
+             QSqlQuery q(db());
+             if (!QuorlixDb::exec(q, QStringLiteral("SELECT s.id_store, s.id_group, s.id_articol, s.id_stoc, 0, "
+                                                    "s.id_codbara, s.cantitate FROM gest_stoc s JOIN gest_magazii m "
+                                                    "ON m.id_store=s.id_store WHERE m.type_store='FIFO' AND s.cantitate>0 "
+                                                    "UNION ALL SELECT s.id_store, s.id_group, s.id_articol, s.id_stoc, "
+                                                    "p.id_stoc_pret, s.id_codbara, p.cantitate FROM gest_stoc s "
+                                                    "JOIN gest_stoc_pret p ON p.id_stoc=s.id_stoc WHERE p.cantitate>0")))
+                 return false;
+             while (q.next())
+                 lines.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toInt(), q.value(3).toInt(),
+                               q.value(4).toInt(), q.value(5).toInt(), q.value(6).toString(), "9.99", "", "21", 0});
+             return !lines.isEmpty() && sell(lines) != 0;
+         }},
+    };
+    QVERIFY(stockAccountsOffLedger().isEmpty());
+    for (const Step &step : steps) {
+        QVERIFY2(step.run(), qPrintable(QStringLiteral("%1: %2 %3")
+                                            .arg(QLatin1String(step.name), error,
+                                                 m_boxes->isEmpty() ? QString() : m_boxes->last().text)));
+        QVERIFY2(stockAccountsOffLedger().isEmpty(),
+                 qPrintable(QLatin1String(step.name) + QStringLiteral(": ") + stockAccounts()));
+        QVERIFY2(positionsOffTheirBatches().isEmpty(), step.name);
+    }
+    QCOMPARE(text("SELECT concat_ws('/', SUM(cantitate), SUM(valoare_intrare), SUM(valoare_intrare<>0)) FROM gest_stoc"),
+             QStringLiteral("0.000/0.00/0"));
+    QCOMPARE(stockAccounts(), QStringLiteral("371.01|0.00/0.00;371.11|0.00/0.00"));
+    // The receipt posted each line at its value rounded to the ban.
+    QCOMPARE(text("SELECT GROUP_CONCAT(valoare_intrare ORDER BY id_arhiva_row) FROM gest_arhiva_row r "
+                  "JOIN gest_arhiva_doc d USING (id_arhiva_doc) WHERE d.date_operation='2026-03-10'"),
+             QStringLiteral("6.66,50.74,1.01,7.81"));
+    // The second FIFO issue: 0.1 of the 0.335 batch at 0.30, the rest of it
+    // (0.035) with the 0.11 it still held, 0.465 of the next at 3.26.
+    QCOMPARE(fifoPieces, QStringLiteral("0.30,0.11,3.26"));
+}
+
+// Stock received after the issue's date is not there yet: the issue is
+// refused as any shortage and writes nothing; dated after the receipt it posts.
+void TestValidiesScript::backDatedIssueTakesOnlyEarlierBatches()
+{
+    QString error;
+    QVERIFY2(receive(QDate(2026, 12, 10), {{StoreDepozit, GroupMarfuri, ArticleCiment, 0, "10", "4.00", "", ""}}, &error),
+             qPrintable(error));
+    const int stoc = position(StoreDepozit, GroupMarfuri, ArticleCiment);
+    QVERIFY(stoc);
+    QVERIFY(setWorkingDate(QDate(2026, 12, 5)));
+    QVERIFY(addLine({StoreDepozit, GroupMarfuri, ArticleCiment, stoc, 0, 0, "5", "6.00", "", "21", 0}));
+    const QString before = tablesState(false);
+    QVERIFY(validate(QStringLiteral("21"), 2));
+    QVERIFY(m_boxes->has(QStringLiteral("Eroare"), QStringLiteral("Stoc insuficient pentru \"Ciment\": cerut 5.000, existent 0.000")));
+    QCOMPARE(tablesState(false), before);
+
+    m_boxes->clear();
+    QVERIFY(setWorkingDate(QDate(2026, 12, 12)));
+    QVERIFY(!validate(QStringLiteral("21"), 2));
+    QVERIFY(m_boxes->isEmpty());
+    QCOMPARE(rows("SELECT cantitate, valoare_intrare FROM gest_stoc WHERE id_stoc=?", {stoc}), QStringLiteral("5.000|20.00"));
+}
+
+void TestValidiesScript::receiptRefusesQuantitiesNotAboveZero_data()
+{
+    QTest::addColumn<int>("store");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("FIFO, negative") << int(StoreMagazin) << "-5" << "-5.000";
+    QTest::newRow("FIFO, zero") << int(StoreMagazin) << "0" << "0.000";
+    QTest::newRow("IS, negative") << int(StoreMateriale) << "-0.001" << "-0.001";
+    QTest::newRow("non-stock, negative") << int(StoreCheltuieli) << "-1" << "-1.000";
+}
+
+// The last line of defence behind the forms: nothing is written, the lines stay.
+void TestValidiesScript::receiptRefusesQuantitiesNotAboveZero()
+{
+    QFETCH(int, store);
+    QFETCH(QString, quantity);
+    QFETCH(QString, shown);
+    const QString before = tablesState(false);
+    QString error;
+    QCOMPARE(receive(QDate(2026, 3, 20),
+                     {{StoreMagazin, GroupMagazin, ArticleCafea, BarcodeCafea, "1", "10.00", "", ""},
+                      {store, GroupMarfuri, ArticleCeai, 0, quantity, "10.00", "", ""}},
+                     &error),
+             0);
+    QVERIFY2(error.contains(QStringLiteral("Cantitate mai mica sau egala cu 0 pentru \"Ceai\": ") + shown), qPrintable(error));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM gest_intrari WHERE username=?", {kUser}).toInt(), 2);
+    QVERIFY(exec("DELETE FROM gest_intrari WHERE username=?", {kUser}));
+    QCOMPARE(tablesState(false), before);
+}
+
+void TestValidiesScript::receiptWorthNothingPostsNoEmptyEntry()
+{
+    const int entries = scalar("SELECT COUNT(*) FROM quorlix_centr_row").toInt();
+    QString error;
+    const int doc = receive(QDate(2026, 3, 20), {{StoreMagazin, GroupMagazin, ArticleCafea, BarcodeCafea, "2", "0", "", ""}},
+                            &error);
+    QVERIFY2(doc, qPrintable(error));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM gest_arhiva_row WHERE id_arhiva_doc=?", {doc}).toInt(), 1);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM quorlix_centr_row").toInt(), entries);
+}
+
+// The newest receipt cancelled: its batch id is not given to the next one,
+// so the cancelled document's rows never name another receipt's batch.
+void TestValidiesScript::isBatchIdsAreNeverGivenTwice()
+{
+    QString error;
+    const int first = receive(QDate(2026, 3, 20), {{StoreMateriale, GroupMarfuri, ArticleCiment, 0, "1", "3.00", "", ""}}, &error);
+    QVERIFY2(first, qPrintable(error));
+    const int firstBatch = scalar("SELECT id_stoc_pret FROM gest_arhiva_row WHERE id_arhiva_doc=?", {first}).toInt();
+    QCOMPARE(scalar("SELECT MAX(id_stoc_pret) FROM gest_stoc_pret").toInt(), firstBatch);
+    QVERIFY(cancel(QStringLiteral("01"), first));
+    const int second = receive(QDate(2026, 3, 20), {{StoreMateriale, GroupMarfuri, ArticleCiment, 0, "2", "3.00", "", ""},
+                                                    {StoreMateriale, GroupMarfuri, ArticleCiment, 0, "4", "3.50", "", ""}},
+                               &error);
+    QVERIFY2(second, qPrintable(error));
+    QCOMPARE(rows("SELECT r.id_stoc_pret > ?, p.cantitate FROM gest_arhiva_row r JOIN gest_stoc_pret p "
+                  "ON p.id_stoc_pret=r.id_stoc_pret AND p.id_stoc=r.id_stoc WHERE r.id_arhiva_doc=? ORDER BY r.id_arhiva_row",
+                  {firstBatch, second}),
+             QStringLiteral("1|2.000;1|4.000"));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM gest_stoc_pret WHERE id_stoc_pret=?", {firstBatch}).toInt(), 0);
+}
+
+// A refused issue keeps its box open; meanwhile another user's receipt on
+// another connection posts, as the refused run's locks are already gone.
+void TestValidiesScript::refusalBoxWaitsForTheRollback()
+{
+    QVERIFY(addLine({StoreMagazin, GroupMagazin, ArticleCafea, m_stocCafea, 0, BarcodeCafea, "500", "30.00", "", "21", 0}));
+    QVERIFY(exec("INSERT INTO gest_detalii (username, doc_partener, doc_numar, id_document_validare) "
+                 "VALUES ('vies_user2', 'Furnizor Beta SRL', 'NIR-B', 1)"));
+    QVERIFY(exec("REPLACE INTO quorlix.gest_users (username, data_curenta) VALUES ('vies_user2', '2026-03-20')"));
+    QVERIFY(exec("INSERT INTO gest_intrari (username, id_store, id_group, id_articol, id_codbara, cantitate, pret_intrare, "
+                 "procent_tva, valoare_tva) VALUES ('vies_user2', 2, 12, 101, 201, 1, 10, 21, 2.10)"));
+    const QStringList statements = ValidintStatements::section(QStringLiteral("validint.sql"), QStringLiteral("11"),
+                                                               QStringLiteral("vies_user2"), QStringLiteral("2026"),
+                                                               QStringLiteral("3"), QStringLiteral("20"));
+    QVERIFY(!statements.isEmpty());
+    const QString database = m_company;
+    QString otherError = QStringLiteral("not run");
+    bool otherPosted = false;
+    QStringList shown;
+    const QuorlixMessage::Handler previous = QuorlixMessage::handler();
+    QuorlixMessage::setHandler([&](const QuorlixMessage::Request &box) {
+        shown << box.text;
+        QThread *thread = QThread::create([&] {
+            const QString connection = QStringLiteral("vies_other_user");
+            {
+                QSqlDatabase other = QuorlixDb::open(connection, database, QuorlixTest::host(), QuorlixTest::port(),
+                                                     QuorlixTest::user(), QuorlixTest::password(), &otherError);
+                QSqlQuery wait(other);
+                if (other.isOpen() && wait.exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout=5"))) {
+                    otherError.clear();
+                    otherPosted = ValidintStatements::run(other, statements, &otherError);
+                }
+            }
+            QSqlDatabase::removeDatabase(connection);
+        });
+        thread->start();
+        thread->wait();
+        delete thread;
+        return int(QMessageBox::Ok);
+    });
+    const bool failed = validate(QStringLiteral("21"), 2);
+    QuorlixMessage::setHandler(previous);
+    QVERIFY(failed);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().contains(QStringLiteral("Stoc insuficient")), qPrintable(shown.first()));
+    QVERIFY2(otherPosted, qPrintable(otherError));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM gest_arhiva_doc WHERE doc_number='NIR-B'").toInt(), 1);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM gest_iesiri WHERE username=?", {kUser}).toInt(), 1);
 }
 
 QTEST_MAIN(TestValidiesScript)

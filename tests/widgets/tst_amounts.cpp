@@ -38,6 +38,43 @@ private slots:
         QCOMPARE(v, milli);
     }
 
+    void roundText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("rounded");
+        QTest::newRow("half a ban up") << "1.005" << 2 << true << "1.01";
+        QTest::newRow("half a ban, negative") << "-1.005" << 2 << true << "-1.01";
+        QTest::newRow("below half") << "2.6749" << 2 << true << "2.67";
+        QTest::newRow("carry through nines") << "9.995" << 2 << true << "10.00";
+        QTest::newRow("negative to zero") << "-0.0049" << 2 << true << "0.00";
+        QTest::newRow("quantity") << "0.3335" << 3 << true << "0.334";
+        QTest::newRow("fewer decimals padded") << " 7.5 " << 3 << true << "7.500";
+        QTest::newRow("plus sign, leading zeros") << "+007" << 2 << true << "7.00";
+        QTest::newRow("leading point") << ".125" << 2 << true << "0.13";
+        QTest::newRow("exponent") << "1.0005e1" << 2 << true << "10.01";
+        QTest::newRow("negative exponent") << "5e-3" << 2 << true << "0.01";
+        QTest::newRow("whole units") << "2.5" << 0 << true << "3";
+        QTest::newRow("rate with four places") << "4.97655" << 4 << true << "4.9766";
+        QTest::newRow("empty") << "" << 2 << false << "";
+        QTest::newRow("letters") << "1.2x" << 2 << false << "";
+        QTest::newRow("grouping") << "1,000.00" << 2 << false << "";
+        QTest::newRow("two points") << "1.2.3" << 2 << false << "";
+    }
+    // On the decimal text, never through double (1.005 is 1.00499... there).
+    void roundText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, places);
+        QFETCH(bool, ok);
+        QFETCH(QString, rounded);
+        QString out = QStringLiteral("x");
+        QCOMPARE(QuorlixAmounts::roundText(typed, places, &out), ok);
+        QCOMPARE(out, rounded);
+        QCOMPARE(QuorlixAmounts::roundedText(typed, places), ok ? rounded : typed.trimmed());
+    }
+
     // Sums of values that floating point gets wrong stay exact, round half
     // away from zero, and products of price and quantity are not rounded
     // before the sum.

@@ -49,6 +49,8 @@ QQuorlixLineEdit *makeField(const QString &kind, bool flag, const QString &text)
         return new QDoubleLineEdit(text);
     if (kind == QLatin1String("nozero"))
         return new QNoZeroDoubleLineEdit(flag, text);
+    if (kind == QLatin1String("quantity"))
+        return new QQuantityLineEdit(flag, text);
     if (kind == QLatin1String("date"))
         return new QDateLineEdit(flag, text);
     if (kind == QLatin1String("noempty"))
@@ -346,6 +348,14 @@ void TestLineEdits::verification_data()
     QTest::newRow("nozero empty") << "nozero" << true << "" << false << nul << "";
     QTest::newRow("nozero not a number") << "nozero" << true << "abc" << false << nul << "";
     QTest::newRow("nozero silent") << "nozero" << false << "0" << false << "" << nul;
+    const QString positive = QStringLiteral("Cantitatea trebuie sa fie mai mare decat 0.");
+    QTest::newRow("quantity 0.001") << "quantity" << true << "0.001" << true << "" << "";
+    QTest::newRow("quantity 0.0005 rounds up") << "quantity" << true << "0.0005" << true << "" << "";
+    QTest::newRow("quantity 0.0004 rounds to 0") << "quantity" << true << "0.0004" << false << positive << "";
+    QTest::newRow("quantity -5") << "quantity" << true << "-5" << false << positive << "";
+    QTest::newRow("quantity 0") << "quantity" << true << "0" << false << positive << "";
+    QTest::newRow("quantity empty") << "quantity" << true << "" << false << positive << "";
+    QTest::newRow("quantity silent") << "quantity" << false << "-1" << false << "" << positive;
     QTest::newRow("date leap day") << "date" << true << "2024-02-29" << true << "" << "";
     QTest::newRow("date 30 February") << "date" << true << "2024-02-30" << false << date << "";
     QTest::newRow("date dotted") << "date" << true << "29.02.2024" << false << date << "";
