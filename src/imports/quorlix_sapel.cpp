@@ -516,6 +516,16 @@ FileOutcome stageFile(QSqlDatabase db, const QString &path, const Progress &prog
 
 // ---- First in, first out --------------------------------------------------------
 
+// A piece's cost: quantity (thousandths) at a price (bani), rounded to the
+// ban half away from zero, as the issue script rounds it.
+static qint64 pieceCost(qint64 quantity, qint64 price)
+{
+    const __int128 product = static_cast<__int128>(quantity) * price;
+    const __int128 magnitude = product < 0 ? -product : product;
+    const qint64 rounded = static_cast<qint64>((magnitude + 500) / 1000);
+    return product < 0 ? -rounded : rounded;
+}
+
 bool walkFifo(qint64 sold, QList<Batch> batches, QHash<int, qint64> *taken, QList<Piece> *pieces)
 {
     pieces->clear();
@@ -667,7 +677,13 @@ Outcome validate(QSqlDatabase db, const QString &user, const Progress &progress)
         sold.append(s);
     }
     QHash<int, QList<Batch>> batches;
-    if (!r.run(QStringLiteral("SELECT f.id_stoc_lfifo, f.id_stoc, f.cantitate, d.date_operation "
+    // Each batch's price and the money value it has left: a piece is worth
+    // its quantity at the batch price, rounded to the ban, and the piece that
+    // empties a batch takes all it has left, so the stock and its account
+    // move by the same figures and no ban stays behind an empty batch.
+    QHash<int, qint64> priceOf, valueLeft, held;
+    if (!r.run(QStringLiteral("SELECT f.id_stoc_lfifo, f.id_stoc, f.cantitate, d.date_operation, f.pret_intrare, "
+                              "ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare "
                               "FROM gest_stoc_lfifo f JOIN gest_arhiva_doc d ON d.id_arhiva_doc=f.id_arhiva_doc "
                               "WHERE f.id_stoc IN (SELECT id_stoc FROM import_sapel_total WHERE id_stoc IS NOT NULL) "
                               "FOR UPDATE"),
@@ -678,11 +694,14 @@ Outcome validate(QSqlDatabase db, const QString &user, const Progress &progress)
         b.id = r.query().value(0).toInt();
         parseScaled(r.query().value(2).toString(), 3, &b.quantity);
         b.date = r.query().value(3).toDate();
+        parseScaled(r.query().value(4).toString(), 2, &priceOf[b.id]);
+        parseScaled(r.query().value(5).toString(), 2, &valueLeft[b.id]);
+        held.insert(b.id, b.quantity);
         batches[r.query().value(1).toInt()].append(b);
     }
 
     QHash<int, qint64> taken;
-    QVariantList pieceValues;
+    QVariantList pieceValues, discharged;
     QStringList missing;
     Throttle throttle(progress);
     for (const Sold &s : std::as_const(sold)) {
@@ -692,8 +711,17 @@ Outcome validate(QSqlDatabase db, const QString &user, const Progress &progress)
             missing << s.code;
             continue;
         }
-        for (const Piece &p : std::as_const(pieces))
+        for (const Piece &p : std::as_const(pieces)) {
+            const qint64 after = held.value(p.batchId) - taken.value(p.batchId);
+            qint64 value = pieceCost(p.quantity, priceOf.value(p.batchId));
+            if (after == 0)
+                value = valueLeft.value(p.batchId);
+            else if (after > 0 && valueLeft.value(p.batchId) >= 0)
+                value = std::min(value, valueLeft.value(p.batchId));
+            valueLeft[p.batchId] -= value;
             pieceValues << p.batchId << scaledText(p.quantity, 3);
+            discharged << p.batchId << scaledText(p.quantity, 3) << scaledText(value, 2);
+        }
     }
     if (!missing.isEmpty()) {
         QVariantList values;
@@ -727,27 +755,6 @@ Outcome validate(QSqlDatabase db, const QString &user, const Progress &progress)
                   {}, true))
         return out;
 
-    // Posting: each batch down by the sum of its pieces, the positions sold
-    // from summed again from their batches.
-    const QStringList stock = {
-        QStringLiteral("UPDATE gest_stoc_lfifo f JOIN (SELECT id_stoc_lfifo, SUM(cantitate) AS luat "
-                       "FROM import_sapel_descarcare GROUP BY id_stoc_lfifo) t ON t.id_stoc_lfifo=f.id_stoc_lfifo "
-                       "SET f.cantitate=f.cantitate-t.luat"),
-        QStringLiteral("DROP TEMPORARY TABLE IF EXISTS tmp1"),
-        QStringLiteral("CREATE TEMPORARY TABLE tmp1 (PRIMARY KEY (id_stoc)) SELECT f.id_stoc, "
-                       "IFNULL(SUM(f.cantitate),0) AS cant, IFNULL(ROUND(SUM(f.cantitate*f.pret_intrare),2),0) "
-                       "AS valoare_intrare FROM gest_stoc_lfifo f WHERE f.id_stoc IN (SELECT l.id_stoc "
-                       "FROM gest_stoc_lfifo l JOIN import_sapel_descarcare d ON d.id_stoc_lfifo=l.id_stoc_lfifo) "
-                       "GROUP BY f.id_stoc"),
-        QStringLiteral("UPDATE gest_stoc s JOIN tmp1 t ON t.id_stoc=s.id_stoc SET s.cantitate=t.cant, "
-                       "s.valoare_intrare=t.valoare_intrare, "
-                       "s.pret_intrare=IF(t.cant=0,0,ROUND(t.valoare_intrare/t.cant,2))"),
-        QStringLiteral("DROP TEMPORARY TABLE tmp1"),
-    };
-    for (const QString &sql : stock)
-        if (!r.run(sql, {}, true))
-            return out;
-
     // The sales document, its rows and the batches it took.
     if (!r.run(QStringLiteral("INSERT INTO gest_arhiva_doc (id_document, id_partener, id_person, id_intocmit, "
                               "doc_number, doc_aux_number, date_operation, date_expiration, username, anulat) "
@@ -761,12 +768,40 @@ Outcome validate(QSqlDatabase db, const QString &user, const Progress &progress)
                               "ROUND((pret_vanzare*100)/(100+procent_tva),2), procent_tva, "
                               "ROUND((cantitate*pret_vanzare*procent_tva)/(100+procent_tva),2), pret_vanzare, 3, "
                               "id_codbara FROM import_sapel_total ORDER BY cod_bara"),
-               {document}, true)
-        || !r.run(QStringLiteral("INSERT INTO gest_arhiva_desc (id_arhiva_doc, id_stoc_lfifo, cantitate) "
-                                 "SELECT ?, id_stoc_lfifo, cantitate FROM import_sapel_descarcare "
-                                 "ORDER BY id_import_sapel_descarcare"),
-                  {document}, true))
+               {document}, true))
         return out;
+    QVariantList descRows;
+    for (qsizetype i = 0; i < discharged.size(); i += 3)
+        descRows << document << discharged.at(i) << discharged.at(i + 1) << discharged.at(i + 2);
+    if (!r.insertRows(QStringLiteral("INSERT INTO gest_arhiva_desc (id_arhiva_doc, id_stoc_lfifo, cantitate, valoare) "
+                                     "VALUES "),
+                      4, descRows))
+        return out;
+
+    // Posting: each batch down by its pieces, keeping the value it has left
+    // (the ajustare first, from the quantity before), the positions sold from
+    // summed again from their batches.
+    const QStringList stock = {
+        QStringLiteral("UPDATE gest_stoc_lfifo f JOIN (SELECT id_stoc_lfifo, SUM(cantitate) AS luat, "
+                       "SUM(valoare) AS valoare FROM gest_arhiva_desc WHERE id_arhiva_doc=? GROUP BY id_stoc_lfifo) t "
+                       "ON t.id_stoc_lfifo=f.id_stoc_lfifo SET f.ajustare=ROUND(f.cantitate*f.pret_intrare, 2)"
+                       "+f.ajustare-t.valoare-ROUND((f.cantitate-t.luat)*f.pret_intrare, 2)"),
+        QStringLiteral("UPDATE gest_stoc_lfifo f JOIN (SELECT id_stoc_lfifo, SUM(cantitate) AS luat "
+                       "FROM gest_arhiva_desc WHERE id_arhiva_doc=? GROUP BY id_stoc_lfifo) t "
+                       "ON t.id_stoc_lfifo=f.id_stoc_lfifo SET f.cantitate=f.cantitate-t.luat"),
+        QStringLiteral("UPDATE gest_stoc s SET s.cantitate=(SELECT IFNULL(SUM(f.cantitate), 0) FROM gest_stoc_lfifo f "
+                       "WHERE f.id_stoc=s.id_stoc), s.valoare_intrare=(SELECT IFNULL(SUM(ROUND(f.cantitate*f.pret_intrare, 2)"
+                       "+f.ajustare), 0) FROM gest_stoc_lfifo f WHERE f.id_stoc=s.id_stoc) WHERE s.id_stoc IN (SELECT l.id_stoc "
+                       "FROM gest_stoc_lfifo l JOIN gest_arhiva_desc d ON d.id_stoc_lfifo=l.id_stoc_lfifo "
+                       "WHERE d.id_arhiva_doc=?)"),
+        QStringLiteral("UPDATE gest_stoc s SET s.pret_intrare=IF(s.cantitate=0, 0, ROUND(s.valoare_intrare/s.cantitate, 2)) "
+                       "WHERE s.id_stoc IN (SELECT l.id_stoc FROM gest_stoc_lfifo l JOIN gest_arhiva_desc d "
+                       "ON d.id_stoc_lfifo=l.id_stoc_lfifo WHERE d.id_arhiva_doc=?)"),
+    };
+    for (const QString &sql : stock)
+        if (!r.run(sql, sql.count(QLatin1Char('?')) ? QVariantList{document} : QVariantList{}, true))
+            return out;
+
 
     // Entries: per register rate the customer against the revenue of each
     // group's account and the rate's collected VAT; the goods at cost from
@@ -817,11 +852,12 @@ Outcome validate(QSqlDatabase db, const QString &user, const Progress &progress)
     Entry cost;
     cost.centraliser = 16;
     cost.explication = QStringLiteral("Desc.gest.vanzari magazin");
-    if (!r.run(QStringLiteral("SELECT g.cont_cheltuiala, g.cont_magazie, ROUND(SUM(d.cantitate*d.pret_intrare),2) "
-                              "FROM import_sapel_descarcare d JOIN gest_stoc_lfifo f ON f.id_stoc_lfifo=d.id_stoc_lfifo "
+    if (!r.run(QStringLiteral("SELECT g.cont_cheltuiala, g.cont_magazie, SUM(d.valoare) "
+                              "FROM gest_arhiva_desc d JOIN gest_stoc_lfifo f ON f.id_stoc_lfifo=d.id_stoc_lfifo "
                               "LEFT JOIN gest_stoc s ON s.id_stoc=f.id_stoc LEFT JOIN gest_grupe g ON g.id_group=s.id_group "
+                              "WHERE d.id_arhiva_doc=? "
                               "GROUP BY g.cont_cheltuiala, g.cont_magazie ORDER BY g.cont_cheltuiala, g.cont_magazie"),
-               {}, true))
+               {document}, true))
         return out;
     {
         QList<EntryLine> credits;

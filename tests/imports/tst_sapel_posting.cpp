@@ -22,6 +22,7 @@ private Q_SLOTS:
     void refusals_data();
     void refusals();
     void postingAtBothRates();
+    void batchesEmptyToTheBan();
     void lateFailures_data();
     void lateFailures();
 
@@ -167,6 +168,47 @@ void TestSapelPosting::postingAtBothRates()
                    "ON r.id_centr_row=c.id_centr_row WHERE r.id_arhiva_doc=? GROUP BY c.id_centr_row "
                    "HAVING SUM(IF(c.debit_credit=0, c.suma, -c.suma))<>0) u", {doc}),
              QStringLiteral("0"));
+}
+
+// Batches whose values are not whole bani at every quantity: two days of sales
+// that empty them leave the position and its stock account both at 0.00, and
+// after each day the account's credits equal what the position lost.
+void TestSapelPosting::batchesEmptyToTheBan()
+{
+    QVERIFY(exec("UPDATE gest_stoc_lfifo SET cantitate=2.750, pret_intrare=18.45 WHERE id_stoc_lfifo=702"));
+    QVERIFY(exec("UPDATE gest_stoc_lfifo SET cantitate=0.333, pret_intrare=19.99 WHERE id_stoc_lfifo=701"));
+    QVERIFY(exec("UPDATE gest_stoc SET cantitate=3.083, valoare_intrare=57.40, pret_intrare=18.62 WHERE id_stoc=501"));
+    const QString credited = QStringLiteral(
+        "SELECT IFNULL(SUM(c.suma), 0) FROM quorlix_centr_cont c JOIN quorlix_plan_cont a ON a.id_account=c.id_account "
+        "WHERE a.value_account='371.11' AND c.debit_credit=1");
+    struct Day {
+        QDate date;
+        QString quantity;
+        QString position;
+        QString credited;
+    };
+    const QList<Day> days = {{QDate(2026, 3, 20), QStringLiteral("1000"), QStringLiteral("2.083|38.95"),
+                              QStringLiteral("18.45")},
+                             {QDate(2026, 3, 21), QStringLiteral("2083"), QStringLiteral("0.000|0.00"),
+                              QStringLiteral("57.40")}};
+    for (const Day &day : days) {
+        QVERIFY(setWorkingDate(kUser, day.date));
+        QVERIFY(stageLines({saleLine("1", kPaine, "333", day.quantity, "Paine", "3")}));
+        QuorlixMessageRecorder boxes;
+        QImportSapelEditor editor(QStringLiteral("Import vanzari Sapel"));
+        editor.validateAction()->trigger();
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+        QCOMPARE(rows("SELECT cantitate, valoare_intrare FROM gest_stoc WHERE id_stoc=501"), QStringList{day.position});
+        QCOMPARE(value(credited), day.credited);
+        QCOMPARE(value("SELECT SUM(ROUND(cantitate*pret_intrare, 2)+ajustare) FROM gest_stoc_lfifo WHERE id_stoc=501"),
+                 rows("SELECT valoare_intrare FROM gest_stoc WHERE id_stoc=501").value(0));
+    }
+    QCOMPARE(rows("SELECT id_stoc_lfifo, cantitate, ROUND(cantitate*pret_intrare, 2)+ajustare FROM gest_stoc_lfifo "
+                  "WHERE id_stoc=501 ORDER BY id_stoc_lfifo"),
+             (QStringList{"701|0.000|0.00", "702|0.000|0.00"}));
+    QCOMPARE(value("SELECT SUM(valoare) FROM gest_arhiva_desc d JOIN gest_stoc_lfifo f ON f.id_stoc_lfifo=d.id_stoc_lfifo "
+                   "WHERE f.id_stoc=501"),
+             QStringLiteral("57.40"));
 }
 
 void TestSapelPosting::lateFailures_data()
