@@ -51,6 +51,38 @@
         <source>The character %1 is not allowed.</source>
         <translation>A(z) %1 karakter nem engedélyezett.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; urmeaza unei valori fara un operator intre ele.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DbfLoader</name>
+    <message>
+        <source>fisierul se termina dupa %1 din %2 inregistrari (cate numara antetul)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fisierul %1 nu a fost citit intreg: %2.
+Nu s-a importat nimic, nimic nu s-a schimbat.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fisierul contine %1 inregistrari, antetul numara doar %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inregistrarile au %1 octeti, campurile ocupa doar %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>campul data %1 are %2 octeti in loc de 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 nu este un fisier DBF: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -2146,7 +2178,7 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Baza de date %1 este folosita de alte %2 conexiuni</source>
-        <translation>A(z) %1 adatbázist további %2 kapcsolat használja</translation>
+        <translation type="vanished">A(z) %1 adatbázist további %2 kapcsolat használja</translation>
     </message>
     <message>
         <source>sectiunea %1 din new_company.sql</source>
@@ -2171,6 +2203,54 @@ B$ B-re végződik</translation>
     <message>
         <source>Quorlix updated. The application requires restart</source>
         <translation>A Quorlix frissítve. Az alkalmazást újra kell indítani</translation>
+    </message>
+    <message>
+        <source>%1 este folosita de alte sesiuni: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 a fost folosita de alte sesiuni in timpul actualizarii: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alta sesiune a scris in %1 in timpul actualizarii (tabele: %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 nu a fost stearsa: nu s-a putut verifica (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ATENTIE: alta sesiune a scris in %1 chiar inaintea schimbului; randurile ei sunt pastrate in %2 (tabele: %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 nu a putut fi stearsa (%2); stergeti-o cu: DROP DATABASE %3;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firma %1 nu este inregistrata in catalog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firma nu poate fi marcata in catalog (%1); actualizati intai baza de date quorlix (&quot;Update the quorlix database&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firma %1 este deja in curs de actualizare (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firma %1 este deja in curs de actualizare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>semnul ramas de la o actualizare oprita a fost sters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>semnul de actualizare nu a putut fi sters (%1); stergeti-l cu: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2311,7 +2391,7 @@ Előbb mentse és zárja be azt az ablakot.</translation>
     </message>
     <message>
         <source>The file %1 ends after %2 of the %3 records its header counts; the records found were loaded.</source>
-        <translation>A(z) %1 fájl a fejlécében jelzett %3 rekordból %2 után véget ér; a megtalált rekordok betöltődtek.</translation>
+        <translation type="vanished">A(z) %1 fájl a fejlécében jelzett %3 rekordból %2 után véget ér; a megtalált rekordok betöltődtek.</translation>
     </message>
     <message>
         <source>DBF write error</source>
@@ -2400,6 +2480,20 @@ Nothing was changed.</source>
         <translation>A kitöltő szövegnek egyetlen értéknek vagy a fájl oszlopaira vonatkozó egyetlen kifejezésnek kell lennie.
 %1
 Semmi sem változott.</translation>
+    </message>
+    <message>
+        <source>Fisierul %1 nu a fost citit intreg: %2.
+S-au incarcat inregistrarile gasite; salvarea va cere alt nume de fisier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fisierul %1 nu a fost citit intreg (%2); salvarea peste el ar pierde date.
+Alegeti alt fisier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fisierul %1 nu a fost citit intreg: nu se salveaza peste el.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3556,6 +3650,22 @@ B$ B-re végződik</translation>
         <source>Stergere</source>
         <translation>Törlés</translation>
     </message>
+    <message>
+        <source>Fisierul nu a fost preluat, corectati liniile si reluati:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... si inca %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista completa a erorilor nu a putut fi scrisa in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lista completa a erorilor: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QImportTarvomEditor</name>
@@ -4353,6 +4463,16 @@ FC$ FC-re végződik</translation>
         <source>Cancel</source>
         <translation>Mégse</translation>
     </message>
+    <message>
+        <source>Sablonul %1: campul %2 are precizia %3; o listare foloseste cel mult %4 zecimale.
+Listarea nu s-a facut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sablonul %1: numarul minim de linii este %2; o listare foloseste cel mult %3.
+Listarea nu s-a facut.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QLoginDialog</name>
@@ -4531,6 +4651,10 @@ FC$ FC-re végződik</translation>
     <message>
         <source>Eroare h</source>
         <translation>Hiba h</translation>
+    </message>
+    <message>
+        <source>Firma in curs de actualizare</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5938,6 +6062,17 @@ B$ B-re végződik</translation>
     </message>
 </context>
 <context>
+    <name>QQuantityLineEdit</name>
+    <message>
+        <source>Eroare</source>
+        <translation type="unfinished">Hiba</translation>
+    </message>
+    <message>
+        <source>Cantitatea trebuie sa fie mai mare decat 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QQuorlixKeyboard</name>
     <message>
         <source>Rendben</source>
@@ -6292,6 +6427,11 @@ B$ B-re végződik</translation>
         <source>Eroare la scriere fisier dbf</source>
         <translation>Hiba a dbf fájl írásakor</translation>
     </message>
+    <message>
+        <source>Sablonul %1: campul %2 are %3 zecimale; exportul foloseste cel mult %4.
+Exportul nu s-a facut.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QSalarGrupaLineEdit</name>
@@ -6617,6 +6757,22 @@ B$ B-re végződik</translation>
     <message>
         <source>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Atentie !&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Ati ales sa stergeti operatia curenta&lt;/h2&gt;&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
         <translation>&lt;center&gt;&lt;h1&gt;&lt;font color=&apos;red&apos;&gt;Figyelem!&lt;/font&gt;&lt;/h1&gt;&lt;h3&gt;Az aktuális művelet törlését választotta&lt;/h2&gt;&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
+    </message>
+    <message>
+        <source>conturi care nu primesc solduri (sintetice cu analitice sau nefolosite): %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>conturi care lipsesc din planul de conturi: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soldurile initiale nu au fost importate. Fisierul %1 are solduri pe %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; si pe </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7086,6 +7242,10 @@ between 100 and 200
         <source>Nume de baza de date nepermis: %1</source>
         <translation>Nem engedélyezett adatbázisnév: %1</translation>
     </message>
+    <message>
+        <source>Numele &quot;root&quot; este rezervat administratorului: un cont cu acest nume (scris oricum, pe orice host) nu se creeaza si nu se modifica din program</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QuorlixCompanyNames</name>
@@ -7108,6 +7268,13 @@ between 100 and 200
         <source>Eroare</source>
         <translation>Hiba</translation>
     </message>
+    <message>
+        <source>Firma %1 este in curs de actualizare de catre administrator: nu se poate lucra in ea pana la sfarsitul actualizarii.
+
+Daca nu mai ruleaza nicio actualizare (programul s-a oprit in timpul ei), administratorul (root) sterge semnul ramas: in Config &gt; Manage databases alege firma si porneste din nou &quot;Update the selected database&quot;, sau ruleaza pe server:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QuorlixHostware</name>
@@ -7117,22 +7284,46 @@ between 100 and 200
     </message>
     <message>
         <source>Contul %1 nu exista in planul de conturi</source>
-        <translation>A(z) %1 számla nem szerepel a számlatükörben</translation>
+        <translation type="vanished">A(z) %1 számla nem szerepel a számlatükörben</translation>
     </message>
     <message>
         <source>Cota TVA cu codul %1 sau contul ei lipseste din tabela cotelor TVA</source>
-        <translation>A(z) %1 kódú ÁFA-kulcs vagy annak számlája hiányzik az ÁFA-kulcsok táblázatából</translation>
+        <translation type="vanished">A(z) %1 kódú ÁFA-kulcs vagy annak számlája hiányzik az ÁFA-kulcsok táblázatából</translation>
     </message>
 </context>
 <context>
     <name>QuorlixHostware::Posting</name>
     <message>
         <source>Contul %1 nu exista in planul de conturi</source>
-        <translation type="vanished">A(z) %1 számla nem szerepel a számlatükörben</translation>
+        <translation>A(z) %1 számla nem szerepel a számlatükörben</translation>
     </message>
     <message>
         <source>Cota TVA cu codul %1 sau contul ei lipseste din tabela cotelor TVA</source>
         <translation type="vanished">A(z) %1 kódú ÁFA-kulcs vagy annak számlája hiányzik az ÁFA-kulcsok táblázatából</translation>
+    </message>
+    <message>
+        <source>%1: TVA %2 la valoarea fara TVA %3 nu corespunde niciunei cote din tabela cotelor TVA. Nu s-a inregistrat nimic.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receptia %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 are randuri cu parteneri, date sau numere de document diferite. Nu s-a inregistrat nimic.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vanzarile din %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cota TVA %1% nu are cont de TVA deductibila in tabela cotelor TVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cota TVA %1% nu are cont de TVA colectata in tabela cotelor TVA</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
