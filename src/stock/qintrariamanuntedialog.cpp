@@ -1,4 +1,5 @@
 #include "qintrariamanuntedialog.h"
+#include "quorlix_amounts.h"
 
 #include "qstandardlineedits.h"
 #include "qstocklineedits.h"
@@ -18,7 +19,9 @@
 namespace {
 
 double number(const QLineEdit *edit) { return edit->text().toDouble(); }
-QString amount(double value) { return QString::number(value, 'f', 2); }
+// Rounded half away from zero on the decimal text, as the scripts round, not
+// on the binary value (0.105 is 0.10499... as a double).
+QString amount(double value) { return QuorlixAmounts::roundedText(QString::number(value, 'f', 9), 2); }
 
 } // namespace
 

@@ -554,6 +554,14 @@ void TestIntrariEditor::retailPrices()
     QCOMPARE(dialog.valoareTVA(), QStringLiteral("2.70"));
     QCOMPARE(dialog.pretVanzare(), QStringLiteral("20.00"));
     QCOMPARE(dialog.pretVanzare1(), QStringLiteral("21.80"));
+
+    // A VAT of exactly half a ban rounds up, as the receipt posts it
+    // (0.285 is 0.28499... in binary).
+    type("grupa", QStringLiteral("Marfuri"));
+    type("cantitate", QStringLiteral("1"));
+    type("pretintrare", QStringLiteral("1.50"));
+    QCOMPARE(dialog.procentTVA(), QStringLiteral("19.00"));
+    QCOMPARE(dialog.valoareTVA(), QStringLiteral("0.29"));
 }
 
 void TestIntrariEditor::retailZeroPriceAndTypedGroup()
