@@ -30,6 +30,7 @@ private Q_SLOTS:
     void receiptNote();
     void stockAtTheTitlesDate_data();
     void stockAtTheTitlesDate();
+    void stockAtADateToTheBan();
     void generalLedgerListsQuietAccounts();
     void copySkipsCancelledDocuments();
 
@@ -304,6 +305,35 @@ void TestShippedBooks::stockAtTheTitlesDate()
     QCOMPARE(amounts(html, QStringLiteral("Cafea")), position);
     QCOMPARE(amounts(html, QStringLiteral("TOTAL GENERAL")), QStringList{total});
     QCOMPARE(html.contains(QStringLiteral("Total gestiune")), !position.isEmpty());
+}
+
+// Receipt lines whose values are not whole bani (0.333 at 19.99 is 6.66,
+// 2.750 at 18.45 is 50.74) and a FIFO sale of 1 that empties the first batch
+// (6.66) and takes 0.667 of the second (12.31): before the sale the listing
+// shows the 57.40 the receipt posted, not 57.39 of the bare products.
+void TestShippedBooks::stockAtADateToTheBan()
+{
+    seedStock();
+    QString error;
+    QVERIFY2(StockReceipts::receive(g_userName, QDate(2026, 12, 5),
+                                    {{2, 12, 101, 201, "0.333", "19.99", "", ""}, {2, 12, 101, 201, "2.750", "18.45", "", ""}},
+                                    &error),
+             qPrintable(error));
+    QVERIFY(StockReceipts::setWorkingDate(g_userName, QDate(2026, 12, 10)));
+    QVERIFY(exec(QStringLiteral("INSERT INTO gest_iesiri (username, id_store, id_group, id_articol, id_stoc, id_codbara, "
+                                "cantitate, pret_vanzare, procent_tva, valoare_tva) SELECT ?, 2, 12, 101, id_stoc, 201, 1, "
+                                "30.00, 21, 6.30 FROM gest_stoc WHERE id_articol=101"),
+                 {g_userName}));
+    QVERIFY(StockReceipts::issueInvoice(g_userName, QStringLiteral("Client Alfa SRL"), QStringLiteral("F-1")));
+    QCOMPARE(rows(QStringLiteral("SELECT cantitate, valoare_intrare FROM gest_stoc")), QStringLiteral("2.083|38.43"));
+
+    const QList<QPair<QDate, QString>> dates = {{QDate(2026, 12, 7), QStringLiteral("57.40")},
+                                                {QDate(2026, 12, 31), QStringLiteral("38.43")}};
+    for (const auto &[date, total] : dates) {
+        QVERIFY(StockReceipts::setWorkingDate(g_userName, date));
+        const QString html = listing(QStringLiteral("gest"), QStringLiteral("0001"));
+        QCOMPARE(amounts(html, QStringLiteral("TOTAL GENERAL")), QStringList{total});
+    }
 }
 
 // 5311 and 401.01 hold opening balances and 707.01 January's turnover, none
