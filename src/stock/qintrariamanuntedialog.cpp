@@ -19,9 +19,7 @@
 namespace {
 
 double number(const QLineEdit *edit) { return edit->text().toDouble(); }
-// Rounded half away from zero on the decimal text, as the scripts round, not
-// on the binary value (0.105 is 0.10499... as a double).
-QString amount(double value) { return QuorlixAmounts::roundedText(QString::number(value, 'f', 9), 2); }
+QString amount(double value) { return QuorlixAmounts::roundedNumber(value); }
 
 } // namespace
 

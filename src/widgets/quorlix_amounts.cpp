@@ -133,6 +133,11 @@ QString roundedText(const QString &typed, int places)
     return roundText(typed, places, &out) ? out : typed.trimmed();
 }
 
+QString roundedNumber(double value, int places)
+{
+    return roundedText(QString::number(value, 'f', 9), places);
+}
+
 void Sum::add(const QString &text) { addMilli(milli(text)); }
 
 void Sum::addMilli(qint64 value) { m_micro += __int128(value) * 1000; }

@@ -25,6 +25,10 @@ qint64 milli(const QString &text);
 bool roundText(const QString &typed, int places, QString *out);
 // The same; unreadable text comes back trimmed, as typed.
 QString roundedText(const QString &typed, int places);
+// A figure worked out in floating point (a price from a markup, a VAT from a
+// rate), rounded as the scripts round: half away from zero on its decimal
+// text, not on the binary value (0.285 is 0.28499... as a double).
+QString roundedNumber(double value, int places = 2);
 
 // An exact running sum, kept in millionths so that a price with two decimals
 // times a quantity with three adds without rounding.
