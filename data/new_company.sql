@@ -650,17 +650,22 @@ CREATE TABLE `\i`.import_hostware_receptii (
   partener_hostware VARCHAR(255) NOT NULL DEFAULT '',
   partener_quorlix VARCHAR(255) NOT NULL DEFAULT '',
   numar_document VARCHAR(50) NOT NULL DEFAULT '',
-  id_partener INT NOT NULL DEFAULT 0
+  id_partener INT NOT NULL DEFAULT 0,
+  procent_tva DECIMAL(5,2) NULL DEFAULT NULL,
+  numar_linii INT NOT NULL DEFAULT 1
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-# The reader inserts without a column list: exactly these columns in this order.
+# A staged row sums the Hostware lines of one group at one VAT rate; a line
+# whose VAT fits no rate is a row of its own without a rate.
 
 CREATE TABLE `\i`.import_hostware_vanzari (
   id_hostware_vanzari INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   data_operatie DATE NULL DEFAULT NULL,
   total_cu_tva DECIMAL(15,2) NOT NULL DEFAULT 0,
   total_tva DECIMAL(15,2) NOT NULL DEFAULT 0,
-  total_consum DECIMAL(15,2) NOT NULL DEFAULT 0
+  total_consum DECIMAL(15,2) NOT NULL DEFAULT 0,
+  procent_tva DECIMAL(5,2) NULL DEFAULT NULL,
+  numar_linii INT NOT NULL DEFAULT 1
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 CREATE TABLE `\i`.parteneri_hostware (

@@ -78,6 +78,165 @@ QString Failure::text() const
     return statement.isEmpty() ? error : error + QLatin1Char(' ') + statement;
 }
 
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("QuorlixHostware", text); }
+
+QString centsText(qint64 cents)
+{
+    QuorlixAmounts::Sum sum;
+    sum.addMilli(cents * 10);
+    return sum.text(2);
+}
+
+// An amount as Hostware or the staging gives it, in bani; NULL is 0, as
+// Hostware's own sums take it. False for a text that is no amount.
+bool toCents(const QVariant &value, qint64 *cents)
+{
+    *cents = 0;
+    if (value.isNull())
+        return true;
+    qint64 milli = 0;
+    if (!QuorlixAmounts::parse(value.toString().trimmed(), &milli))
+        return false;
+    *cents = milli / 10;
+    return true;
+}
+
+// A staged amount (the server's own decimal text).
+qint64 cents(const QVariant &value)
+{
+    qint64 c = 0;
+    toCents(value, &c);
+    return c;
+}
+
+// A rate of gest_tva: its text as stored, in hundredths of a percent, whether
+// the cash register knows it (the rates in force), and its VAT accounts (ids
+// once the posting has looked them up; empty where the rate has none).
+struct VatRate {
+    QString text;
+    qint64 hundredths = 0;
+    bool inForce = false;
+    QString deductible;
+    QString collected;
+};
+
+bool readRates(Runner &db, QList<VatRate> *rates)
+{
+    rates->clear();
+    if (!db.run(QStringLiteral("SELECT procent_tva, cont_tva_deductibil, cont_tva_colectat, cod_casa FROM gest_tva "
+                               "ORDER BY procent_tva")))
+        return false;
+    while (db.query().next()) {
+        VatRate r;
+        r.text = db.query().value(0).toString();
+        r.hundredths = cents(r.text);
+        r.deductible = db.query().value(1).toString();
+        r.collected = db.query().value(2).toString();
+        r.inForce = !db.query().value(3).toString().isEmpty();
+        rates->append(r);
+    }
+    return true;
+}
+
+// The rate of `lines` Hostware lines of one rate summed to `gross` and `vat`.
+// Hostware rounds each line's VAT to the ban: a rate fits when its VAT on the
+// net lies within half a ban a line, plus what a VAT worked back from a gross
+// adds (the rate's share of that half ban). A line without VAT is at 0 %.
+// `preferred` (the rate the lines were read at) wins when it fits; among
+// several that fit, a rate in force comes first, then the higher one.
+// -1 when none fits.
+int rateOf(const QList<VatRate> &rates, qint64 gross, qint64 vat, qint64 lines, int preferred = -1)
+{
+    if (vat == 0)
+        for (int i = 0; i < rates.size(); ++i)
+            if (rates.at(i).hundredths == 0)
+                return i;
+    const __int128 net = gross - vat;
+    auto fits = [&](const VatRate &r) {
+        // |net × rate − vat| in bani times 10,000, doubled, against the lines' rounding.
+        __int128 gap = net * r.hundredths - __int128(vat) * 10000;
+        if (gap < 0)
+            gap = -gap;
+        return 2 * gap <= __int128(std::max<qint64>(lines, 1)) * (10000 + r.hundredths);
+    };
+    if (preferred >= 0 && preferred < rates.size() && fits(rates.at(preferred)))
+        return preferred;
+    int best = -1;
+    for (int i = 0; i < rates.size(); ++i) {
+        const VatRate &r = rates.at(i);
+        if (!fits(r))
+            continue;
+        if (best < 0 || (r.inForce && !rates.at(best).inForce)
+            || (r.inForce == rates.at(best).inForce && r.hundredths > rates.at(best).hundredths))
+            best = i;
+    }
+    return best;
+}
+
+// Hostware lines summed per group of the staging row and per rate, in the
+// order the groups first come; a line that fits no rate stays a row of its own
+// (no rate), so that the posting can name its figures.
+struct StagedSum {
+    QVariantList columns; // the staging row's own columns before the amounts' pair
+    qint64 gross = 0;
+    qint64 vat = 0;
+    qint64 consumption = 0;
+    qint64 lines = 0;
+    int rate = -1;
+};
+
+class LineSums
+{
+public:
+    explicit LineSums(const QList<VatRate> &rates) : m_rates(rates) {}
+
+    void add(const QString &group, const QVariantList &columns, qint64 gross, qint64 vat, qint64 consumption = 0)
+    {
+        const int rate = rateOf(m_rates, gross, vat, 1);
+        const QString key = group + QLatin1Char('\x1f') + QString::number(rate);
+        auto found = rate < 0 ? m_at.constEnd() : m_at.constFind(key);
+        if (found == m_at.constEnd()) {
+            StagedSum sum;
+            sum.columns = columns;
+            sum.rate = rate;
+            if (rate >= 0)
+                m_at.insert(key, int(m_sums.size()));
+            m_sums.append(sum);
+            found = m_at.constFind(key);
+        }
+        StagedSum &sum = rate < 0 ? m_sums.last() : m_sums[*found];
+        sum.gross += gross;
+        sum.vat += vat;
+        sum.consumption += consumption;
+        ++sum.lines;
+    }
+
+    const QList<StagedSum> &sums() const { return m_sums; }
+    // The staged rate: the rate's text, empty (staged as NULL) for a line that fits none.
+    QString rateText(const StagedSum &sum) const { return sum.rate < 0 ? QString() : m_rates.at(sum.rate).text; }
+
+private:
+    const QList<VatRate> &m_rates;
+    QList<StagedSum> m_sums;
+    QHash<QString, int> m_at;
+};
+
+// A group key of Hostware values; NULL apart from every text.
+QString groupKey(const QSqlQuery &q, std::initializer_list<int> columns)
+{
+    QString key;
+    for (int c : columns) {
+        const QVariant v = q.value(c);
+        key += v.isNull() ? QStringLiteral("\x1e") : v.toString();
+        key += QLatin1Char('\x1f');
+    }
+    return key;
+}
+
+} // namespace
+
 // ---- Connection and period ------------------------------------------------------
 
 QSqlDatabase openHostware(const ConnectionSettings &settings, QString *error)
@@ -110,22 +269,26 @@ void closeHostware()
     }
 }
 
+// Line by line: Hostware rounds each line's VAT, so a line's rate shows on
+// that line alone. In the order of the staging rows' groups. The amounts come
+// as text: the Firebird driver hands NUMERIC values over through a double.
 QString receiptsStatement()
 {
     return QStringLiteral(
-        "SELECT arufho.belyeg ,sum(arutho.thobru), sum(arutho.thoafa), arufho.mozdat, arufho.parkod, arufho.bizsza, "
-        "hotpar.parnev FROM arufho, arutho, hotpar WHERE arufho.fhonum=arutho.fhonum AND "
-        "hotpar.parkod=arufho.parkod AND arufho.mozdat between ? and ? AND arufho.moznum IN (1,2,6,88) AND "
-        "arufho.stafej='N' AND arutho.stakod='N' GROUP BY arufho.belyeg, arufho.uzekod, arufho.mozdat, "
-        "arufho.parkod, arufho.bizsza, arufho.moznum, arutho.afanum, hotpar.parnev ");
+        "SELECT arufho.belyeg, CAST(arutho.thobru AS VARCHAR(32)), CAST(arutho.thoafa AS VARCHAR(32)), arufho.mozdat, arufho.parkod, arufho.bizsza, "
+        "hotpar.parnev, arufho.uzekod, arufho.moznum, arutho.afanum FROM arufho, arutho, hotpar WHERE "
+        "arufho.fhonum=arutho.fhonum AND hotpar.parkod=arufho.parkod AND arufho.mozdat between ? and ? AND "
+        "arufho.moznum IN (1,2,6,88) AND arufho.stafej='N' AND arutho.stakod='N' ORDER BY arufho.belyeg, "
+        "arufho.uzekod, arufho.mozdat, arufho.parkod, arufho.bizsza, arufho.moznum, arutho.afanum, hotpar.parnev");
 }
 
 QString salesStatement()
 {
     return QStringLiteral(
-        "SELECT venszl.tarnap, sum(venszt.osszeg) as brutto, sum(venszt.oszafa) as afa, sum(venszt.nyeert) as nyers "
-        "FROM venszl, venszt WHERE venszl.szlnum = venszt.szlnum AND venszl.tarnap between ? and ? AND "
-        "venszt.tipusa = 'K' GROUP BY venszl.tarnap, venszl.parkod ");
+        "SELECT venszl.tarnap, CAST(venszt.osszeg AS VARCHAR(32)), CAST(venszt.oszafa AS VARCHAR(32)), "
+        "CAST(venszt.nyeert AS VARCHAR(32)), venszl.parkod FROM venszl, venszt "
+        "WHERE venszl.szlnum = venszt.szlnum AND venszl.tarnap between ? and ? AND venszt.tipusa = 'K' "
+        "ORDER BY venszl.tarnap, venszl.parkod");
 }
 
 QString receiptKey(const QString &identifier, const QString &isoDate)
@@ -146,20 +309,43 @@ bool parsePeriod(const QString &from, const QString &to, QDate *first, QDate *la
 bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first, const QDate &last, Failure *failure,
                 const Progress &progress)
 {
+    // The company's rates first: each line is summed with the lines of its group at its own rate.
+    QList<VatRate> rates;
+    {
+        Runner db(company, failure);
+        if (!readRates(db, &rates))
+            return false;
+    }
     // Both Hostware statements are read whole before the staging is touched.
-    QList<QVariantList> receipts;
-    QList<QVariantList> sales;
+    LineSums receipts(rates);
+    LineSums sales(rates);
     {
         Runner fb(hostware, failure);
         fb.query().setForwardOnly(true);
         if (!fb.run(receiptsStatement(), {first, last}))
             return false;
         QSqlQuery &q = fb.query();
+        // A line's amounts, in bani; an amount that is no number refuses the read.
+        qint64 amount[3] = {0, 0, 0};
+        auto amounts = [&](int from, int count, const QString &statement) {
+            for (int i = 0; i < count; ++i)
+                if (!toCents(q.value(from + i), &amount[i])) {
+                    fb.fail(QCoreApplication::translate("QuorlixHostware", "Suma %1 din Hostware nu este un numar")
+                                .arg(q.value(from + i).toString()),
+                            statement);
+                    return false;
+                }
+            return true;
+        };
         while (q.next()) {
+            if (!amounts(1, 2, receiptsStatement()))
+                return false;
             const QDate date = q.value(3).toDate();
             const QString isoDate = date.toString(Qt::ISODate);
-            receipts.append({receiptKey(q.value(0).toString(), isoDate), q.value(1).toString(), q.value(2).toString(),
-                             date, q.value(4).toString(), q.value(6).toString(), q.value(5).toString()});
+            receipts.add(groupKey(q, {0, 7, 3, 4, 5, 8, 9, 6}),
+                         {receiptKey(q.value(0).toString(), isoDate), date, q.value(4).toString(), q.value(6).toString(),
+                          q.value(5).toString()},
+                         amount[0], amount[1]);
         }
         if (q.lastError().isValid()) {
             fb.fail(q.lastError().text(), receiptsStatement());
@@ -167,8 +353,11 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
         }
         if (!fb.run(salesStatement(), {first, last}))
             return false;
-        while (q.next())
-            sales.append({q.value(0).toDate(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()});
+        while (q.next()) {
+            if (!amounts(1, 3, salesStatement()))
+                return false;
+            sales.add(groupKey(q, {0, 4}), {q.value(0).toDate()}, amount[0], amount[1], amount[2]);
+        }
         if (q.lastError().isValid()) {
             fb.fail(q.lastError().text(), salesStatement());
             return false;
@@ -182,12 +371,16 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
     if (!db.run(QStringLiteral("DELETE FROM import_hostware_receptii"))
         || !db.run(QStringLiteral("DELETE FROM import_hostware_vanzari")))
         return false;
-    for (const QVariantList &r : std::as_const(receipts))
+    for (const StagedSum &r : receipts.sums()) {
+        const QVariantList &c = r.columns;
         if (!db.run(QStringLiteral("INSERT INTO import_hostware_receptii (belyeg,total_cu_tva,total_tva,data_operatie,"
-                                   "cod_partener,partener_hostware,partener_quorlix,numar_document) "
-                                   "VALUES (?,?,?,?,?,?,'',?)"),
-                    r, true))
+                                   "cod_partener,partener_hostware,partener_quorlix,numar_document,procent_tva,"
+                                   "numar_linii) VALUES (?,?,?,?,?,?,'',?,NULLIF(?,''),?)"),
+                    {c.at(0), centsText(r.gross), centsText(r.vat), c.at(1), c.at(2), c.at(3), c.at(4),
+                     receipts.rateText(r), r.lines},
+                    true))
             return false;
+    }
     // An unmapped code keeps 0 and an empty name.
     if (!db.run(QStringLiteral("UPDATE import_hostware_receptii SET id_partener=COALESCE((SELECT id_partener_quorlix "
                                "FROM parteneri_hostware WHERE parteneri_hostware.id_partener_hostware="
@@ -196,10 +389,12 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
                                   "FROM gest_parteneri WHERE gest_parteneri.id_partener="
                                   "import_hostware_receptii.id_partener),'')")))
         return false;
-    for (const QVariantList &s : std::as_const(sales))
+    for (const StagedSum &d : sales.sums())
         if (!db.run(QStringLiteral("INSERT INTO import_hostware_vanzari (data_operatie,total_cu_tva,total_tva,"
-                                   "total_consum) VALUES (?,?,?,?)"),
-                    s, true))
+                                   "total_consum,procent_tva,numar_linii) VALUES (?,?,?,?,NULLIF(?,''),?)"),
+                    {d.columns.at(0), centsText(d.gross), centsText(d.vat), centsText(d.consumption),
+                     sales.rateText(d), d.lines},
+                    true))
             return false;
     return commit(tx, failure);
 }
@@ -274,24 +469,6 @@ bool unmappedPartners(QSqlDatabase company, QStringList *names, Failure *failure
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("QuorlixHostware", text); }
-
-QString centsText(qint64 cents)
-{
-    QuorlixAmounts::Sum sum;
-    sum.addMilli(cents * 10);
-    return sum.text(2);
-}
-
-// A rate of gest_tva: its text as stored, in hundredths of a percent, and the
-// account ids of its VAT (empty where the rate has no account).
-struct VatRate {
-    QString text;
-    qint64 hundredths = 0;
-    QString deductible;
-    QString collected;
-};
-
 // The staged rows of one rate within a receipt or a day, summed.
 struct RatePart {
     int rate = 0; // index into the rates
@@ -318,10 +495,8 @@ public:
     bool run();
 
 private:
-    bool readRates();
     bool readStaged();
-    int rateOf(qint64 gross, qint64 vat) const;
-    bool addRow(Staged *s, const QString &gross, const QString &vat, const QString &where);
+    bool addRow(Staged *s, const QSqlQuery &q, int column, const QString &where);
     bool vatAccounts(const QList<Staged> &list, bool deductible);
     bool accountId(const QString &account, QString *id);
     bool postReceipt(const Staged &r);
@@ -340,53 +515,19 @@ private:
     QString m_supplier, m_goods, m_customer, m_revenue;
 };
 
-bool Posting::readRates()
+// A staged row (gross, VAT, rate, lines at `column` onwards) added to its
+// receipt or day at the rate its lines were read at, while that rate still fits.
+bool Posting::addRow(Staged *s, const QSqlQuery &q, int column, const QString &where)
 {
-    if (!m_db.run(QStringLiteral("SELECT procent_tva, cont_tva_deductibil, cont_tva_colectat FROM gest_tva "
-                                 "ORDER BY procent_tva")))
-        return false;
-    while (m_db.query().next()) {
-        VatRate r;
-        r.text = m_db.query().value(0).toString();
-        qint64 milli = 0;
-        QuorlixAmounts::parse(r.text, &milli);
-        r.hundredths = milli / 10;
-        r.deductible = m_db.query().value(1).toString();
-        r.collected = m_db.query().value(2).toString();
-        m_rates.append(r);
-    }
-    return true;
-}
-
-// The rate whose VAT on the row's net comes within one ban of the row's VAT,
-// the closest of them (the lower rate on a tie, so 0.00 on 0.00 is 0 %); -1
-// when none does.
-int Posting::rateOf(qint64 gross, qint64 vat) const
-{
-    const __int128 net = gross - vat;
-    int best = -1;
-    __int128 bestGap = 0;
-    for (int i = 0; i < m_rates.size(); ++i) {
-        // |net × rate / 100 − vat| in cents, times 10,000.
-        __int128 gap = net * m_rates.at(i).hundredths - __int128(vat) * 10000;
-        if (gap < 0)
-            gap = -gap;
-        if (gap <= 10000 && (best < 0 || gap < bestGap)) {
-            best = i;
-            bestGap = gap;
-        }
-    }
-    return best;
-}
-
-bool Posting::addRow(Staged *s, const QString &grossText, const QString &vatText, const QString &where)
-{
-    qint64 gross = 0, vat = 0;
-    QuorlixAmounts::parse(grossText, &gross);
-    QuorlixAmounts::parse(vatText, &vat);
-    gross /= 10;
-    vat /= 10;
-    const int rate = rateOf(gross, vat);
+    const qint64 gross = cents(q.value(column));
+    const qint64 vat = cents(q.value(column + 1));
+    const QVariant stagedRate = q.value(column + 2);
+    int preferred = -1;
+    if (!stagedRate.isNull())
+        for (int i = 0; i < m_rates.size(); ++i)
+            if (m_rates.at(i).hundredths == cents(stagedRate))
+                preferred = i;
+    const int rate = rateOf(m_rates, gross, vat, q.value(column + 3).toLongLong(), preferred);
     if (rate < 0) {
         m_db.fail(tr("%1: TVA %2 la valoarea fara TVA %3 nu corespunde niciunei cote din tabela cotelor TVA. "
                      "Nu s-a inregistrat nimic.")
@@ -407,62 +548,54 @@ bool Posting::addRow(Staged *s, const QString &grossText, const QString &vatText
 
 bool Posting::readStaged()
 {
-    // The rows of one key (one per Hostware VAT group) are one receipt of one
-    // partner, date and number; each row at the rate its VAT shows.
-    if (!m_db.run(QStringLiteral("SELECT belyeg, total_cu_tva, total_tva, data_operatie, id_partener, numar_document "
-                                 "FROM import_hostware_receptii ORDER BY id_hostware_receptii")))
+    // The rows of one key (one per Hostware VAT group and rate) are one receipt
+    // of one partner, date and number.
+    if (!m_db.run(QStringLiteral("SELECT belyeg, data_operatie, id_partener, numar_document, total_cu_tva, total_tva, "
+                                 "procent_tva, numar_linii FROM import_hostware_receptii ORDER BY id_hostware_receptii")))
         return false;
-    struct Row {
-        QString key, gross, vat, partner, number;
-        QDate date;
-    };
-    QList<Row> rows;
-    while (m_db.query().next()) {
-        const QSqlQuery &q = m_db.query();
-        rows.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(4).toString(),
-                     q.value(5).toString(), q.value(3).toDate()});
-    }
+    QSqlQuery &q = m_db.query();
     QHash<QString, int> receiptAt;
-    for (const Row &row : std::as_const(rows)) {
-        auto found = receiptAt.constFind(row.key);
+    while (q.next()) {
+        const QString key = q.value(0).toString();
+        const QDate date = q.value(1).toDate();
+        const QString partner = q.value(2).toString();
+        const QString number = q.value(3).toString();
+        auto found = receiptAt.constFind(key);
         if (found == receiptAt.constEnd()) {
             Staged s;
-            s.key = row.key;
-            s.date = row.date;
-            s.partner = row.partner;
-            s.number = row.number;
-            found = receiptAt.insert(row.key, int(m_receipts.size()));
+            s.key = key;
+            s.date = date;
+            s.partner = partner;
+            s.number = number;
+            found = receiptAt.insert(key, int(m_receipts.size()));
             m_receipts.append(s);
         }
         Staged &s = m_receipts[*found];
-        const QString where = tr("Receptia %1").arg(row.key);
-        if (s.date != row.date || s.partner != row.partner || s.number != row.number) {
+        const QString where = tr("Receptia %1").arg(key);
+        if (s.date != date || s.partner != partner || s.number != number) {
             m_db.fail(tr("%1 are randuri cu parteneri, date sau numere de document diferite. Nu s-a inregistrat nimic.")
                           .arg(where));
             return false;
         }
-        if (!addRow(&s, row.gross, row.vat, where))
+        if (!addRow(&s, q, 4, where))
             return false;
     }
-    // Several rows of one day (one per Hostware sales partner) are one day.
-    if (!m_db.run(QStringLiteral("SELECT data_operatie, total_cu_tva, total_tva FROM import_hostware_vanzari "
-                                 "ORDER BY id_hostware_vanzari")))
+    // Several rows of one day (per Hostware sales partner and rate) are one day.
+    if (!m_db.run(QStringLiteral("SELECT data_operatie, total_cu_tva, total_tva, procent_tva, numar_linii "
+                                 "FROM import_hostware_vanzari ORDER BY id_hostware_vanzari")))
         return false;
-    QList<QStringList> days;
-    while (m_db.query().next())
-        days.append({m_db.query().value(0).toDate().toString(Qt::ISODate), m_db.query().value(1).toString(),
-                     m_db.query().value(2).toString()});
     QHash<QString, int> dayAt;
-    for (const QStringList &day : std::as_const(days)) {
-        auto found = dayAt.constFind(day.at(0));
+    while (q.next()) {
+        const QString day = q.value(0).toDate().toString(Qt::ISODate);
+        auto found = dayAt.constFind(day);
         if (found == dayAt.constEnd()) {
             Staged s;
-            s.key = day.at(0);
-            s.date = QDate::fromString(s.key, Qt::ISODate);
-            found = dayAt.insert(s.key, int(m_days.size()));
+            s.key = day;
+            s.date = q.value(0).toDate();
+            found = dayAt.insert(day, int(m_days.size()));
             m_days.append(s);
         }
-        if (!addRow(&m_days[*found], day.at(1), day.at(2), tr("Vanzarile din %1").arg(day.at(0))))
+        if (!addRow(&m_days[*found], q, 1, tr("Vanzarile din %1").arg(day)))
             return false;
     }
     return true;
@@ -647,7 +780,7 @@ bool Posting::postDay(const Staged &d)
 bool Posting::run()
 {
     // Every row's rate is known, and every account found, before the first write.
-    if (!readRates() || !readStaged())
+    if (!readRates(m_db, &m_rates) || !readStaged())
         return false;
     QString supplierAccount;
     QString customerAccount;

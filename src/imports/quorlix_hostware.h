@@ -42,7 +42,7 @@ QSqlDatabase openHostware(const ConnectionSettings &settings, QString *error);
 // Removes the "hotdat" connection; no handle to it may be alive.
 void closeHostware();
 
-// The two Hostware statements, the period bound as two dates each.
+// The two Hostware statements, line by line, the period bound as two dates each.
 QString receiptsStatement();
 QString salesStatement();
 
@@ -54,7 +54,10 @@ QString receiptKey(const QString &identifier, const QString &isoDate);
 bool parsePeriod(const QString &from, const QString &to, QDate *first, QDate *last);
 
 // Reads the period's receipts and sales from Hostware and replaces both staging
-// tables with them, the stored partner mappings applied. Nothing is written
+// tables with them, the stored partner mappings applied. Each line takes the
+// rate of `gest_tva` its own VAT shows (Hostware rounds each line's VAT); a
+// staging row sums the lines of one group at one rate and counts them, and a
+// line that fits no rate is a row of its own without one. Nothing is written
 // unless both Hostware statements were read whole; a failed write leaves the
 // staging tables as they were.
 bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first, const QDate &last, Failure *failure,
@@ -73,12 +76,12 @@ bool mapPartner(QSqlDatabase company, const QString &stagingId, const QString &p
 bool unmappedPartners(QSqlDatabase company, QStringList *names, Failure *failure);
 
 // Posts the staged receipts and sales days and empties both staging tables, in
-// one transaction: each staged row at the rate of `gest_tva` its VAT shows on
-// its net (within one ban), one document row and one VAT line per rate.
-// Refuses (false, `unmapped` filled, nothing written) while a staged receipt
-// has no company partner; refuses too (false, the failure's text naming the
-// receipt or day) a row whose VAT fits no rate, and rows of one receipt key
-// that differ in partner, date or number.
+// one transaction: each staged row at the rate it was read at (within the
+// rounding of its lines), one document row and one VAT line per rate of a
+// receipt or a day. Refuses (false, `unmapped` filled, nothing written) while
+// a staged receipt has no company partner; refuses too (false, the failure's
+// text naming the receipt or day and the figures) a row whose VAT fits no
+// rate, and rows of one receipt key that differ in partner, date or number.
 bool post(QSqlDatabase company, QStringList *unmapped, Failure *failure, const Progress &progress = {});
 
 // The Firebird password lives in the keyring under an entry of its own; the

@@ -178,8 +178,9 @@ Schema companySchema()
         "norma_amortizare cont_amortizare",
         "mifix_amortizari id_amortizari id_mifix anul luna amortizare_lunara",
         "import_hostware_receptii id_hostware_receptii belyeg total_cu_tva total_tva data_operatie cod_partener "
-        "partener_hostware partener_quorlix numar_document id_partener",
-        "import_hostware_vanzari id_hostware_vanzari data_operatie total_cu_tva total_tva total_consum",
+        "partener_hostware partener_quorlix numar_document id_partener procent_tva numar_linii",
+        "import_hostware_vanzari id_hostware_vanzari data_operatie total_cu_tva total_tva total_consum procent_tva "
+        "numar_linii",
         "parteneri_hostware id_parteneri_hostware id_partener_quorlix id_partener_hostware",
         "import_sapel id_import_sapel numar_casa_2 cod_bara pret_vanzare cantitate denumire procent_tva",
         "import_sapel_total cod_bara pret_vanzare cantitate valoare_vanzare id_articol id_group id_store procent_tva "

@@ -1,0 +1,187 @@
+// A month of Hostware data read into the staging tables and posted: receipt
+// lines and sales lines in a Firebird file made with the embedded engine,
+// timed through the import's own read and posting.
+#include "bench_company.h"
+#include "bench_util.h"
+#include "quorlix_hostware.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+// `lines` receipt lines, ten to a receipt, and `sales` sales lines, three to
+// an invoice, over January 2011. Every line's VAT is worked out on its own
+// net and rounded to the ban, as Hostware stores it; with `exact` every net is
+// a whole number of lei, so the VAT needs no rounding. Receipts alternate
+// 21 % and 11 % by line; an invoice is of one rate under a partner code of
+// that rate, so a day and code never mix rates.
+QString script(const QString &path, int lines, int sales, bool exact)
+{
+    const QString net = exact ? QStringLiteral("CAST(1 + MOD(i * 37, 500) AS NUMERIC(15,2))")
+                              : QStringLiteral("CAST((101 + MOD(i * 7919, 50000)) / 100.0 AS NUMERIC(15,2))");
+    return QStringLiteral(
+               "SET SQL DIALECT 3;\n"
+               "CREATE DATABASE '%1' USER 'SYSDBA' PASSWORD 'plumbfern' DEFAULT CHARACTER SET UTF8;\n"
+               "CREATE TABLE hotpar (parkod VARCHAR(10) NOT NULL, parnev VARCHAR(80));\n"
+               "CREATE TABLE arufho (fhonum INTEGER NOT NULL, belyeg VARCHAR(20), mozdat DATE, parkod VARCHAR(10), "
+               "bizsza VARCHAR(20), moznum INTEGER, stafej CHAR(1), uzekod INTEGER);\n"
+               "CREATE TABLE arutho (fhonum INTEGER NOT NULL, thobru NUMERIC(15,2), thoafa NUMERIC(15,2), "
+               "stakod CHAR(1), afanum INTEGER);\n"
+               "CREATE TABLE venszl (szlnum INTEGER NOT NULL, tarnap DATE, parkod VARCHAR(10));\n"
+               "CREATE TABLE venszt (szlnum INTEGER NOT NULL, osszeg NUMERIC(15,2), oszafa NUMERIC(15,2), "
+               "nyeert NUMERIC(15,2), tipusa CHAR(1));\n"
+               "COMMIT;\n"
+               "SET TERM ^;\n"
+               "EXECUTE BLOCK AS DECLARE i INTEGER = 0; DECLARE n NUMERIC(15,2); DECLARE v NUMERIC(15,2); "
+               "DECLARE r INTEGER; BEGIN\n"
+               "  WHILE (i < 20) DO BEGIN INSERT INTO hotpar VALUES ('H' || :i, 'Furnizor ' || :i); i = i + 1; END\n"
+               "  i = 0;\n"
+               "  WHILE (i < %2) DO BEGIN\n"
+               "    IF (MOD(i, 10) = 0) THEN INSERT INTO arufho VALUES (:i / 10, 'BV-' || (100000 + (:i / 10)), "
+               "DATEADD(MOD(:i / 10, 31) DAY TO DATE '2011-01-01'), 'H' || MOD(:i / 10, 20), 'F' || (:i / 10), 1, 'N', 1);\n"
+               "    r = IIF(MOD(i, 2) = 0, 21, 11); n = %4; v = CAST(n * r / 100.0 AS NUMERIC(15,2));\n"
+               "    INSERT INTO arutho VALUES (:i / 10, :n + :v, :v, 'N', IIF(:r = 21, 1, 2));\n"
+               "    i = i + 1;\n"
+               "  END\n"
+               "  i = 0;\n"
+               "  WHILE (i < %3) DO BEGIN\n"
+               "    r = IIF(MOD(i / 3, 4) = 0, 11, 21);\n"
+               "    IF (MOD(i, 3) = 0) THEN INSERT INTO venszl VALUES (:i / 3, "
+               "DATEADD(MOD(:i / 3, 31) DAY TO DATE '2011-01-01'), IIF(:r = 21, 'C1', 'C2'));\n"
+               "    n = %4; v = CAST(n * r / 100.0 AS NUMERIC(15,2));\n"
+               "    INSERT INTO venszt VALUES (:i / 3, :n + :v, :v, :n / 2, 'K');\n"
+               "    i = i + 1;\n"
+               "  END\n"
+               "END^\n"
+               "SET TERM ;^\n"
+               "COMMIT;\n")
+        .arg(path)
+        .arg(lines)
+        .arg(sales)
+        .arg(net);
+}
+
+bool makeHostware(const QString &path, int lines, int sales, bool exact, QString *error)
+{
+    const QString scriptPath = path + QStringLiteral(".sql");
+    QFile out(scriptPath);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        *error = QStringLiteral("cannot write ") + scriptPath;
+        return false;
+    }
+    out.write(script(path, lines, sales, exact).toUtf8());
+    out.close();
+    QProcess isql;
+    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-b"), QStringLiteral("-ch"),
+                                           QStringLiteral("UTF8"), QStringLiteral("-i"), scriptPath});
+    if (!isql.waitForFinished(600000) || isql.exitCode() != 0) {
+        *error = QString::fromLocal8Bit(isql.readAllStandardError() + isql.readAllStandardOutput());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser p;
+    p.addHelpOption();
+    Bench::addServerOptions(p);
+    p.addOption({QStringLiteral("receipt-lines"), QStringLiteral("Receipt lines."), QStringLiteral("n"),
+                 QStringLiteral("10000")});
+    p.addOption({QStringLiteral("sales-lines"), QStringLiteral("Sales lines."), QStringLiteral("n"),
+                 QStringLiteral("50000")});
+    p.addOption({QStringLiteral("exact"), QStringLiteral("Whole-lei nets: no line's VAT needs rounding.")});
+    p.process(app);
+    if (!Bench::useServer(p)) {
+        std::fprintf(stderr, "cannot read the password file\n");
+        return 1;
+    }
+    const int lines = p.value(QStringLiteral("receipt-lines")).toInt();
+    const int sales = p.value(QStringLiteral("sales-lines")).toInt();
+    const bool exact = p.isSet(QStringLiteral("exact"));
+
+    QTemporaryDir dir;
+    const QString lockFolder = dir.filePath(QStringLiteral("firebird-lock"));
+    QDir().mkpath(lockFolder);
+    qputenv("FIREBIRD_LOCK", lockFolder.toLocal8Bit());
+    const QString path = dir.filePath(QStringLiteral("hotdat.fdb"));
+    QString error;
+    QElapsedTimer fill;
+    fill.start();
+    if (!makeHostware(path, lines, sales, exact, &error)) {
+        std::fprintf(stderr, "isql-fb: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::printf("Hostware file of %d receipt lines and %d sales lines (%s) made in %.1f s\n", lines, sales,
+                exact ? "whole-lei nets" : "VAT rounded per line", fill.nsecsElapsed() / 1e9);
+
+    const QString company = Bench::openCompany(QStringLiteral("hwbench"), &error);
+    if (company.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    QSqlDatabase db = QuorlixDb::company();
+    // Twenty suppliers, each mapped to its Hostware code.
+    for (const QString &sql : {QStringLiteral("INSERT INTO gest_parteneri (name_partener) SELECT CONCAT('Furnizor ', seq) "
+                                              "FROM seq_0_to_19"),
+                               QStringLiteral("INSERT INTO parteneri_hostware (id_partener_quorlix, id_partener_hostware) "
+                                              "SELECT id_partener, CONCAT('H', SUBSTRING(name_partener, 10)) FROM "
+                                              "gest_parteneri WHERE name_partener LIKE 'Furnizor %'")}) {
+        QSqlQuery setup(db);
+        if (!setup.exec(sql)) {
+            std::fprintf(stderr, "failed: %s\n%s\n", qPrintable(setup.lastError().text()), qPrintable(sql));
+            return 1;
+        }
+    }
+    QuorlixHostware::ConnectionSettings settings{QString(), path, QStringLiteral("SYSDBA"), QStringLiteral("plumbfern")};
+    QSqlDatabase hostware = QuorlixHostware::openHostware(settings, &error);
+    if (!hostware.isOpen()) {
+        std::fprintf(stderr, "Firebird: %s\n", qPrintable(error));
+        return 1;
+    }
+    QuorlixHostware::Failure failure;
+    bool ok = false;
+    const double readMs = Bench::ms([&] {
+        ok = QuorlixHostware::readPeriod(hostware, db, QDate(2011, 1, 1), QDate(2011, 1, 31), &failure);
+    });
+    if (!ok) {
+        std::fprintf(stderr, "read failed: %s\n", qPrintable(failure.text()));
+        return 1;
+    }
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM import_hostware_receptii), "
+                          "(SELECT COUNT(*) FROM import_hostware_vanzari)"));
+    q.next();
+    const QString staged = q.value(0).toString() + QStringLiteral(" receipt rows, ") + q.value(1).toString()
+        + QStringLiteral(" sales rows");
+    QStringList unmapped;
+    const double postMs = Bench::ms([&] { ok = QuorlixHostware::post(db, &unmapped, &failure); });
+    std::printf("read and staged      %8.1f ms (%s)\n", readMs, qPrintable(staged));
+    if (!ok)
+        std::printf("posting refused      %8.1f ms: %s\n", postMs,
+                    qPrintable(unmapped.isEmpty() ? failure.text() : unmapped.join(QLatin1Char(','))));
+    else
+        std::printf("posted               %8.1f ms\n", postMs);
+    q.exec(QStringLiteral("SELECT COUNT(*), COALESCE(SUM(IF(c.debit_credit=0,c.suma,-c.suma)),0) FROM quorlix_centr_cont c "
+                          "JOIN quorlix_centr_row r ON r.id_centr_row=c.id_centr_row WHERE r.generated_class=8"));
+    q.next();
+    std::printf("entry lines %s, debit minus credit %s\n", qPrintable(q.value(0).toString()),
+                qPrintable(q.value(1).toString()));
+    std::printf("end to end           %8.1f ms\n", readMs + postMs);
+    std::printf("peak resident memory %8ld kB\n", Bench::peakKb());
+    hostware = QSqlDatabase();
+    QuorlixHostware::closeHostware();
+    QSqlDatabase::database(company).close();
+    QuorlixTestSchema::dropCompany(company);
+    return ok ? 0 : 2;
+}
