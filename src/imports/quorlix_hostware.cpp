@@ -196,17 +196,14 @@ public:
     {
         const int rate = rateOf(m_rates, gross, vat, 1);
         const QString key = group + QLatin1Char('\x1f') + QString::number(rate);
-        auto found = rate < 0 ? m_at.constEnd() : m_at.constFind(key);
-        if (found == m_at.constEnd()) {
-            StagedSum sum;
-            sum.columns = columns;
-            sum.rate = rate;
+        int at = rate < 0 ? -1 : m_at.value(key, -1);
+        if (at < 0) {
+            at = int(m_sums.size());
+            m_sums.append({columns, 0, 0, 0, 0, rate});
             if (rate >= 0)
-                m_at.insert(key, int(m_sums.size()));
-            m_sums.append(sum);
-            found = m_at.constFind(key);
+                m_at.insert(key, at);
         }
-        StagedSum &sum = rate < 0 ? m_sums.last() : m_sums[*found];
+        StagedSum &sum = m_sums[at];
         sum.gross += gross;
         sum.vat += vat;
         sum.consumption += consumption;
