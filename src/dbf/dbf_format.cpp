@@ -206,22 +206,26 @@ static QString trHeader(const char *text) { return QCoreApplication::translate("
 QString headerProblem(const Header &h, qint64 fileSize)
 {
     if (h.headerLength < FileHeaderSize + 1 || h.headerLength > fileSize || h.bytes.size() < h.headerLength)
-        return trHeader("lungimea antetului (%1 octeti) nu se potriveste cu fisierul (%2 octeti)")
+        return trHeader(QT_TRANSLATE_NOOP("QDbfEditor",
+                                          "lungimea antetului (%1 octeti) nu se potriveste cu fisierul (%2 octeti)"))
             .arg(h.headerLength)
             .arg(fileSize);
     // Any other version byte is read by the same layout; the checks of the
     // layout below tell a DBF from something else.
     if (hasWideDescriptors(h.version()))
-        return trHeader("octetul de versiune 0x%1 este al unui tabel dBase 7, cu descrieri de camp de 48 de "
-                        "octeti, pe care programul nu le citeste")
+        return trHeader(QT_TRANSLATE_NOOP("QDbfEditor", "octetul de versiune 0x%1 este al unui tabel dBase 7, cu "
+                                                        "descrieri de camp de 48 de octeti, pe care programul nu le "
+                                                        "citeste"))
             .arg(h.version(), 2, 16, QLatin1Char('0'));
     // The descriptors end with 0x0D right after a whole descriptor.
     const int terminator = int(h.bytes.left(h.headerLength).lastIndexOf('\x0D'));
     if (terminator < FileHeaderSize || (terminator - FileHeaderSize) % DescriptorSize != 0)
-        return trHeader("descrierea campurilor nu se incheie cu octetul 0x0D dupa ultimul camp");
+        return trHeader(
+            QT_TRANSLATE_NOOP("QDbfEditor", "descrierea campurilor nu se incheie cu octetul 0x0D dupa ultimul camp"));
     const int used = h.fieldsLength();
     if (h.recordLength < used)
-        return trHeader("campurile ocupa %1 octeti, mai mult decat inregistrarea de %2 octeti")
+        return trHeader(QT_TRANSLATE_NOOP("QDbfEditor",
+                                          "campurile ocupa %1 octeti, mai mult decat inregistrarea de %2 octeti"))
             .arg(used)
             .arg(h.recordLength);
     return QString();
