@@ -1,6 +1,7 @@
 #include "quorlix_print.h"
 
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPainter>
@@ -132,8 +133,12 @@ qreal fittingSize(const QStringList &lines, QFont font, QPrinter *printer, qreal
 constexpr qreal SmallestPortraitScale = 0.7;
 } // namespace
 
-TextFit fitText(const QStringList &lines, const QFont &font, QPrinter *printer)
+TextFit fitText(const QStringList &lines, const QFont &asked, QPrinter *printer)
 {
+    // A font given in pixels is measured in points here.
+    QFont font = asked;
+    if (font.pointSizeF() <= 0)
+        font.setPointSizeF(QFontInfo(asked).pointSizeF());
     TextFit fit;
     QPageLayout layout = printer->pageLayout();
     fit.orientation = layout.orientation();

@@ -62,6 +62,8 @@ const QString LongCustomer = QStringLiteral("Client Beta Andra Nova Impex Distri
 const QString CustomerCode = QStringLiteral("RO98765432109876543");
 const QString LongAccount = QStringLiteral("Clienti interni si externi pentru vanzari de bunuri si servicii "
                                            "facturate in lei si in valuta");
+const QString LongJobTitle = QStringLiteral("Vanzator consultant pentru materiale de constructii si instalatii "
+                                            "sanitare");
 const QString LedgerExplanation = QStringLiteral("Factura F-1 ") + LongCustomer + QStringLiteral(" CF ") + CustomerCode;
 } // namespace
 
@@ -131,8 +133,9 @@ void TestListingStyle::initTestCase()
                                 "cod_numeric_personal) VALUES (1, 'Popescu', 'Ion Alexandru', '1800101123456'), "
                                 "(2, 'Ionescu', 'Ana Maria', '2900202123456')")));
     QVERIFY(exec(QStringLiteral("INSERT INTO salar_salarii (id_salar, id_personal, functia, salar_brut, impozit_salar, "
-                                "avans, rest_de_plata) VALUES (1, 1, 'Vanzator', 4000, 260, 1000, 1900.50), "
-                                "(2, 2, 'Contabil', 6000.50, 390, 0, 3510)")));
+                                "avans, rest_de_plata) VALUES (1, 1, ?, 4000, 260, 1000, 1900.50), "
+                                "(2, 2, 'Contabil', 6000.50, 390, 0, 3510)"),
+                 {LongJobTitle}));
     m_salaries = QStringLiteral("(1,2)");
 }
 
@@ -394,24 +397,27 @@ void TestListingStyle::pdfHoldsNamesWhole_data()
 {
     QTest::addColumn<QString>("module");
     QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("chooserName");
     QTest::addColumn<QStringList>("whole");
-    QTest::newRow("purchase journal") << "quorlix" << "2001"
+    QTest::newRow("purchase journal") << "quorlix" << "2001" << ""
                                       << QStringList{LongSupplier, SupplierCode, QStringLiteral("NIR-1 / ANV-24518")};
-    QTest::newRow("sales journal") << "quorlix" << "2002" << QStringList{LongCustomer, CustomerCode};
-    QTest::newRow("trial balance") << "quorlix" << "1001" << QStringList{LongAccount};
-    QTest::newRow("ledger") << "quorlix" << "1002" << QStringList{LongAccount, LedgerExplanation};
+    QTest::newRow("sales journal") << "quorlix" << "2002" << "" << QStringList{LongCustomer, CustomerCode};
+    QTest::newRow("trial balance") << "quorlix" << "1001" << "" << QStringList{LongAccount};
+    QTest::newRow("ledger") << "quorlix" << "1002" << "" << QStringList{LongAccount, LedgerExplanation};
+    QTest::newRow("payroll statement") << "salar" << "1001" << "Stat de plata" << QStringList{LongJobTitle};
 }
 
 void TestListingStyle::pdfHoldsNamesWhole()
 {
     QFETCH(QString, module);
     QFETCH(QString, code);
+    QFETCH(QString, chooserName);
     QFETCH(QStringList, whole);
     for (const QString &w : std::as_const(whole))
         QVERIFY(w.size() >= 15);
     QVERIFY(LongSupplier.size() >= 80 && LongCustomer.size() >= 80 && LongAccount.size() >= 80);
 
-    const QString html = runListing(module, code, QString());
+    const QString html = runListing(module, code, chooserName);
     QVERIFY(!html.isEmpty());
     const int id = definition(module, code);
     const QString pdf = pdfOf(QListingEngine::outputPath(module, QString::number(id)),
