@@ -68,7 +68,6 @@ PageSetup pageSetupOf(QPrinter *printer)
 QFont fixedPitchFont(QFont font)
 {
     font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
     return font;
 }
 

@@ -33,8 +33,8 @@ QPageSize::PageSizeId pageSizeIdOf(int stored);
 void applyPageSetup(const PageSetup &setup, QPrinter *printer);
 PageSetup pageSetupOf(QPrinter *printer);
 
-// The list font asked for as a fixed-pitch one: where its family is not
-// installed, the fallback is a fixed-pitch family too, so columns stay columns.
+// The list font with the typewriter style hint: where its family is not
+// installed, the fallback is a fixed-pitch family, so columns stay columns.
 QFont fixedPitchFont(QFont font);
 
 // The size and orientation at which the longest of `lines` fits across the
