@@ -2495,6 +2495,22 @@ Alegeti alt fisier.</source>
         <source>Fisierul %1 nu a fost citit intreg: nu se salveaza peste el.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>lungimea antetului (%1 octeti) nu se potriveste cu fisierul (%2 octeti)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>octetul de versiune 0x%1 este al unui tabel dBase 7, cu descrieri de camp de 48 de octeti, pe care programul nu le citeste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>descrierea campurilor nu se incheie cu octetul 0x0D dupa ultimul camp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>campurile ocupa %1 octeti, mai mult decat inregistrarea de %2 octeti</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QDbfFieldColorsTab</name>

@@ -194,42 +194,38 @@ bool parseHeader(const QByteArray &bytes, Header *header)
     return true;
 }
 
-bool isKnownVersion(quint8 version)
+bool hasWideDescriptors(quint8 version)
 {
-    switch (version) {
-    case 0x02: // FoxBASE
-    case 0x03: // dBase III, FoxPro, dBase IV without memo
-    case 0x05: // dBase V without memo
-    case 0x30: case 0x31: case 0x32: // Visual FoxPro
-    case 0x43: case 0x63: case 0x7B: case 0xCB: // dBase IV (SQL tables, memo)
-    case 0x83: // dBase III with memo
-    case 0x8B: // dBase IV with memo
-    case 0xE5: // Clipper SIX with memo
-    case 0xF5: case 0xFB: // FoxPro with memo, FoxBASE
-        return true;
-    default:
-        return false;
-    }
+    // The low three bits give the dBase level; level 4 is dBase 7 (0x04, and
+    // 0x8C with memo), whose header and field descriptors are laid out anew.
+    return (version & 0x07) == 0x04;
 }
 
 static QString trHeader(const char *text) { return QCoreApplication::translate("QDbfEditor", text); }
 
 QString headerProblem(const Header &h, qint64 fileSize)
 {
-    if (!isKnownVersion(h.version()))
-        return trHeader("octetul de versiune 0x%1 nu este al unui tabel dBase sau FoxPro")
-            .arg(h.version(), 2, 16, QLatin1Char('0'));
     if (h.headerLength < FileHeaderSize + 1 || h.headerLength > fileSize || h.bytes.size() < h.headerLength)
-        return trHeader("lungimea antetului (%1 octeti) nu se potriveste cu fisierul (%2 octeti)")
+        return trHeader(QT_TRANSLATE_NOOP("QDbfEditor",
+                                          "lungimea antetului (%1 octeti) nu se potriveste cu fisierul (%2 octeti)"))
             .arg(h.headerLength)
             .arg(fileSize);
+    // Any other version byte is read by the same layout; the checks of the
+    // layout below tell a DBF from something else.
+    if (hasWideDescriptors(h.version()))
+        return trHeader(QT_TRANSLATE_NOOP("QDbfEditor", "octetul de versiune 0x%1 este al unui tabel dBase 7, cu "
+                                                        "descrieri de camp de 48 de octeti, pe care programul nu le "
+                                                        "citeste"))
+            .arg(h.version(), 2, 16, QLatin1Char('0'));
     // The descriptors end with 0x0D right after a whole descriptor.
     const int terminator = int(h.bytes.left(h.headerLength).lastIndexOf('\x0D'));
     if (terminator < FileHeaderSize || (terminator - FileHeaderSize) % DescriptorSize != 0)
-        return trHeader("descrierea campurilor nu se incheie cu octetul 0x0D dupa ultimul camp");
+        return trHeader(
+            QT_TRANSLATE_NOOP("QDbfEditor", "descrierea campurilor nu se incheie cu octetul 0x0D dupa ultimul camp"));
     const int used = h.fieldsLength();
     if (h.recordLength < used)
-        return trHeader("campurile ocupa %1 octeti, mai mult decat inregistrarea de %2 octeti")
+        return trHeader(QT_TRANSLATE_NOOP("QDbfEditor",
+                                          "campurile ocupa %1 octeti, mai mult decat inregistrarea de %2 octeti"))
             .arg(used)
             .arg(h.recordLength);
     return QString();

@@ -80,12 +80,12 @@ struct Header {
 
 // Fills the counts and fields from the header bytes (at least the first 12).
 bool parseHeader(const QByteArray &bytes, Header *header);
-// The version bytes of the dBase III/IV and FoxPro tables this reader knows
-// (32-byte field descriptors).
-bool isKnownVersion(quint8 version);
-// Why a parsed header is not one of a DBF file of `fileSize` bytes (a version
-// this reader does not know, a header length, descriptors or record length
-// that do not agree), for the user; empty when it is one.
+// Whether the version byte is one of dBase 7, whose field descriptors are 48
+// bytes long; every other version byte has the dBase III/IV layout read here.
+bool hasWideDescriptors(quint8 version);
+// Why a parsed header is not one of a DBF file of `fileSize` bytes (dBase 7,
+// a header length, descriptors or record length that do not agree), for the
+// user; empty when it is one.
 QString headerProblem(const Header &header, qint64 fileSize);
 // Puts the record count into bytes 4-7.
 void setRecordCount(QByteArray &headerBytes, quint32 count);

@@ -316,7 +316,8 @@ void QQuorlixTextViewer::readSettings()
     m_pageSetup.top = value("top", 10.0).toDouble();
     m_pageSetup.right = value("right", 10.0).toDouble();
     m_pageSetup.bottom = value("bottom", 10.0).toDouble();
-    m_listFont = QFont(value("family", QStringLiteral("Lucida console")).toString(), value("pointsize", 10).toInt());
+    m_listFont = QuorlixPrint::fixedPitchFont(
+        QFont(value("family", QStringLiteral("Lucida console")).toString(), value("pointsize", 10).toInt()));
     m_listFont.setWeight(weightFromStored(value("weight", 50).toInt()));
     m_listFont.setItalic(false);
 }
@@ -364,7 +365,8 @@ void QQuorlixTextViewer::setListFont()
         return;
     m_textView->selectAll();
     bool ok = false;
-    const QFont chosen = QuorlixUi::getFont(&ok, m_textView->textCursor().charFormat().font(), nullptr);
+    const QFont chosen = QuorlixPrint::fixedPitchFont(
+        QuorlixUi::getFont(&ok, m_textView->textCursor().charFormat().font(), nullptr));
     m_listFont = chosen;
     m_textView->setCurrentFont(chosen);
 }
@@ -423,6 +425,14 @@ bool QQuorlixTextViewer::printReport(QPrinter *printer)
             return c;
         });
     }
+    return printText(printer);
+}
+
+bool QQuorlixTextViewer::printText(QPrinter *printer)
+{
+    // A listing is columns of fixed width: printed whole lines, never wrapped.
+    if (viewKind(m_fileName) == ListingText)
+        return QuorlixPrint::printText(m_textView->toPlainText(), m_listFont, printer);
     m_textView->document()->print(printer);
     return printer->printerState() != QPrinter::Error;
 }
@@ -450,8 +460,7 @@ bool QQuorlixTextViewer::writePdf(const QString &fileName)
             return c;
         });
     } else {
-        m_textView->document()->print(&printer);
-        ok = printer.printerState() != QPrinter::Error;
+        ok = printText(&printer);
     }
     return ok && QFileInfo(fileName).size() > 0;
 }

@@ -86,6 +86,8 @@ private:
     void applyPageSetup(QPrinter *printer);
     void storePageSetup(QPrinter *printer);
     bool waitForWebLoad();
+    // The text view onto `printer`: a listing (.lst) fitted to the page.
+    bool printText(QPrinter *printer);
     QAction *addViewerAction(const QString &icon, const QString &text, const QKeySequence &shortcut,
                              void (QQuorlixTextViewer::*slot)());
 

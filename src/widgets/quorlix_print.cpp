@@ -1,7 +1,10 @@
 #include "quorlix_print.h"
 
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QMarginsF>
+#include <QPainter>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -60,6 +63,135 @@ PageSetup pageSetupOf(QPrinter *printer)
     setup.orientation = layout.orientation() == QPageLayout::Landscape ? 1 : 0;
     setup.paperSize = storedPaperOf(layout.pageSize().id());
     return setup;
+}
+
+QFont fixedPitchFont(QFont font)
+{
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+namespace {
+// Tabs to blanks at every eighth column, so a line's width is its characters'.
+QString expandTabs(const QString &line)
+{
+    if (!line.contains(QLatin1Char('\t')))
+        return line;
+    QString out;
+    for (const QChar c : line) {
+        if (c == QLatin1Char('\t'))
+            out += QString(8 - out.size() % 8, QLatin1Char(' '));
+        else
+            out += c;
+    }
+    return out;
+}
+
+QStringList printedLines(const QString &text)
+{
+    QString plain = text;
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QStringList lines = plain.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString &l : lines)
+        l = expandTabs(l);
+    return lines;
+}
+
+qreal widest(const QStringList &lines, const QFont &font, QPrinter *printer)
+{
+    const QFontMetricsF metrics(font, printer);
+    qreal width = 0;
+    for (const QString &l : lines) {
+        QString shown = l;
+        shown.remove(QLatin1Char('\f'));
+        width = qMax(width, metrics.horizontalAdvance(shown));
+    }
+    return width;
+}
+
+// The largest size not above `font`'s at which `lines` fit `available` pixels.
+qreal fittingSize(const QStringList &lines, QFont font, QPrinter *printer, qreal available)
+{
+    const qreal size = font.pointSizeF();
+    const qreal width = widest(lines, font, printer);
+    if (width <= available || width <= 0)
+        return size;
+    qreal fitted = size * available / width;
+    // Glyph advances do not scale exactly: step down until the text fits.
+    for (int i = 0; i < 20; ++i) {
+        font.setPointSizeF(fitted);
+        if (widest(lines, font, printer) <= available)
+            break;
+        fitted *= 0.98;
+    }
+    return fitted;
+}
+
+constexpr qreal SmallestPortraitScale = 0.7;
+} // namespace
+
+TextFit fitText(const QStringList &lines, const QFont &asked, QPrinter *printer)
+{
+    // A font given in pixels is measured in points here.
+    QFont font = asked;
+    if (font.pointSizeF() <= 0)
+        font.setPointSizeF(QFontInfo(asked).pointSizeF());
+    TextFit fit;
+    QPageLayout layout = printer->pageLayout();
+    fit.orientation = layout.orientation();
+    const qreal available = layout.paintRectPixels(printer->resolution()).width();
+    fit.pointSize = fittingSize(lines, font, printer, available);
+    if (fit.orientation == QPageLayout::Portrait && fit.pointSize < font.pointSizeF() * SmallestPortraitScale) {
+        layout.setOrientation(QPageLayout::Landscape);
+        fit.orientation = QPageLayout::Landscape;
+        fit.pointSize = fittingSize(lines, font, printer, layout.paintRectPixels(printer->resolution()).width());
+    }
+    return fit;
+}
+
+bool printText(const QString &text, const QFont &font, QPrinter *printer)
+{
+    const QStringList lines = printedLines(text);
+    const TextFit fit = fitText(lines, font, printer);
+    if (printer->pageLayout().orientation() != fit.orientation)
+        printer->setPageOrientation(fit.orientation);
+    QFont printed = font;
+    printed.setPointSizeF(fit.pointSize);
+
+    QPainter painter;
+    if (!painter.begin(printer))
+        return false;
+    painter.setFont(printed);
+    const QFontMetricsF metrics(printed, printer);
+    const qreal pageHeight = printer->pageLayout().paintRectPixels(printer->resolution()).height();
+    const qreal lineHeight = metrics.lineSpacing();
+    qreal y = 0;
+    bool ok = true;
+    bool pageUsed = false; // a form feed on an empty page adds no page
+    for (const QString &line : lines) {
+        const QStringList pieces = line.split(QLatin1Char('\f'));
+        for (int i = 0; i < pieces.size(); ++i) {
+            if (i > 0 && pageUsed) {
+                ok = ok && printer->newPage();
+                y = 0;
+                pageUsed = false;
+            }
+            // Around a form feed an empty piece is no line of its own.
+            if (pieces.at(i).isEmpty() && pieces.size() > 1)
+                continue;
+            if (pageUsed && y + lineHeight > pageHeight) {
+                ok = ok && printer->newPage();
+                y = 0;
+            }
+            painter.drawText(QPointF(0, y + metrics.ascent()), pieces.at(i));
+            y += lineHeight;
+            pageUsed = true;
+        }
+    }
+    painter.end();
+    return ok && printer->printerState() != QPrinter::Error;
 }
 
 QString portName() { return QSettings().value(QStringLiteral("lpt1"), QStringLiteral("/dev/lp0")).toString(); }

@@ -2,8 +2,11 @@
 // the dot-matrix port.
 #pragma once
 
+#include <QFont>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
 
 class QPrinter;
 
@@ -29,6 +32,25 @@ QPageSize::PageSizeId pageSizeIdOf(int stored);
 
 void applyPageSetup(const PageSetup &setup, QPrinter *printer);
 PageSetup pageSetupOf(QPrinter *printer);
+
+// The list font with the typewriter style hint: where its family is not
+// installed, the fallback is a fixed-pitch family, so columns stay columns.
+QFont fixedPitchFont(QFont font);
+
+// The size and orientation at which the longest of `lines` fits across the
+// printer's page: the font's own size in the printer's orientation when it
+// fits; else smaller, or, when that would shrink it below seven tenths on a
+// portrait page, on a landscape page (smaller still if need be).
+struct TextFit {
+    qreal pointSize = 0;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+};
+TextFit fitText(const QStringList &lines, const QFont &font, QPrinter *printer);
+
+// Prints plain text line by line as a fixed-width listing: no line is
+// wrapped, every one fits the page (fitText), a form feed starts a page.
+// False when the printer cannot be painted on.
+bool printText(const QString &text, const QFont &font, QPrinter *printer);
 
 // The file or device that stands for the parallel port: setting "lpt1",
 // default "/dev/lp0".

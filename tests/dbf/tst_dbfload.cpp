@@ -229,7 +229,19 @@ void TestDbfLoad::damagedFiles_data()
     QTest::newRow("D(10) field") << dbf(0x03, {{"D", 'D', 10, 0}, {"B", 'C', 2, 0}}, {" 20090531xxBB"})
                                  << QStringList{"1|2009-05-31|BB"} << "campul data D are 10 octeti in loc de 8";
     QTest::newRow("plain text") << QByteArray("three lines\nof plain text\nand nothing more\n") << QStringList()
-                                << "nu este un fisier DBF: octetul de versiune 0x74";
+                                << "nu este un fisier DBF: lungimea antetului";
+    // dBase 7: a 68-byte file header and 48-byte field descriptors.
+    QByteArray dbase7(68, '\0');
+    dbase7[0] = char(0x8C);
+    DbfFixture::putLe32(dbase7, 4, 1);
+    DbfFixture::putLe16(dbase7, 8, 68 + 48 + 1);
+    DbfFixture::putLe16(dbase7, 10, 4);
+    QByteArray descriptor(48, '\0');
+    descriptor.replace(0, 1, "A");
+    descriptor[32] = 'C';
+    descriptor[33] = char(3);
+    dbase7 += descriptor + '\x0D' + QByteArray(" one") + '\x1A';
+    QTest::newRow("dBase 7") << dbase7 << QStringList() << "octetul de versiune 0x8c este al unui tabel dBase 7";
     QTest::newRow("no terminator") << dbf(0x03, one, {" one", " two"}, -1, false) << QStringList()
                                    << "descrierea campurilor nu se incheie";
     QByteArray narrow = dbf(0x03, {{"A", 'C', 3, 0}, {"B", 'C', 3, 0}}, {" onetwo"});
@@ -307,6 +319,12 @@ void TestDbfLoad::writeRoundTrip_data()
                                     << dbf(0x03, numbers, {"     1.50  -12", "    -3.25    0"});
     QTest::newRow("Visual FoxPro byte-valued types") << "rtfox.dbf" << dbf(0x30, FoxFields, {foxRecord(), foxRecord()})
                                                      << dbf(0x30, FoxFields, {foxRecord(), foxRecord()});
+    // Version bytes other tools write on tables of the dBase III/IV layout.
+    for (const quint8 version : {quint8(0x07), quint8(0x87), quint8(0x8E)}) {
+        const QByteArray bytes = dbf(version, Dbase3Fields, dbase3Records(false));
+        QTest::addRow("version byte 0x%02x", version) << QStringLiteral("rtv%1.dbf").arg(version, 2, 16, QLatin1Char('0'))
+                                                   << bytes << bytes;
+    }
 }
 
 void TestDbfLoad::writeRoundTrip()
@@ -317,6 +335,9 @@ void TestDbfLoad::writeRoundTrip()
     QVERIFY(save(path(fileName), original));
     DbfLoadResult r = DbfLoader::load(path(fileName), m_db);
     QVERIFY2(r.ok, qPrintable(r.error));
+    QVERIFY2(r.whole(), qPrintable(DbfLoader::notWholeText(r)));
+    QCOMPARE(rows(QStringLiteral("SELECT count(*) FROM %1").arg(r.dataTable)),
+             QStringList{QString::number(qFromLittleEndian<quint32>(expected.constData() + 4))});
     const DbfWriteResult w = DbfWriter::write(path(fileName), r.header, r.dataTable, m_db);
     QVERIFY2(w.ok, qPrintable(w.error));
     QCOMPARE(load(path(fileName)).mid(r.header.headerLength), expected.mid(r.header.headerLength));

@@ -1,5 +1,6 @@
 #include "listings_fixture.h"
 #include "qlistari.h"
+#include "qquorlixprinting.h"
 #include "qquorlixtextviewer.h"
 #include "quorlix_data.h"
 #include "quorlix_messages.h"
@@ -13,7 +14,8 @@
 
 // The shipped listing templates on paper: the HTML the engines write keeps
 // every style the template gives its elements, and the wide listings saved as
-// PDF on A4 portrait show every column header and their grand totals.
+// PDF on A4 portrait show every column header, their grand totals and every
+// name whole; the account statements' text saved as PDF keeps every column.
 class TestListingStyle : public QObject
 {
     Q_OBJECT
@@ -25,6 +27,10 @@ private Q_SLOTS:
     void everyHtmlTemplateIsCovered();
     void pdfHoldsEveryColumn_data();
     void pdfHoldsEveryColumn();
+    void pdfHoldsNamesWhole_data();
+    void pdfHoldsNamesWhole();
+    void statementPdfHoldsBalance_data();
+    void statementPdfHoldsBalance();
 
 private:
     bool exec(const QString &sql, const QVariantList &values = {});
@@ -34,13 +40,32 @@ private:
     // The band lines of a shipped template (HEADER to FOOTER, comments left out).
     static QStringList bandLines(const QString &templateName);
     // Text of a PDF file through pdftotext (or pdfinfo), whitespace simplified.
-    static QString popplerText(const QString &tool, const QString &pdf);
+    static QString popplerText(const QString &tool, const QString &pdf, const QStringList &options = {});
+    // The listing's output saved as the viewer's PDF export saves it: the
+    // PDF file, or empty (with a failed check) when it is not on A4.
+    static QString pdfOf(const QString &outputFile, const QString &pdfName, bool portrait);
 
     ListingsFixture::Company m_company;
     int m_receipt = 0;
     int m_sale = 0;
     QString m_salaries;
 };
+
+namespace {
+// Names longer than any column width the listings had, fiscal codes as long
+// as their column holds.
+const QString LongSupplier = QStringLiteral("Furnizor Alfa Materiale de Constructii si Instalatii Sanitare "
+                                            "pentru Distributie Nationala SRL");
+const QString SupplierCode = QStringLiteral("RO12345678901234567");
+const QString LongCustomer = QStringLiteral("Client Beta Andra Nova Impex Distributie Bunuri de Larg Consum "
+                                            "si Produse Alimentare SRL");
+const QString CustomerCode = QStringLiteral("RO98765432109876543");
+const QString LongAccount = QStringLiteral("Clienti interni si externi pentru vanzari de bunuri si servicii "
+                                           "facturate in lei si in valuta");
+const QString LongJobTitle = QStringLiteral("Vanzator consultant pentru materiale de constructii si instalatii "
+                                            "sanitare");
+const QString LedgerExplanation = QStringLiteral("Factura F-1 ") + LongCustomer + QStringLiteral(" CF ") + CustomerCode;
+} // namespace
 
 bool TestListingStyle::exec(const QString &sql, const QVariantList &values)
 {
@@ -69,9 +94,13 @@ void TestListingStyle::initTestCase()
 
     // Two receipts and two invoices of March: one line at each VAT rate on
     // the first of each, the exempt column last on the page.
-    QVERIFY(exec(QStringLiteral("INSERT INTO gest_parteneri (id_partener, name_partener, cod_fiscal) VALUES "
-                                "(50, 'Furnizor Alfa Materiale de Constructii SRL', 'RO777'), "
-                                "(51, 'Client Beta Distributie si Comert SRL', 'RO888')")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO gest_parteneri (id_partener, name_partener, cod_fiscal) VALUES (50, ?, ?), "
+                                "(51, ?, ?)"),
+                 {LongSupplier, SupplierCode, LongCustomer, CustomerCode}));
+    // A long account name, and a ledger line that names the partner.
+    QVERIFY(exec(QStringLiteral("UPDATE quorlix_plan_cont SET name_account=? WHERE value_account='4111'"), {LongAccount}));
+    QVERIFY(exec(QStringLiteral("UPDATE quorlix_centr_row SET explication=?, doc_number='F-1' WHERE date_operation='2026-03-10'"),
+                 {LedgerExplanation}));
     const auto document = [this](int type, int partner, const QString &number, bool everyRate) {
         QSqlQuery q(QuorlixDb::company());
         if (!QuorlixDb::exec(q, QStringLiteral("INSERT INTO gest_arhiva_doc (id_document, id_partener, doc_number, "
@@ -92,6 +121,8 @@ void TestListingStyle::initTestCase()
             : 0;
     };
     m_receipt = document(1, 50, QStringLiteral("NIR-1"), true);
+    QVERIFY(exec(QStringLiteral("UPDATE gest_arhiva_doc SET doc_aux_number='ANV-24518' WHERE id_arhiva_doc=?"),
+                 {m_receipt}));
     QVERIFY(m_receipt > 0 && document(1, 50, QStringLiteral("NIR-2"), false) > 0);
     m_sale = document(2, 51, QStringLiteral("F-1"), true);
     QVERIFY(m_sale > 0 && document(2, 51, QStringLiteral("F-2"), false) > 0);
@@ -102,8 +133,9 @@ void TestListingStyle::initTestCase()
                                 "cod_numeric_personal) VALUES (1, 'Popescu', 'Ion Alexandru', '1800101123456'), "
                                 "(2, 'Ionescu', 'Ana Maria', '2900202123456')")));
     QVERIFY(exec(QStringLiteral("INSERT INTO salar_salarii (id_salar, id_personal, functia, salar_brut, impozit_salar, "
-                                "avans, rest_de_plata) VALUES (1, 1, 'Vanzator', 4000, 260, 1000, 1900.50), "
-                                "(2, 2, 'Contabil', 6000.50, 390, 0, 3510)")));
+                                "avans, rest_de_plata) VALUES (1, 1, ?, 4000, 260, 1000, 1900.50), "
+                                "(2, 2, 'Contabil', 6000.50, 390, 0, 3510)"),
+                 {LongJobTitle}));
     m_salaries = QStringLiteral("(1,2)");
 }
 
@@ -174,13 +206,34 @@ QStringList TestListingStyle::bandLines(const QString &templateName)
     return out;
 }
 
-QString TestListingStyle::popplerText(const QString &tool, const QString &pdf)
+QString TestListingStyle::popplerText(const QString &tool, const QString &pdf, const QStringList &options)
 {
     QProcess p;
-    p.start(tool, tool == QLatin1String("pdftotext") ? QStringList{pdf, QStringLiteral("-")} : QStringList{pdf});
+    p.start(tool, options + (tool == QLatin1String("pdftotext") ? QStringList{pdf, QStringLiteral("-")} : QStringList{pdf}));
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         return QString();
     return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+QString TestListingStyle::pdfOf(const QString &outputFile, const QString &pdfName, bool portrait)
+{
+    QQuorlixTextViewer viewer(QStringLiteral("listare"), nullptr, outputFile);
+    [&] {
+        QCOMPARE(viewer.pageSetup().paperSize, 0);
+        QCOMPARE(viewer.pageSetup().orientation, 0);
+    }();
+    const QString pdf = QuorlixData::reportPath(pdfName);
+    if (!viewer.writePdf(pdf)) {
+        [] { QFAIL("no PDF written"); }();
+        return QString();
+    }
+    static const QRegularExpression a4(QStringLiteral("Page size: (\\d+)[.\\d]* x (\\d+)[.\\d]* pts \\(A4\\)"));
+    const QRegularExpressionMatch size = a4.match(popplerText(QStringLiteral("pdfinfo"), pdf));
+    if (!size.hasMatch() || (portrait && size.captured(1).toInt() > size.captured(2).toInt())) {
+        [] { QFAIL("the PDF is not on A4 as its page setup asks"); }();
+        return QString();
+    }
+    return pdf;
 }
 
 namespace {
@@ -318,14 +371,10 @@ void TestListingStyle::pdfHoldsEveryColumn()
 
     // Saved as the viewer's PDF export saves it, on its default page.
     const int id = definition(module, code);
-    QQuorlixTextViewer viewer(QStringLiteral("listare"), nullptr, QListingEngine::outputPath(module, QString::number(id)));
-    QCOMPARE(viewer.pageSetup().paperSize, 0);
-    QCOMPARE(viewer.pageSetup().orientation, 0);
-    const QString pdf = QuorlixData::reportPath(QFileInfo(templateName).baseName() + QStringLiteral(".pdf"));
-    QVERIFY(viewer.writePdf(pdf));
-    static const QRegularExpression a4Portrait(QStringLiteral("Page size: (\\d+)[.\\d]* x (\\d+)[.\\d]* pts \\(A4\\)"));
-    const QRegularExpressionMatch size = a4Portrait.match(popplerText(QStringLiteral("pdfinfo"), pdf));
-    QVERIFY(size.hasMatch() && size.captured(1).toInt() < size.captured(2).toInt());
+    const QString pdf = pdfOf(QListingEngine::outputPath(module, QString::number(id)),
+                              QFileInfo(templateName).baseName() + QStringLiteral(".pdf"), true);
+    if (QTest::currentTestFailed())
+        return;
     const QString text = popplerText(QStringLiteral("pdftotext"), pdf);
     QVERIFY2(!text.isEmpty(), "pdftotext (poppler-utils) gave no text");
 
@@ -339,6 +388,89 @@ void TestListingStyle::pdfHoldsEveryColumn()
         QVERIFY2(text.contains(h), qPrintable(h + QStringLiteral(" missing from the PDF: ") + text));
     for (const QString &t : std::as_const(totals))
         QVERIFY2(text.contains(t), qPrintable(t + QStringLiteral(" missing from the PDF: ") + text));
+}
+
+// Names and fiscal codes longer than the old column widths wrap inside their
+// column on the A4 page and are printed whole; a document number keeps its
+// hyphen on one line.
+void TestListingStyle::pdfHoldsNamesWhole_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("chooserName");
+    QTest::addColumn<QStringList>("whole");
+    QTest::newRow("purchase journal") << "quorlix" << "2001" << ""
+                                      << QStringList{LongSupplier, SupplierCode, QStringLiteral("NIR-1 / ANV-24518")};
+    QTest::newRow("sales journal") << "quorlix" << "2002" << "" << QStringList{LongCustomer, CustomerCode};
+    QTest::newRow("trial balance") << "quorlix" << "1001" << "" << QStringList{LongAccount};
+    QTest::newRow("ledger") << "quorlix" << "1002" << "" << QStringList{LongAccount, LedgerExplanation};
+    QTest::newRow("payroll statement") << "salar" << "1001" << "Stat de plata" << QStringList{LongJobTitle};
+}
+
+void TestListingStyle::pdfHoldsNamesWhole()
+{
+    QFETCH(QString, module);
+    QFETCH(QString, code);
+    QFETCH(QString, chooserName);
+    QFETCH(QStringList, whole);
+    for (const QString &w : std::as_const(whole))
+        QVERIFY(w.size() >= 15);
+    QVERIFY(LongSupplier.size() >= 80 && LongCustomer.size() >= 80 && LongAccount.size() >= 80);
+
+    const QString html = runListing(module, code, chooserName);
+    QVERIFY(!html.isEmpty());
+    const int id = definition(module, code);
+    const QString pdf = pdfOf(QListingEngine::outputPath(module, QString::number(id)),
+                              QStringLiteral("names-") + code + QStringLiteral(".pdf"), true);
+    if (QTest::currentTestFailed())
+        return;
+    // In the order it is drawn, so the lines of one table cell come together.
+    const QString text = popplerText(QStringLiteral("pdftotext"), pdf, {QStringLiteral("-raw")});
+    for (const QString &w : std::as_const(whole))
+        QVERIFY2(text.contains(w), qPrintable(w + QStringLiteral(" not whole in the PDF: ") + text));
+}
+
+// The account statements are text in a fixed-pitch font: saved as PDF on A4
+// (landscape or smaller where the lines are wider than the page), the
+// running balance, the last column, is on the page.
+void TestListingStyle::statementPdfHoldsBalance_data()
+{
+    QTest::addColumn<bool>("wide");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("lineLength");
+    QTest::newRow("wide, 130 columns") << true << "fisa_cont.lst" << 130;
+    QTest::newRow("narrow, 109 columns") << false << "fisa_cont_ingusta.lst" << 109;
+}
+
+void TestListingStyle::statementPdfHoldsBalance()
+{
+    QFETCH(bool, wide);
+    QFETCH(QString, file);
+    QFETCH(int, lineLength);
+    QVERIFY(exec(QStringLiteral("UPDATE quorlix_detalii SET cont_fisa='4111', fisa_cont_dela='2026-03-01', "
+                                "fisa_cont_panala='2026-03-31'")));
+    QVERIFY(exec(QStringLiteral("UPDATE quorlix_config SET fisa_cont_sold_initial_debit=2010.45, fisa_cont_rulaj_debit=0, "
+                                "fisa_cont_sold_initial_credit=0, fisa_cont_rulaj_credit=0")));
+    const QString output = QuorlixData::reportPath(file);
+    QuorlixMessageRecorder boxes;
+    {
+        QQuorlixPrinting printing;
+        QVERIFY(!(wide ? printing.printFisaCont(output) : printing.printFisaContNarrow(output)));
+    }
+    QVERIFY(boxes.isEmpty());
+    // 2,010.45 before March, 12,100.00 debit on the 10th, 5,000.00 credit on the 11th.
+    const QStringList lines = ListingsFixture::readFile(output).split(QLatin1Char('\n'));
+    const QString last = lines.value(lines.indexOf(QRegularExpression(QStringLiteral("^2026-03-11.*"))));
+    QCOMPARE(last.size(), lineLength);
+    QVERIFY2(last.simplified().endsWith(QLatin1String("9,110.45 D")), qPrintable(last));
+
+    const QString pdf = pdfOf(output, QFileInfo(file).baseName() + QStringLiteral(".pdf"), false);
+    if (QTest::currentTestFailed())
+        return;
+    const QString text = popplerText(QStringLiteral("pdftotext"), pdf);
+    QVERIFY2(text.contains(QLatin1String("14,110.45 D")) && text.contains(QLatin1String("9,110.45 D")),
+             qPrintable(text));
+    QVERIFY2(text.contains(last.simplified()), qPrintable(text));
 }
 
 QTEST_MAIN(TestListingStyle)

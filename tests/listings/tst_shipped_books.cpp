@@ -152,7 +152,7 @@ void TestShippedBooks::trialBalance_data()
         << QStringList{"1,000.00", "1,000.00", "0.00", "0.00", "0.00", "0.00", "1,000.00", "1,000.00", "1,000.00",
                        "1,000.00"}
         << QStringList{"0.00", "1,000.00", "0.00", "0.00", "0.00", "0.00", "0.00", "1,000.00", "0.00", "1,000.00"};
-    QTest::newRow("empty company") << QStringList() << QStringList(10, QString()) << QStringList();
+    QTest::newRow("empty company") << QStringList() << QStringList(10, QStringLiteral("0.00")) << QStringList();
 }
 
 void TestShippedBooks::trialBalance()

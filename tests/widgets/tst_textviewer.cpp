@@ -9,8 +9,11 @@
 #include "quorlix_test.h"
 #include "quorlix_ui.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPageSize>
 #include <QPrintDialog>
+#include <QProcess>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSettings>
@@ -48,6 +51,8 @@ private Q_SLOTS:
     void pdfFromReports_data();
     void pdfFromReports();
     void pdfFailureIsReported();
+    void listingFitsThePage_data();
+    void listingFitsThePage();
     void printAndPreviewKeepPageSetup();
     void webReportRunsNoScript();
     void webSandboxRule_data();
@@ -410,6 +415,69 @@ void TestTextViewer::pdfFromReports()
     QString why;
     QVERIFY2(isPdfWithPages(m_dir.filePath(QStringLiteral("pdf/") + written), &why), qPrintable(why));
     QCOMPARE(viewer.pageSetup().orientation, 1); // the export does not take the setup back
+}
+
+// A listing (.lst) in the default list font, whose family is not installed
+// here: shown and printed fixed-pitch, and every line whole on an A4 page, at
+// its size in portrait when it fits, else smaller or in landscape.
+void TestTextViewer::listingFitsThePage_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<bool>("landscape");
+    QTest::addColumn<bool>("smaller");
+    QTest::newRow("80 columns: as it is") << 80 << false << false;
+    QTest::newRow("109 columns: smaller") << 109 << false << true;
+    QTest::newRow("130 columns: landscape") << 130 << true << false;
+    QTest::newRow("220 columns: landscape and smaller") << 220 << true << true;
+}
+
+void TestTextViewer::listingFitsThePage()
+{
+    QFETCH(int, columns);
+    QFETCH(bool, landscape);
+    QFETCH(bool, smaller);
+    QVERIFY(!QFontDatabase::families().contains(QStringLiteral("Lucida console"), Qt::CaseInsensitive));
+    const QString name = QStringLiteral("fit/wide%1.lst").arg(columns);
+    QDir().mkpath(m_dir.filePath(QStringLiteral("fit")));
+    QFile file(m_dir.filePath(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // Columns of figures, the last one ending the line.
+    QString line = QStringLiteral("2026-03-11");
+    while (line.size() + 10 <= columns - 12)
+        line += QStringLiteral("%1").arg(line.size(), 10);
+    line = line.leftJustified(columns - 12) + QStringLiteral("9,110.45 D").rightJustified(12);
+    QCOMPARE(line.size(), columns);
+    file.write((QStringLiteral("FISA CONTULUI\n") + line + QLatin1Char('\n')).toUtf8());
+    file.close();
+
+    QQuorlixTextViewer viewer(name, nullptr, file.fileName());
+    QCOMPARE(viewer.listFont().family(), QStringLiteral("Lucida console"));
+    QVERIFY(QFontInfo(viewer.listFont()).fixedPitch());
+    QVERIFY(QFontInfo(viewer.textView()->currentFont()).fixedPitch());
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    QuorlixPrint::applyPageSetup(viewer.pageSetup(), &printer);
+    const QuorlixPrint::TextFit fit = QuorlixPrint::fitText({line}, viewer.listFont(), &printer);
+    QCOMPARE(fit.orientation == QPageLayout::Landscape, landscape);
+    QCOMPARE(fit.pointSize < 10, smaller);
+    QVERIFY(fit.pointSize >= (landscape ? 5 : 7));
+
+    const QString pdf = m_dir.filePath(QStringLiteral("fit/wide%1.pdf").arg(columns));
+    QVERIFY(viewer.writePdf(pdf));
+    QCOMPARE(viewer.pageSetup().orientation, 0);
+    const auto poppler = [&pdf](const QString &tool, const QStringList &args) {
+        QProcess p;
+        p.start(tool, args + QStringList{pdf} + (tool == QLatin1String("pdftotext") ? QStringList{"-"} : QStringList()));
+        return p.waitForFinished(30000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
+    };
+    static const QRegularExpression a4(QStringLiteral("Page size: +(\\d+)[.\\d]* x (\\d+)[.\\d]* pts \\(A4\\)"));
+    const QRegularExpressionMatch size = a4.match(poppler(QStringLiteral("pdfinfo"), {}));
+    QVERIFY(size.hasMatch());
+    QCOMPARE(size.captured(1).toInt() > size.captured(2).toInt(), landscape);
+    // The line whole, its last column on the page.
+    const QString text = poppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout")}).simplified();
+    QVERIFY2(text.contains(line.simplified()), qPrintable(text));
 }
 
 void TestTextViewer::pdfFailureIsReported()
