@@ -129,7 +129,10 @@ bool QQuorlixPrinting::printFisa(const QString &file, bool narrow)
                 totalCredit += amount;
         }
         const QString formatted = q.value(3).toString();
-        const QString amountField = debit ? right(formatted, 16) + blanks(18) : right(formatted, 34);
+        // The narrow balance starts right after the amount column: a credit
+        // keeps a blank before it, so the two figures never run together.
+        const QString amountField = debit ? right(formatted, 16) + blanks(18)
+                                          : narrow ? right(formatted, 33) + QLatin1Char(' ') : right(formatted, 34);
         QString suffix;
         const double balance = balanceOf(debitSide, creditSide, &suffix);
         s << left(text(q.value(2)), 10) << ' ';

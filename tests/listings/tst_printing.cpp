@@ -190,8 +190,11 @@ void TestPrinting::accountStatement()
     const QStringList n = PrintingFixture::lines(narrow);
     QCOMPARE(n.at(6), QStringLiteral(" Sold initial") + QString(41, ' ') + QStringLiteral("1,000.00") + QString(9, ' ')
                           + QString(10, ' ') + QStringLiteral("400.00"));
-    QCOMPARE(n.at(8).mid(53), QString(28, ' ') + QStringLiteral("700.00") + QStringLiteral("100.00") + QString(14, ' ')
+    // A credit and the balance after it keep a blank between them.
+    QCOMPARE(n.at(8).mid(53), QString(27, ' ') + QStringLiteral("700.00 100.00") + QString(14, ' ')
                                   + QStringLiteral(" C"));
+    QCOMPARE(n.at(10).mid(53), QString(21, ' ') + QStringLiteral("1,234,567.89 0.00") + QString(16, ' ')
+                                   + QStringLiteral(" C"));
     QCOMPARE(n.at(9).mid(87), QStringLiteral("1,234,567.89         D"));
     QCOMPARE(n.at(10).mid(87), QStringLiteral("0.00                 C"));
     QCOMPARE(n.size(), 12);
