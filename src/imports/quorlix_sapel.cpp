@@ -814,19 +814,18 @@ Outcome validate(QSqlDatabase db, const QString &user, const Progress &progress)
         QStringLiteral("UPDATE gest_stoc_lfifo f JOIN (SELECT id_stoc_lfifo, SUM(cantitate) AS luat "
                        "FROM gest_arhiva_desc WHERE id_arhiva_doc=? GROUP BY id_stoc_lfifo) t "
                        "ON t.id_stoc_lfifo=f.id_stoc_lfifo SET f.cantitate=f.cantitate-t.luat"),
-        QStringLiteral("UPDATE gest_stoc s SET s.cantitate=(SELECT IFNULL(SUM(f.cantitate), 0) FROM gest_stoc_lfifo f "
-                       "WHERE f.id_stoc=s.id_stoc), s.valoare_intrare=(SELECT IFNULL(SUM(ROUND(f.cantitate*f.pret_intrare, 2)"
-                       "+f.ajustare), 0) FROM gest_stoc_lfifo f WHERE f.id_stoc=s.id_stoc) WHERE s.id_stoc IN (SELECT l.id_stoc "
-                       "FROM gest_stoc_lfifo l JOIN gest_arhiva_desc d ON d.id_stoc_lfifo=l.id_stoc_lfifo "
-                       "WHERE d.id_arhiva_doc=?)"),
-        QStringLiteral("UPDATE gest_stoc s SET s.pret_intrare=IF(s.cantitate=0, 0, ROUND(s.valoare_intrare/s.cantitate, 2)) "
-                       "WHERE s.id_stoc IN (SELECT l.id_stoc FROM gest_stoc_lfifo l JOIN gest_arhiva_desc d "
-                       "ON d.id_stoc_lfifo=l.id_stoc_lfifo WHERE d.id_arhiva_doc=?)"),
+        // Joined to the positions sold from, not filtered by a subquery: a
+        // single-table UPDATE would run that subquery again for every position.
+        QStringLiteral("UPDATE gest_stoc s JOIN (SELECT f.id_stoc, SUM(f.cantitate) AS q, "
+                       "SUM(ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare) AS v FROM gest_stoc_lfifo f "
+                       "JOIN (SELECT DISTINCT l.id_stoc FROM gest_arhiva_desc d JOIN gest_stoc_lfifo l "
+                       "ON l.id_stoc_lfifo=d.id_stoc_lfifo WHERE d.id_arhiva_doc=?) p ON p.id_stoc=f.id_stoc "
+                       "GROUP BY f.id_stoc) t ON t.id_stoc=s.id_stoc "
+                       "SET s.cantitate=t.q, s.valoare_intrare=t.v, s.pret_intrare=IF(t.q=0, 0, ROUND(t.v/t.q, 2))"),
     };
     for (const QString &sql : stock)
         if (!r.run(sql, sql.count(QLatin1Char('?')) ? QVariantList{document} : QVariantList{}, true))
             return out;
-
 
     // Entries: per register rate the customer against the revenue of each
     // group's account and the rate's collected VAT; the goods at cost from
