@@ -285,7 +285,7 @@ bool parseLine(QStringView line, int number, SaleRecord *record, Fault *fault)
     // What follows field 10 is ignored, unless it holds a further record
     // (all its fields, whatever their content) run into this one by a lost
     // line end: its sale would go missing.
-    {
+    if (pos < line.size()) {
         QStringView rest[11];
         qsizetype restPos = 0;
         QString restMissing;
