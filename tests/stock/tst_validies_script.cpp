@@ -857,6 +857,14 @@ void TestValidiesScript::registerOversellIsMadeUpByTheNextIssues()
                     && refusal.contains(QStringLiteral("Stoc insuficient pentru \"Cafea\": cerut 0.001, existent 0.000"));
          },
          "0.000/0.00"},
+        // The deficit comes back with its value, and so do the 1.5 at 12.00.
+        {"cancel of the invoice that made up the deficit",
+         [&] {
+             m_boxes->clear();
+             return cancel(QStringLiteral("02"),
+                           scalar("SELECT id_arhiva_doc FROM gest_arhiva_doc WHERE doc_number='F-1'").toInt());
+         },
+         "1.000/8.00"},
     };
     QString firstInvoicePieces;
     for (const Step &step : steps) {
@@ -877,7 +885,7 @@ void TestValidiesScript::registerOversellIsMadeUpByTheNextIssues()
     QCOMPARE(rows("SELECT cantitate, ROUND(cantitate*pret_intrare, 2)+ajustare FROM gest_stoc_lfifo WHERE id_stoc=? "
                   "ORDER BY id_stoc_lfifo",
                   {m_stocCafea}),
-             QStringLiteral("0.000|0.00;0.000|0.00;0.000|0.00"));
+             QStringLiteral("0.000|0.00;-0.500|-10.00;1.500|18.00"));
 }
 
 void TestValidiesScript::backDatedIssueTakesOnlyEarlierBatches_data()
