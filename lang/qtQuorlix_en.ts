@@ -5973,6 +5973,14 @@ B$ ends with B</translation>
         <source>Cont sintetic cu analitice, trebuie sa stergeti mai intai analiticele</source>
         <translation>Synthetic account with analytical accounts, you must delete the analytical accounts first</translation>
     </message>
+    <message>
+        <source>Contul nu poate fi facut acumulator</source>
+        <translation>The account cannot be made an accumulator</translation>
+    </message>
+    <message>
+        <source>Contul %1 are sold initial in %2: debitor %3, creditor %4. Mutati soldul pe un cont analitic inainte de a face contul acumulator</source>
+        <translation>Account %1 has an opening balance in %2: debit %3, credit %4. Move the balance to an analytical account before making the account an accumulator</translation>
+    </message>
 </context>
 <context>
     <name>QPontajTab</name>

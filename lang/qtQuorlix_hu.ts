@@ -5973,6 +5973,14 @@ B$ B-re végződik</translation>
         <source>Cont sintetic cu analitice, trebuie sa stergeti mai intai analiticele</source>
         <translation>Analitikus számlákkal rendelkező szintetikus számla, először az analitikus számlákat kell törölnie</translation>
     </message>
+    <message>
+        <source>Contul nu poate fi facut acumulator</source>
+        <translation>A számla nem tehető gyűjtőszámlává</translation>
+    </message>
+    <message>
+        <source>Contul %1 are sold initial in %2: debitor %3, creditor %4. Mutati soldul pe un cont analitic inainte de a face contul acumulator</source>
+        <translation>A(z) %1 számlának nyitó egyenlege van %2-ben: tartozik %3, követel %4. Vigye át az egyenleget egy analitikus számlára, mielőtt gyűjtőszámlává teszi</translation>
+    </message>
 </context>
 <context>
     <name>QPontajTab</name>

@@ -6,10 +6,13 @@
 # ends the run with its text and nothing posted, the lines kept.
 #
 # Stock leaves by the evaluation type of the store of each line's position:
-# "FIFO" the oldest batches of receipts not cancelled and dated on or before
-# the issue (each piece recorded in gest_arhiva_desc with its value, which the
-# cancellation restores), "IS" the line's batch, "NS" nothing, any other type
-# the position at its average entry price. A batch's money value is
+# "FIFO" the batches of receipts not cancelled and dated on or before the
+# issue, a batch that a register sale left below zero whole first (the next
+# batches then make up its deficit), then the oldest (each piece recorded in
+# gest_arhiva_desc with its value, which the cancellation restores), "IS" the
+# line's batch when received on or before the issue, "NS" nothing, any other
+# type the position at its average entry price. No issue takes more than the
+# position holds at its date, nor more than it holds now. A batch's money value is
 # ROUND(cantitate * pret_intrare, 2) + ajustare; the cost entries post exactly
 # what the batches and positions lose, so each stock account stays equal to
 # the value of its positions.
@@ -71,7 +74,8 @@ tmp_ies_bucati, tmp_ies_conturi, tmp_ies_note
 
 # One row per line. tip: the evaluation type of the store of the line's stock
 # position ("NS" without one); pana_la: the quantity that this line and the
-# lines before it take of the position, for the FIFO split.
+# lines before it take of the position; lot_de_la, lot_pana_la: the part of
+# the position's batches above zero that the line takes, for the FIFO split.
 
 CREATE TEMPORARY TABLE tmp_ies_linii (
 id_output INT NOT NULL PRIMARY KEY,
@@ -82,7 +86,8 @@ pret_vanzare DECIMAL(15,2) NOT NULL, pret_vanzare_cu_tva DECIMAL(15,2) NOT NULL,
 procent_tva DECIMAL(5,2) NOT NULL, valoare_tva DECIMAL(15,2) NOT NULL, tip_iesire TINYINT NOT NULL,
 valoare DECIMAL(17,2) NOT NULL, tip VARCHAR(10) NULL, pozitie TINYINT NOT NULL,
 pana_la DECIMAL(18,3) NOT NULL, pret_cost DECIMAL(15,2) NOT NULL DEFAULT 0,
-valoare_cost DECIMAL(17,2) NOT NULL DEFAULT 0, name_articol VARCHAR(100) NOT NULL
+valoare_cost DECIMAL(17,2) NOT NULL DEFAULT 0, name_articol VARCHAR(100) NOT NULL,
+lot_de_la DECIMAL(18,3) NOT NULL DEFAULT 0, lot_pana_la DECIMAL(18,3) NOT NULL DEFAULT 0
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 INSERT INTO tmp_ies_linii (id_output, id_store, id_group, id_articol, id_stoc, id_stoc_pret, id_codbara,
@@ -102,15 +107,22 @@ WHERE i.username='\u'
 
 # The "IS" batches the lines name, as they are now (read under their locks),
 # with their money value: ROUND(cantitate * pret_intrare, 2) + ajustare.
+# existent: what the batch holds at the issue's date, nothing when its receipt
+# is dated later (a batch without a receipt row counts as held).
 
 CREATE TEMPORARY TABLE tmp_ies_loturi_is (
 id_stoc_pret INT NOT NULL PRIMARY KEY, id_stoc INT NOT NULL,
-cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL, valoare DECIMAL(17,2) NOT NULL
+cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL, valoare DECIMAL(17,2) NOT NULL,
+existent DECIMAL(15,3) NOT NULL
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-INSERT INTO tmp_ies_loturi_is (id_stoc_pret, id_stoc, cantitate, pret_intrare, valoare)
-SELECT p.id_stoc_pret, p.id_stoc, p.cantitate, p.pret_intrare, ROUND(p.cantitate*p.pret_intrare, 2)+p.ajustare
-FROM gest_stoc_pret p
+INSERT INTO tmp_ies_loturi_is (id_stoc_pret, id_stoc, cantitate, pret_intrare, valoare, existent)
+SELECT p.id_stoc_pret, p.id_stoc, p.cantitate, p.pret_intrare, ROUND(p.cantitate*p.pret_intrare, 2)+p.ajustare,
+IF(IFNULL((SELECT MIN(d.date_operation) FROM gest_arhiva_row r
+JOIN gest_arhiva_doc d ON d.id_arhiva_doc=r.id_arhiva_doc JOIN gest_documente t ON t.id_document=d.id_document
+WHERE r.id_articol=s.id_articol AND r.id_stoc_pret=p.id_stoc_pret AND r.id_stoc=p.id_stoc
+AND t.type_document='INT' AND d.anulat<>'A'), @data)<=@data, p.cantitate, 0)
+FROM gest_stoc_pret p JOIN gest_stoc s ON s.id_stoc=p.id_stoc
 WHERE p.id_stoc_pret IN (SELECT id_stoc_pret FROM tmp_ies_linii WHERE tip='IS')
 
 # Refusals: each posts nothing and keeps the lines.
@@ -161,7 +173,7 @@ IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
 
 CREATE TEMPORARY TABLE tmp_ies_pozitii (
 id_stoc INT NOT NULL PRIMARY KEY, id_group INT NOT NULL, tip VARCHAR(10) NOT NULL,
-cerut DECIMAL(18,3) NOT NULL, existent DECIMAL(18,3) NOT NULL DEFAULT 0,
+cerut DECIMAL(18,3) NOT NULL, existent DECIMAL(18,3) NOT NULL DEFAULT 0, deficit DECIMAL(18,3) NOT NULL DEFAULT 0,
 cantitate DECIMAL(15,3) NOT NULL, valoare_intrare DECIMAL(15,2) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL,
 scadere DECIMAL(17,2) NOT NULL DEFAULT 0, name_articol VARCHAR(100) NOT NULL
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
@@ -173,9 +185,11 @@ FROM tmp_ies_linii l JOIN gest_stoc s ON s.id_stoc=l.id_stoc
 WHERE l.tip<>'NS'
 GROUP BY s.id_stoc
 
-# FIFO batches that can be taken: receipts not cancelled and dated on or
-# before the issue, oldest first; pana_la is the quantity of the position up
-# to and including the batch. A later receipt counts as stock not yet held.
+# FIFO batches that count: receipts not cancelled and dated on or before the
+# issue, those below zero (left so by a register sale) as well; a later
+# receipt counts as stock not yet held. pana_la: for a batch above zero, the
+# quantity of the position's batches above zero up to and including it,
+# oldest first.
 
 CREATE TEMPORARY TABLE tmp_ies_loturi (
 id_stoc_lfifo INT NOT NULL PRIMARY KEY, id_stoc INT NOT NULL,
@@ -186,13 +200,24 @@ KEY id_stoc (id_stoc)
 
 INSERT INTO tmp_ies_loturi (id_stoc_lfifo, id_stoc, cantitate, pret_intrare, valoare, pana_la)
 SELECT f.id_stoc_lfifo, f.id_stoc, f.cantitate, f.pret_intrare, ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare,
-SUM(f.cantitate) OVER (PARTITION BY f.id_stoc ORDER BY d.date_operation, f.id_stoc_lfifo ROWS UNBOUNDED PRECEDING)
+IF(f.cantitate>0, SUM(IF(f.cantitate>0, f.cantitate, 0)) OVER (PARTITION BY f.id_stoc
+ORDER BY d.date_operation, f.id_stoc_lfifo ROWS UNBOUNDED PRECEDING), 0)
 FROM gest_stoc_lfifo f JOIN gest_arhiva_doc d ON d.id_arhiva_doc=f.id_arhiva_doc
-WHERE d.anulat<>'A' AND f.cantitate>0 AND d.date_operation<=@data
+WHERE d.anulat<>'A' AND f.cantitate<>0 AND d.date_operation<=@data
 AND f.id_stoc IN (SELECT id_stoc FROM tmp_ies_pozitii WHERE tip='FIFO')
 
+# What a position holds for the issue: of FIFO its batches that count, net of
+# those below zero, never more than the position holds now; deficit: what
+# its batches below zero lack, which the first line of the position makes up
+# from the batches above zero.
+
 UPDATE tmp_ies_pozitii p SET p.existent=IF(p.tip='FIFO',
-IFNULL((SELECT SUM(b.cantitate) FROM tmp_ies_loturi b WHERE b.id_stoc=p.id_stoc), 0), p.cantitate)
+LEAST(p.cantitate, IFNULL((SELECT SUM(b.cantitate) FROM tmp_ies_loturi b WHERE b.id_stoc=p.id_stoc), 0)), p.cantitate),
+p.deficit=IFNULL((SELECT -SUM(b.cantitate) FROM tmp_ies_loturi b WHERE b.id_stoc=p.id_stoc AND b.cantitate<0), 0)
+
+UPDATE tmp_ies_linii l JOIN tmp_ies_pozitii p ON p.id_stoc=l.id_stoc
+SET l.lot_de_la=IF(l.pana_la=l.cantitate, 0, l.pana_la-l.cantitate+p.deficit), l.lot_pana_la=l.pana_la+p.deficit
+WHERE l.tip='FIFO'
 
 # Accounts the document posts to: each must be a chart account that takes postings.
 
@@ -226,8 +251,8 @@ WHERE a.value_account=c.cont AND a.valid_account=0) ORDER BY c.id LIMIT 1)
 
 IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
 
-# More asked than held: of a FIFO position (its batches of valid receipts), of
-# another position, of an "IS" batch.
+# More asked than held: of a FIFO position (its batches that count), of
+# another position, of an "IS" batch at the issue's date.
 
 SET @m=(SELECT LEFT(CONCAT('Stoc insuficient pentru "', LEFT(name_articol, 60), '": cerut ', cerut,
 ', existent ', existent), 128)
@@ -236,9 +261,9 @@ FROM tmp_ies_pozitii WHERE tip<>'IS' AND cerut>existent ORDER BY id_stoc LIMIT 1
 IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
 
 SET @m=(SELECT LEFT(CONCAT('Stoc insuficient pentru "', LEFT(MAX(l.name_articol), 60), '": cerut ', SUM(l.cantitate),
-', existent ', MAX(p.cantitate), ' (lot ', l.id_stoc_pret, ')'), 128)
+', existent ', MAX(p.existent), ' (lot ', l.id_stoc_pret, ')'), 128)
 FROM tmp_ies_linii l JOIN tmp_ies_loturi_is p ON p.id_stoc_pret=l.id_stoc_pret
-WHERE l.tip='IS' GROUP BY l.id_stoc_pret HAVING SUM(l.cantitate)>MAX(p.cantitate) ORDER BY l.id_stoc_pret LIMIT 1)
+WHERE l.tip='IS' GROUP BY l.id_stoc_pret HAVING SUM(l.cantitate)>MAX(p.existent) ORDER BY l.id_stoc_pret LIMIT 1)
 
 IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
 
@@ -250,19 +275,26 @@ VALUES (@tip_doc, @partener, 0, 0, @numar, '', @data, DATE_ADD(@data, INTERVAL @
 
 SET @doc=LAST_INSERT_ID()
 
-# The pieces each line takes: of FIFO batches where the line's share of the
-# position meets the batch's, of the "IS" batch it names, of a position of
-# another stock type as a whole. A piece's value is its quantity times the
-# price, rounded to the ban, but never more than the batch has left, and the
-# piece that empties a batch takes all of its value: a batch, and the
-# position, hold 0.00 when their quantity is 0. With several pieces of one
-# batch the values are those of the running totals, so they add up exactly.
+# The pieces each line takes: a FIFO batch below zero whole, with all its
+# value, by the first line of its position; of FIFO batches above zero where
+# the line's share meets the batch's, of the "IS" batch it names, of a
+# position of another stock type as a whole. A piece's value is its quantity
+# times the price, rounded to the ban, but never more than the batch has
+# left, and the piece that empties a batch takes all of its value: a batch,
+# and the position, hold 0.00 when their quantity is 0. With several pieces of
+# one batch the values are those of the running totals, so they add up exactly.
 
 CREATE TEMPORARY TABLE tmp_ies_bucati (
 id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, id_output INT NOT NULL, tip VARCHAR(10) NOT NULL, id_lot INT NOT NULL,
 cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL, valoare DECIMAL(17,2) NOT NULL,
 KEY id_output (id_output)
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
+
+INSERT INTO tmp_ies_bucati (id_output, tip, id_lot, cantitate, pret_intrare, valoare)
+SELECT l.id_output, 'FIFO', b.id_stoc_lfifo, b.cantitate, b.pret_intrare, b.valoare
+FROM tmp_ies_linii l JOIN tmp_ies_loturi b ON b.id_stoc=l.id_stoc
+WHERE l.tip='FIFO' AND l.pana_la=l.cantitate AND b.cantitate<0
+ORDER BY l.id_output, b.id_stoc_lfifo
 
 INSERT INTO tmp_ies_bucati (id_output, tip, id_lot, cantitate, pret_intrare, valoare)
 SELECT id_output, 'FIFO', id_lot, cantitate, pret_intrare,
@@ -272,10 +304,10 @@ SUM(x.cantitate) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED
 SUM(ROUND(x.cantitate*x.pret_intrare, 2)) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED PRECEDING)
 AS suma
 FROM (SELECT l.id_output, b.id_stoc_lfifo AS id_lot,
-LEAST(l.pana_la, b.pana_la) - GREATEST(l.pana_la-l.cantitate, b.pana_la-b.cantitate) AS cantitate, b.pret_intrare,
+LEAST(l.lot_pana_la, b.pana_la) - GREATEST(l.lot_de_la, b.pana_la-b.cantitate) AS cantitate, b.pret_intrare,
 b.cantitate AS lot_cantitate, b.valoare AS lot_valoare
 FROM tmp_ies_linii l JOIN tmp_ies_loturi b ON b.id_stoc=l.id_stoc
-WHERE l.tip='FIFO' AND b.pana_la>l.pana_la-l.cantitate AND b.pana_la-b.cantitate<l.pana_la) x) y
+WHERE l.tip='FIFO' AND b.cantitate>0 AND b.pana_la>l.lot_de_la AND b.pana_la-b.cantitate<l.lot_pana_la) x) y
 ORDER BY id_output, id_lot
 
 INSERT INTO tmp_ies_bucati (id_output, tip, id_lot, cantitate, pret_intrare, valoare)
@@ -486,7 +518,8 @@ tmp_ies_bucati, tmp_ies_conturi, tmp_ies_note
 
 # One row per line. tip: the evaluation type of the store of the line's stock
 # position ("NS" without one); pana_la: the quantity that this line and the
-# lines before it take of the position, for the FIFO split.
+# lines before it take of the position; lot_de_la, lot_pana_la: the part of
+# the position's batches above zero that the line takes, for the FIFO split.
 
 CREATE TEMPORARY TABLE tmp_ies_linii (
 id_output INT NOT NULL PRIMARY KEY,
@@ -497,7 +530,8 @@ pret_vanzare DECIMAL(15,2) NOT NULL, pret_vanzare_cu_tva DECIMAL(15,2) NOT NULL,
 procent_tva DECIMAL(5,2) NOT NULL, valoare_tva DECIMAL(15,2) NOT NULL, tip_iesire TINYINT NOT NULL,
 valoare DECIMAL(17,2) NOT NULL, tip VARCHAR(10) NULL, pozitie TINYINT NOT NULL,
 pana_la DECIMAL(18,3) NOT NULL, pret_cost DECIMAL(15,2) NOT NULL DEFAULT 0,
-valoare_cost DECIMAL(17,2) NOT NULL DEFAULT 0, name_articol VARCHAR(100) NOT NULL
+valoare_cost DECIMAL(17,2) NOT NULL DEFAULT 0, name_articol VARCHAR(100) NOT NULL,
+lot_de_la DECIMAL(18,3) NOT NULL DEFAULT 0, lot_pana_la DECIMAL(18,3) NOT NULL DEFAULT 0
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 INSERT INTO tmp_ies_linii (id_output, id_store, id_group, id_articol, id_stoc, id_stoc_pret, id_codbara,
@@ -517,15 +551,22 @@ WHERE i.username='\u'
 
 # The "IS" batches the lines name, as they are now (read under their locks),
 # with their money value: ROUND(cantitate * pret_intrare, 2) + ajustare.
+# existent: what the batch holds at the issue's date, nothing when its receipt
+# is dated later (a batch without a receipt row counts as held).
 
 CREATE TEMPORARY TABLE tmp_ies_loturi_is (
 id_stoc_pret INT NOT NULL PRIMARY KEY, id_stoc INT NOT NULL,
-cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL, valoare DECIMAL(17,2) NOT NULL
+cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL, valoare DECIMAL(17,2) NOT NULL,
+existent DECIMAL(15,3) NOT NULL
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-INSERT INTO tmp_ies_loturi_is (id_stoc_pret, id_stoc, cantitate, pret_intrare, valoare)
-SELECT p.id_stoc_pret, p.id_stoc, p.cantitate, p.pret_intrare, ROUND(p.cantitate*p.pret_intrare, 2)+p.ajustare
-FROM gest_stoc_pret p
+INSERT INTO tmp_ies_loturi_is (id_stoc_pret, id_stoc, cantitate, pret_intrare, valoare, existent)
+SELECT p.id_stoc_pret, p.id_stoc, p.cantitate, p.pret_intrare, ROUND(p.cantitate*p.pret_intrare, 2)+p.ajustare,
+IF(IFNULL((SELECT MIN(d.date_operation) FROM gest_arhiva_row r
+JOIN gest_arhiva_doc d ON d.id_arhiva_doc=r.id_arhiva_doc JOIN gest_documente t ON t.id_document=d.id_document
+WHERE r.id_articol=s.id_articol AND r.id_stoc_pret=p.id_stoc_pret AND r.id_stoc=p.id_stoc
+AND t.type_document='INT' AND d.anulat<>'A'), @data)<=@data, p.cantitate, 0)
+FROM gest_stoc_pret p JOIN gest_stoc s ON s.id_stoc=p.id_stoc
 WHERE p.id_stoc_pret IN (SELECT id_stoc_pret FROM tmp_ies_linii WHERE tip='IS')
 
 # Refusals: each posts nothing and keeps the lines.
@@ -576,7 +617,7 @@ IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
 
 CREATE TEMPORARY TABLE tmp_ies_pozitii (
 id_stoc INT NOT NULL PRIMARY KEY, id_group INT NOT NULL, tip VARCHAR(10) NOT NULL,
-cerut DECIMAL(18,3) NOT NULL, existent DECIMAL(18,3) NOT NULL DEFAULT 0,
+cerut DECIMAL(18,3) NOT NULL, existent DECIMAL(18,3) NOT NULL DEFAULT 0, deficit DECIMAL(18,3) NOT NULL DEFAULT 0,
 cantitate DECIMAL(15,3) NOT NULL, valoare_intrare DECIMAL(15,2) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL,
 scadere DECIMAL(17,2) NOT NULL DEFAULT 0, name_articol VARCHAR(100) NOT NULL
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
@@ -588,9 +629,11 @@ FROM tmp_ies_linii l JOIN gest_stoc s ON s.id_stoc=l.id_stoc
 WHERE l.tip<>'NS'
 GROUP BY s.id_stoc
 
-# FIFO batches that can be taken: receipts not cancelled and dated on or
-# before the issue, oldest first; pana_la is the quantity of the position up
-# to and including the batch. A later receipt counts as stock not yet held.
+# FIFO batches that count: receipts not cancelled and dated on or before the
+# issue, those below zero (left so by a register sale) as well; a later
+# receipt counts as stock not yet held. pana_la: for a batch above zero, the
+# quantity of the position's batches above zero up to and including it,
+# oldest first.
 
 CREATE TEMPORARY TABLE tmp_ies_loturi (
 id_stoc_lfifo INT NOT NULL PRIMARY KEY, id_stoc INT NOT NULL,
@@ -601,13 +644,24 @@ KEY id_stoc (id_stoc)
 
 INSERT INTO tmp_ies_loturi (id_stoc_lfifo, id_stoc, cantitate, pret_intrare, valoare, pana_la)
 SELECT f.id_stoc_lfifo, f.id_stoc, f.cantitate, f.pret_intrare, ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare,
-SUM(f.cantitate) OVER (PARTITION BY f.id_stoc ORDER BY d.date_operation, f.id_stoc_lfifo ROWS UNBOUNDED PRECEDING)
+IF(f.cantitate>0, SUM(IF(f.cantitate>0, f.cantitate, 0)) OVER (PARTITION BY f.id_stoc
+ORDER BY d.date_operation, f.id_stoc_lfifo ROWS UNBOUNDED PRECEDING), 0)
 FROM gest_stoc_lfifo f JOIN gest_arhiva_doc d ON d.id_arhiva_doc=f.id_arhiva_doc
-WHERE d.anulat<>'A' AND f.cantitate>0 AND d.date_operation<=@data
+WHERE d.anulat<>'A' AND f.cantitate<>0 AND d.date_operation<=@data
 AND f.id_stoc IN (SELECT id_stoc FROM tmp_ies_pozitii WHERE tip='FIFO')
 
+# What a position holds for the issue: of FIFO its batches that count, net of
+# those below zero, never more than the position holds now; deficit: what
+# its batches below zero lack, which the first line of the position makes up
+# from the batches above zero.
+
 UPDATE tmp_ies_pozitii p SET p.existent=IF(p.tip='FIFO',
-IFNULL((SELECT SUM(b.cantitate) FROM tmp_ies_loturi b WHERE b.id_stoc=p.id_stoc), 0), p.cantitate)
+LEAST(p.cantitate, IFNULL((SELECT SUM(b.cantitate) FROM tmp_ies_loturi b WHERE b.id_stoc=p.id_stoc), 0)), p.cantitate),
+p.deficit=IFNULL((SELECT -SUM(b.cantitate) FROM tmp_ies_loturi b WHERE b.id_stoc=p.id_stoc AND b.cantitate<0), 0)
+
+UPDATE tmp_ies_linii l JOIN tmp_ies_pozitii p ON p.id_stoc=l.id_stoc
+SET l.lot_de_la=IF(l.pana_la=l.cantitate, 0, l.pana_la-l.cantitate+p.deficit), l.lot_pana_la=l.pana_la+p.deficit
+WHERE l.tip='FIFO'
 
 # Accounts the document posts to: each must be a chart account that takes postings.
 
@@ -641,8 +695,8 @@ WHERE a.value_account=c.cont AND a.valid_account=0) ORDER BY c.id LIMIT 1)
 
 IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
 
-# More asked than held: of a FIFO position (its batches of valid receipts), of
-# another position, of an "IS" batch.
+# More asked than held: of a FIFO position (its batches that count), of
+# another position, of an "IS" batch at the issue's date.
 
 SET @m=(SELECT LEFT(CONCAT('Stoc insuficient pentru "', LEFT(name_articol, 60), '": cerut ', cerut,
 ', existent ', existent), 128)
@@ -651,9 +705,9 @@ FROM tmp_ies_pozitii WHERE tip<>'IS' AND cerut>existent ORDER BY id_stoc LIMIT 1
 IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
 
 SET @m=(SELECT LEFT(CONCAT('Stoc insuficient pentru "', LEFT(MAX(l.name_articol), 60), '": cerut ', SUM(l.cantitate),
-', existent ', MAX(p.cantitate), ' (lot ', l.id_stoc_pret, ')'), 128)
+', existent ', MAX(p.existent), ' (lot ', l.id_stoc_pret, ')'), 128)
 FROM tmp_ies_linii l JOIN tmp_ies_loturi_is p ON p.id_stoc_pret=l.id_stoc_pret
-WHERE l.tip='IS' GROUP BY l.id_stoc_pret HAVING SUM(l.cantitate)>MAX(p.cantitate) ORDER BY l.id_stoc_pret LIMIT 1)
+WHERE l.tip='IS' GROUP BY l.id_stoc_pret HAVING SUM(l.cantitate)>MAX(p.existent) ORDER BY l.id_stoc_pret LIMIT 1)
 
 IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
 
@@ -665,19 +719,26 @@ VALUES (@tip_doc, @partener, 0, 0, @numar, '', @data, DATE_ADD(@data, INTERVAL @
 
 SET @doc=LAST_INSERT_ID()
 
-# The pieces each line takes: of FIFO batches where the line's share of the
-# position meets the batch's, of the "IS" batch it names, of a position of
-# another stock type as a whole. A piece's value is its quantity times the
-# price, rounded to the ban, but never more than the batch has left, and the
-# piece that empties a batch takes all of its value: a batch, and the
-# position, hold 0.00 when their quantity is 0. With several pieces of one
-# batch the values are those of the running totals, so they add up exactly.
+# The pieces each line takes: a FIFO batch below zero whole, with all its
+# value, by the first line of its position; of FIFO batches above zero where
+# the line's share meets the batch's, of the "IS" batch it names, of a
+# position of another stock type as a whole. A piece's value is its quantity
+# times the price, rounded to the ban, but never more than the batch has
+# left, and the piece that empties a batch takes all of its value: a batch,
+# and the position, hold 0.00 when their quantity is 0. With several pieces of
+# one batch the values are those of the running totals, so they add up exactly.
 
 CREATE TEMPORARY TABLE tmp_ies_bucati (
 id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, id_output INT NOT NULL, tip VARCHAR(10) NOT NULL, id_lot INT NOT NULL,
 cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL, valoare DECIMAL(17,2) NOT NULL,
 KEY id_output (id_output)
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
+
+INSERT INTO tmp_ies_bucati (id_output, tip, id_lot, cantitate, pret_intrare, valoare)
+SELECT l.id_output, 'FIFO', b.id_stoc_lfifo, b.cantitate, b.pret_intrare, b.valoare
+FROM tmp_ies_linii l JOIN tmp_ies_loturi b ON b.id_stoc=l.id_stoc
+WHERE l.tip='FIFO' AND l.pana_la=l.cantitate AND b.cantitate<0
+ORDER BY l.id_output, b.id_stoc_lfifo
 
 INSERT INTO tmp_ies_bucati (id_output, tip, id_lot, cantitate, pret_intrare, valoare)
 SELECT id_output, 'FIFO', id_lot, cantitate, pret_intrare,
@@ -687,10 +748,10 @@ SUM(x.cantitate) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED
 SUM(ROUND(x.cantitate*x.pret_intrare, 2)) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED PRECEDING)
 AS suma
 FROM (SELECT l.id_output, b.id_stoc_lfifo AS id_lot,
-LEAST(l.pana_la, b.pana_la) - GREATEST(l.pana_la-l.cantitate, b.pana_la-b.cantitate) AS cantitate, b.pret_intrare,
+LEAST(l.lot_pana_la, b.pana_la) - GREATEST(l.lot_de_la, b.pana_la-b.cantitate) AS cantitate, b.pret_intrare,
 b.cantitate AS lot_cantitate, b.valoare AS lot_valoare
 FROM tmp_ies_linii l JOIN tmp_ies_loturi b ON b.id_stoc=l.id_stoc
-WHERE l.tip='FIFO' AND b.pana_la>l.pana_la-l.cantitate AND b.pana_la-b.cantitate<l.pana_la) x) y
+WHERE l.tip='FIFO' AND b.cantitate>0 AND b.pana_la>l.lot_de_la AND b.pana_la-b.cantitate<l.lot_pana_la) x) y
 ORDER BY id_output, id_lot
 
 INSERT INTO tmp_ies_bucati (id_output, tip, id_lot, cantitate, pret_intrare, valoare)
@@ -901,7 +962,8 @@ tmp_ies_bucati, tmp_ies_conturi, tmp_ies_note
 
 # One row per line. tip: the evaluation type of the store of the line's stock
 # position ("NS" without one); pana_la: the quantity that this line and the
-# lines before it take of the position, for the FIFO split.
+# lines before it take of the position; lot_de_la, lot_pana_la: the part of
+# the position's batches above zero that the line takes, for the FIFO split.
 
 CREATE TEMPORARY TABLE tmp_ies_linii (
 id_output INT NOT NULL PRIMARY KEY,
@@ -912,7 +974,8 @@ pret_vanzare DECIMAL(15,2) NOT NULL, pret_vanzare_cu_tva DECIMAL(15,2) NOT NULL,
 procent_tva DECIMAL(5,2) NOT NULL, valoare_tva DECIMAL(15,2) NOT NULL, tip_iesire TINYINT NOT NULL,
 valoare DECIMAL(17,2) NOT NULL, tip VARCHAR(10) NULL, pozitie TINYINT NOT NULL,
 pana_la DECIMAL(18,3) NOT NULL, pret_cost DECIMAL(15,2) NOT NULL DEFAULT 0,
-valoare_cost DECIMAL(17,2) NOT NULL DEFAULT 0, name_articol VARCHAR(100) NOT NULL
+valoare_cost DECIMAL(17,2) NOT NULL DEFAULT 0, name_articol VARCHAR(100) NOT NULL,
+lot_de_la DECIMAL(18,3) NOT NULL DEFAULT 0, lot_pana_la DECIMAL(18,3) NOT NULL DEFAULT 0
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 INSERT INTO tmp_ies_linii (id_output, id_store, id_group, id_articol, id_stoc, id_stoc_pret, id_codbara,
@@ -932,15 +995,22 @@ WHERE i.username='\u'
 
 # The "IS" batches the lines name, as they are now (read under their locks),
 # with their money value: ROUND(cantitate * pret_intrare, 2) + ajustare.
+# existent: what the batch holds at the issue's date, nothing when its receipt
+# is dated later (a batch without a receipt row counts as held).
 
 CREATE TEMPORARY TABLE tmp_ies_loturi_is (
 id_stoc_pret INT NOT NULL PRIMARY KEY, id_stoc INT NOT NULL,
-cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL, valoare DECIMAL(17,2) NOT NULL
+cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL, valoare DECIMAL(17,2) NOT NULL,
+existent DECIMAL(15,3) NOT NULL
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-INSERT INTO tmp_ies_loturi_is (id_stoc_pret, id_stoc, cantitate, pret_intrare, valoare)
-SELECT p.id_stoc_pret, p.id_stoc, p.cantitate, p.pret_intrare, ROUND(p.cantitate*p.pret_intrare, 2)+p.ajustare
-FROM gest_stoc_pret p
+INSERT INTO tmp_ies_loturi_is (id_stoc_pret, id_stoc, cantitate, pret_intrare, valoare, existent)
+SELECT p.id_stoc_pret, p.id_stoc, p.cantitate, p.pret_intrare, ROUND(p.cantitate*p.pret_intrare, 2)+p.ajustare,
+IF(IFNULL((SELECT MIN(d.date_operation) FROM gest_arhiva_row r
+JOIN gest_arhiva_doc d ON d.id_arhiva_doc=r.id_arhiva_doc JOIN gest_documente t ON t.id_document=d.id_document
+WHERE r.id_articol=s.id_articol AND r.id_stoc_pret=p.id_stoc_pret AND r.id_stoc=p.id_stoc
+AND t.type_document='INT' AND d.anulat<>'A'), @data)<=@data, p.cantitate, 0)
+FROM gest_stoc_pret p JOIN gest_stoc s ON s.id_stoc=p.id_stoc
 WHERE p.id_stoc_pret IN (SELECT id_stoc_pret FROM tmp_ies_linii WHERE tip='IS')
 
 # Refusals: each posts nothing and keeps the lines.
@@ -991,7 +1061,7 @@ IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
 
 CREATE TEMPORARY TABLE tmp_ies_pozitii (
 id_stoc INT NOT NULL PRIMARY KEY, id_group INT NOT NULL, tip VARCHAR(10) NOT NULL,
-cerut DECIMAL(18,3) NOT NULL, existent DECIMAL(18,3) NOT NULL DEFAULT 0,
+cerut DECIMAL(18,3) NOT NULL, existent DECIMAL(18,3) NOT NULL DEFAULT 0, deficit DECIMAL(18,3) NOT NULL DEFAULT 0,
 cantitate DECIMAL(15,3) NOT NULL, valoare_intrare DECIMAL(15,2) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL,
 scadere DECIMAL(17,2) NOT NULL DEFAULT 0, name_articol VARCHAR(100) NOT NULL
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
@@ -1003,9 +1073,11 @@ FROM tmp_ies_linii l JOIN gest_stoc s ON s.id_stoc=l.id_stoc
 WHERE l.tip<>'NS'
 GROUP BY s.id_stoc
 
-# FIFO batches that can be taken: receipts not cancelled and dated on or
-# before the issue, oldest first; pana_la is the quantity of the position up
-# to and including the batch. A later receipt counts as stock not yet held.
+# FIFO batches that count: receipts not cancelled and dated on or before the
+# issue, those below zero (left so by a register sale) as well; a later
+# receipt counts as stock not yet held. pana_la: for a batch above zero, the
+# quantity of the position's batches above zero up to and including it,
+# oldest first.
 
 CREATE TEMPORARY TABLE tmp_ies_loturi (
 id_stoc_lfifo INT NOT NULL PRIMARY KEY, id_stoc INT NOT NULL,
@@ -1016,13 +1088,24 @@ KEY id_stoc (id_stoc)
 
 INSERT INTO tmp_ies_loturi (id_stoc_lfifo, id_stoc, cantitate, pret_intrare, valoare, pana_la)
 SELECT f.id_stoc_lfifo, f.id_stoc, f.cantitate, f.pret_intrare, ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare,
-SUM(f.cantitate) OVER (PARTITION BY f.id_stoc ORDER BY d.date_operation, f.id_stoc_lfifo ROWS UNBOUNDED PRECEDING)
+IF(f.cantitate>0, SUM(IF(f.cantitate>0, f.cantitate, 0)) OVER (PARTITION BY f.id_stoc
+ORDER BY d.date_operation, f.id_stoc_lfifo ROWS UNBOUNDED PRECEDING), 0)
 FROM gest_stoc_lfifo f JOIN gest_arhiva_doc d ON d.id_arhiva_doc=f.id_arhiva_doc
-WHERE d.anulat<>'A' AND f.cantitate>0 AND d.date_operation<=@data
+WHERE d.anulat<>'A' AND f.cantitate<>0 AND d.date_operation<=@data
 AND f.id_stoc IN (SELECT id_stoc FROM tmp_ies_pozitii WHERE tip='FIFO')
 
+# What a position holds for the issue: of FIFO its batches that count, net of
+# those below zero, never more than the position holds now; deficit: what
+# its batches below zero lack, which the first line of the position makes up
+# from the batches above zero.
+
 UPDATE tmp_ies_pozitii p SET p.existent=IF(p.tip='FIFO',
-IFNULL((SELECT SUM(b.cantitate) FROM tmp_ies_loturi b WHERE b.id_stoc=p.id_stoc), 0), p.cantitate)
+LEAST(p.cantitate, IFNULL((SELECT SUM(b.cantitate) FROM tmp_ies_loturi b WHERE b.id_stoc=p.id_stoc), 0)), p.cantitate),
+p.deficit=IFNULL((SELECT -SUM(b.cantitate) FROM tmp_ies_loturi b WHERE b.id_stoc=p.id_stoc AND b.cantitate<0), 0)
+
+UPDATE tmp_ies_linii l JOIN tmp_ies_pozitii p ON p.id_stoc=l.id_stoc
+SET l.lot_de_la=IF(l.pana_la=l.cantitate, 0, l.pana_la-l.cantitate+p.deficit), l.lot_pana_la=l.pana_la+p.deficit
+WHERE l.tip='FIFO'
 
 # Accounts the document posts to: each must be a chart account that takes postings.
 
@@ -1056,8 +1139,8 @@ WHERE a.value_account=c.cont AND a.valid_account=0) ORDER BY c.id LIMIT 1)
 
 IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
 
-# More asked than held: of a FIFO position (its batches of valid receipts), of
-# another position, of an "IS" batch.
+# More asked than held: of a FIFO position (its batches that count), of
+# another position, of an "IS" batch at the issue's date.
 
 SET @m=(SELECT LEFT(CONCAT('Stoc insuficient pentru "', LEFT(name_articol, 60), '": cerut ', cerut,
 ', existent ', existent), 128)
@@ -1066,9 +1149,9 @@ FROM tmp_ies_pozitii WHERE tip<>'IS' AND cerut>existent ORDER BY id_stoc LIMIT 1
 IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
 
 SET @m=(SELECT LEFT(CONCAT('Stoc insuficient pentru "', LEFT(MAX(l.name_articol), 60), '": cerut ', SUM(l.cantitate),
-', existent ', MAX(p.cantitate), ' (lot ', l.id_stoc_pret, ')'), 128)
+', existent ', MAX(p.existent), ' (lot ', l.id_stoc_pret, ')'), 128)
 FROM tmp_ies_linii l JOIN tmp_ies_loturi_is p ON p.id_stoc_pret=l.id_stoc_pret
-WHERE l.tip='IS' GROUP BY l.id_stoc_pret HAVING SUM(l.cantitate)>MAX(p.cantitate) ORDER BY l.id_stoc_pret LIMIT 1)
+WHERE l.tip='IS' GROUP BY l.id_stoc_pret HAVING SUM(l.cantitate)>MAX(p.existent) ORDER BY l.id_stoc_pret LIMIT 1)
 
 IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
 
@@ -1080,19 +1163,26 @@ VALUES (@tip_doc, @partener, 0, 0, @numar, '', @data, DATE_ADD(@data, INTERVAL @
 
 SET @doc=LAST_INSERT_ID()
 
-# The pieces each line takes: of FIFO batches where the line's share of the
-# position meets the batch's, of the "IS" batch it names, of a position of
-# another stock type as a whole. A piece's value is its quantity times the
-# price, rounded to the ban, but never more than the batch has left, and the
-# piece that empties a batch takes all of its value: a batch, and the
-# position, hold 0.00 when their quantity is 0. With several pieces of one
-# batch the values are those of the running totals, so they add up exactly.
+# The pieces each line takes: a FIFO batch below zero whole, with all its
+# value, by the first line of its position; of FIFO batches above zero where
+# the line's share meets the batch's, of the "IS" batch it names, of a
+# position of another stock type as a whole. A piece's value is its quantity
+# times the price, rounded to the ban, but never more than the batch has
+# left, and the piece that empties a batch takes all of its value: a batch,
+# and the position, hold 0.00 when their quantity is 0. With several pieces of
+# one batch the values are those of the running totals, so they add up exactly.
 
 CREATE TEMPORARY TABLE tmp_ies_bucati (
 id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, id_output INT NOT NULL, tip VARCHAR(10) NOT NULL, id_lot INT NOT NULL,
 cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL, valoare DECIMAL(17,2) NOT NULL,
 KEY id_output (id_output)
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
+
+INSERT INTO tmp_ies_bucati (id_output, tip, id_lot, cantitate, pret_intrare, valoare)
+SELECT l.id_output, 'FIFO', b.id_stoc_lfifo, b.cantitate, b.pret_intrare, b.valoare
+FROM tmp_ies_linii l JOIN tmp_ies_loturi b ON b.id_stoc=l.id_stoc
+WHERE l.tip='FIFO' AND l.pana_la=l.cantitate AND b.cantitate<0
+ORDER BY l.id_output, b.id_stoc_lfifo
 
 INSERT INTO tmp_ies_bucati (id_output, tip, id_lot, cantitate, pret_intrare, valoare)
 SELECT id_output, 'FIFO', id_lot, cantitate, pret_intrare,
@@ -1102,10 +1192,10 @@ SUM(x.cantitate) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED
 SUM(ROUND(x.cantitate*x.pret_intrare, 2)) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED PRECEDING)
 AS suma
 FROM (SELECT l.id_output, b.id_stoc_lfifo AS id_lot,
-LEAST(l.pana_la, b.pana_la) - GREATEST(l.pana_la-l.cantitate, b.pana_la-b.cantitate) AS cantitate, b.pret_intrare,
+LEAST(l.lot_pana_la, b.pana_la) - GREATEST(l.lot_de_la, b.pana_la-b.cantitate) AS cantitate, b.pret_intrare,
 b.cantitate AS lot_cantitate, b.valoare AS lot_valoare
 FROM tmp_ies_linii l JOIN tmp_ies_loturi b ON b.id_stoc=l.id_stoc
-WHERE l.tip='FIFO' AND b.pana_la>l.pana_la-l.cantitate AND b.pana_la-b.cantitate<l.pana_la) x) y
+WHERE l.tip='FIFO' AND b.cantitate>0 AND b.pana_la>l.lot_de_la AND b.pana_la-b.cantitate<l.lot_pana_la) x) y
 ORDER BY id_output, id_lot
 
 INSERT INTO tmp_ies_bucati (id_output, tip, id_lot, cantitate, pret_intrare, valoare)
@@ -1316,7 +1406,8 @@ tmp_ies_bucati, tmp_ies_conturi, tmp_ies_note
 
 # One row per line. tip: the evaluation type of the store of the line's stock
 # position ("NS" without one); pana_la: the quantity that this line and the
-# lines before it take of the position, for the FIFO split.
+# lines before it take of the position; lot_de_la, lot_pana_la: the part of
+# the position's batches above zero that the line takes, for the FIFO split.
 
 CREATE TEMPORARY TABLE tmp_ies_linii (
 id_output INT NOT NULL PRIMARY KEY,
@@ -1327,7 +1418,8 @@ pret_vanzare DECIMAL(15,2) NOT NULL, pret_vanzare_cu_tva DECIMAL(15,2) NOT NULL,
 procent_tva DECIMAL(5,2) NOT NULL, valoare_tva DECIMAL(15,2) NOT NULL, tip_iesire TINYINT NOT NULL,
 valoare DECIMAL(17,2) NOT NULL, tip VARCHAR(10) NULL, pozitie TINYINT NOT NULL,
 pana_la DECIMAL(18,3) NOT NULL, pret_cost DECIMAL(15,2) NOT NULL DEFAULT 0,
-valoare_cost DECIMAL(17,2) NOT NULL DEFAULT 0, name_articol VARCHAR(100) NOT NULL
+valoare_cost DECIMAL(17,2) NOT NULL DEFAULT 0, name_articol VARCHAR(100) NOT NULL,
+lot_de_la DECIMAL(18,3) NOT NULL DEFAULT 0, lot_pana_la DECIMAL(18,3) NOT NULL DEFAULT 0
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 INSERT INTO tmp_ies_linii (id_output, id_store, id_group, id_articol, id_stoc, id_stoc_pret, id_codbara,
@@ -1347,15 +1439,22 @@ WHERE i.username='\u'
 
 # The "IS" batches the lines name, as they are now (read under their locks),
 # with their money value: ROUND(cantitate * pret_intrare, 2) + ajustare.
+# existent: what the batch holds at the issue's date, nothing when its receipt
+# is dated later (a batch without a receipt row counts as held).
 
 CREATE TEMPORARY TABLE tmp_ies_loturi_is (
 id_stoc_pret INT NOT NULL PRIMARY KEY, id_stoc INT NOT NULL,
-cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL, valoare DECIMAL(17,2) NOT NULL
+cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL, valoare DECIMAL(17,2) NOT NULL,
+existent DECIMAL(15,3) NOT NULL
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
-INSERT INTO tmp_ies_loturi_is (id_stoc_pret, id_stoc, cantitate, pret_intrare, valoare)
-SELECT p.id_stoc_pret, p.id_stoc, p.cantitate, p.pret_intrare, ROUND(p.cantitate*p.pret_intrare, 2)+p.ajustare
-FROM gest_stoc_pret p
+INSERT INTO tmp_ies_loturi_is (id_stoc_pret, id_stoc, cantitate, pret_intrare, valoare, existent)
+SELECT p.id_stoc_pret, p.id_stoc, p.cantitate, p.pret_intrare, ROUND(p.cantitate*p.pret_intrare, 2)+p.ajustare,
+IF(IFNULL((SELECT MIN(d.date_operation) FROM gest_arhiva_row r
+JOIN gest_arhiva_doc d ON d.id_arhiva_doc=r.id_arhiva_doc JOIN gest_documente t ON t.id_document=d.id_document
+WHERE r.id_articol=s.id_articol AND r.id_stoc_pret=p.id_stoc_pret AND r.id_stoc=p.id_stoc
+AND t.type_document='INT' AND d.anulat<>'A'), @data)<=@data, p.cantitate, 0)
+FROM gest_stoc_pret p JOIN gest_stoc s ON s.id_stoc=p.id_stoc
 WHERE p.id_stoc_pret IN (SELECT id_stoc_pret FROM tmp_ies_linii WHERE tip='IS')
 
 # Refusals: each posts nothing and keeps the lines.
@@ -1406,7 +1505,7 @@ IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
 
 CREATE TEMPORARY TABLE tmp_ies_pozitii (
 id_stoc INT NOT NULL PRIMARY KEY, id_group INT NOT NULL, tip VARCHAR(10) NOT NULL,
-cerut DECIMAL(18,3) NOT NULL, existent DECIMAL(18,3) NOT NULL DEFAULT 0,
+cerut DECIMAL(18,3) NOT NULL, existent DECIMAL(18,3) NOT NULL DEFAULT 0, deficit DECIMAL(18,3) NOT NULL DEFAULT 0,
 cantitate DECIMAL(15,3) NOT NULL, valoare_intrare DECIMAL(15,2) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL,
 scadere DECIMAL(17,2) NOT NULL DEFAULT 0, name_articol VARCHAR(100) NOT NULL
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
@@ -1418,9 +1517,11 @@ FROM tmp_ies_linii l JOIN gest_stoc s ON s.id_stoc=l.id_stoc
 WHERE l.tip<>'NS'
 GROUP BY s.id_stoc
 
-# FIFO batches that can be taken: receipts not cancelled and dated on or
-# before the issue, oldest first; pana_la is the quantity of the position up
-# to and including the batch. A later receipt counts as stock not yet held.
+# FIFO batches that count: receipts not cancelled and dated on or before the
+# issue, those below zero (left so by a register sale) as well; a later
+# receipt counts as stock not yet held. pana_la: for a batch above zero, the
+# quantity of the position's batches above zero up to and including it,
+# oldest first.
 
 CREATE TEMPORARY TABLE tmp_ies_loturi (
 id_stoc_lfifo INT NOT NULL PRIMARY KEY, id_stoc INT NOT NULL,
@@ -1431,13 +1532,24 @@ KEY id_stoc (id_stoc)
 
 INSERT INTO tmp_ies_loturi (id_stoc_lfifo, id_stoc, cantitate, pret_intrare, valoare, pana_la)
 SELECT f.id_stoc_lfifo, f.id_stoc, f.cantitate, f.pret_intrare, ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare,
-SUM(f.cantitate) OVER (PARTITION BY f.id_stoc ORDER BY d.date_operation, f.id_stoc_lfifo ROWS UNBOUNDED PRECEDING)
+IF(f.cantitate>0, SUM(IF(f.cantitate>0, f.cantitate, 0)) OVER (PARTITION BY f.id_stoc
+ORDER BY d.date_operation, f.id_stoc_lfifo ROWS UNBOUNDED PRECEDING), 0)
 FROM gest_stoc_lfifo f JOIN gest_arhiva_doc d ON d.id_arhiva_doc=f.id_arhiva_doc
-WHERE d.anulat<>'A' AND f.cantitate>0 AND d.date_operation<=@data
+WHERE d.anulat<>'A' AND f.cantitate<>0 AND d.date_operation<=@data
 AND f.id_stoc IN (SELECT id_stoc FROM tmp_ies_pozitii WHERE tip='FIFO')
 
+# What a position holds for the issue: of FIFO its batches that count, net of
+# those below zero, never more than the position holds now; deficit: what
+# its batches below zero lack, which the first line of the position makes up
+# from the batches above zero.
+
 UPDATE tmp_ies_pozitii p SET p.existent=IF(p.tip='FIFO',
-IFNULL((SELECT SUM(b.cantitate) FROM tmp_ies_loturi b WHERE b.id_stoc=p.id_stoc), 0), p.cantitate)
+LEAST(p.cantitate, IFNULL((SELECT SUM(b.cantitate) FROM tmp_ies_loturi b WHERE b.id_stoc=p.id_stoc), 0)), p.cantitate),
+p.deficit=IFNULL((SELECT -SUM(b.cantitate) FROM tmp_ies_loturi b WHERE b.id_stoc=p.id_stoc AND b.cantitate<0), 0)
+
+UPDATE tmp_ies_linii l JOIN tmp_ies_pozitii p ON p.id_stoc=l.id_stoc
+SET l.lot_de_la=IF(l.pana_la=l.cantitate, 0, l.pana_la-l.cantitate+p.deficit), l.lot_pana_la=l.pana_la+p.deficit
+WHERE l.tip='FIFO'
 
 # Accounts the document posts to: each must be a chart account that takes postings.
 
@@ -1471,8 +1583,8 @@ WHERE a.value_account=c.cont AND a.valid_account=0) ORDER BY c.id LIMIT 1)
 
 IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
 
-# More asked than held: of a FIFO position (its batches of valid receipts), of
-# another position, of an "IS" batch.
+# More asked than held: of a FIFO position (its batches that count), of
+# another position, of an "IS" batch at the issue's date.
 
 SET @m=(SELECT LEFT(CONCAT('Stoc insuficient pentru "', LEFT(name_articol, 60), '": cerut ', cerut,
 ', existent ', existent), 128)
@@ -1481,9 +1593,9 @@ FROM tmp_ies_pozitii WHERE tip<>'IS' AND cerut>existent ORDER BY id_stoc LIMIT 1
 IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
 
 SET @m=(SELECT LEFT(CONCAT('Stoc insuficient pentru "', LEFT(MAX(l.name_articol), 60), '": cerut ', SUM(l.cantitate),
-', existent ', MAX(p.cantitate), ' (lot ', l.id_stoc_pret, ')'), 128)
+', existent ', MAX(p.existent), ' (lot ', l.id_stoc_pret, ')'), 128)
 FROM tmp_ies_linii l JOIN tmp_ies_loturi_is p ON p.id_stoc_pret=l.id_stoc_pret
-WHERE l.tip='IS' GROUP BY l.id_stoc_pret HAVING SUM(l.cantitate)>MAX(p.cantitate) ORDER BY l.id_stoc_pret LIMIT 1)
+WHERE l.tip='IS' GROUP BY l.id_stoc_pret HAVING SUM(l.cantitate)>MAX(p.existent) ORDER BY l.id_stoc_pret LIMIT 1)
 
 IF @m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@m; END IF
 
@@ -1495,19 +1607,26 @@ VALUES (@tip_doc, @partener, 0, 0, @numar, '', @data, DATE_ADD(@data, INTERVAL @
 
 SET @doc=LAST_INSERT_ID()
 
-# The pieces each line takes: of FIFO batches where the line's share of the
-# position meets the batch's, of the "IS" batch it names, of a position of
-# another stock type as a whole. A piece's value is its quantity times the
-# price, rounded to the ban, but never more than the batch has left, and the
-# piece that empties a batch takes all of its value: a batch, and the
-# position, hold 0.00 when their quantity is 0. With several pieces of one
-# batch the values are those of the running totals, so they add up exactly.
+# The pieces each line takes: a FIFO batch below zero whole, with all its
+# value, by the first line of its position; of FIFO batches above zero where
+# the line's share meets the batch's, of the "IS" batch it names, of a
+# position of another stock type as a whole. A piece's value is its quantity
+# times the price, rounded to the ban, but never more than the batch has
+# left, and the piece that empties a batch takes all of its value: a batch,
+# and the position, hold 0.00 when their quantity is 0. With several pieces of
+# one batch the values are those of the running totals, so they add up exactly.
 
 CREATE TEMPORARY TABLE tmp_ies_bucati (
 id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, id_output INT NOT NULL, tip VARCHAR(10) NOT NULL, id_lot INT NOT NULL,
 cantitate DECIMAL(15,3) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL, valoare DECIMAL(17,2) NOT NULL,
 KEY id_output (id_output)
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
+
+INSERT INTO tmp_ies_bucati (id_output, tip, id_lot, cantitate, pret_intrare, valoare)
+SELECT l.id_output, 'FIFO', b.id_stoc_lfifo, b.cantitate, b.pret_intrare, b.valoare
+FROM tmp_ies_linii l JOIN tmp_ies_loturi b ON b.id_stoc=l.id_stoc
+WHERE l.tip='FIFO' AND l.pana_la=l.cantitate AND b.cantitate<0
+ORDER BY l.id_output, b.id_stoc_lfifo
 
 INSERT INTO tmp_ies_bucati (id_output, tip, id_lot, cantitate, pret_intrare, valoare)
 SELECT id_output, 'FIFO', id_lot, cantitate, pret_intrare,
@@ -1517,10 +1636,10 @@ SUM(x.cantitate) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED
 SUM(ROUND(x.cantitate*x.pret_intrare, 2)) OVER (PARTITION BY x.id_lot ORDER BY x.id_output ROWS UNBOUNDED PRECEDING)
 AS suma
 FROM (SELECT l.id_output, b.id_stoc_lfifo AS id_lot,
-LEAST(l.pana_la, b.pana_la) - GREATEST(l.pana_la-l.cantitate, b.pana_la-b.cantitate) AS cantitate, b.pret_intrare,
+LEAST(l.lot_pana_la, b.pana_la) - GREATEST(l.lot_de_la, b.pana_la-b.cantitate) AS cantitate, b.pret_intrare,
 b.cantitate AS lot_cantitate, b.valoare AS lot_valoare
 FROM tmp_ies_linii l JOIN tmp_ies_loturi b ON b.id_stoc=l.id_stoc
-WHERE l.tip='FIFO' AND b.pana_la>l.pana_la-l.cantitate AND b.pana_la-b.cantitate<l.pana_la) x) y
+WHERE l.tip='FIFO' AND b.cantitate>0 AND b.pana_la>l.lot_de_la AND b.pana_la-b.cantitate<l.lot_pana_la) x) y
 ORDER BY id_output, id_lot
 
 INSERT INTO tmp_ies_bucati (id_output, tip, id_lot, cantitate, pret_intrare, valoare)

@@ -322,6 +322,13 @@ void QPlanContEditor::contDialog(bool insert)
     // An unknown stored value checks no radio button; it is written back as 0.
     const int newType = qMax(0, typeGroup->checkedId());
     const int newValid = qMax(0, validGroup->checkedId());
+    if (!insert && newValid == 1 && valid != 1) {
+        const QString refusal = accumulatorRefusal(id);
+        if (!refusal.isEmpty()) {
+            QuorlixMessage::critical(this, tr("Eroare"), refusal);
+            return;
+        }
+    }
     QString selectId = id;
     QSqlQuery q(QuorlixDb::company());
     if (insert) {
@@ -353,13 +360,39 @@ void QPlanContEditor::cycleColumn(const char *column, int modulo)
         && q.next()) {
         const int stored = q.value(0).toInt();
         const int next = stored >= 0 && stored < modulo ? (stored + 1) % modulo : 0;
-        QSqlQuery update(QuorlixDb::company());
-        QuorlixDb::execReport(update, QStringLiteral("UPDATE quorlix_plan_cont SET ") + name
-                                          + QStringLiteral("=? WHERE id_account=?"),
-                              {next, id}, this, tr("Eroare"));
+        const QString refusal = name == QLatin1String("valid_account") && next == 1 && stored != 1
+                                    ? accumulatorRefusal(id)
+                                    : QString();
+        if (!refusal.isEmpty()) {
+            QuorlixMessage::critical(this, tr("Eroare"), refusal);
+        } else {
+            QSqlQuery update(QuorlixDb::company());
+            QuorlixDb::execReport(update, QStringLiteral("UPDATE quorlix_plan_cont SET ") + name
+                                              + QStringLiteral("=? WHERE id_account=?"),
+                                  {next, id}, this, tr("Eroare"));
+        }
     }
     requery();
     refresh(row);
+}
+
+// An accumulator takes no postings, and the trial balance leaves out its
+// opening balance: an account that holds one stays as it is until the user
+// moves the balance to an analytic. A check that could not run refuses too.
+QString QPlanContEditor::accumulatorRefusal(const QString &id)
+{
+    QSqlQuery q(QuorlixDb::company());
+    if (!QuorlixDb::execReport(q, QStringLiteral("SELECT p.value_account, s.current_year, s.sold_debit, s.sold_credit "
+                                                 "FROM quorlix_sold_initial s JOIN quorlix_plan_cont p "
+                                                 "ON p.id_account=s.id_account WHERE s.id_account=? "
+                                                 "ORDER BY s.current_year DESC, s.id_soldi LIMIT 1"),
+                               {id}, this, tr("Eroare")))
+        return tr("Contul nu poate fi facut acumulator");
+    if (!q.next())
+        return QString();
+    return tr("Contul %1 are sold initial in %2: debitor %3, creditor %4. Mutati soldul pe un cont analitic "
+              "inainte de a face contul acumulator")
+        .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString());
 }
 
 void QPlanContEditor::changeType() { cycleColumn("type_account", 2); }

@@ -57,6 +57,7 @@ private:
     void contDialog(bool insert);
     // Sets `column` of the current account to its next value (0, 1, .. modulo-1, 0).
     void cycleColumn(const char *column, int modulo);
+    QString accumulatorRefusal(const QString &id);
     void setHeaders();
     bool requery();
     QString currentId() const;

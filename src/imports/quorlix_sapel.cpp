@@ -226,6 +226,47 @@ void LineSplitter::finish(const Sink &sink)
     m_afterCr = false;
 }
 
+namespace {
+
+// The fields of one record from `line`: fields 1 to 7 and 9, 10 each end at a
+// comma, field 8 is the 40 characters after field 7 and the separator after
+// them. `pos` ends after the comma that closes field 10. False with the first
+// field missing in `missing`, or with `badCode` when `checkCode` asks for a
+// field 4 of 13 characters and it is not (then fields 1 to 4 are taken).
+bool takeFields(QStringView line, QStringView fields[11], qsizetype *pos, QString *missing, bool *badCode,
+                bool checkCode = true)
+{
+    *pos = 0;
+    *badCode = false;
+    auto take = [&](int k) {
+        const qsizetype comma = line.indexOf(QLatin1Char(','), *pos);
+        if (comma < 0) {
+            *missing = QStringLiteral("lipseste campul %1").arg(k);
+            return false;
+        }
+        fields[k] = line.mid(*pos, comma - *pos);
+        *pos = comma + 1;
+        return true;
+    };
+    if (!(take(1) && take(2) && take(3) && take(4)))
+        return false;
+    if (checkCode && fields[4].size() != 13) {
+        *badCode = true;
+        return false;
+    }
+    if (!(take(5) && take(6) && take(7)))
+        return false;
+    if (line.size() < *pos + kNameWidth + 1) {
+        *missing = QStringLiteral("lipseste campul 8");
+        return false;
+    }
+    fields[8] = line.mid(*pos, kNameWidth);
+    *pos += kNameWidth + 1;
+    return take(9) && take(10);
+}
+
+} // namespace
+
 bool parseLine(QStringView line, int number, SaleRecord *record, Fault *fault)
 {
     *fault = Fault();
@@ -234,40 +275,24 @@ bool parseLine(QStringView line, int number, SaleRecord *record, Fault *fault)
     qsizetype pos = 0;
     QStringView fields[11];
     QString missing;
-    auto take = [&](int k) {
-        const qsizetype comma = line.indexOf(QLatin1Char(','), pos);
-        if (comma < 0) {
-            missing = QStringLiteral("lipseste campul %1").arg(k);
-            return false;
-        }
-        fields[k] = line.mid(pos, comma - pos);
-        pos = comma + 1;
-        return true;
-    };
+    bool badCode = false;
     auto faulty = [&](const QString &reason, bool barcode = false) {
         *fault = Fault{number, reason, barcode};
         return false;
     };
-    bool whole = take(1) && take(2) && take(3) && take(4);
-    if (whole && fields[4].size() != 13)
-        return faulty(QStringLiteral("cod de bare eronat \"%1\"").arg(fields[4]), true);
-    whole = whole && take(5) && take(6) && take(7);
-    if (whole) {
-        if (line.size() < pos + kNameWidth + 1) {
-            missing = QStringLiteral("lipseste campul 8");
-            whole = false;
-        } else {
-            fields[8] = line.mid(pos, kNameWidth);
-            pos += kNameWidth + 1;
-            whole = take(9) && take(10);
-        }
+    if (!takeFields(line, fields, &pos, &missing, &badCode))
+        return badCode ? faulty(QStringLiteral("cod de bare eronat \"%1\"").arg(fields[4]), true) : faulty(missing);
+    // What follows field 10 is ignored, unless it holds a further record
+    // (all its fields, whatever their content) run into this one by a lost
+    // line end: its sale would go missing.
+    if (pos < line.size()) {
+        QStringView rest[11];
+        qsizetype restPos = 0;
+        QString restMissing;
+        bool restBadCode = false;
+        if (takeFields(line.mid(pos), rest, &restPos, &restMissing, &restBadCode, false))
+            return faulty(QStringLiteral("contine mai mult de o inregistrare"));
     }
-    if (!whole)
-        return faulty(missing);
-    // A record ends with the comma after field 10: more is a second record run
-    // into the first (a lost line end), whose sale would go missing.
-    if (!line.mid(pos).trimmed().isEmpty())
-        return faulty(QStringLiteral("contine mai mult de o inregistrare"));
     if (!isInteger(fields[5]))
         return faulty(QStringLiteral("pret eronat \"%1\"").arg(fields[5]));
     if (!isInteger(fields[7]))
@@ -789,19 +814,18 @@ Outcome validate(QSqlDatabase db, const QString &user, const Progress &progress)
         QStringLiteral("UPDATE gest_stoc_lfifo f JOIN (SELECT id_stoc_lfifo, SUM(cantitate) AS luat "
                        "FROM gest_arhiva_desc WHERE id_arhiva_doc=? GROUP BY id_stoc_lfifo) t "
                        "ON t.id_stoc_lfifo=f.id_stoc_lfifo SET f.cantitate=f.cantitate-t.luat"),
-        QStringLiteral("UPDATE gest_stoc s SET s.cantitate=(SELECT IFNULL(SUM(f.cantitate), 0) FROM gest_stoc_lfifo f "
-                       "WHERE f.id_stoc=s.id_stoc), s.valoare_intrare=(SELECT IFNULL(SUM(ROUND(f.cantitate*f.pret_intrare, 2)"
-                       "+f.ajustare), 0) FROM gest_stoc_lfifo f WHERE f.id_stoc=s.id_stoc) WHERE s.id_stoc IN (SELECT l.id_stoc "
-                       "FROM gest_stoc_lfifo l JOIN gest_arhiva_desc d ON d.id_stoc_lfifo=l.id_stoc_lfifo "
-                       "WHERE d.id_arhiva_doc=?)"),
-        QStringLiteral("UPDATE gest_stoc s SET s.pret_intrare=IF(s.cantitate=0, 0, ROUND(s.valoare_intrare/s.cantitate, 2)) "
-                       "WHERE s.id_stoc IN (SELECT l.id_stoc FROM gest_stoc_lfifo l JOIN gest_arhiva_desc d "
-                       "ON d.id_stoc_lfifo=l.id_stoc_lfifo WHERE d.id_arhiva_doc=?)"),
+        // Joined to the positions sold from, not filtered by a subquery: a
+        // single-table UPDATE would run that subquery again for every position.
+        QStringLiteral("UPDATE gest_stoc s JOIN (SELECT f.id_stoc, SUM(f.cantitate) AS q, "
+                       "SUM(ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare) AS v FROM gest_stoc_lfifo f "
+                       "JOIN (SELECT DISTINCT l.id_stoc FROM gest_arhiva_desc d JOIN gest_stoc_lfifo l "
+                       "ON l.id_stoc_lfifo=d.id_stoc_lfifo WHERE d.id_arhiva_doc=?) p ON p.id_stoc=f.id_stoc "
+                       "GROUP BY f.id_stoc) t ON t.id_stoc=s.id_stoc "
+                       "SET s.cantitate=t.q, s.valoare_intrare=t.v, s.pret_intrare=IF(t.q=0, 0, ROUND(t.v/t.q, 2))"),
     };
     for (const QString &sql : stock)
         if (!r.run(sql, sql.count(QLatin1Char('?')) ? QVariantList{document} : QVariantList{}, true))
             return out;
-
 
     // Entries: per register rate the customer against the revenue of each
     // group's account and the rate's collected VAT; the goods at cost from

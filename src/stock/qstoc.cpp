@@ -99,8 +99,9 @@ QStoc::QStoc(int mode, const QString &title, QWidget *parent)
     stocPreturiModel->addCharColumn(0);
     stocPreturiModel->addNumericColumn(1);
     stocPreturiModel->addNumericColumn(2);
-    stocPreturiModel->addDateColumn(3);
-    stocPreturiModel->addCharColumn(4);
+    stocPreturiModel->addNumericColumn(3);
+    stocPreturiModel->addDateColumn(4);
+    stocPreturiModel->addCharColumn(5);
     totalArticoleModel = totalsModel({QString(), QObject::tr("Cant*Pret"), QObject::tr("Valoare")}, this);
     totalModel = totalsModel({QString(), QObject::tr("Valoare")}, this);
 
@@ -239,8 +240,8 @@ void QStoc::setPreturiHeaders()
 {
     static const char *const headers[] = {
         QT_TRANSLATE_NOOP("QObject", "ID"), QT_TRANSLATE_NOOP("QObject", "Cantitate"),
-        QT_TRANSLATE_NOOP("QObject", "Pret intrare"), QT_TRANSLATE_NOOP("QObject", "Data intrare"),
-        QT_TRANSLATE_NOOP("QObject", "Numar document")};
+        QT_TRANSLATE_NOOP("QObject", "Pret intrare"), QT_TRANSLATE_NOOP("QObject", "Valoare"),
+        QT_TRANSLATE_NOOP("QObject", "Data intrare"), QT_TRANSLATE_NOOP("QObject", "Numar document")};
     QuorlixPanes::setHeaders(stocPreturiModel, headers);
 }
 
@@ -386,11 +387,16 @@ void QStoc::refreshStocPreturi()
     const QString limit = QSettings().value(companyKey("stocs/limit")).toString();
     m_preturiType = storeType(stocArticoleId, true);
     QString sql;
+    // Each batch's money value as the position sums it, so that the
+    // batches' total is the position's entry value.
     if (m_preturiType == QLatin1String("IS")) {
-        sql = QStringLiteral("SELECT id_stoc_pret, format(cantitate,3), format(pret_intrare,2) FROM gest_stoc_pret "
+        sql = QStringLiteral("SELECT id_stoc_pret, format(cantitate,3), format(pret_intrare,2), "
+                             "format(ROUND(cantitate*pret_intrare,2)+ajustare,2) FROM gest_stoc_pret "
                              "WHERE id_stoc=? ORDER BY id_stoc_pret");
     } else if (m_preturiType == QLatin1String("FIFO")) {
         sql = QStringLiteral("SELECT id_stoc_lfifo, format(cantitate,3), format(pret_vanzare_cu_tva,2), "
+                             "format(ROUND(gest_stoc_lfifo.cantitate*gest_stoc_lfifo.pret_intrare,2)"
+                             "+gest_stoc_lfifo.ajustare,2), "
                              "date_operation, doc_aux_number FROM gest_stoc_lfifo, gest_arhiva_doc "
                              "WHERE gest_stoc_lfifo.id_arhiva_doc=gest_arhiva_doc.id_arhiva_doc "
                              "AND gest_stoc_lfifo.id_stoc=? AND gest_arhiva_doc.anulat<>'A' ");
@@ -434,8 +440,7 @@ void QStoc::refreshTotalView()
 {
     QuorlixAmounts::Sum valoare;
     for (int row = 0; row < stocPreturiModel->rowCount(); ++row)
-        valoare.addProduct(stocPreturiModel->index(row, 1).data().toString(),
-                           stocPreturiModel->index(row, 2).data().toString());
+        valoare.add(stocPreturiModel->index(row, 3).data().toString());
     setTotals(totalModel, {valoare});
     totalView->resizeColumnsToContents();
     totalView->setColumnWidth(0, 40);

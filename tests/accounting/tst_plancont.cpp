@@ -28,6 +28,8 @@ private Q_SLOTS:
     void duplicateSymbolShowsTheServersRefusal();
     void editChangesNameTypeAndValidity();
     void typeAndValidityCycle();
+    void accumulatorRefusedWhileItHoldsAnOpeningBalance_data();
+    void accumulatorRefusedWhileItHoldsAnOpeningBalance();
     void listingThroughTheHook();
     void emptyListDisablesRowCommands();
 
@@ -208,6 +210,71 @@ void TestPlanCont::typeAndValidityCycle()
     QCOMPARE(seen, (QStringList{"10", "00", "01", "02", "00"}));
     const QAbstractItemModel *model = editor.view()->model();
     QCOMPARE(model->index(editor.view()->currentIndex().row(), 4).data().toString(), QStringLiteral("Valid"));
+}
+
+void TestPlanCont::accumulatorRefusedWhileItHoldsAnOpeningBalance_data()
+{
+    QTest::addColumn<bool>("form"); // the edit form, or the V key's cycle
+    QTest::newRow("edit form") << true;
+    QTest::newRow("validity cycle") << false;
+}
+
+// An accumulator's opening balance is left out of the trial balance: the
+// account keeps its validity, the box names the balance, and once the balance
+// is on an analytic the account may become an accumulator.
+void TestPlanCont::accumulatorRefusedWhileItHoldsAnOpeningBalance()
+{
+    QFETCH(bool, form);
+    const QString symbol = form ? QStringLiteral("9931") : QStringLiteral("9932");
+    QVERIFY(m_company.exec(QStringLiteral("INSERT INTO quorlix_plan_cont (value_account, name_account, type_account, "
+                                          "valid_account) VALUES (?, 'Furnizori test', 0, 0), (?, 'Casa test', 0, 0), "
+                                          "(CONCAT(?, '.01'), 'Furnizor A', 1, 0)"),
+                           {symbol, symbol + QStringLiteral("9"), symbol}));
+    QVERIFY(m_company.exec(QStringLiteral("INSERT INTO quorlix_sold_initial (id_account, sold_debit, sold_credit, "
+                                          "current_year) VALUES (?, 77.00, 0, '2026'), (?, 0, 77.00, '2026')"),
+                           {m_company.accountId(symbol + QStringLiteral("9")), m_company.accountId(symbol)}));
+    // Opening balances as the trial balance reads them: accumulators left out.
+    auto balance = [&] {
+        return m_company
+            .scalar(QStringLiteral("SELECT CONCAT(SUM(s.sold_debit), '/', SUM(s.sold_credit)) FROM quorlix_sold_initial s "
+                                   "JOIN quorlix_plan_cont p ON p.id_account=s.id_account "
+                                   "WHERE p.value_account IN (?, ?, CONCAT(?, '.01')) AND p.valid_account<>1"),
+                    {symbol, symbol + QStringLiteral("9"), symbol})
+            .toString();
+    };
+    auto validity = [&] {
+        return m_company.scalar(QStringLiteral("SELECT valid_account FROM quorlix_plan_cont WHERE value_account=?"), {symbol})
+            .toInt();
+    };
+    QPlanContEditor editor(false, QString(), QStringLiteral("Planul de conturi"));
+    QuorlixUiRecorder ui;
+    for (int i = 0; i < 2; ++i)
+        ui.answerDialog([&](QDialog *d) {
+            d->findChild<QButtonGroup *>(QStringLiteral("valid"))->button(1)->setChecked(true);
+            return submit(d);
+        });
+    QAction *command = form ? editor.commandActions().at(1) : editor.commandActions().at(8);
+
+    QuorlixMessageRecorder boxes;
+    QVERIFY(selectSymbol(editor, symbol));
+    command->trigger();
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
+    QCOMPARE(boxes.last().text, QStringLiteral("Contul %1 are sold initial in 2026: debitor 0.00, creditor 77.00. Mutati "
+                                               "soldul pe un cont analitic inainte de a face contul acumulator")
+                                    .arg(symbol));
+    QCOMPARE(validity(), 0);
+    QCOMPARE(balance(), QStringLiteral("77.00/77.00"));
+
+    // The balance moved to the analytic: now the account may gather it.
+    QVERIFY(m_company.exec(QStringLiteral("UPDATE quorlix_sold_initial SET id_account=? WHERE id_account=?"),
+                           {m_company.accountId(symbol + QStringLiteral(".01")), m_company.accountId(symbol)}));
+    boxes.clear();
+    QVERIFY(selectSymbol(editor, symbol));
+    command->trigger();
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QCOMPARE(validity(), 1);
+    QCOMPARE(balance(), QStringLiteral("77.00/77.00"));
 }
 
 void TestPlanCont::listingThroughTheHook()

@@ -90,6 +90,15 @@ void TestSapelFile::parseLine_data()
     QTest::newRow("two records run together")
         << saleLine("1", code, "100", "1000", "X", "1") + saleLine("2", code, "200", "1000", "Y", "3")
         << "contine mai mult de o inregistrare" << false << QStringList();
+    QTest::newRow("a record with a short code run together")
+        << saleLine("1", code, "100", "1000", "X", "1") + saleLine("2", code.left(12), "200", "1000", "Y", "3")
+        << "contine mai mult de o inregistrare" << false << QStringList();
+    QTest::newRow("a trailing field after the record")
+        << saleLine("1", code, "100", "1000", "X", "3") + "X," << QString() << false
+        << QStringList{"1", code, "1.00", "1.000", QString("X").leftJustified(40), "3"};
+    QTest::newRow("trailing fields with commas after the record")
+        << saleLine("1", code, "100", "1000", "X", "1") + "0,0,0,TOTAL 1.00,0" << QString() << false
+        << QStringList{"1", code, "1.00", "1.000", QString("X").leftJustified(40), "1"};
     QTest::newRow("blanks after the record") << saleLine("1", code, "100", "1000", "X", "1") + "  " << QString() << false
                                              << QStringList{"1", code, "1.00", "1.000", QString("X").leftJustified(40), "1"};
 }

@@ -88,6 +88,8 @@ private Q_SLOTS:
     void limits_data();
     void limits();
     void totals();
+    void batchTotalIsThePositionValue_data();
+    void batchTotalIsThePositionValue();
     void unreachedCommands();
 
     void markingPrices_data();
@@ -305,14 +307,17 @@ void TestStoc::batchesByStoreType()
     setCurrentPosition(stoc.data(), QStringLiteral("1"));
     QCOMPARE(column(stoc->preturiModel(), 0), (QStringList{"11", "12", "13", "14"}));
     QCOMPARE(column(stoc->preturiModel(), 2), (QStringList{"5.95", "11.90", "23.80", "30.00"}));
-    QCOMPARE(column(stoc->preturiModel(), 4), (QStringList{"R0", "R1", "R2", "R4"}));
-    QCOMPARE(stoc->preturiModel()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Data intrare"));
+    QCOMPARE(column(stoc->preturiModel(), 3), (QStringList{"0.00", "20.00", "60.00", "375.00"}));
+    QCOMPARE(column(stoc->preturiModel(), 5), (QStringList{"R0", "R1", "R2", "R4"}));
+    QCOMPARE(stoc->preturiModel()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Valoare"));
+    QCOMPARE(stoc->preturiModel()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Data intrare"));
     QCOMPARE(stoc->preturiId(), QStringLiteral("11"));
     QVERIFY(stoc->preturiMarkAction()->isEnabled());
-    // IS: the specific batches, three columns.
+    // IS: the specific batches: quantity, price and value.
     setCurrentPosition(stoc.data(), QStringLiteral("2"));
     QCOMPARE(column(stoc->preturiModel(), 0), (QStringList{"21", "22"}));
-    QCOMPARE(stoc->preturiModel()->columnCount(), 3);
+    QCOMPARE(stoc->preturiModel()->columnCount(), 4);
+    QCOMPARE(column(stoc->preturiModel(), 3), (QStringList{"30.00", "8.00"}));
     QCOMPARE(stoc->preturiId(), QStringLiteral("21"));
     // Other types keep no batches: an empty pane and no batch marking.
     setCurrentPosition(stoc.data(), QStringLiteral("3"));
@@ -365,9 +370,65 @@ void TestStoc::totals()
     QCOMPARE(stoc->totalArticoleModelPtr()->index(0, 1).data().toString(), QStringLiteral("3,039.00"));
     QCOMPARE(stoc->totalArticoleModelPtr()->index(0, 2).data().toString(), QStringLiteral("3,039.00"));
     QCOMPARE(stoc->totalArticoleModelPtr()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Cant*Pret"));
-    // Batches of position 1: 2 x 11.90 + 3 x 23.80 + 15 x 30.00.
+    // Batches of position 1 at their entry values: 2 x 10 + 3 x 20 + 15 x 25
+    // (the one of the cancelled receipt left out).
     setCurrentPosition(stoc.data(), QStringLiteral("1"));
-    QCOMPARE(stoc->totalModelPtr()->index(0, 1).data().toString(), QStringLiteral("545.20"));
+    QCOMPARE(stoc->totalModelPtr()->index(0, 1).data().toString(), QStringLiteral("455.00"));
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.titles().join(',')));
+}
+
+// A position holds the sum of its batches' values, each rounded to the ban
+// with its adjustment: the batches pane shows those values, and its total is
+// the position's "Valoare intrare", not the sum of quantity x price.
+void TestStoc::batchTotalIsThePositionValue_data()
+{
+    QTest::addColumn<QString>("store");
+    QTest::addColumn<QString>("batches");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("total");
+    // 0.333 x 19.99 = 6.65667 and 2.750 x 18.45 = 50.7375: 57.39 unrounded.
+    QTest::newRow("IS") << "5"
+                        << "INSERT INTO gest_stoc_pret (id_stoc_pret, id_stoc, cantitate, pret_intrare, ajustare) VALUES "
+                           "(31,6,0.333,19.99,0), (32,6,2.750,18.45,0)"
+                        << QStringList{"6.66", "50.74"} << "57.40";
+    // The second batch left with an adjustment of a ban by an earlier issue.
+    QTest::newRow("FIFO") << "2"
+                          << "INSERT INTO gest_stoc_lfifo (id_stoc_lfifo, id_stoc, id_arhiva_doc, cantitate, pret_intrare, "
+                             "pret_vanzare_cu_tva, ajustare) VALUES (31,6,101,0.333,19.99,30,0), (32,6,102,2.750,18.45,30,0.01)"
+                          << QStringList{"6.66", "50.75"} << "57.41";
+}
+
+void TestStoc::batchTotalIsThePositionValue()
+{
+    QFETCH(QString, store);
+    QFETCH(QString, batches);
+    QFETCH(QStringList, values);
+    QFETCH(QString, total);
+    const auto restore = qScopeGuard([] {
+        StockFixture::exec(QStringLiteral("DELETE FROM gest_stoc WHERE id_stoc=6"));
+        StockFixture::exec(QStringLiteral("DELETE FROM gest_stoc_pret WHERE id_stoc=6"));
+        StockFixture::exec(QStringLiteral("DELETE FROM gest_stoc_lfifo WHERE id_stoc=6"));
+        StockFixture::exec(QStringLiteral("DELETE FROM gest_articole WHERE id_articol=90"));
+    });
+    QVERIFY(StockFixture::exec(QStringLiteral("INSERT INTO gest_articole (id_articol, name_articol, um_articol, id_group) "
+                                              "VALUES (90, 'Nisip', 'kg', 12)")));
+    QVERIFY(StockFixture::exec(batches));
+    // The position as the validations keep it: the sum of its batches' values.
+    QVERIFY(StockFixture::exec(QStringLiteral("INSERT INTO gest_stoc (id_stoc, id_store, id_group, id_articol, cantitate, "
+                                              "valoare_intrare, pret_intrare) SELECT 6, ?, 12, 90, SUM(cantitate), "
+                                              "SUM(ROUND(cantitate*pret_intrare, 2)+ajustare), 0 FROM "
+                                              "(SELECT cantitate, pret_intrare, ajustare FROM gest_stoc_pret WHERE id_stoc=6 "
+                                              "UNION ALL SELECT cantitate, pret_intrare, ajustare FROM gest_stoc_lfifo "
+                                              "WHERE id_stoc=6) b"),
+                               {store}));
+    storeSearch(QStringLiteral("^Nisip"));
+    QuorlixMessageRecorder boxes;
+    QScopedPointer<QStoc> stoc(openStoc());
+    setCurrentPosition(stoc.data(), QStringLiteral("6"));
+    QCOMPARE(stoc->articoleModel()->index(0, 5).data().toString(), total);
+    QCOMPARE(column(stoc->preturiModel(), 3), values);
+    QCOMPARE(stoc->totalModelPtr()->index(0, 1).data().toString(), total);
+    QCOMPARE(stoc->totalArticoleModelPtr()->index(0, 2).data().toString(), total);
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.titles().join(',')));
 }
 

@@ -9,6 +9,7 @@
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
+#include "quorlix_sapel.h"
 #include "quorlix_test.h"
 #include "quorlix_test_schema.h"
 #include "quorlix_ui.h"
@@ -159,6 +160,8 @@ private slots:
     void refusesAndPostsNothing();
     void cancelledDialogPostsNothing();
     void stockValueEqualsLedgerAtEveryStep();
+    void registerOversellIsMadeUpByTheNextIssues();
+    void backDatedIssueTakesOnlyEarlierBatches_data();
     void backDatedIssueTakesOnlyEarlierBatches();
     void receiptRefusesQuantitiesNotAboveZero_data();
     void receiptRefusesQuantitiesNotAboveZero();
@@ -777,27 +780,152 @@ void TestValidiesScript::stockValueEqualsLedgerAtEveryStep()
     QCOMPARE(fifoPieces, QStringLiteral("0.30,0.11,3.26"));
 }
 
+// The register sells more coffee than the shop holds: its last batch goes
+// below zero. An invoice then sees the position as it is, net of that
+// deficit: it takes the batch below zero whole, the rest from the next batch
+// at its value; one past the net quantity is refused, and the position sold
+// out is worth 0.00. After every step each stock account equals its positions.
+void TestValidiesScript::registerOversellIsMadeUpByTheNextIssues()
+{
+    QString error;
+    const QStringList batches = batchIds(m_stocCafea);
+    QCOMPARE(batches.size(), 2);
+    const auto registerSale = [&](const QString &quantity) {
+        QuorlixSapel::SaleRecord sale;
+        sale.line = 1;
+        sale.registerNumber = QStringLiteral("1");
+        sale.barcode = QStringLiteral("5940000001011");
+        sale.price = QStringLiteral("30.00");
+        sale.quantity = quantity;
+        sale.name = QStringLiteral("Cafea");
+        sale.vatCode = QStringLiteral("1");
+        QuorlixSapel::Failure failure;
+        if (!QuorlixSapel::stage(db(), {sale}, &failure)) {
+            error = failure.text();
+            return false;
+        }
+        const QuorlixSapel::Outcome outcome = QuorlixSapel::validate(db(), kUser);
+        error = outcome.text + outcome.failure.text();
+        return outcome.kind == QuorlixSapel::Outcome::Posted;
+    };
+    int saleNumber = 0;
+    QString refusal;
+    const auto invoice = [&](const QString &quantity) {
+        if (!addLine({StoreMagazin, GroupMagazin, ArticleCafea, m_stocCafea, 0, BarcodeCafea, quantity, "30.00", "", "21",
+                      0}))
+            return false;
+        m_boxes->clear();
+        const bool failed = validate(QStringLiteral("21"), 2, kPartner, QStringLiteral("F-%1").arg(++saleNumber));
+        refusal = m_boxes->isEmpty() ? QString() : m_boxes->last().text;
+        if (failed)
+            exec("DELETE FROM gest_iesiri WHERE username=?", {kUser});
+        return !failed && m_boxes->isEmpty();
+    };
+    const QString position = QStringLiteral("SELECT CONCAT(cantitate, '/', valoare_intrare) FROM gest_stoc WHERE id_stoc=?");
+    const QString pieces = QStringLiteral("SELECT GROUP_CONCAT(CONCAT(x.id_stoc_lfifo, ':', x.cantitate, ':', x.valoare) "
+                                          "ORDER BY x.id_arhiva_desc) FROM gest_arhiva_desc x WHERE x.id_arhiva_doc="
+                                          "(SELECT MAX(id_arhiva_doc) FROM gest_arhiva_doc)");
+    int received = 0;
+    struct Step {
+        const char *name;
+        std::function<bool()> run;
+        const char *position;
+    };
+    const QList<Step> steps = {
+        // 2 at 10.00 whole, 3.5 of the 3 at 20.00: that batch holds -0.500, -10.00.
+        {"register sale of 5.5 of the 5 held", [&] { return registerSale(QStringLiteral("5.500")); }, "-0.500/-10.00"},
+        {"receipt of 2 at 12.00",
+         [&] {
+             received = receive(QDate(2026, 3, 21), {{StoreMagazin, GroupMagazin, ArticleCafea, BarcodeCafea, "2", "12.00",
+                                                      "", ""}},
+                                &error);
+             return received != 0;
+         },
+         "1.500/14.00"},
+        {"invoice of 1: the deficit whole, 1.5 of the new batch", [&] { return invoice(QStringLiteral("1")); },
+         "0.500/6.00"},
+        {"invoice of 1 past the net quantity, refused",
+         [&] {
+             return !invoice(QStringLiteral("1"))
+                    && refusal.contains(QStringLiteral("Stoc insuficient pentru \"Cafea\": cerut 1.000, existent 0.500"));
+         },
+         "0.500/6.00"},
+        {"invoice of the 0.5 left", [&] { return invoice(QStringLiteral("0.5")); }, "0.000/0.00"},
+        {"invoice once sold out, refused",
+         [&] {
+             return !invoice(QStringLiteral("0.001"))
+                    && refusal.contains(QStringLiteral("Stoc insuficient pentru \"Cafea\": cerut 0.001, existent 0.000"));
+         },
+         "0.000/0.00"},
+        // The deficit comes back with its value, and so do the 1.5 at 12.00.
+        {"cancel of the invoice that made up the deficit",
+         [&] {
+             m_boxes->clear();
+             return cancel(QStringLiteral("02"),
+                           scalar("SELECT id_arhiva_doc FROM gest_arhiva_doc WHERE doc_number='F-1'").toInt());
+         },
+         "1.000/8.00"},
+    };
+    QString firstInvoicePieces;
+    for (const Step &step : steps) {
+        const QString before = tablesState(false);
+        const bool refused = QByteArray(step.name).contains("refused");
+        QVERIFY2(step.run(), qPrintable(QStringLiteral("%1: %2 %3").arg(QLatin1String(step.name), error, refusal)));
+        if (refused)
+            QCOMPARE(tablesState(false), before);
+        QCOMPARE(text(position, {m_stocCafea}), QLatin1String(step.position));
+        QVERIFY2(stockAccountsOffLedger().isEmpty(),
+                 qPrintable(QLatin1String(step.name) + QStringLiteral(": ") + stockAccounts()));
+        QVERIFY2(positionsOffTheirBatches().isEmpty(), step.name);
+        if (firstInvoicePieces.isEmpty() && saleNumber == 1)
+            firstInvoicePieces = text(pieces);
+    }
+    const QString newBatch = batchIds(m_stocCafea).last();
+    QCOMPARE(firstInvoicePieces, QStringLiteral("%1:-0.500:-10.00,%2:1.500:18.00").arg(batches.at(1), newBatch));
+    QCOMPARE(rows("SELECT cantitate, ROUND(cantitate*pret_intrare, 2)+ajustare FROM gest_stoc_lfifo WHERE id_stoc=? "
+                  "ORDER BY id_stoc_lfifo",
+                  {m_stocCafea}),
+             QStringLiteral("0.000|0.00;-0.500|-10.00;1.500|18.00"));
+}
+
+void TestValidiesScript::backDatedIssueTakesOnlyEarlierBatches_data()
+{
+    QTest::addColumn<int>("store");
+    QTest::addColumn<QString>("shortage");
+    QTest::newRow("FIFO") << int(StoreDepozit) << "Stoc insuficient pentru \"Ciment\": cerut 5.000, existent 0.000";
+    QTest::newRow("IS") << int(StoreMateriale)
+                        << "Stoc insuficient pentru \"Ciment\": cerut 5.000, existent 0.000 (lot %1)";
+}
+
 // Stock received after the issue's date is not there yet: the issue is
 // refused as any shortage and writes nothing; dated after the receipt it posts.
 void TestValidiesScript::backDatedIssueTakesOnlyEarlierBatches()
 {
+    QFETCH(int, store);
+    QFETCH(QString, shortage);
     QString error;
-    QVERIFY2(receive(QDate(2026, 12, 10), {{StoreDepozit, GroupMarfuri, ArticleCiment, 0, "10", "4.00", "", ""}}, &error),
-             qPrintable(error));
-    const int stoc = position(StoreDepozit, GroupMarfuri, ArticleCiment);
+    // The position after the receipt of 10 at 4.00 and the issue of 5 of them.
+    const QString expected = text("SELECT CONCAT(IFNULL(MAX(cantitate), 0)+5, '|', IFNULL(MAX(valoare_intrare), 0)+20) "
+                                  "FROM gest_stoc WHERE id_store=? AND id_group=? AND id_articol=?",
+                                  {store, int(GroupMarfuri), int(ArticleCiment)});
+    const int receipt = receive(QDate(2026, 12, 10), {{store, GroupMarfuri, ArticleCiment, 0, "10", "4.00", "", ""}}, &error);
+    QVERIFY2(receipt, qPrintable(error));
+    const int stoc = position(store, GroupMarfuri, ArticleCiment);
     QVERIFY(stoc);
+    const int batch = scalar("SELECT id_stoc_pret FROM gest_arhiva_row WHERE id_arhiva_doc=?", {receipt}).toInt();
     QVERIFY(setWorkingDate(QDate(2026, 12, 5)));
-    QVERIFY(addLine({StoreDepozit, GroupMarfuri, ArticleCiment, stoc, 0, 0, "5", "6.00", "", "21", 0}));
+    QVERIFY(addLine({store, GroupMarfuri, ArticleCiment, stoc, batch, 0, "5", "6.00", "", "21", 0}));
     const QString before = tablesState(false);
     QVERIFY(validate(QStringLiteral("21"), 2));
-    QVERIFY(m_boxes->has(QStringLiteral("Eroare"), QStringLiteral("Stoc insuficient pentru \"Ciment\": cerut 5.000, existent 0.000")));
+    QVERIFY2(m_boxes->has(QStringLiteral("Eroare"), shortage.contains(QLatin1String("%1")) ? shortage.arg(batch) : shortage),
+             qPrintable(m_boxes->isEmpty() ? QString() : m_boxes->last().text));
     QCOMPARE(tablesState(false), before);
 
     m_boxes->clear();
     QVERIFY(setWorkingDate(QDate(2026, 12, 12)));
     QVERIFY(!validate(QStringLiteral("21"), 2));
     QVERIFY(m_boxes->isEmpty());
-    QCOMPARE(rows("SELECT cantitate, valoare_intrare FROM gest_stoc WHERE id_stoc=?", {stoc}), QStringLiteral("5.000|20.00"));
+    QCOMPARE(rows("SELECT cantitate, valoare_intrare FROM gest_stoc WHERE id_stoc=?", {stoc}), expected);
 }
 
 void TestValidiesScript::receiptRefusesQuantitiesNotAboveZero_data()
