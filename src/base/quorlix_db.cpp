@@ -104,39 +104,44 @@ QSqlDatabase company()
     return db;
 }
 
-bool companyBeingUpdated(const QSqlDatabase &db, const QString &database, QString *text)
+namespace {
+// The session id that marks `database`; null when none (or no catalogue can tell).
+QVariant updateMark(const QSqlDatabase &db, const QString &database)
 {
     if (!isValidDatabaseName(database))
-        return false;
+        return QVariant();
     QSqlQuery q(db);
     if (!exec(q, QStringLiteral("SELECT update_session FROM quorlix.companies WHERE company_directory = ? "
                                 "AND update_session IS NOT NULL"),
               {database})
         || !q.next())
+        return QVariant();
+    return q.value(0);
+}
+} // namespace
+
+bool companyBeingUpdated(const QSqlDatabase &db, const QString &database, QString *text)
+{
+    if (updateMark(db, database).isNull())
         return false;
     if (text)
         *text = QCoreApplication::translate("QuorlixDb",
                                             "Firma %1 este in curs de actualizare de catre administrator: nu se "
                                             "poate lucra in ea pana la sfarsitul actualizarii.\n\n"
                                             "Daca nu mai ruleaza nicio actualizare (programul s-a oprit in timpul "
-                                            "ei), administratorul (root) sterge semnul ramas: in Config > Manage "
-                                            "databases alege firma si porneste din nou \"Update the selected "
-                                            "database\", sau ruleaza pe server:\n%2")
+                                            "ei), semnul ramas se sterge cand administratorul (root) intra in "
+                                            "firma; apoi el porneste din nou \"Update the selected database\" din "
+                                            "Config > Manage databases. Se poate sterge si pe server:\n%2")
                     .arg(database, clearUpdateMarkStatement(database));
     return true;
 }
 
 bool clearStaleUpdateMark(const QSqlDatabase &db, const QString &database, QString *text)
 {
-    if (!isValidDatabaseName(database))
+    const QVariant mark = updateMark(db, database);
+    if (mark.isNull())
         return false;
     QSqlQuery q(db);
-    if (!exec(q, QStringLiteral("SELECT update_session FROM quorlix.companies WHERE company_directory = ? "
-                                "AND update_session IS NOT NULL"),
-              {database})
-        || !q.next())
-        return false;
-    const QVariant mark = q.value(0);
     if (!exec(q, QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ?"), {mark})
         || !q.next() || q.value(0).toInt() != 0)
         return false;
