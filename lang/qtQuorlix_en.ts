@@ -2256,6 +2256,10 @@ B$ ends with B</translation>
         <source>%1 pozitii de stoc au luat valoarea loturilor lor, asa cum au postat-o documentele (diferenta %2)</source>
         <translation>%1 stock positions took the value of their batches, as the documents posted it (difference %2)</translation>
     </message>
+    <message>
+        <source>%1: neschimbata (catalogul quorlix nu a fost actualizat)</source>
+        <translation>%1: unchanged (the quorlix catalogue was not updated)</translation>
+    </message>
 </context>
 <context>
     <name>QDatabaseLineEdit</name>

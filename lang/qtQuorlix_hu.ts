@@ -2256,6 +2256,10 @@ B$ B-re végződik</translation>
         <source>%1 pozitii de stoc au luat valoarea loturilor lor, asa cum au postat-o documentele (diferenta %2)</source>
         <translation>%1 készletpozíció felvette tételei értékét, ahogy a bizonylatok könyvelték (eltérés: %2)</translation>
     </message>
+    <message>
+        <source>%1: neschimbata (catalogul quorlix nu a fost actualizat)</source>
+        <translation>%1: változatlan (a quorlix katalógus nem lett frissítve)</translation>
+    </message>
 </context>
 <context>
     <name>QDatabaseLineEdit</name>

@@ -657,9 +657,10 @@ void QDatabaseEditor::updateAll()
         catalogue = updateCatalogue(&outcome);
         report << outcome;
     }
-    if (catalogue || !catalogueFirst)
-        for (const QString &name : std::as_const(names))
-            report << updateCompanyDatabase(name);
+    for (const QString &name : std::as_const(names))
+        report << (catalogue || !catalogueFirst
+                       ? updateCompanyDatabase(name)
+                       : tr("%1: neschimbata (catalogul quorlix nu a fost actualizat)").arg(name));
     if (!catalogueFirst) {
         catalogue = updateCatalogue(&outcome);
         report << outcome;

@@ -86,6 +86,7 @@ private slots:
     void toldPlainlyAtValidation_data();
     void toldPlainlyAtValidation();
     void oneUpdateAllBringsEverythingUpToDate();
+    void oldCatalogueFailingLeavesCompanies();
     void validationAfterServerRestart();
 
 private:
@@ -293,6 +294,44 @@ void TestUpgrade::oneUpdateAllBringsEverythingUpToDate()
     QCOMPARE(rows(QStringLiteral("SELECT cantitate, valoare_intrare FROM gest_stoc WHERE id_stoc IN (1, 2)")),
              QStringLiteral("0.000|0.00;0.000|0.00"));
     QCOMPARE(stockAccounts(), QStringLiteral("371.01|39.01/39.01;371.11|0.00/0.00"));
+
+    // Updated again, a company of this release keeps every figure as it is.
+    const QString state = tablesState();
+    boxes.clear();
+    QDatabaseEditor editor(QStringLiteral("Manage the databases and user rights"), nullptr);
+    const QString line = editor.updateCompanyDatabase(m_company);
+    QVERIFY2(line.startsWith(m_company + QStringLiteral(": actualizata"))
+                 && !line.contains(QStringLiteral("pozitii de stoc")),
+             qPrintable(line));
+    QCOMPARE(tablesState(), state);
+}
+
+// The old catalogue goes first; when it cannot be updated the companies are
+// left as they are (they could not be marked) and no restart is asked for.
+void TestUpgrade::oldCatalogueFailingLeavesCompanies()
+{
+    QFile shipped(qEnvironmentVariable("QUORLIX_SOURCE_DIR") + QStringLiteral("/data/new_quorlix.sql"));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QString script = QString::fromUtf8(shipped.readAll());
+    const int at = script.indexOf(QStringLiteral("\n# Value lists"));
+    QVERIFY(at > 0);
+    script.insert(at + 1, QStringLiteral("INSERT INTO `\\i`.no_such_table VALUES (1)\n\n"));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile broken(folder.filePath(QStringLiteral("new_quorlix.sql")));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write(script.toUtf8());
+    broken.close();
+    const QString before = tablesState();
+    QuorlixMessageRecorder boxes;
+    qputenv("QUORLIX_DATA_DIR", folder.path().toLocal8Bit());
+    updateAll(boxes);
+    qunsetenv("QUORLIX_DATA_DIR");
+    QVERIFY2(!boxes.has(QStringLiteral("Update"), Restart), qPrintable(boxes.titles().join(QLatin1Char('|'))));
+    QVERIFY(boxes.has(QStringLiteral("Update"), QStringLiteral("quorlix: neschimbata")));
+    QVERIFY(boxes.has(QStringLiteral("Update"), m_company + QStringLiteral(": neschimbata (catalogul quorlix")));
+    QCOMPARE(tablesState(), before);
+    QCOMPARE(QuorlixDb::missingCompanyColumns(QuorlixDb::company(), m_company).size(), 4);
 }
 
 // The server goes down and comes back (a crash, a reboot): the next
