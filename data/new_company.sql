@@ -7,7 +7,9 @@
 #  00.03 seeds the tables whose rows an update copies back, and registers the
 #        company in the catalogue as its last statement (creation only);
 #  00.04 seeds only the tables an update does not copy back (creation and
-#        every update).
+#        every update);
+#  00.05 gives rows copied from an older release the values the current
+#        scripts keep (every update, after the copy).
 # Every table is InnoDB, utf8mb4, collation utf8mb4_unicode_ci (the catalogue's).
 # No foreign keys, triggers or views: the update moves tables one by one.
 $$00.01
@@ -1087,4 +1089,207 @@ INSERT INTO `\i`.quorlix_version (version) VALUES ('2.2.0 beta3')
 UPDATE `\i`.gest_tva SET cod_casa='1' WHERE procent_tva=21
 
 UPDATE `\i`.gest_tva SET cod_casa='3' WHERE procent_tva=11
+
+
+$$00.05
+
+# Run by the update after the old rows are copied into the new tables (\i is
+# the rebuilt database, not yet in use). An older release kept no money value
+# on issue pieces and rows, and posted the fall of each position rounded as a
+# whole: such pieces and rows get the values their entries posted (each at
+# ROUND(quantity * price, 2), the rounding left in the entry on the largest),
+# so that a cancel gives back exactly what was posted. Then each batch holds
+# what its receipt brought less what the issues took, and each FIFO or "IS"
+# position the sum of its batches. Rows that carry their values change nothing.
+
+DROP TABLE IF EXISTS `\i`.update_cv_bucati, `\i`.update_cv_rest, `\i`.update_cv_randuri, `\i`.update_cv_pozitii,
+`\i`.update_cv_resturi
+
+# Pieces (F) and rows of "IS" and average-price positions (R) of issues not
+# cancelled that carry no value, with the stock account of their position.
+
+CREATE TABLE `\i`.update_cv_bucati (
+fel CHAR(1) NOT NULL, id INT NOT NULL, id_arhiva_doc INT NOT NULL, id_stoc INT NOT NULL, id_lot INT NOT NULL,
+cont VARCHAR(20) NOT NULL, cantitate DECIMAL(15,3) NOT NULL, valoare DECIMAL(17,2) NOT NULL, medie TINYINT NOT NULL,
+PRIMARY KEY (fel, id), KEY doc (id_arhiva_doc, cont)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
+
+INSERT INTO `\i`.update_cv_bucati (fel, id, id_arhiva_doc, id_stoc, id_lot, cont, cantitate, valoare, medie)
+SELECT 'F', x.id_arhiva_desc, x.id_arhiva_doc, f.id_stoc, f.id_stoc_lfifo, IFNULL(g.cont_magazie, ''), x.cantitate,
+ROUND(x.cantitate*f.pret_intrare, 2), 0
+FROM `\i`.gest_arhiva_desc x
+JOIN `\i`.gest_arhiva_doc d ON d.id_arhiva_doc=x.id_arhiva_doc
+JOIN `\i`.gest_stoc_lfifo f ON f.id_stoc_lfifo=x.id_stoc_lfifo
+LEFT JOIN `\i`.gest_stoc s ON s.id_stoc=f.id_stoc
+LEFT JOIN `\i`.gest_grupe g ON g.id_group=s.id_group
+WHERE x.valoare IS NULL AND d.anulat<>'A'
+
+INSERT INTO `\i`.update_cv_bucati (fel, id, id_arhiva_doc, id_stoc, id_lot, cont, cantitate, valoare, medie)
+SELECT 'R', r.id_arhiva_row, r.id_arhiva_doc, r.id_stoc, IF(m.type_store='IS', r.id_stoc_pret, 0),
+IFNULL(g.cont_magazie, ''), r.cantitate, ROUND(r.cantitate*r.pret_intrare, 2), m.type_store<>'IS'
+FROM `\i`.gest_arhiva_row r
+JOIN `\i`.gest_arhiva_doc d ON d.id_arhiva_doc=r.id_arhiva_doc
+JOIN `\i`.gest_documente t ON t.id_document=d.id_document AND t.type_document='IES'
+JOIN `\i`.gest_stoc s ON s.id_stoc=r.id_stoc
+JOIN `\i`.gest_magazii m ON m.id_store=s.id_store
+LEFT JOIN `\i`.gest_grupe g ON g.id_group=s.id_group
+WHERE r.valoare_intrare IS NULL AND d.anulat<>'A' AND m.type_store NOT IN ('FIFO', 'NS')
+
+# What each document's entry credited to each stock account, less the
+# rounded values: a rounding-sized rest goes to the largest piece or row. A
+# larger one (an entry changed by hand) is no rounding and is left alone.
+
+CREATE TABLE `\i`.update_cv_rest (
+id_arhiva_doc INT NOT NULL, cont VARCHAR(20) NOT NULL, rest DECIMAL(17,2) NOT NULL, marja DECIMAL(17,3) NOT NULL,
+fel CHAR(1) NULL, id INT NULL, PRIMARY KEY (id_arhiva_doc, cont)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
+
+INSERT INTO `\i`.update_cv_rest (id_arhiva_doc, cont, rest, marja)
+SELECT b.id_arhiva_doc, b.cont,
+(SELECT IFNULL(SUM(c.suma), 0) FROM `\i`.quorlix_centr_cont c
+JOIN `\i`.quorlix_centr_row w ON w.id_centr_row=c.id_centr_row
+JOIN `\i`.quorlix_plan_cont a ON a.id_account=c.id_account
+WHERE w.id_arhiva_doc=b.id_arhiva_doc AND c.debit_credit=1 AND a.value_account=b.cont) - SUM(b.valoare),
+0.02*(COUNT(*)+1) + 0.005*SUM(IF(b.medie=1, b.cantitate, 0))
+FROM `\i`.update_cv_bucati b
+WHERE b.cont<>'' AND EXISTS (SELECT 1 FROM `\i`.quorlix_centr_row w WHERE w.id_arhiva_doc=b.id_arhiva_doc)
+GROUP BY b.id_arhiva_doc, b.cont
+
+UPDATE `\i`.update_cv_rest r SET
+r.fel=(SELECT b.fel FROM `\i`.update_cv_bucati b WHERE b.id_arhiva_doc=r.id_arhiva_doc AND b.cont=r.cont
+ORDER BY b.valoare DESC, b.fel, b.id DESC LIMIT 1),
+r.id=(SELECT b.id FROM `\i`.update_cv_bucati b WHERE b.id_arhiva_doc=r.id_arhiva_doc AND b.cont=r.cont
+ORDER BY b.valoare DESC, b.fel, b.id DESC LIMIT 1)
+WHERE r.rest<>0 AND ABS(r.rest)<=r.marja
+
+UPDATE `\i`.update_cv_bucati b JOIN `\i`.update_cv_rest r ON r.fel=b.fel AND r.id=b.id
+SET b.valoare=b.valoare+r.rest
+
+UPDATE `\i`.gest_arhiva_desc x JOIN `\i`.update_cv_bucati b ON b.fel='F' AND b.id=x.id_arhiva_desc
+SET x.valoare=b.valoare
+
+UPDATE `\i`.gest_arhiva_row r JOIN `\i`.update_cv_bucati b ON b.fel='R' AND b.id=r.id_arhiva_row
+SET r.valoare_intrare=b.valoare
+
+# FIFO rows of those issues: the value of their pieces on the row's position
+# (when two rows share a position, the last takes what the others leave).
+
+CREATE TABLE `\i`.update_cv_randuri (
+id_arhiva_row INT NOT NULL PRIMARY KEY, id_arhiva_doc INT NOT NULL, id_stoc INT NOT NULL, valoare DECIMAL(17,2) NOT NULL
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
+
+INSERT INTO `\i`.update_cv_randuri (id_arhiva_row, id_arhiva_doc, id_stoc, valoare)
+SELECT r.id_arhiva_row, r.id_arhiva_doc, r.id_stoc, ROUND(r.cantitate*r.pret_intrare, 2)
+FROM `\i`.gest_arhiva_row r
+JOIN `\i`.gest_arhiva_doc d ON d.id_arhiva_doc=r.id_arhiva_doc
+JOIN `\i`.gest_documente t ON t.id_document=d.id_document AND t.type_document='IES'
+JOIN `\i`.gest_stoc s ON s.id_stoc=r.id_stoc
+JOIN `\i`.gest_magazii m ON m.id_store=s.id_store
+WHERE r.valoare_intrare IS NULL AND d.anulat<>'A' AND m.type_store='FIFO'
+
+CREATE TABLE `\i`.update_cv_pozitii (
+id_arhiva_doc INT NOT NULL, id_stoc INT NOT NULL, ultim INT NOT NULL, randuri DECIMAL(17,2) NOT NULL,
+bucati DECIMAL(17,2) NOT NULL DEFAULT 0, PRIMARY KEY (id_arhiva_doc, id_stoc)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
+
+INSERT INTO `\i`.update_cv_pozitii (id_arhiva_doc, id_stoc, ultim, randuri)
+SELECT id_arhiva_doc, id_stoc, MAX(id_arhiva_row), SUM(valoare) FROM `\i`.update_cv_randuri
+GROUP BY id_arhiva_doc, id_stoc
+
+UPDATE `\i`.update_cv_pozitii p SET p.bucati=(SELECT IFNULL(SUM(x.valoare), 0) FROM `\i`.gest_arhiva_desc x
+JOIN `\i`.gest_stoc_lfifo f ON f.id_stoc_lfifo=x.id_stoc_lfifo
+WHERE x.id_arhiva_doc=p.id_arhiva_doc AND f.id_stoc=p.id_stoc)
+
+UPDATE `\i`.update_cv_randuri r JOIN `\i`.update_cv_pozitii p ON p.ultim=r.id_arhiva_row
+SET r.valoare=r.valoare+p.bucati-p.randuri
+
+UPDATE `\i`.gest_arhiva_row r JOIN `\i`.update_cv_randuri c ON c.id_arhiva_row=r.id_arhiva_row
+SET r.valoare_intrare=c.valoare
+
+# Rows of "NS" positions moved no value; a receipt's rows posted their
+# rounded value.
+
+UPDATE `\i`.gest_arhiva_row r
+JOIN `\i`.gest_arhiva_doc d ON d.id_arhiva_doc=r.id_arhiva_doc
+JOIN `\i`.gest_documente t ON t.id_document=d.id_document AND t.type_document='IES'
+JOIN `\i`.gest_stoc s ON s.id_stoc=r.id_stoc
+JOIN `\i`.gest_magazii m ON m.id_store=s.id_store
+SET r.valoare_intrare=0
+WHERE r.valoare_intrare IS NULL AND d.anulat<>'A' AND m.type_store='NS'
+
+UPDATE `\i`.gest_arhiva_row r
+JOIN `\i`.gest_arhiva_doc d ON d.id_arhiva_doc=r.id_arhiva_doc
+JOIN `\i`.gest_documente t ON t.id_document=d.id_document AND t.type_document='INT'
+SET r.valoare_intrare=ROUND(r.cantitate*r.pret_intrare, 2)
+WHERE r.valoare_intrare IS NULL
+
+# The batches those pieces and rows took from: what the receipt brought, the
+# whole quantity at the price rounded to the ban, less what the issues took.
+
+UPDATE `\i`.gest_stoc_lfifo f JOIN (SELECT x.id_stoc_lfifo, SUM(x.cantitate) AS luat, SUM(x.valoare) AS valoare
+FROM `\i`.gest_arhiva_desc x WHERE x.id_stoc_lfifo IN (SELECT id_lot FROM `\i`.update_cv_bucati WHERE fel='F')
+GROUP BY x.id_stoc_lfifo) t ON t.id_stoc_lfifo=f.id_stoc_lfifo
+SET f.ajustare=ROUND((f.cantitate+t.luat)*f.pret_intrare, 2)-t.valoare-ROUND(f.cantitate*f.pret_intrare, 2)
+WHERE f.ajustare=0 AND t.valoare IS NOT NULL
+
+UPDATE `\i`.gest_stoc_pret p JOIN (SELECT r.id_stoc_pret, r.id_stoc, SUM(r.cantitate) AS luat,
+SUM(r.valoare_intrare) AS valoare
+FROM `\i`.gest_arhiva_row r
+JOIN `\i`.gest_arhiva_doc d ON d.id_arhiva_doc=r.id_arhiva_doc
+JOIN `\i`.gest_documente t ON t.id_document=d.id_document AND t.type_document='IES'
+WHERE d.anulat<>'A' AND (r.id_stoc_pret, r.id_stoc) IN (SELECT id_lot, id_stoc FROM `\i`.update_cv_bucati
+WHERE fel='R' AND medie=0)
+GROUP BY r.id_stoc_pret, r.id_stoc) t ON t.id_stoc_pret=p.id_stoc_pret AND t.id_stoc=p.id_stoc
+SET p.ajustare=ROUND((p.cantitate+t.luat)*p.pret_intrare, 2)-t.valoare-ROUND(p.cantitate*p.pret_intrare, 2)
+WHERE p.ajustare=0 AND t.valoare IS NOT NULL
+
+# What the rounding left on an emptied batch, which no issue takes from
+# again, goes to the position's fullest batch still in stock.
+
+CREATE TABLE `\i`.update_cv_resturi (
+tip CHAR(2) NOT NULL, id_stoc INT NOT NULL, rest DECIMAL(17,2) NOT NULL, id_lot INT NULL, PRIMARY KEY (tip, id_stoc)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
+
+INSERT INTO `\i`.update_cv_resturi (tip, id_stoc, rest)
+SELECT 'F', id_stoc, SUM(ajustare) FROM `\i`.gest_stoc_lfifo WHERE cantitate=0 AND ajustare<>0 GROUP BY id_stoc
+
+INSERT INTO `\i`.update_cv_resturi (tip, id_stoc, rest)
+SELECT 'IS', id_stoc, SUM(ajustare) FROM `\i`.gest_stoc_pret WHERE cantitate=0 AND ajustare<>0 GROUP BY id_stoc
+
+UPDATE `\i`.update_cv_resturi r SET r.id_lot=(SELECT f.id_stoc_lfifo FROM `\i`.gest_stoc_lfifo f
+WHERE f.id_stoc=r.id_stoc AND f.cantitate>0 ORDER BY f.cantitate DESC, f.id_stoc_lfifo DESC LIMIT 1) WHERE r.tip='F'
+
+UPDATE `\i`.update_cv_resturi r SET r.id_lot=(SELECT p.id_stoc_pret FROM `\i`.gest_stoc_pret p
+WHERE p.id_stoc=r.id_stoc AND p.cantitate>0 ORDER BY p.cantitate DESC, p.id_stoc_pret DESC LIMIT 1) WHERE r.tip='IS'
+
+UPDATE `\i`.gest_stoc_lfifo f JOIN `\i`.update_cv_resturi r ON r.tip='F' AND r.id_lot=f.id_stoc_lfifo
+SET f.ajustare=f.ajustare+r.rest
+
+UPDATE `\i`.gest_stoc_lfifo f JOIN `\i`.update_cv_resturi r ON r.tip='F' AND r.id_stoc=f.id_stoc
+SET f.ajustare=0 WHERE f.cantitate=0 AND r.id_lot IS NOT NULL
+
+UPDATE `\i`.gest_stoc_pret p JOIN `\i`.update_cv_resturi r ON r.tip='IS' AND r.id_lot=p.id_stoc_pret
+SET p.ajustare=p.ajustare+r.rest
+
+UPDATE `\i`.gest_stoc_pret p JOIN `\i`.update_cv_resturi r ON r.tip='IS' AND r.id_stoc=p.id_stoc
+SET p.ajustare=0 WHERE p.cantitate=0 AND r.id_lot IS NOT NULL
+
+# Each FIFO and "IS" position with batches is their sum.
+
+UPDATE `\i`.gest_stoc s
+SET s.valoare_intrare=(SELECT SUM(ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare) FROM `\i`.gest_stoc_lfifo f
+WHERE f.id_stoc=s.id_stoc),
+s.pret_intrare=IF(s.cantitate=0, 0, ROUND(s.valoare_intrare/s.cantitate, 2))
+WHERE s.id_store IN (SELECT id_store FROM `\i`.gest_magazii WHERE type_store='FIFO')
+AND EXISTS (SELECT 1 FROM `\i`.gest_stoc_lfifo f WHERE f.id_stoc=s.id_stoc)
+
+UPDATE `\i`.gest_stoc s
+SET s.valoare_intrare=(SELECT SUM(ROUND(p.cantitate*p.pret_intrare, 2)+p.ajustare) FROM `\i`.gest_stoc_pret p
+WHERE p.id_stoc=s.id_stoc),
+s.pret_intrare=IF(s.cantitate=0, 0, ROUND(s.valoare_intrare/s.cantitate, 2))
+WHERE s.id_store IN (SELECT id_store FROM `\i`.gest_magazii WHERE type_store='IS')
+AND EXISTS (SELECT 1 FROM `\i`.gest_stoc_pret p WHERE p.id_stoc=s.id_stoc)
+
+DROP TABLE IF EXISTS `\i`.update_cv_bucati, `\i`.update_cv_rest, `\i`.update_cv_randuri, `\i`.update_cv_pozitii,
+`\i`.update_cv_resturi
 

@@ -2252,6 +2252,14 @@ B$ ends with B</translation>
         <source>semnul de actualizare nu a putut fi sters (%1); stergeti-l cu: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 pozitii de stoc au luat valoarea loturilor lor, asa cum au postat-o documentele (diferenta %2)</source>
+        <translation>%1 stock positions took the value of their batches, as the documents posted it (difference %2)</translation>
+    </message>
+    <message>
+        <source>%1: neschimbata (catalogul quorlix nu a fost actualizat)</source>
+        <translation>%1: unchanged (the quorlix catalogue was not updated)</translation>
+    </message>
 </context>
 <context>
     <name>QDatabaseLineEdit</name>
@@ -3281,6 +3289,14 @@ between 100 and 200
     <message>
         <source>Eroare </source>
         <translation>Error </translation>
+    </message>
+    <message>
+        <source>Actualizare necesara</source>
+        <translation>Update needed</translation>
+    </message>
+    <message>
+        <source>Nimic nu a fost scris.</source>
+        <translation>Nothing was written.</translation>
     </message>
 </context>
 <context>
@@ -4671,6 +4687,10 @@ Listarea nu s-a facut.</source>
     <message>
         <source>Firma in curs de actualizare</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actualizare necesara</source>
+        <translation>Update needed</translation>
     </message>
 </context>
 <context>
@@ -7295,9 +7315,32 @@ between 100 and 200
     <message>
         <source>Firma %1 este in curs de actualizare de catre administrator: nu se poate lucra in ea pana la sfarsitul actualizarii.
 
-Daca nu mai ruleaza nicio actualizare (programul s-a oprit in timpul ei), administratorul (root) sterge semnul ramas: in Config &gt; Manage databases alege firma si porneste din nou &quot;Update the selected database&quot;, sau ruleaza pe server:
+Daca nu mai ruleaza nicio actualizare (programul s-a oprit in timpul ei), semnul ramas se sterge cand administratorul (root) intra in firma; apoi el porneste din nou &quot;Update the selected database&quot; din Config &gt; Manage databases. Se poate sterge si pe server:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Company %1 is being updated by the administrator: nobody can work in it until the update ends.
+
+If no update runs any more (the program stopped during it), the mark left behind is cleared when the administrator (root) logs in to the company; he then starts &quot;Update the selected database&quot; again from Config &gt; Manage databases. It can also be cleared on the server:
+%2</translation>
+    </message>
+    <message>
+        <source>Firma %1 purta semnul unei actualizari care nu mai ruleaza (programul s-a oprit in timpul ei). Semnul a fost sters; baza de date este cea de dinaintea actualizarii sau cea actualizata, intreaga. Porniti din nou actualizarea din Config &gt; Manage databases.</source>
+        <translation>Company %1 carried the mark of an update that no longer runs (the program stopped during it). The mark has been cleared; the database is whole, as it was before the update or updated. Start the update again from Config &gt; Manage databases.</translation>
+    </message>
+    <message>
+        <source>%1 (baza de date %2)</source>
+        <translation>%1 (database %2)</translation>
+    </message>
+    <message>
+        <source>Firma %1 a fost facuta de o versiune mai veche a programului: tabelele ei trebuie actualizate inainte de a se lucra in ea.</source>
+        <translation>Company %1 was made by an older version of the program: its tables must be updated before anyone works in it.</translation>
+    </message>
+    <message>
+        <source>Catalogul quorlix a fost facut de o versiune mai veche a programului: trebuie actualizat inainte de a se lucra in firma %1.</source>
+        <translation>The quorlix catalogue was made by an older version of the program: it must be updated before anyone works in company %1.</translation>
+    </message>
+    <message>
+        <source>Actualizarea o face administratorul (root): in meniul Config &gt; Manage databases, butonul &quot;Update all databases&quot;, apoi porneste programul din nou.</source>
+        <translation>The administrator (root) runs the update: in the menu Config &gt; Manage databases, the button &quot;Update all databases&quot;, then starts the program again.</translation>
     </message>
 </context>
 <context>

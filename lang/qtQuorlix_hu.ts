@@ -2252,6 +2252,14 @@ B$ B-re végződik</translation>
         <source>semnul de actualizare nu a putut fi sters (%1); stergeti-l cu: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 pozitii de stoc au luat valoarea loturilor lor, asa cum au postat-o documentele (diferenta %2)</source>
+        <translation>%1 készletpozíció felvette tételei értékét, ahogy a bizonylatok könyvelték (eltérés: %2)</translation>
+    </message>
+    <message>
+        <source>%1: neschimbata (catalogul quorlix nu a fost actualizat)</source>
+        <translation>%1: változatlan (a quorlix katalógus nem lett frissítve)</translation>
+    </message>
 </context>
 <context>
     <name>QDatabaseLineEdit</name>
@@ -3281,6 +3289,14 @@ between 100 and 200
     <message>
         <source>Eroare </source>
         <translation>Hiba </translation>
+    </message>
+    <message>
+        <source>Actualizare necesara</source>
+        <translation>Frissítés szükséges</translation>
+    </message>
+    <message>
+        <source>Nimic nu a fost scris.</source>
+        <translation>Semmi sem lett beírva.</translation>
     </message>
 </context>
 <context>
@@ -4671,6 +4687,10 @@ Listarea nu s-a facut.</source>
     <message>
         <source>Firma in curs de actualizare</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actualizare necesara</source>
+        <translation>Frissítés szükséges</translation>
     </message>
 </context>
 <context>
@@ -7295,9 +7315,32 @@ between 100 and 200
     <message>
         <source>Firma %1 este in curs de actualizare de catre administrator: nu se poate lucra in ea pana la sfarsitul actualizarii.
 
-Daca nu mai ruleaza nicio actualizare (programul s-a oprit in timpul ei), administratorul (root) sterge semnul ramas: in Config &gt; Manage databases alege firma si porneste din nou &quot;Update the selected database&quot;, sau ruleaza pe server:
+Daca nu mai ruleaza nicio actualizare (programul s-a oprit in timpul ei), semnul ramas se sterge cand administratorul (root) intra in firma; apoi el porneste din nou &quot;Update the selected database&quot; din Config &gt; Manage databases. Se poate sterge si pe server:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 céget a rendszergazda éppen frissíti: a frissítés végéig nem lehet benne dolgozni.
+
+Ha már nem fut frissítés (a program leállt közben), a megmaradt jel törlődik, amikor a rendszergazda (root) belép a cégbe; ezután újraindítja az &quot;Update the selected database&quot; műveletet a Config &gt; Manage databases menüből. A szerveren is törölhető:
+%2</translation>
+    </message>
+    <message>
+        <source>Firma %1 purta semnul unei actualizari care nu mai ruleaza (programul s-a oprit in timpul ei). Semnul a fost sters; baza de date este cea de dinaintea actualizarii sau cea actualizata, intreaga. Porniti din nou actualizarea din Config &gt; Manage databases.</source>
+        <translation>A(z) %1 cég egy már nem futó frissítés jelét viselte (a program leállt közben). A jel törölve lett; az adatbázis ép: a frissítés előtti vagy a frissített. Indítsa újra a frissítést a Config &gt; Manage databases menüből.</translation>
+    </message>
+    <message>
+        <source>%1 (baza de date %2)</source>
+        <translation>%1 (%2 adatbázis)</translation>
+    </message>
+    <message>
+        <source>Firma %1 a fost facuta de o versiune mai veche a programului: tabelele ei trebuie actualizate inainte de a se lucra in ea.</source>
+        <translation>A(z) %1 céget a program egy régebbi változata hozta létre: táblái frissítésre szorulnak, mielőtt dolgozni lehetne benne.</translation>
+    </message>
+    <message>
+        <source>Catalogul quorlix a fost facut de o versiune mai veche a programului: trebuie actualizat inainte de a se lucra in firma %1.</source>
+        <translation>A quorlix katalógust a program egy régebbi változata hozta létre: frissíteni kell, mielőtt a(z) %1 cégben dolgozni lehetne.</translation>
+    </message>
+    <message>
+        <source>Actualizarea o face administratorul (root): in meniul Config &gt; Manage databases, butonul &quot;Update all databases&quot;, apoi porneste programul din nou.</source>
+        <translation>A frissítést a rendszergazda (root) végzi: a Config &gt; Manage databases menüben az &quot;Update all databases&quot; gombbal, majd újraindítja a programot.</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
+#include "quorlix_schema_check.h"
 #include "quorlix_update_mark.h"
 
 #include <QApplication>
@@ -232,6 +233,30 @@ struct Watch {
     }
 };
 
+// The copy leaves the new table's AUTO_INCREMENT just above the highest id
+// copied; an id given and then deleted (a cancelled newest batch) would be
+// given again. The new table counts on from where the old one stood.
+bool keepCounter(Update &u, const QString &from, const QString &to, const QString &table, const QString &label)
+{
+    QSqlQuery query(u.db);
+    const auto counter = [&](const QString &database, QVariant *out) {
+        if (!QuorlixDb::exec(query, QStringLiteral("SELECT AUTO_INCREMENT FROM information_schema.TABLES "
+                                                   "WHERE TABLE_SCHEMA = ? AND TABLE_NAME = ?"),
+                             {database, table}))
+            return u.fail(label, query.lastError().text());
+        *out = query.next() ? query.value(0) : QVariant();
+        return true;
+    };
+    QVariant before;
+    QVariant now;
+    if (!counter(from, &before) || !counter(to, &now))
+        return false;
+    if (before.isNull() || now.isNull() || before.toULongLong() <= now.toULongLong())
+        return true;
+    return u.run(QStringLiteral("ALTER TABLE %1.%2 AUTO_INCREMENT = %3").arg(q(to), q(table)).arg(before.toULongLong()),
+                 label, false);
+}
+
 // Copies the rows of `from`.`table` into `to`.`table` for the columns both
 // have. `mode`: "plain" INSERT; "oldWins" the old row replaces the script's on
 // the key (its columns only); "articles" the present row keeps its columns and
@@ -267,7 +292,7 @@ bool copyTable(Update &u, const QString &from, const QString &to, const QString 
                               "%1.gest_articole.um_articol)")
                    .arg(q(to));
     }
-    return u.run(sql, labelCopy);
+    return u.run(sql, labelCopy) && keepCounter(u, from, to, table, labelCopy);
 }
 
 // Moves every table of `scratch` into `database` in one statement; the ones
@@ -461,6 +486,29 @@ QString QDatabaseEditor::updateCompanyDatabase(const QString &databaseName)
                            .arg(q(scratch), q(databaseName)),
                        QStringLiteral("Eroare b"));
     }
+    // Rows an older release posted without the values the scripts now keep.
+    if (ok) {
+        QGestPrelucrari runner;
+        if (!runner.runServerScript(true, QStringLiteral("00.05"), QStringLiteral("new_company.sql"), scratch,
+                                    databaseName)) {
+            u.step = QStringLiteral("Eroare 7");
+            u.error = tr("sectiunea %1 din new_company.sql").arg(QStringLiteral("00.05"));
+            ok = false;
+        }
+    }
+    if (ok && oldTables.contains(QStringLiteral("gest_stoc")) && newTables.contains(QStringLiteral("gest_stoc"))) {
+        QSqlQuery moved(u.db);
+        if (!moved.exec(QStringLiteral("SELECT COUNT(*), IFNULL(SUM(n.valoare_intrare - o.valoare_intrare), 0) "
+                                       "FROM %1.gest_stoc n JOIN %2.gest_stoc o ON o.id_stoc = n.id_stoc "
+                                       "WHERE n.valoare_intrare <> o.valoare_intrare")
+                            .arg(q(scratch), q(databaseName)))
+            || !moved.next())
+            ok = u.fail(QStringLiteral("Eroare c"), moved.lastError().text());
+        else if (moved.value(0).toInt() > 0)
+            u.notes << tr("%1 pozitii de stoc au luat valoarea loturilor lor, asa cum au postat-o documentele "
+                          "(diferenta %2)")
+                           .arg(moved.value(0).toString(), moved.value(1).toString());
+    }
     if (ok && newTables.contains(QStringLiteral("quorlix_centr_cont"))
         && newTables.contains(QStringLiteral("quorlix_centr_row")))
         ok = u.run(QStringLiteral("UPDATE %1.quorlix_centr_cont c, %1.quorlix_centr_row r SET c.date_centr_cont = "
@@ -598,12 +646,25 @@ void QDatabaseEditor::updateAll()
                               {}, this, tr("Eroare")))
         while (query.next())
             names << query.value(0).toString();
+    query.finish();
     QStringList report;
-    for (const QString &name : std::as_const(names))
-        report << updateCompanyDatabase(name);
     QString outcome;
-    const bool catalogue = updateCatalogue(&outcome);
-    report << outcome;
+    // A catalogue of an older release cannot mark the companies: it goes first
+    // then, so that one run brings everything up to date.
+    const bool catalogueFirst = !QuorlixDb::missingCatalogueColumns(QuorlixDb::company()).isEmpty();
+    bool catalogue = false;
+    if (catalogueFirst) {
+        catalogue = updateCatalogue(&outcome);
+        report << outcome;
+    }
+    for (const QString &name : std::as_const(names))
+        report << (catalogue || !catalogueFirst
+                       ? updateCompanyDatabase(name)
+                       : tr("%1: neschimbata (catalogul quorlix nu a fost actualizat)").arg(name));
+    if (!catalogueFirst) {
+        catalogue = updateCatalogue(&outcome);
+        report << outcome;
+    }
     QuorlixMessage::information(this, tr("Update"), report.join(QLatin1Char('\n')));
     if (catalogue) {
         QuorlixMessage::information(this, tr("Update"), tr("Quorlix updated. The application requires restart"));
@@ -614,10 +675,13 @@ void QDatabaseEditor::updateAll()
 void QDatabaseEditor::quorlixUpdate()
 {
     QString outcome;
-    if (!updateCatalogue(&outcome)) {
+    const bool updated = updateCatalogue(&outcome);
+    // Anything beyond the plain success (rows kept in the backup, a drop that
+    // failed) is shown before the restart.
+    if (!updated || outcome != tr("%1: actualizata").arg(QStringLiteral("quorlix")))
         QuorlixMessage::information(this, tr("Update"), outcome);
+    if (!updated)
         return;
-    }
     QuorlixMessage::information(this, tr("Update"), tr("Quorlix updated. The application requires restart"));
     QApplication::closeAllWindows();
 }

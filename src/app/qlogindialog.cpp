@@ -7,6 +7,7 @@
 #include "quorlix_globals.h"
 #include "quorlix_keyring.h"
 #include "quorlix_messages.h"
+#include "quorlix_schema_check.h"
 #include "quorlix_ui.h"
 #include "quorlix_update_mark.h"
 
@@ -256,13 +257,31 @@ void QLoginDialog::login()
                                             : tr("Nu exista nicio firma la care utilizatorul sa aiba acces."));
         return;
     }
+    const QSqlDatabase catalogue = QSqlDatabase::database(catalogueConnection, false);
+    const QString directory = companyCombo->currentData(directoryRole).toString();
+    const bool root = g_userName == QLatin1String("root");
+    // A mark left by an update that no longer runs would lock out the one
+    // who can run it again: the administrator's login clears it.
+    QString cleared;
+    if (root && QuorlixDb::clearStaleUpdateMark(catalogue, directory, &cleared))
+        QuorlixMessage::information(this, tr("Firma in curs de actualizare"), cleared);
     // A company being rebuilt takes no one in, nor the rows below.
     QString updating;
-    if (QuorlixDb::companyBeingUpdated(QSqlDatabase::database(catalogueConnection, false),
-                                       companyCombo->currentData(directoryRole).toString(), &updating)) {
+    if (QuorlixDb::companyBeingUpdated(catalogue, directory, &updating)) {
         closeCatalogue();
         QuorlixMessage::critical(this, tr("Firma in curs de actualizare"), updating);
         return;
+    }
+    // Tables of an older release: the administrator comes in to update them,
+    // anyone else is told why not.
+    QString outdated;
+    if (QuorlixDb::schemaNeedsUpdate(catalogue, directory, &outdated)) {
+        if (!root) {
+            closeCatalogue();
+            QuorlixMessage::critical(this, tr("Actualizare necesara"), outdated);
+            return;
+        }
+        QuorlixMessage::information(this, tr("Actualizare necesara"), outdated);
     }
     const bool rowsEnsured = ensureUserRows();
     closeCatalogue();

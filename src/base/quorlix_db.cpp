@@ -66,36 +66,97 @@ QSqlDatabase openWithLogin(const QString &connectionName, const QString &databas
     return open(connectionName, databaseName, g_host, g_port, g_userName, g_password, error);
 }
 
+namespace {
+// Open transactions per connection name (the GUI thread only).
+QHash<QString, int> &openTransactions()
+{
+    static QHash<QString, int> open;
+    return open;
+}
+
+// The client's codes for a connection the server no longer knows (a restart,
+// a crash, a timeout).
+bool connectionLost(const QSqlError &error)
+{
+    static const QStringList codes = {QStringLiteral("2006"), QStringLiteral("2013"), QStringLiteral("2055")};
+    return codes.contains(error.nativeErrorCode());
+}
+} // namespace
+
 QSqlDatabase company()
 {
+    QSqlDatabase db = QSqlDatabase::database(g_currentDatabase, false);
+    // After a server restart the connection is open on this side only: it is
+    // opened again before the next statement. Not inside a transaction, whose
+    // work went with the old connection and must fail as a whole.
+    if (db.isValid() && db.isOpen() && openTransactions().value(db.connectionName()) == 0) {
+        QSqlQuery ping(db);
+        if (!ping.exec(QStringLiteral("DO 1")) && connectionLost(ping.lastError())) {
+            ping.finish();
+            db.close();
+        }
+    }
     // A closed connection is opened again here rather than by Qt, so that it
     // gets the session settings like every other open.
-    QSqlDatabase db = QSqlDatabase::database(g_currentDatabase, false);
     if (db.isValid() && !db.isOpen() && db.open()
         && (!setupSession(db) || companyBeingUpdated(db, db.databaseName())))
         db.close();
     return db;
 }
 
-bool companyBeingUpdated(const QSqlDatabase &db, const QString &database, QString *text)
+namespace {
+// The session id that marks `database`; null when none (or no catalogue can tell).
+QVariant updateMark(const QSqlDatabase &db, const QString &database)
 {
     if (!isValidDatabaseName(database))
-        return false;
+        return QVariant();
     QSqlQuery q(db);
     if (!exec(q, QStringLiteral("SELECT update_session FROM quorlix.companies WHERE company_directory = ? "
                                 "AND update_session IS NOT NULL"),
               {database})
         || !q.next())
+        return QVariant();
+    return q.value(0);
+}
+} // namespace
+
+bool companyBeingUpdated(const QSqlDatabase &db, const QString &database, QString *text)
+{
+    if (updateMark(db, database).isNull())
         return false;
     if (text)
         *text = QCoreApplication::translate("QuorlixDb",
                                             "Firma %1 este in curs de actualizare de catre administrator: nu se "
                                             "poate lucra in ea pana la sfarsitul actualizarii.\n\n"
                                             "Daca nu mai ruleaza nicio actualizare (programul s-a oprit in timpul "
-                                            "ei), administratorul (root) sterge semnul ramas: in Config > Manage "
-                                            "databases alege firma si porneste din nou \"Update the selected "
-                                            "database\", sau ruleaza pe server:\n%2")
+                                            "ei), semnul ramas se sterge cand administratorul (root) intra in "
+                                            "firma; apoi el porneste din nou \"Update the selected database\" din "
+                                            "Config > Manage databases. Se poate sterge si pe server:\n%2")
                     .arg(database, clearUpdateMarkStatement(database));
+    return true;
+}
+
+bool clearStaleUpdateMark(const QSqlDatabase &db, const QString &database, QString *text)
+{
+    const QVariant mark = updateMark(db, database);
+    if (mark.isNull())
+        return false;
+    QSqlQuery q(db);
+    if (!exec(q, QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ?"), {mark})
+        || !q.next() || q.value(0).toInt() != 0)
+        return false;
+    if (!exec(q, QStringLiteral("UPDATE quorlix.companies SET update_session = NULL "
+                                "WHERE company_directory = ? AND update_session = ?"),
+              {database, mark})
+        || q.numRowsAffected() != 1)
+        return false;
+    if (text)
+        *text = QCoreApplication::translate("QuorlixDb",
+                                            "Firma %1 purta semnul unei actualizari care nu mai ruleaza (programul "
+                                            "s-a oprit in timpul ei). Semnul a fost sters; baza de date este cea "
+                                            "de dinaintea actualizarii sau cea actualizata, intreaga. Porniti din "
+                                            "nou actualizarea din Config > Manage databases.")
+                    .arg(database);
     return true;
 }
 
@@ -220,13 +281,6 @@ QString decimalText(double value, int places)
 }
 
 namespace {
-// Open transactions per connection name (the GUI thread only).
-QHash<QString, int> &openTransactions()
-{
-    static QHash<QString, int> open;
-    return open;
-}
-
 QString savepointName(int depth) { return QStringLiteral("quorlix_sp%1").arg(depth); }
 } // namespace
 

@@ -13,6 +13,11 @@ namespace QuorlixDb {
 // catalogue that cannot tell (none, an older one without the column) marks
 // nothing.
 bool companyBeingUpdated(const QSqlDatabase &db, const QString &database, QString *text = nullptr);
+// Clears the mark on `database` when the session that set it is gone (the
+// program stopped during the update; the swap is one statement, so the
+// database is whole either way); `text` then says so. Only for an account
+// that sees every session (root): to another, any update looks gone.
+bool clearStaleUpdateMark(const QSqlDatabase &db, const QString &database, QString *text = nullptr);
 // The statement that clears the mark by hand.
 QString clearUpdateMarkStatement(const QString &database);
 

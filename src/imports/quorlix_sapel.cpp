@@ -2,6 +2,7 @@
 
 #include "quorlix_data.h"
 #include "quorlix_db.h"
+#include "quorlix_schema_check.h"
 #include "quorlix_statement_runner.h"
 
 #include <QCoreApplication>
@@ -610,6 +611,10 @@ Outcome validate(QSqlDatabase db, const QString &user, const Progress &progress)
         out.text = text;
         return out;
     };
+
+    QString outdated;
+    if (QuorlixDb::schemaNeedsUpdate(db, db.databaseName(), &outdated))
+        return refuse(outdated);
 
     QString date;
     if (!r.value(QStringLiteral("SELECT data_curenta FROM quorlix.quorlix_users WHERE username=?"), {user}, &date))

@@ -3,6 +3,7 @@
 #include "quorlix_company_names.h"
 #include "quorlix_data.h"
 #include "quorlix_db.h"
+#include "quorlix_schema_check.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
 #include "quorlix_statement_check.h"
@@ -224,6 +225,14 @@ QGestPrelucrari::Outcome QGestPrelucrari::runLines(Run &run, const QStringList &
 bool QGestPrelucrari::runScript(const QString &section, const QString &fileName, const QString &argument)
 {
     QSqlDatabase db = QuorlixDb::company();
+    // The scripts write the columns of the current release: a company made by
+    // an older one is told so before any statement fails on it.
+    QString outdated;
+    if (QuorlixDb::schemaNeedsUpdate(db, db.databaseName(), &outdated)) {
+        QuorlixMessage::critical(nullptr, tr("Actualizare necesara"),
+                                 outdated + QStringLiteral("\n\n") + tr("Nimic nu a fost scris."));
+        return true;
+    }
     QSqlQuery query(db);
     if (!QuorlixDb::exec(query,
                          QStringLiteral("SELECT YEAR(data_curenta), MONTH(data_curenta), DAY(data_curenta) "

@@ -44,6 +44,8 @@ private slots:
     void writeDuringUpdate_data();
     void writeDuringUpdate();
     void oldCatalogueGetsUpdateMark();
+    void catalogueActionShowsOutcome_data();
+    void catalogueActionShowsOutcome();
 
 private:
     QString value(const QString &sql, const QVariantList &values = {});
@@ -421,6 +423,64 @@ void TestCatalogueUpdate::oldCatalogueGetsUpdateMark()
              QStringLiteral("1"));
     const QString again = editor.updateCompanyDatabase(m_company);
     QVERIFY2(again.startsWith(m_company + QStringLiteral(": actualizata")), qPrintable(again));
+}
+
+// The catalogue action tells what is more than a plain success before it
+// asks for the restart: a row written in the instant of the swap kept in the
+// backup, or a backup that would not go, with the statement that drops it.
+void TestCatalogueUpdate::catalogueActionShowsOutcome_data()
+{
+    QTest::addColumn<bool>("writes");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("row kept in the backup") << true << "pastrate in backup_quorlix";
+    QTest::newRow("drop of the backup fails") << false << "stergeti-o cu: DROP DATABASE `backup_quorlix`;";
+}
+
+void TestCatalogueUpdate::catalogueActionShowsOutcome()
+{
+    QFETCH(bool, writes);
+    QFETCH(QString, told);
+    const QString date = QStringLiteral("1999-01-06");
+    QSqlDatabase other = QuorlixTest::connect(QStringLiteral("backup_user"));
+    QVERIFY(other.isOpen());
+    // The drop waits on a reader of the backup no longer than a second.
+    QVERIFY(QuorlixTest::execAll(QuorlixDb::company(), {QStringLiteral("SET SESSION lock_wait_timeout = 1")}));
+    bool done = false;
+    QDatabaseEditor::setUpdateHook([&](const QString &event) {
+        if (event != QLatin1String("swapped") || done)
+            return;
+        QString error;
+        done = writes ? QuorlixTest::execAll(other,
+                                             {QStringLiteral("INSERT INTO backup_quorlix.quorlix_curs_valutar "
+                                                             "(data_curenta, curs_euro, curs_usd) VALUES ('%1', 4.99, 4.53)")
+                                                  .arg(date)},
+                                             &error)
+                      : QuorlixTest::execAll(other,
+                                             {QStringLiteral("START TRANSACTION"),
+                                              QStringLiteral("SELECT COUNT(*) FROM backup_quorlix.users")},
+                                             &error);
+        QVERIFY2(done, qPrintable(error));
+    });
+    const auto cleanup = qScopeGuard([&] {
+        QDatabaseEditor::setUpdateHook({});
+        QuorlixTest::execAll(other, {QStringLiteral("ROLLBACK")});
+        other.close();
+        QuorlixTest::execAll(QuorlixDb::company(), {QStringLiteral("SET SESSION lock_wait_timeout = DEFAULT"),
+                                                    QStringLiteral("DROP DATABASE IF EXISTS backup_quorlix")});
+    });
+    QWidget window;
+    window.show();
+    QuorlixMessageRecorder boxes;
+    QDatabaseEditor editor(QStringLiteral("Manage the databases and user rights"), nullptr);
+    editor.commandActions().at(6)->trigger();
+    QVERIFY(done);
+    QVERIFY2(boxes.count() == 2, qPrintable(boxes.titles().join(QLatin1Char('|'))));
+    QCOMPARE(boxes.boxes().at(0).title, QStringLiteral("Update"));
+    QVERIFY2(boxes.boxes().at(0).text.startsWith(QStringLiteral("quorlix: actualizata; "))
+                 && boxes.boxes().at(0).text.contains(told),
+             qPrintable(boxes.boxes().at(0).text));
+    QCOMPARE(boxes.last().text, Restart);
+    QVERIFY(!window.isVisible());
 }
 
 QTEST_MAIN(TestCatalogueUpdate)

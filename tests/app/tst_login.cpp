@@ -46,6 +46,8 @@ private slots:
     void noKeyringToldOnce();
     void savedLoginFillsList();
     void companyBeingUpdatedRefused();
+    void staleMarkClearedForRoot_data();
+    void staleMarkClearedForRoot();
 
 private:
     std::unique_ptr<QLoginDialog> makeDialog(const QString &user, const QString &password);
@@ -515,9 +517,13 @@ void TestLogin::savedLoginFillsList()
 // stopped update is cleared.
 void TestLogin::companyBeingUpdatedRefused()
 {
-    const QString markIt = QStringLiteral("UPDATE quorlix.companies SET update_session = 4242424 "
-                                          "WHERE company_directory = '%1'")
-                               .arg(m_alfa);
+    // The mark of an update that runs: a live session's.
+    QSqlDatabase updater = QuorlixTest::connect(QStringLiteral("login_updater"));
+    const QString session = QuorlixTest::scalar(updater, QStringLiteral("SELECT CONNECTION_ID()")).toString();
+    QVERIFY(!session.isEmpty());
+    const QString markIt = QStringLiteral("UPDATE quorlix.companies SET update_session = %1 "
+                                          "WHERE company_directory = '%2'")
+                               .arg(session, m_alfa);
     const auto unmark = qScopeGuard([&] {
         QuorlixTest::execAll(admin(), {QuorlixDb::clearUpdateMarkStatement(m_alfa)});
     });
@@ -542,6 +548,49 @@ void TestLogin::companyBeingUpdatedRefused()
     QCOMPARE(m_boxes->titles(), QStringList{QStringLiteral("Eroare 2")});
     QVERIFY2(m_boxes->last().text.contains(QStringLiteral("in curs de actualizare")), qPrintable(m_boxes->last().text));
     QCOMPARE(g_currentDatabase, QStringLiteral("quorlix"));
+}
+
+// A mark whose update stopped with the program (its session is gone) does not
+// keep out the administrator, who alone can run the update again: his login
+// clears it. Anyone else cannot tell a stopped update from a running one.
+void TestLogin::staleMarkClearedForRoot_data()
+{
+    QTest::addColumn<bool>("root");
+    QTest::newRow("root") << true;
+    QTest::newRow("a user") << false;
+}
+
+void TestLogin::staleMarkClearedForRoot()
+{
+    QFETCH(bool, root);
+    const auto unmark = qScopeGuard([&] {
+        QuorlixTest::execAll(admin(), {QuorlixDb::clearUpdateMarkStatement(m_alfa)});
+    });
+    QVERIFY(QuorlixTest::execAll(admin(), {QStringLiteral("UPDATE quorlix.companies SET update_session = 4242424 "
+                                                          "WHERE company_directory = '%1'")
+                                               .arg(m_alfa)}));
+    auto dialog = makeDialog(root ? QStringLiteral("root") : m_user, root ? QuorlixTest::password() : m_userPassword);
+    dialog->login();
+    dialog->companyList()->setCurrentIndex(dialog->companyList()->findText(QStringLiteral("Alfa SRL")));
+    QVERIFY(dialog->companyList()->currentIndex() >= 0);
+    m_boxes->clear();
+    dialog->login();
+    QCOMPARE(m_boxes->titles(), QStringList{QStringLiteral("Firma in curs de actualizare")});
+    const QString mark = QuorlixTest::scalar(admin(), QStringLiteral("SELECT IFNULL(update_session, 'none') FROM "
+                                                                     "quorlix.companies WHERE company_directory=?"),
+                                             {m_alfa})
+                             .toString();
+    if (root) {
+        QCOMPARE(m_boxes->last().kind, QuorlixMessage::Information);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(mark, QStringLiteral("none"));
+        QVERIFY(dialog->applyLogin());
+        QCOMPARE(g_currentDatabase, m_alfa);
+    } else {
+        QCOMPARE(m_boxes->last().kind, QuorlixMessage::Critical);
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QCOMPARE(mark, QStringLiteral("4242424"));
+    }
 }
 
 QTEST_MAIN(TestLogin)

@@ -299,18 +299,7 @@ QString TestValidiesScript::positionsOffTheirBatches()
         "OR (s.cantitate=0 AND s.valoare_intrare<>0)"));
 }
 
-QString TestValidiesScript::stockAccounts()
-{
-    return rows(QStringLiteral(
-        "SELECT a.cont, CONCAT(IFNULL(p.v, '0.00'), '/', IFNULL(l.v, '0.00')) FROM "
-        "(SELECT DISTINCT cont_magazie AS cont FROM gest_grupe WHERE cont_magazie<>'') a "
-        "LEFT JOIN (SELECT g.cont_magazie AS cont, SUM(s.valoare_intrare) AS v FROM gest_stoc s "
-        "  JOIN gest_grupe g ON g.id_group=s.id_group GROUP BY g.cont_magazie) p ON p.cont=a.cont "
-        "LEFT JOIN (SELECT pc.value_account AS cont, SUM(IF(c.debit_credit=0, c.suma, -c.suma)) AS v "
-        "  FROM quorlix_centr_cont c JOIN quorlix_plan_cont pc ON pc.id_account=c.id_account "
-        "  GROUP BY pc.value_account) l ON l.cont=a.cont "
-        "WHERE p.v IS NOT NULL OR l.v IS NOT NULL ORDER BY a.cont"));
-}
+QString TestValidiesScript::stockAccounts() { return StockReceipts::stockAccounts(); }
 
 QString TestValidiesScript::stockAccountsOffLedger()
 {
