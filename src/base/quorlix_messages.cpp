@@ -1,5 +1,7 @@
 #include "quorlix_messages.h"
 
+#include "quorlix_schema_check.h"
+
 #include <QPushButton>
 
 namespace {
@@ -27,9 +29,12 @@ namespace QuorlixMessage {
 void setHandler(const Handler &h) { currentHandler() = h; }
 Handler handler() { return currentHandler(); }
 
-QMessageBox::StandardButton show(Kind kind, QWidget *parent, const QString &title, const QString &text,
+QMessageBox::StandardButton show(Kind kind, QWidget *parent, const QString &title, const QString &shownText,
                                  QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
+    // A window reading a company of an older release tells what to do, not
+    // which column the server missed.
+    const QString text = QuorlixDb::explainOutdated(shownText);
     Request r;
     r.kind = kind;
     r.parent = parent;

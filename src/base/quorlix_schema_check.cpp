@@ -1,6 +1,7 @@
 #include "quorlix_schema_check.h"
 
 #include "quorlix_db.h"
+#include "quorlix_globals.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -12,12 +13,16 @@ struct Needed {
     const char *column;
 };
 
-// Columns of the company tables that the stock scripts write and read.
+// Columns of the company tables that the stock scripts and the imports write and read.
 const Needed companyColumns[] = {
     {"gest_stoc_lfifo", "ajustare"},
     {"gest_stoc_pret", "ajustare"},
     {"gest_arhiva_row", "valoare_intrare"},
     {"gest_arhiva_desc", "valoare"},
+    {"import_hostware_receptii", "procent_tva"},
+    {"import_hostware_receptii", "numar_linii"},
+    {"import_hostware_vanzari", "procent_tva"},
+    {"import_hostware_vanzari", "numar_linii"},
 };
 
 // The catalogue's mark of a company being rebuilt.
@@ -102,6 +107,15 @@ bool schemaNeedsUpdate(const QSqlDatabase &db, const QString &database, QString 
                                               "programul din nou.");
     }
     return true;
+}
+
+QString explainOutdated(const QString &text)
+{
+    if (!text.contains(QLatin1String("Unknown column")) || g_currentDatabase.isEmpty()
+        || !QSqlDatabase::contains(g_currentDatabase))
+        return text;
+    QString plain;
+    return schemaNeedsUpdate(company(), g_currentDatabase, &plain) ? plain : text;
 }
 
 } // namespace QuorlixDb

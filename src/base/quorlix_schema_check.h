@@ -20,4 +20,9 @@ QStringList missingCatalogueColumns(const QSqlDatabase &db);
 // update and where.
 bool schemaNeedsUpdate(const QSqlDatabase &db, const QString &database, QString *text = nullptr);
 
+// A server's "Unknown column" text met on the current company while it (or
+// the catalogue) still needs the update becomes the plain text above; any
+// other text comes back as it is.
+QString explainOutdated(const QString &text);
+
 } // namespace QuorlixDb

@@ -3,6 +3,7 @@
 #include "quorlix_amounts.h"
 #include "quorlix_db.h"
 #include "quorlix_keyring.h"
+#include "quorlix_schema_check.h"
 #include "quorlix_statement_runner.h"
 
 #include <QCoreApplication>
@@ -59,6 +60,17 @@ bool commit(QuorlixDb::Transaction &tx, Failure *failure)
         return true;
     if (failure && failure->error.isEmpty())
         failure->error = tx.lastError().text();
+    return false;
+}
+
+// A company of an older release is told so before anything is read or written.
+bool schemaCurrent(QSqlDatabase company, Failure *failure)
+{
+    QString outdated;
+    if (!QuorlixDb::schemaNeedsUpdate(company, company.databaseName(), &outdated))
+        return true;
+    if (failure)
+        *failure = {outdated, QString()};
     return false;
 }
 
@@ -306,6 +318,8 @@ bool parsePeriod(const QString &from, const QString &to, QDate *first, QDate *la
 bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first, const QDate &last, Failure *failure,
                 const Progress &progress)
 {
+    if (!schemaCurrent(company, failure))
+        return false;
     // The company's rates first: each line is summed with the lines of its group at its own rate.
     QList<VatRate> rates;
     {
@@ -806,6 +820,8 @@ bool Posting::run()
 bool post(QSqlDatabase company, QStringList *unmapped, Failure *failure, const Progress &progress)
 {
     unmapped->clear();
+    if (!schemaCurrent(company, failure))
+        return false;
     QuorlixDb::Transaction tx(company);
     if (!begin(tx, failure))
         return false;

@@ -7,6 +7,7 @@
 #include "qlogindialog.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
+#include "quorlix_hostware.h"
 #include "quorlix_messages.h"
 #include "quorlix_schema_check.h"
 #include "quorlix_test.h"
@@ -85,6 +86,7 @@ private slots:
     void toldPlainlyAtLogin();
     void toldPlainlyAtValidation_data();
     void toldPlainlyAtValidation();
+    void toldPlainlyInOtherWindows();
     void oneUpdateAllBringsEverythingUpToDate();
     void oldCatalogueFailingLeavesCompanies();
     void validationAfterServerRestart();
@@ -145,7 +147,7 @@ void TestUpgrade::makePreviousRelease()
     QString error;
     QVERIFY2(QuorlixTest::execAll(QuorlixDb::company(), statements, &error), qPrintable(error));
     QVERIFY(exec(QStringLiteral("INSERT IGNORE INTO gest_detalii (username) VALUES (?)"), {g_userName}));
-    QCOMPARE(QuorlixDb::missingCompanyColumns(QuorlixDb::company(), m_company).size(), 4);
+    QCOMPARE(QuorlixDb::missingCompanyColumns(QuorlixDb::company(), m_company).size(), 8);
     QCOMPARE(QuorlixDb::missingCatalogueColumns(QuorlixDb::company()),
              QStringList{QStringLiteral("companies.update_session")});
 }
@@ -232,6 +234,29 @@ void TestUpgrade::toldPlainlyAtValidation()
     QVERIFY2(text.contains(CompanyName) && text.contains(QStringLiteral("Update all databases"))
                  && !text.contains(QStringLiteral("Unknown column")),
              qPrintable(text));
+    QCOMPARE(tablesState(), before);
+}
+
+// The Hostware posting, and any window whose query meets a column the old
+// tables lack, tell the same plain text and write nothing.
+void TestUpgrade::toldPlainlyInOtherWindows()
+{
+    auto plain = [](const QString &text) {
+        return text.contains(CompanyName) && text.contains(QStringLiteral("Update all databases"))
+               && !text.contains(QStringLiteral("Unknown column"));
+    };
+    const QString before = tablesState();
+    QStringList unmapped;
+    QuorlixHostware::Failure failure;
+    QVERIFY(!QuorlixHostware::post(QuorlixDb::company(), &unmapped, &failure));
+    QVERIFY2(plain(failure.text()), qPrintable(failure.text()));
+
+    QuorlixMessageRecorder boxes;
+    QSqlQuery q(QuorlixDb::company());
+    QVERIFY(!QuorlixDb::execReport(q, QStringLiteral("SELECT id_stoc_pret, ROUND(cantitate*pret_intrare,2)+ajustare "
+                                                     "FROM gest_stoc_pret")));
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY2(plain(boxes.last().text), qPrintable(boxes.last().text));
     QCOMPARE(tablesState(), before);
 }
 
@@ -331,7 +356,7 @@ void TestUpgrade::oldCatalogueFailingLeavesCompanies()
     QVERIFY(boxes.has(QStringLiteral("Update"), QStringLiteral("quorlix: neschimbata")));
     QVERIFY(boxes.has(QStringLiteral("Update"), m_company + QStringLiteral(": neschimbata (catalogul quorlix")));
     QCOMPARE(tablesState(), before);
-    QCOMPARE(QuorlixDb::missingCompanyColumns(QuorlixDb::company(), m_company).size(), 4);
+    QCOMPARE(QuorlixDb::missingCompanyColumns(QuorlixDb::company(), m_company).size(), 8);
 }
 
 // The server goes down and comes back (a crash, a reboot): the next
