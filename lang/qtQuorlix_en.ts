@@ -7357,6 +7357,10 @@ If no update runs any more (the program stopped during it), the mark left behind
         <source>Cota TVA cu codul %1 sau contul ei lipseste din tabela cotelor TVA</source>
         <translation type="vanished">The VAT rate with code %1, or its account, is missing from the VAT rate table</translation>
     </message>
+    <message>
+        <source>Suma %1 din Hostware nu este un numar</source>
+        <translation>The Hostware amount %1 is not a number</translation>
+    </message>
 </context>
 <context>
     <name>QuorlixHostware::Posting</name>

@@ -7357,6 +7357,10 @@ Ha már nem fut frissítés (a program leállt közben), a megmaradt jel törlő
         <source>Cota TVA cu codul %1 sau contul ei lipseste din tabela cotelor TVA</source>
         <translation type="vanished">A(z) %1 kódú ÁFA-kulcs vagy annak számlája hiányzik az ÁFA-kulcsok táblázatából</translation>
     </message>
+    <message>
+        <source>Suma %1 din Hostware nu este un numar</source>
+        <translation>A Hostware %1 összege nem szám</translation>
+    </message>
 </context>
 <context>
     <name>QuorlixHostware::Posting</name>
