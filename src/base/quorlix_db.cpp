@@ -5,6 +5,7 @@
 #include "quorlix_messages.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -88,8 +89,14 @@ QSqlDatabase company()
     QSqlDatabase db = QSqlDatabase::database(g_currentDatabase, false);
     // After a server restart the connection is open on this side only: it is
     // opened again before the next statement. Not inside a transaction, whose
-    // work went with the old connection and must fail as a whole.
-    if (db.isValid() && db.isOpen() && openTransactions().value(db.connectionName()) == 0) {
+    // work went with the old connection and must fail as a whole. A server
+    // restart takes far longer than a quarter of a second, so one check in
+    // that time is enough: the many calls of one action cost one round trip.
+    static QHash<QString, QElapsedTimer> lastCheck;
+    QElapsedTimer &checked = lastCheck[db.connectionName()];
+    if (db.isValid() && db.isOpen() && openTransactions().value(db.connectionName()) == 0
+        && (!checked.isValid() || checked.hasExpired(250))) {
+        checked.start();
         QSqlQuery ping(db);
         if (!ping.exec(QStringLiteral("DO 1")) && connectionLost(ping.lastError())) {
             ping.finish();

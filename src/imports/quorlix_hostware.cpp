@@ -284,11 +284,12 @@ void closeHostware()
 QString receiptsStatement()
 {
     return QStringLiteral(
-        "SELECT arufho.belyeg, CAST(arutho.thobru AS VARCHAR(32)), CAST(arutho.thoafa AS VARCHAR(32)), arufho.mozdat, arufho.parkod, arufho.bizsza, "
-        "hotpar.parnev, arufho.uzekod, arufho.moznum, arutho.afanum FROM arufho, arutho, hotpar WHERE "
-        "arufho.fhonum=arutho.fhonum AND hotpar.parkod=arufho.parkod AND arufho.mozdat between ? and ? AND "
-        "arufho.moznum IN (1,2,6,88) AND arufho.stafej='N' AND arutho.stakod='N' ORDER BY arufho.belyeg, "
-        "arufho.uzekod, arufho.mozdat, arufho.parkod, arufho.bizsza, arufho.moznum, arutho.afanum, hotpar.parnev");
+        "SELECT arufho.belyeg, CAST(arutho.thobru AS VARCHAR(32)), CAST(arutho.thoafa AS VARCHAR(32)), "
+        "arufho.mozdat, arufho.parkod, arufho.bizsza, hotpar.parnev, arufho.uzekod, arufho.moznum, arutho.afanum "
+        "FROM arufho, arutho, hotpar WHERE arufho.fhonum=arutho.fhonum AND hotpar.parkod=arufho.parkod AND "
+        "arufho.mozdat between ? and ? AND arufho.moznum IN (1,2,6,88) AND arufho.stafej='N' AND "
+        "arutho.stakod='N' ORDER BY arufho.belyeg, arufho.uzekod, arufho.mozdat, arufho.parkod, arufho.bizsza, "
+        "arufho.moznum, arutho.afanum, hotpar.parnev");
 }
 
 QString salesStatement()
@@ -341,8 +342,7 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
         auto amounts = [&](int from, int count, const QString &statement) {
             for (int i = 0; i < count; ++i)
                 if (!toCents(q.value(from + i), &amount[i])) {
-                    fb.fail(QCoreApplication::translate("QuorlixHostware", "Suma %1 din Hostware nu este un numar")
-                                .arg(q.value(from + i).toString()),
+                    fb.fail(tr("Suma %1 din Hostware nu este un numar").arg(q.value(from + i).toString()),
                             statement);
                     return false;
                 }
