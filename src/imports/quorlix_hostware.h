@@ -45,6 +45,8 @@ void closeHostware();
 // The two Hostware statements, line by line, the period bound as two dates each.
 QString receiptsStatement();
 QString salesStatement();
+// Read before them: the rows their joins would leave out or count twice.
+QString missingRowsStatement();
 
 // The staged receipt's key: the year of the date followed by the last five
 // characters of Hostware's receipt identifier.
@@ -56,10 +58,14 @@ bool parsePeriod(const QString &from, const QString &to, QDate *first, QDate *la
 // Reads the period's receipts and sales from Hostware and replaces both staging
 // tables with them, the stored partner mappings applied. Each line takes the
 // rate of `gest_tva` its own VAT shows (Hostware rounds each line's VAT); a
-// staging row sums the lines of one group at one rate and counts them, and a
-// line that fits no rate is a row of its own without one. Nothing is written
-// unless both Hostware statements were read whole; a failed write leaves the
-// staging tables as they were.
+// line that fits several takes the rate its receipt's or day's other lines
+// fit alone, else the nearest. A staging row sums the lines of one group at
+// one rate exactly and rounds the sums to the ban once; a line that fits no
+// rate is a row of its own without one. Refused, nothing written: receipts
+// whose partner code has no `hotpar` row, lines without their receipt or day,
+// and amounts that are no plain numbers. Nothing is written unless the
+// Hostware statements were read whole; a failed write leaves the staging
+// tables as they were.
 bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first, const QDate &last, Failure *failure,
                 const Progress &progress = {});
 
