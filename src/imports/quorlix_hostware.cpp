@@ -615,8 +615,8 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
         if (!db.run(QStringLiteral("INSERT INTO import_hostware_receptii (belyeg,total_cu_tva,total_tva,data_operatie,"
                                    "cod_partener,partener_hostware,partener_quorlix,numar_document,procent_tva,"
                                    "numar_linii) VALUES (?,?,?,?,?,?,'',?,NULLIF(?,''),?)"),
-                    {c.at(0), centsText(roundToBan(r.gross)), centsText(roundToBan(r.vat)), c.at(1), c.at(2), c.at(3), c.at(4),
-                     receipts.rateText(r), r.lines},
+                    {c.at(0), centsText(roundToBan(r.gross)), centsText(roundToBan(r.vat)), c.at(1), c.at(2), c.at(3),
+                     c.at(4), receipts.rateText(r), r.lines},
                     true))
             return false;
     }
@@ -632,8 +632,7 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
         if (!db.run(QStringLiteral("INSERT INTO import_hostware_vanzari (data_operatie,total_cu_tva,total_tva,"
                                    "total_consum,procent_tva,numar_linii) VALUES (?,?,?,?,NULLIF(?,''),?)"),
                     {d.columns.at(0), centsText(roundToBan(d.gross)), centsText(roundToBan(d.vat)),
-                     centsText(roundToBan(d.consumption)),
-                     sales.rateText(d), d.lines},
+                     centsText(roundToBan(d.consumption)), sales.rateText(d), d.lines},
                     true))
             return false;
     return commit(tx, failure);
@@ -955,8 +954,10 @@ bool Posting::findEarlier(Staged *r)
         r->docId = earlier.value(0).toString();
         return true;
     }
+    // As its accounting row names it: the supplier's number and the key.
     const QString aux = earlier.value(3).toString();
-    const QString number = aux.isEmpty() ? earlier.value(4).toString() : aux + QLatin1Char('/') + earlier.value(4).toString();
+    const QString key = earlier.value(4).toString();
+    const QString number = aux.isEmpty() ? key : aux + QLatin1Char('/') + key;
     m_db.fail(tr("Receptia %1 (furnizor %2, din %3) are cheia documentului %4 din %5, furnizor %6, inregistrat "
                  "la un import anterior. Nu s-a inregistrat nimic. Pentru a inregistra receptia noua, anulati "
                  "intai documentul anterior.")

@@ -84,10 +84,13 @@ bool unmappedPartners(QSqlDatabase company, QStringList *names, Failure *failure
 // Posts the staged receipts and sales days and empties both staging tables, in
 // one transaction: each staged row at the rate it was read at (within the
 // rounding of its lines), one document row and one VAT line per rate of a
-// receipt or a day. Refuses (false, `unmapped` filled, nothing written) while
-// a staged receipt has no company partner; refuses too (false, the failure's
-// text naming the receipt or day and the figures) a row whose VAT fits no
-// rate, and rows of one receipt key that differ in partner, date or number.
+// receipt or a day. A receipt is posted over the document that holds its key
+// only when that document has the same supplier and date (the receipt read
+// again). Refuses (false, `unmapped` filled, nothing written) while a staged
+// receipt has no company partner; refuses too (false, the failure's text
+// naming the receipt or day and the figures) a row whose VAT fits no rate,
+// rows of one receipt key that differ in partner, date or number, and a key
+// held by a document of another supplier or date.
 bool post(QSqlDatabase company, QStringList *unmapped, Failure *failure, const Progress &progress = {});
 
 // The Firebird password lives in the keyring under an entry of its own; the

@@ -59,6 +59,14 @@ QString receiptLine(int id, const QString &gross, const QString &vat, int group 
     return QStringLiteral("INSERT INTO arutho VALUES (%1, %2, %3, 'N', %4);\n").arg(id).arg(gross, vat).arg(group);
 }
 
+QString receiptLines(int id, const QString &gross, const QString &vat, int count)
+{
+    QString sql;
+    for (int i = 0; i < count; ++i)
+        sql += receiptLine(id, gross, vat);
+    return sql;
+}
+
 QString invoice(int id, const QDate &date, const QString &code)
 {
     return QStringLiteral("INSERT INTO venszl VALUES (%1, '%2', '%3');\n").arg(id).arg(date.toString(Qt::ISODate), code);
@@ -217,17 +225,15 @@ void TestHostwareRates::linesPostAtTheirRates_data()
         // 0.04 on 0.20 is within the rounding of 19 % and of 21 % alike: the
         // receipt's other line is at 19 % alone.
         const QDate day(2011, 6, 3);
-        QString sql = receipt(401, QStringLiteral("BV-K0401"), day) + receiptLine(401, "119.00", "19.00");
-        for (int i = 0; i < 5; ++i)
-            sql += receiptLine(401, QStringLiteral("0.24"), QStringLiteral("0.04"));
+        const QString sql = receipt(401, QStringLiteral("BV-K0401"), day) + receiptLine(401, "119.00", "19.00")
+            + receiptLines(401, "0.24", "0.04", 5);
         QTest::newRow("small lines of a 2011 receipt take its other line's rate")
-            << sql << QDate(2011, 6, 1) << 23 << "371.14:0:101.00,401.01:1:120.20,4426.01:0:19.20" << "19.00:101.00:19.20";
+            << sql << QDate(2011, 6, 1) << 23 << "371.14:0:101.00,401.01:1:120.20,4426.01:0:19.20"
+            << "19.00:101.00:19.20";
     }
     {
         const QDate day(2011, 10, 3);
-        QString sql = receipt(402, QStringLiteral("BV-K0402"), day);
-        for (int i = 0; i < 5; ++i)
-            sql += receiptLine(402, QStringLiteral("0.24"), QStringLiteral("0.04"));
+        const QString sql = receipt(402, QStringLiteral("BV-K0402"), day) + receiptLines(402, "0.24", "0.04", 5);
         QTest::newRow("equally near, no other line to follow: the register's rate")
             << sql << QDate(2011, 10, 1) << 23 << "371.14:0:1.00,401.01:1:1.20,4426.02:0:0.20" << "21.00:1.00:0.20";
     }
@@ -236,14 +242,14 @@ void TestHostwareRates::linesPostAtTheirRates_data()
         const QString sql = receipt(403, QStringLiteral("BV-K0403"), day) + receiptLine(403, "119.00", "19.00")
             + receiptLine(403, "0.24", "0.04");
         QTest::newRow("a 2025 receipt at 19 % with a line of 0.24")
-            << sql << QDate(2025, 3, 1) << 23 << "371.14:0:100.20,401.01:1:119.24,4426.01:0:19.04" << "19.00:100.20:19.04";
+            << sql << QDate(2025, 3, 1) << 23 << "371.14:0:100.20,401.01:1:119.24,4426.01:0:19.04"
+            << "19.00:100.20:19.04";
     }
     {
         // Net 0.15, VAT 0.01: 5 % and 9 % fit; the other line is at 5 % alone.
         const QDate day(2025, 4, 8);
-        QString sql = receipt(404, QStringLiteral("BV-K0404"), day) + receiptLine(404, "105.00", "5.00");
-        for (int i = 0; i < 5; ++i)
-            sql += receiptLine(404, QStringLiteral("0.16"), QStringLiteral("0.01"));
+        const QString sql = receipt(404, QStringLiteral("BV-K0404"), day) + receiptLine(404, "105.00", "5.00")
+            + receiptLines(404, "0.16", "0.01", 5);
         QTest::newRow("five lines of net 0.15 and VAT 0.01 beside a 5 % line")
             << sql << QDate(2025, 4, 1) << 23 << "371.14:0:100.75,401.01:1:105.80,4426.05:0:5.05" << "5.00:100.75:5.05";
     }
@@ -253,7 +259,8 @@ void TestHostwareRates::linesPostAtTheirRates_data()
         const QString sql = receipt(405, QStringLiteral("BV-K0405"), day) + receiptLine(405, "121.00", "21.00")
             + receiptLine(405, "0.02", "0.00");
         QTest::newRow("a line without VAT in a 21 % receipt")
-            << sql << QDate(2025, 9, 1) << 23 << "371.14:0:100.02,401.01:1:121.02,4426.02:0:21.00" << "21.00:100.02:21.00";
+            << sql << QDate(2025, 9, 1) << 23 << "371.14:0:100.02,401.01:1:121.02,4426.02:0:21.00"
+            << "21.00:100.02:21.00";
     }
     {
         const QDate day(2025, 5, 6);
@@ -409,7 +416,8 @@ void TestHostwareRates::unreadableAmountRefused()
     QFETCH(QString, named);
     const QStringList before = checksums();
     QuorlixHostware::Failure failure;
-    QVERIFY(!read(inserts, QDate(2026, 4, 1), QDate(2026, 4, 30), &failure, amountColumns(QStringLiteral("VARCHAR(20)"))));
+    QVERIFY(!read(inserts, QDate(2026, 4, 1), QDate(2026, 4, 30), &failure,
+                  amountColumns(QStringLiteral("VARCHAR(20)"))));
     QVERIFY2(failure.text().startsWith(named), qPrintable(failure.text()));
     QVERIFY2(!failure.text().contains(QStringLiteral("SELECT")), qPrintable(failure.text()));
     QCOMPARE(checksums(), before);
@@ -423,13 +431,16 @@ void TestHostwareRates::rowsLeftOutRefused_data()
     const QDate day(2026, 5, 5);
     const QString good = receipt(1001, QStringLiteral("BV-K1001"), day) + receiptLine(1001, "121.00", "21.00");
     QTest::newRow("a partner code without its hotpar row")
-        << good + receipt(1002, QStringLiteral("BV-K1002"), day, QStringLiteral("H99")) + receiptLine(1002, "242.00", "42.00")
-        << "receptia 2026K1002 (BV-K1002 in Hostware, din 2026-05-05): codul de partener 'H99' lipseste din tabela hotpar";
+        << good + receipt(1002, QStringLiteral("BV-K1002"), day, QStringLiteral("H99"))
+               + receiptLine(1002, "242.00", "42.00")
+        << "receptia 2026K1002 (BV-K1002 in Hostware, din 2026-05-05): codul de partener 'H99' lipseste din "
+           "tabela hotpar";
     QTest::newRow("receipt lines without their header")
         << good + receiptLine(1099, "10.00", "1.00") + receiptLine(1099, "20.00", "2.00")
         << "liniile de receptie cu fhonum 1099 (2) nu au antet in tabela arufho";
     QTest::newRow("a sales line without its day")
-        << good + saleLine(1098, "121.00", "21.00") << "liniile de vanzare cu szlnum 1098 (1) nu au zi in tabela venszl";
+        << good + saleLine(1098, "121.00", "21.00")
+        << "liniile de vanzare cu szlnum 1098 (1) nu au zi in tabela venszl";
     QTest::newRow("a partner code twice in hotpar")
         << good + QStringLiteral("INSERT INTO hotpar VALUES ('H01', 'O''Brien SRL (2)');\n")
         << "receptia 2026K1001 (BV-K1001 in Hostware, din 2026-05-05): codul de partener 'H01' apare de mai multe ori";
@@ -462,11 +473,13 @@ QString suppliers()
 void TestHostwareRates::keyOfAnEarlierReceiptRefused()
 {
     QuorlixHostware::Failure failure;
-    const QString january = suppliers() + receipt(1101, QStringLiteral("AA00042"), QDate(2026, 1, 15), QStringLiteral("U1"))
+    const QString january = suppliers()
+        + receipt(1101, QStringLiteral("AA00042"), QDate(2026, 1, 15), QStringLiteral("U1"))
         + receiptLine(1101, "121.00", "21.00");
     QVERIFY2(read(january, QDate(2026, 1, 13), QDate(2026, 1, 31), &failure), qPrintable(failure.text()));
     QVERIFY2(post(&failure), qPrintable(failure.text()));
-    const QString march = suppliers() + receipt(1102, QStringLiteral("BB00042"), QDate(2026, 3, 10), QStringLiteral("D2"))
+    const QString march = suppliers()
+        + receipt(1102, QStringLiteral("BB00042"), QDate(2026, 3, 10), QStringLiteral("D2"))
         + receiptLine(1102, "111.00", "11.00");
     QVERIFY2(read(march, QDate(2026, 3, 1), QDate(2026, 3, 31), &failure), qPrintable(failure.text()));
     const QStringList before = checksums();
@@ -483,7 +496,8 @@ void TestHostwareRates::keyOfAnEarlierReceiptRefused()
                                   "BY d.id_arhiva_doc) FROM gest_arhiva_doc d JOIN gest_parteneri p ON "
                                   "p.id_partener=d.id_partener WHERE d.doc_number='202600042'")),
              QStringLiteral("2026-01-15:Furnizor Unu:A,2026-03-10:Furnizor Doi:"));
-    QCOMPARE(value(entryLines(23, QDate(2026, 3, 1))), QStringLiteral("371.14:0:100.00,401.01:1:111.00,4426.04:0:11.00"));
+    QCOMPARE(value(entryLines(23, QDate(2026, 3, 1))),
+             QStringLiteral("371.14:0:100.00,401.01:1:111.00,4426.04:0:11.00"));
 }
 
 // The same receipt read again with a period that overlaps the first posts
@@ -491,11 +505,13 @@ void TestHostwareRates::keyOfAnEarlierReceiptRefused()
 void TestHostwareRates::overlappingPeriodPostsInPlace()
 {
     QuorlixHostware::Failure failure;
-    const QString june = suppliers() + receipt(1201, QStringLiteral("CC00077"), QDate(2026, 6, 20), QStringLiteral("U1"))
+    const QString june = suppliers()
+        + receipt(1201, QStringLiteral("CC00077"), QDate(2026, 6, 20), QStringLiteral("U1"))
         + receiptLine(1201, "121.00", "21.00");
     QVERIFY2(read(june, QDate(2026, 6, 1), QDate(2026, 6, 30), &failure), qPrintable(failure.text()));
     QVERIFY2(post(&failure), qPrintable(failure.text()));
-    const QString document = value(QStringLiteral("SELECT id_arhiva_doc FROM gest_arhiva_doc WHERE doc_number='202600077'"));
+    const QString document =
+        value(QStringLiteral("SELECT id_arhiva_doc FROM gest_arhiva_doc WHERE doc_number='202600077'"));
     QVERIFY(!document.isEmpty());
     const QString july = receipt(1202, QStringLiteral("CC00078"), QDate(2026, 7, 2), QStringLiteral("U1"))
         + receiptLine(1202, "52.50", "2.50");
@@ -503,7 +519,8 @@ void TestHostwareRates::overlappingPeriodPostsInPlace()
     QVERIFY2(post(&failure), qPrintable(failure.text()));
     QCOMPARE(rows(QStringLiteral("SELECT id_arhiva_doc FROM gest_arhiva_doc WHERE doc_number='202600077'")),
              QStringList{document});
-    QCOMPARE(value(entryLines(23, QDate(2026, 6, 1))), QStringLiteral("371.14:0:100.00,401.01:1:121.00,4426.02:0:21.00"));
+    QCOMPARE(value(entryLines(23, QDate(2026, 6, 1))),
+             QStringLiteral("371.14:0:100.00,401.01:1:121.00,4426.02:0:21.00"));
     QCOMPARE(value(entryLines(23, QDate(2026, 7, 1))), QStringLiteral("371.14:0:50.00,401.01:1:52.50,4426.05:0:2.50"));
 }
 
