@@ -434,16 +434,20 @@ void closeHostware()
 // Line by line: Hostware rounds each line's VAT, so a line's rate shows on
 // that line alone. In the order of the staging rows' groups. The amounts come
 // as text: the Firebird driver hands NUMERIC values over through a double.
+// The partner's name is looked up in the partners read before, so that a
+// receipt whose code has no partner row is seen, not left out by a join.
 QString receiptsStatement()
 {
     return QStringLiteral(
         "SELECT arufho.belyeg, CAST(arutho.thobru AS VARCHAR(32)), CAST(arutho.thoafa AS VARCHAR(32)), "
-        "arufho.mozdat, arufho.parkod, arufho.bizsza, hotpar.parnev, arufho.uzekod, arufho.moznum, arutho.afanum "
-        "FROM arufho, arutho, hotpar WHERE arufho.fhonum=arutho.fhonum AND hotpar.parkod=arufho.parkod AND "
+        "arufho.mozdat, arufho.parkod, arufho.bizsza, arufho.uzekod, arufho.moznum, arutho.afanum "
+        "FROM arufho, arutho WHERE arufho.fhonum=arutho.fhonum AND "
         "arufho.mozdat between ? and ? AND arufho.moznum IN (1,2,6,88) AND arufho.stafej='N' AND "
         "arutho.stakod='N' ORDER BY arufho.belyeg, arufho.uzekod, arufho.mozdat, arufho.parkod, arufho.bizsza, "
-        "arufho.moznum, arutho.afanum, hotpar.parnev");
+        "arufho.moznum, arutho.afanum");
 }
+
+QString partnersStatement() { return QStringLiteral("SELECT parkod, parnev FROM hotpar"); }
 
 QString salesStatement()
 {
@@ -454,26 +458,17 @@ QString salesStatement()
         "ORDER BY venszl.tarnap, venszl.parkod");
 }
 
-// Rows that the two statements' joins would leave out or count twice without
-// a word: a receipt of the period whose partner code has no `hotpar` row or
-// more than one, receipt lines without their header, sales lines without
-// their day. Columns: kind (1 no partner, 2 lines without header, 3 sales
-// lines without day, 4 partner code twice), identifier, date, partner code,
-// lines.
-QString missingRowsStatement()
+// Lines of any date that the joins of the statements above would leave out:
+// receipt lines without their header (kind 2) and sales lines without their
+// day (kind 3), with their key and how many. Each table is read once and
+// sorted, so that a database without indexes is not read line by header.
+QString linesWithoutHeaderStatement()
 {
     return QStringLiteral(
-        "SELECT IIF((SELECT COUNT(*) FROM hotpar WHERE hotpar.parkod=arufho.parkod)=0, 1, 4), arufho.belyeg, "
-        "arufho.mozdat, arufho.parkod, CAST(0 AS BIGINT) FROM arufho WHERE arufho.mozdat between ? and ? AND "
-        "arufho.moznum IN (1,2,6,88) AND arufho.stafej='N' AND EXISTS (SELECT 1 FROM arutho WHERE "
-        "arutho.fhonum=arufho.fhonum AND arutho.stakod='N') AND "
-        "(SELECT COUNT(*) FROM hotpar WHERE hotpar.parkod=arufho.parkod)<>1 "
-        "UNION ALL SELECT 2, CAST(arutho.fhonum AS VARCHAR(20)), CAST(NULL AS DATE), CAST(NULL AS VARCHAR(20)), "
-        "COUNT(*) FROM arutho WHERE arutho.stakod='N' AND NOT EXISTS (SELECT 1 FROM arufho WHERE "
-        "arufho.fhonum=arutho.fhonum) GROUP BY arutho.fhonum "
-        "UNION ALL SELECT 3, CAST(venszt.szlnum AS VARCHAR(20)), CAST(NULL AS DATE), CAST(NULL AS VARCHAR(20)), "
-        "COUNT(*) FROM venszt WHERE venszt.tipusa='K' AND NOT EXISTS (SELECT 1 FROM venszl WHERE "
-        "venszl.szlnum=venszt.szlnum) GROUP BY venszt.szlnum");
+        "SELECT 2, CAST(x.fhonum AS VARCHAR(20)), SUM(1 - x.h) FROM (SELECT fhonum, 1 AS h FROM arufho UNION ALL "
+        "SELECT fhonum, 0 FROM arutho WHERE stakod='N') x GROUP BY x.fhonum HAVING MAX(x.h)=0 "
+        "UNION ALL SELECT 3, CAST(y.szlnum AS VARCHAR(20)), SUM(1 - y.h) FROM (SELECT szlnum, 1 AS h FROM venszl "
+        "UNION ALL SELECT szlnum, 0 FROM venszt WHERE tipusa='K') y GROUP BY y.szlnum HAVING MAX(y.h)=0");
 }
 
 QString receiptKey(const QString &identifier, const QString &isoDate)
@@ -503,7 +498,7 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
         if (!readRates(db, &rates))
             return false;
     }
-    // Both Hostware statements are read whole before the staging is touched.
+    // Hostware is read whole, and checked, before the staging is touched.
     QList<HostwareLine> receiptLines;
     QList<HostwareLine> saleLines;
     {
@@ -516,46 +511,31 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
             fb.fail(q.lastError().text(), statement);
             return false;
         };
-        if (!fb.run(missingRowsStatement(), {first, last}))
-            return false;
+        // What the read would lose or count twice refuses it, named.
         QStringList missing;
-        while (q.next()) {
-            const QString id = q.value(1).toString();
-            const QString date = q.value(2).toDate().toString(Qt::ISODate);
-            const QString code = q.value(3).toString();
-            switch (q.value(0).toInt()) {
-            case 1:
-                missing << tr("receptia %1 (%2 in Hostware, din %3): codul de partener '%4' lipseste din tabela hotpar")
-                               .arg(receiptKey(id, date), id, date, code);
-                break;
-            case 4:
-                missing << tr("receptia %1 (%2 in Hostware, din %3): codul de partener '%4' apare de mai multe ori "
-                              "in tabela hotpar")
-                               .arg(receiptKey(id, date), id, date, code);
-                break;
-            case 2:
-                missing << tr("liniile de receptie cu fhonum %1 (%2) nu au antet in tabela arufho")
-                               .arg(id, q.value(4).toString());
-                break;
-            default:
-                missing << tr("liniile de vanzare cu szlnum %1 (%2) nu au zi in tabela venszl")
-                               .arg(id, q.value(4).toString());
-                break;
-            }
-        }
-        if (!readAll(missingRowsStatement()))
+        if (!fb.run(linesWithoutHeaderStatement()))
             return false;
-        if (!missing.isEmpty()) {
-            const int shown = 20;
-            QString text = tr("Hostware are randuri pe care importul le-ar pierde sau le-ar dubla. Nu s-a citit nimic; "
-                              "corectati-le in Hostware si cititi din nou:");
-            for (const QString &m : missing.mid(0, shown))
-                text += QStringLiteral("\n- ") + m;
-            if (missing.size() > shown)
-                text += QStringLiteral("\n") + tr("si inca %1").arg(missing.size() - shown);
-            fb.fail(text);
+        while (q.next())
+            missing << (q.value(0).toInt() == 2
+                            ? tr("liniile de receptie cu fhonum %1 (%2) nu au antet in tabela arufho")
+                            : tr("liniile de vanzare cu szlnum %1 (%2) nu au zi in tabela venszl"))
+                           .arg(q.value(1).toString(), q.value(2).toString());
+        if (!readAll(linesWithoutHeaderStatement()) || !fb.run(partnersStatement()))
             return false;
-        }
+        // Codes compared as the engine compares them: trailing blanks aside.
+        auto codeKey = [](const QVariant &code) {
+            QString text = code.toString();
+            while (text.endsWith(QLatin1Char(' ')))
+                text.chop(1);
+            return text;
+        };
+        QHash<QString, QStringList> partners;
+        while (q.next())
+            if (!q.value(0).isNull())
+                partners[codeKey(q.value(0))].append(q.value(1).toString());
+        if (!readAll(partnersStatement()))
+            return false;
+        QSet<QString> named;
         // A line's amount, exactly; a text that is no number refuses the read,
         // naming the receipt or day (the statement goes to the log).
         auto amount = [&](int column, const QString &where, const QString &statement, Exact *out) {
@@ -573,10 +553,23 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
             const QDate date = q.value(3).toDate();
             const QString key = receiptKey(identifier, date.toString(Qt::ISODate));
             const QString where = tr("Receptia %1 (%2 in Hostware)").arg(key, identifier);
+            const QVariant code = q.value(4);
+            const QStringList names = code.isNull() ? QStringList() : partners.value(codeKey(code));
+            if (names.size() != 1) {
+                const QString receipt = tr("receptia %1 (%2 in Hostware, din %3)")
+                                            .arg(key, identifier, date.toString(Qt::ISODate));
+                if (!named.contains(receipt))
+                    missing << (names.isEmpty()
+                                    ? tr("%1: codul de partener '%2' lipseste din tabela hotpar")
+                                    : tr("%1: codul de partener '%2' apare de mai multe ori in tabela hotpar"))
+                                   .arg(receipt, code.toString());
+                named.insert(receipt);
+                continue;
+            }
             HostwareLine l;
             l.document = key;
-            l.group = groupKey(q, {0, 7, 3, 4, 5, 8, 9, 6});
-            l.columns = {key, date, q.value(4).toString(), q.value(6).toString(), q.value(5).toString()};
+            l.group = groupKey(q, {0, 6, 3, 4, 5, 7, 8});
+            l.columns = {key, date, code.toString(), names.constFirst(), q.value(5).toString()};
             if (!amount(1, where, receiptsStatement(), &l.gross) || !amount(2, where, receiptsStatement(), &l.vat))
                 return false;
             receiptLines.append(l);
@@ -597,6 +590,17 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
         }
         if (!readAll(salesStatement()))
             return false;
+        if (!missing.isEmpty()) {
+            const int shown = 20;
+            QString text = tr("Hostware are randuri pe care importul le-ar pierde sau le-ar dubla. Nu s-a citit nimic; "
+                              "corectati-le in Hostware si cititi din nou:");
+            for (const QString &m : missing.mid(0, shown))
+                text += QStringLiteral("\n- ") + m;
+            if (missing.size() > shown)
+                text += QStringLiteral("\n") + tr("si inca %1").arg(missing.size() - shown);
+            fb.fail(text);
+            return false;
+        }
     }
     assignRates(rates, &receiptLines);
     assignRates(rates, &saleLines);

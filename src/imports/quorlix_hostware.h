@@ -42,11 +42,13 @@ QSqlDatabase openHostware(const ConnectionSettings &settings, QString *error);
 // Removes the "hotdat" connection; no handle to it may be alive.
 void closeHostware();
 
-// The two Hostware statements, line by line, the period bound as two dates each.
+// The Hostware statements: receipt and sales lines, the period bound as two
+// dates each; the partners; the lines of any date without their receipt or
+// day, which the joins of the first two would leave out.
 QString receiptsStatement();
 QString salesStatement();
-// Read before them: the rows their joins would leave out or count twice.
-QString missingRowsStatement();
+QString partnersStatement();
+QString linesWithoutHeaderStatement();
 
 // The staged receipt's key: the year of the date followed by the last five
 // characters of Hostware's receipt identifier.
