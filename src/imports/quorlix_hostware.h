@@ -13,8 +13,9 @@
 
 namespace QuorlixHostware {
 
-// A statement that failed: the driver's text and the statement with its bound
-// values filled in, for the error box only.
+// Why a step failed: the driver's text and, for the error box, the statement
+// with its bound values filled in; or, for data at fault, a text naming the
+// receipt or day and the figure, without a statement.
 struct Failure {
     QString error;
     QString statement;
@@ -64,8 +65,9 @@ bool parsePeriod(const QString &from, const QString &to, QDate *first, QDate *la
 // fit alone, else the nearest. A staging row sums the lines of one group at
 // one rate exactly and rounds the sums to the ban once; a line that fits no
 // rate is a row of its own without one. Refused, nothing written: receipts
-// whose partner code has no `hotpar` row, lines without their receipt or day,
-// and amounts that are no plain numbers. Nothing is written unless the
+// whose partner code has no `hotpar` row or several, lines without their
+// receipt or day, and amounts that are no plain numbers (the failure names
+// the receipt or day and the figure). Nothing is written unless the
 // Hostware statements were read whole; a failed write leaves the staging
 // tables as they were.
 bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first, const QDate &last, Failure *failure,
