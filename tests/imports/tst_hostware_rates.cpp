@@ -427,33 +427,37 @@ void TestHostwareRates::unreadableAmountRefused()
 void TestHostwareRates::rowsLeftOutRefused_data()
 {
     QTest::addColumn<QString>("inserts");
-    QTest::addColumn<QString>("named");
+    QTest::addColumn<QStringList>("named");
     const QDate day(2026, 5, 5);
     const QString good = receipt(1001, QStringLiteral("BV-K1001"), day) + receiptLine(1001, "121.00", "21.00");
-    QTest::newRow("a partner code without its hotpar row")
-        << good + receipt(1002, QStringLiteral("BV-K1002"), day, QStringLiteral("H99"))
-               + receiptLine(1002, "242.00", "42.00")
-        << "receptia 2026K1002 (BV-K1002 in Hostware, din 2026-05-05): codul de partener 'H99' lipseste din "
-           "tabela hotpar";
-    QTest::newRow("receipt lines without their header")
-        << good + receiptLine(1099, "10.00", "1.00") + receiptLine(1099, "20.00", "2.00")
-        << "liniile de receptie cu fhonum 1099 (2) nu au antet in tabela arufho";
+    const QString unknownCode = receipt(1002, QStringLiteral("BV-K1002"), day, QStringLiteral("H99"))
+        + receiptLine(1002, "242.00", "42.00") + receiptLine(1002, "10.00", "1.00");
+    const QString noPartner = QStringLiteral("receptia 2026K1002 (BV-K1002 in Hostware, din 2026-05-05): codul de "
+                                             "partener 'H99' lipseste din tabela hotpar");
+    const QString orphans = receiptLine(1099, "10.00", "1.00") + receiptLine(1099, "20.00", "2.00");
+    const QString noHeader = QStringLiteral("liniile de receptie cu fhonum 1099 (2) nu au antet in tabela arufho");
+    QTest::newRow("a partner code without its hotpar row") << good + unknownCode << QStringList{noPartner};
+    QTest::newRow("receipt lines without their header") << good + orphans << QStringList{noHeader};
+    QTest::newRow("both") << good + unknownCode + orphans << QStringList{noHeader, noPartner};
     QTest::newRow("a sales line without its day")
         << good + saleLine(1098, "121.00", "21.00")
-        << "liniile de vanzare cu szlnum 1098 (1) nu au zi in tabela venszl";
+        << QStringList{"liniile de vanzare cu szlnum 1098 (1) nu au zi in tabela venszl"};
     QTest::newRow("a partner code twice in hotpar")
         << good + QStringLiteral("INSERT INTO hotpar VALUES ('H01', 'O''Brien SRL (2)');\n")
-        << "receptia 2026K1001 (BV-K1001 in Hostware, din 2026-05-05): codul de partener 'H01' apare de mai multe ori";
+        << QStringList{"receptia 2026K1001 (BV-K1001 in Hostware, din 2026-05-05): codul de partener 'H01' apare "
+                       "de mai multe ori in tabela hotpar"};
 }
 
 void TestHostwareRates::rowsLeftOutRefused()
 {
     QFETCH(QString, inserts);
-    QFETCH(QString, named);
+    QFETCH(QStringList, named);
     const QStringList before = checksums();
     QuorlixHostware::Failure failure;
     QVERIFY(!read(inserts, QDate(2026, 5, 1), QDate(2026, 5, 31), &failure));
-    QVERIFY2(failure.text().contains(QStringLiteral("\n- ") + named), qPrintable(failure.text()));
+    // Each named once, in one message.
+    const QStringList items = failure.text().split(QStringLiteral("\n- ")).mid(1);
+    QCOMPARE(items, named);
     QVERIFY2(!failure.text().contains(QStringLiteral("SELECT")), qPrintable(failure.text()));
     QCOMPARE(checksums(), before);
 }
