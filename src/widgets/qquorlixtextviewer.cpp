@@ -125,8 +125,7 @@ bool QQuorlixTextEdit::loadFile(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QString text = QString::fromUtf8(file.readAll());
-    if (fileName.endsWith(QLatin1String(".html")) || fileName.endsWith(QLatin1String(".htm"))
-        || fileName.endsWith(QLatin1String(".lsh")))
+    if (QuorlixPrint::isHtmlReport(fileName))
         setHtml(text);
     else
         setPlainText(text);
@@ -402,7 +401,15 @@ void QQuorlixTextViewer::internet()
 
 void QQuorlixTextViewer::applyPageSetup(QPrinter *printer) { QuorlixPrint::applyPageSetup(m_pageSetup, printer); }
 
-void QQuorlixTextViewer::storePageSetup(QPrinter *printer) { m_pageSetup = QuorlixPrint::pageSetupOf(printer); }
+void QQuorlixTextViewer::storePageSetup(QPrinter *printer)
+{
+    m_pageSetup = QuorlixPrint::pageSetupOf(printer);
+    // A page the fitting turned for one print is no choice of the user's.
+    if (m_askedOrientation >= 0)
+        m_pageSetup.orientation = m_askedOrientation;
+    m_askedOrientation = -1;
+    m_leftOrientation = -1;
+}
 
 bool QQuorlixTextViewer::waitForWebLoad()
 {
@@ -431,8 +438,16 @@ bool QQuorlixTextViewer::printReport(QPrinter *printer)
 bool QQuorlixTextViewer::printText(QPrinter *printer)
 {
     // A listing is columns of fixed width: printed whole lines, never wrapped.
-    if (viewKind(m_fileName) == ListingText)
-        return QuorlixPrint::printText(m_textView->toPlainText(), m_listFont, printer);
+    if (viewKind(m_fileName) == ListingText) {
+        const auto orientation = [printer]() {
+            return printer->pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0;
+        };
+        if (m_askedOrientation < 0 || orientation() != m_leftOrientation)
+            m_askedOrientation = orientation();
+        const bool ok = QuorlixPrint::printText(m_textView->toPlainText(), m_listFont, printer);
+        m_leftOrientation = orientation();
+        return ok;
+    }
     m_textView->document()->print(printer);
     return printer->printerState() != QPrinter::Error;
 }
@@ -467,6 +482,8 @@ bool QQuorlixTextViewer::writePdf(const QString &fileName)
 
 void QQuorlixTextViewer::filePrint()
 {
+    m_askedOrientation = -1;
+    m_leftOrientation = -1;
     QPrinter printer(QPrinter::HighResolution);
     applyPageSetup(&printer);
     QPrintDialog dialog(&printer, this);
@@ -480,6 +497,8 @@ void QQuorlixTextViewer::filePrint()
 
 void QQuorlixTextViewer::filePrintPreview()
 {
+    m_askedOrientation = -1;
+    m_leftOrientation = -1;
     QPrinter printer(QPrinter::HighResolution);
     applyPageSetup(&printer);
     QPrintPreviewDialog preview(&printer, this);
