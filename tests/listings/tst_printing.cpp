@@ -22,6 +22,7 @@ private Q_SLOTS:
     void accountStatement();
     void narrowStatementBalanceNotFormatted();
     void managementBalanceOfEmptyTable();
+    void managementBalanceFitsThePage();
     void timesheet();
     void timesheetRefusesOtherText();
     void timesheetFitsThePage_data();
@@ -39,6 +40,39 @@ private:
     void cashRegisterData();
     PrintingFixture f;
 };
+
+namespace {
+struct PdfWord {
+    QString text;
+    double xMin, yMin, xMax, yMax;
+};
+// The words of a PDF with their boxes, the page size and the page count
+// (pdftotext -bbox of poppler-utils).
+QList<PdfWord> pdfWords(const QString &pdf, QSizeF *page, int *pages)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return {};
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression pageTag(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
+    static const QRegularExpression wordTag(QStringLiteral("<word xMin=\"([\\d.-]+)\" yMin=\"([\\d.-]+)\" "
+                                                           "xMax=\"([\\d.-]+)\" yMax=\"([\\d.-]+)\">([^<]*)</word>"));
+    *pages = 0;
+    for (auto it = pageTag.globalMatch(out); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        *page = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+        ++*pages;
+    }
+    QList<PdfWord> words;
+    for (auto it = wordTag.globalMatch(out); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words << PdfWord{m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                         m.captured(4).toDouble()};
+    }
+    return words;
+}
+} // namespace
 
 void TestPrinting::initTestCase()
 {
@@ -257,6 +291,46 @@ void TestPrinting::managementBalanceOfEmptyTable()
     QVERIFY(text.endsWith(QStringLiteral("</pre></td></tr></tfoot></table>\n")));
 }
 
+// A company line wider than the page wraps on it; the balance's own lines
+// keep their columns, the amounts on the page.
+void TestPrinting::managementBalanceFitsThePage()
+{
+    const QString company = QStringLiteral("Societatea Comerciala de Productie Distributie Import Export si Servicii "
+                                           "Generale pentru Constructii Instalatii si Transport Rutier de Marfuri "
+                                           "Vasilescu Popescu si Asociatii SRL");
+    QVERIFY(company.size() >= 160);
+    QVERIFY(f.exec(QStringLiteral("UPDATE quorlix_detalii SET nume_firma=?"), {company}));
+    QVERIFY(f.exec(QStringLiteral("INSERT INTO quorlix_cont_gest (value_account, name_account, suma, cont_gest) "
+                                  "VALUES ('704', 'Venituri din lucrari executate si servicii prestate', 1234567.89, 1)")));
+    QuorlixMessageRecorder boxes;
+    const QString path = PrintingFixture::report(QStringLiteral("balanta_lata.html"));
+    {
+        QQuorlixPrinting printing;
+        QCOMPARE(printing.printBalantaGestiune(path), false);
+    }
+    QVERIFY(f.exec(QStringLiteral("UPDATE quorlix_detalii SET nume_firma='Firma Test SRL'")));
+    QVERIFY(f.exec(QStringLiteral("DELETE FROM quorlix_cont_gest WHERE value_account='704'")));
+    QVERIFY(boxes.isEmpty());
+
+    QQuorlixTextViewer viewer(QStringLiteral("balanta"), nullptr, path);
+    const QString pdf = PrintingFixture::report(QStringLiteral("balanta_lata.pdf"));
+    QVERIFY(viewer.writePdf(pdf));
+    QSizeF page;
+    int pages = 0;
+    const QList<PdfWord> words = pdfWords(pdf, &page, &pages);
+    QVERIFY2(!words.isEmpty(), "pdftotext (poppler-utils) gave no words");
+    QVERIFY(page.width() < page.height()); // its portrait page
+    QStringList shown;
+    for (const PdfWord &w : words) {
+        QVERIFY2(w.xMin >= 0 && w.xMax <= page.width(),
+                 qPrintable(QStringLiteral("%1 at %2..%3 off the page").arg(w.text).arg(w.xMin).arg(w.xMax)));
+        shown << w.text;
+    }
+    QVERIFY2(shown.join(QLatin1Char(' ')).contains(company), qPrintable(shown.join(QLatin1Char(' '))));
+    QVERIFY(shown.contains(QStringLiteral("1,234,567.89")));
+    QVERIFY(shown.contains(QStringLiteral("BRUT:")));
+}
+
 void TestPrinting::timesheet()
 {
     QVERIFY(f.exec(QStringLiteral("INSERT INTO salar_personal (id_personal, nume_personal, prenume_personal) VALUES "
@@ -301,38 +375,6 @@ void TestPrinting::timesheetRefusesOtherText()
     QVERIFY(text.endsWith(QStringLiteral("</html>\n")));
 }
 
-namespace {
-struct PdfWord {
-    QString text;
-    double xMin, yMin, xMax, yMax;
-};
-// The words of a PDF with their boxes, the page size and the page count
-// (pdftotext -bbox of poppler-utils).
-QList<PdfWord> pdfWords(const QString &pdf, QSizeF *page, int *pages)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000))
-        return {};
-    const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression pageTag(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
-    static const QRegularExpression wordTag(QStringLiteral("<word xMin=\"([\\d.-]+)\" yMin=\"([\\d.-]+)\" "
-                                                           "xMax=\"([\\d.-]+)\" yMax=\"([\\d.-]+)\">([^<]*)</word>"));
-    *pages = 0;
-    for (auto it = pageTag.globalMatch(out); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        *page = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
-        ++*pages;
-    }
-    QList<PdfWord> words;
-    for (auto it = wordTag.globalMatch(out); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        words << PdfWord{m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
-                         m.captured(4).toDouble()};
-    }
-    return words;
-}
-} // namespace
 
 // The timesheet on an A4 page as the viewer saves it: every day column
 // whole, every word inside the page, long names wrapped in their cell, and
