@@ -46,10 +46,16 @@ struct PdfWord {
     QString text;
     double xMin, yMin, xMax, yMax;
 };
-// The words of a PDF with their boxes, the page size and the page count
-// (pdftotext -bbox of poppler-utils).
-QList<PdfWord> pdfWords(const QString &pdf, QSizeF *page, int *pages)
+// The report saved as the viewer's PDF export saves it, read back as words
+// with their boxes, the page size and the page count (pdftotext -bbox of
+// poppler-utils); empty when no PDF was written or read.
+QList<PdfWord> pdfWords(const QString &report, QSizeF *page, int *pages)
 {
+    *pages = 0;
+    QQuorlixTextViewer viewer(QStringLiteral("report"), nullptr, report);
+    const QString pdf = report + QStringLiteral(".pdf");
+    if (!viewer.writePdf(pdf))
+        return {};
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     if (!p.waitForFinished(30000))
@@ -58,7 +64,6 @@ QList<PdfWord> pdfWords(const QString &pdf, QSizeF *page, int *pages)
     static const QRegularExpression pageTag(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
     static const QRegularExpression wordTag(QStringLiteral("<word xMin=\"([\\d.-]+)\" yMin=\"([\\d.-]+)\" "
                                                            "xMax=\"([\\d.-]+)\" yMax=\"([\\d.-]+)\">([^<]*)</word>"));
-    *pages = 0;
     for (auto it = pageTag.globalMatch(out); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         *page = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
@@ -71,6 +76,15 @@ QList<PdfWord> pdfWords(const QString &pdf, QSizeF *page, int *pages)
                          m.captured(4).toDouble()};
     }
     return words;
+}
+
+// The first word not wholly inside the page, as text; empty when none.
+QString wordOffThePage(const QList<PdfWord> &words, const QSizeF &page)
+{
+    for (const PdfWord &w : words)
+        if (w.xMin < 0 || w.yMin < 0 || w.xMax > page.width() || w.yMax > page.height())
+            return QStringLiteral("%1 at %2..%3 x %4..%5").arg(w.text).arg(w.xMin).arg(w.xMax).arg(w.yMin).arg(w.yMax);
+    return QString();
 }
 } // namespace
 
@@ -312,20 +326,16 @@ void TestPrinting::managementBalanceFitsThePage()
     QVERIFY(f.exec(QStringLiteral("DELETE FROM quorlix_cont_gest WHERE value_account='704'")));
     QVERIFY(boxes.isEmpty());
 
-    QQuorlixTextViewer viewer(QStringLiteral("balanta"), nullptr, path);
-    const QString pdf = PrintingFixture::report(QStringLiteral("balanta_lata.pdf"));
-    QVERIFY(viewer.writePdf(pdf));
     QSizeF page;
     int pages = 0;
-    const QList<PdfWord> words = pdfWords(pdf, &page, &pages);
-    QVERIFY2(!words.isEmpty(), "pdftotext (poppler-utils) gave no words");
+    const QList<PdfWord> words = pdfWords(path, &page, &pages);
+    QVERIFY2(!words.isEmpty(), "no PDF, or pdftotext (poppler-utils) gave no words");
     QVERIFY(page.width() < page.height()); // its portrait page
+    const QString off = wordOffThePage(words, page);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
     QStringList shown;
-    for (const PdfWord &w : words) {
-        QVERIFY2(w.xMin >= 0 && w.xMax <= page.width(),
-                 qPrintable(QStringLiteral("%1 at %2..%3 off the page").arg(w.text).arg(w.xMin).arg(w.xMax)));
+    for (const PdfWord &w : words)
         shown << w.text;
-    }
     QVERIFY2(shown.join(QLatin1Char(' ')).contains(company), qPrintable(shown.join(QLatin1Char(' '))));
     QVERIFY(shown.contains(QStringLiteral("1,234,567.89")));
     QVERIFY(shown.contains(QStringLiteral("BRUT:")));
@@ -432,23 +442,18 @@ void TestPrinting::timesheetFitsThePage()
     f.setWorkingDate(QStringLiteral("2026-03-16"));
     QVERIFY(boxes.isEmpty());
 
-    QQuorlixTextViewer viewer(QStringLiteral("pontaj"), nullptr, path);
-    QCOMPARE(viewer.pageSetup().paperSize, 0);
-    const QString pdf = PrintingFixture::report(QStringLiteral("pontaj_pagina.pdf"));
-    QVERIFY(viewer.writePdf(pdf));
     QSizeF page;
     int pages = 0;
-    const QList<PdfWord> words = pdfWords(pdf, &page, &pages);
-    QVERIFY2(!words.isEmpty(), "pdftotext (poppler-utils) gave no words");
+    const QList<PdfWord> words = pdfWords(path, &page, &pages);
+    QVERIFY2(!words.isEmpty(), "no PDF, or pdftotext (poppler-utils) gave no words");
     QCOMPARE(pages, 1);
     QVERIFY(page.width() > page.height()); // landscape A4
     QVERIFY(qAbs(page.width() - 842) < 2);
+    const QString off = wordOffThePage(words, page);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
     QSet<QString> shown;
-    for (const PdfWord &w : words) {
-        QVERIFY2(w.xMin >= 0 && w.yMin >= 0 && w.xMax <= page.width() && w.yMax <= page.height(),
-                 qPrintable(QStringLiteral("%1 at %2..%3 off the page").arg(w.text).arg(w.xMin).arg(w.xMax)));
+    for (const PdfWord &w : words)
         shown.insert(w.text);
-    }
     for (int d = 1; d <= days; ++d)
         QVERIFY2(shown.contains(QString::number(d)), qPrintable(QStringLiteral("day %1 missing").arg(d)));
     QVERIFY(!shown.contains(QString::number(days + 1)));
