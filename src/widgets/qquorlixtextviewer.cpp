@@ -423,31 +423,33 @@ bool QQuorlixTextViewer::waitForWebLoad()
 
 bool QQuorlixTextViewer::printReport(QPrinter *printer)
 {
-    if (m_webMode) {
-        if (!waitForWebLoad())
-            return false;
-        return waitLocally([this, printer](const std::function<void(bool)> &finished) {
+    // A print may turn the page (a listing fitted to landscape, a page that
+    // asks for landscape itself): the setup taken back keeps the orientation
+    // the user had, also when a preview paints again on the turned page.
+    const auto orientation = [printer]() {
+        return printer->pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0;
+    };
+    if (m_askedOrientation < 0 || orientation() != m_leftOrientation)
+        m_askedOrientation = orientation();
+    bool ok = false;
+    if (!m_webMode) {
+        ok = printText(printer);
+    } else if (waitForWebLoad()) {
+        ok = waitLocally([this, printer](const std::function<void(bool)> &finished) {
             const QMetaObject::Connection c = connect(m_webView, &QWebEngineView::printFinished, this, finished);
             m_webView->print(printer);
             return c;
         });
     }
-    return printText(printer);
+    m_leftOrientation = orientation();
+    return ok;
 }
 
 bool QQuorlixTextViewer::printText(QPrinter *printer)
 {
     // A listing is columns of fixed width: printed whole lines, never wrapped.
-    if (viewKind(m_fileName) == ListingText) {
-        const auto orientation = [printer]() {
-            return printer->pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0;
-        };
-        if (m_askedOrientation < 0 || orientation() != m_leftOrientation)
-            m_askedOrientation = orientation();
-        const bool ok = QuorlixPrint::printText(m_textView->toPlainText(), m_listFont, printer);
-        m_leftOrientation = orientation();
-        return ok;
-    }
+    if (viewKind(m_fileName) == ListingText)
+        return QuorlixPrint::printText(m_textView->toPlainText(), m_listFont, printer);
     m_textView->document()->print(printer);
     return printer->printerState() != QPrinter::Error;
 }

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void listingFitsThePage_data();
     void listingFitsThePage();
     void printAndPreviewKeepPageSetup();
+    void fittedOrientationIsPerPrint_data();
     void fittedOrientationIsPerPrint();
     void formFeedPartsFitOnTheirOwn();
     void webReportRunsNoScript();
@@ -580,13 +581,24 @@ void TestTextViewer::printAndPreviewKeepPageSetup()
     QCOMPARE(QSettings().value(QStringLiteral("r/papersize")).toInt(), 2);
 }
 
-// A listing wider than the portrait page prints in landscape, but only that
-// print: the page setup taken back is the user's portrait one, after Print
-// and after Preview alike.
+// A listing wider than the portrait page, or a page that asks for landscape,
+// prints in landscape, but only that print: the page setup taken back is the
+// user's portrait one, after Print and after Preview alike.
+void TestTextViewer::fittedOrientationIsPerPrint_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("listing of 130 columns") << "wide.lst" << QStringLiteral("FISA CONTULUI\n") + wideLine(130) + '\n';
+    QTest::newRow("page asking for landscape")
+        << "pontaj.html"
+        << "<html><head><style>@page { size: landscape; }</style></head><body><p>P O N T A J</p></body></html>\n";
+}
+
 void TestTextViewer::fittedOrientationIsPerPrint()
 {
-    const QString report = writeListing(m_dir, QStringLiteral("turn/wide.lst"),
-                                        QStringLiteral("FISA CONTULUI\n") + wideLine(130) + QLatin1Char('\n'));
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    const QString report = writeListing(m_dir, QStringLiteral("turn/") + name, text);
     QVERIFY(!report.isEmpty());
     const QString printed = m_dir.filePath(QStringLiteral("turn/printed.pdf"));
     QQuorlixTextViewer viewer(report, nullptr, report);
@@ -624,7 +636,7 @@ void TestTextViewer::fittedOrientationIsPerPrint()
     QVERIFY(painted);
     QCOMPARE(viewer.pageSetup().orientation, 0);
     viewer.close();
-    QCOMPARE(QSettings().value(QStringLiteral("wide/orientation")).toInt(), 0);
+    QCOMPARE(QSettings().value(QFileInfo(name).baseName() + QStringLiteral("/orientation")).toInt(), 0);
 }
 
 // Parts that form feeds separate start their own pages and are fitted on
