@@ -563,7 +563,8 @@ DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &pro
     }
     file.seek(0);
     if (!DbfFormat::parseHeader(file.read(header.headerLength), &header)) {
-        result.error = QCoreApplication::translate("QDbfEditor", "DBF open error");
+        // A stated header shorter than its own fixed fields: named like any other bad header.
+        result.error = tr("%1 nu este un fisier DBF: %2.").arg(fileName, DbfFormat::headerProblem(header, file.size()));
         return result;
     }
     const QString problem = DbfFormat::headerProblem(header, file.size());

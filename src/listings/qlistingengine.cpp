@@ -2,6 +2,7 @@
 
 #include "qgestprelucrari.h"
 #include "qquorlixwaitdialog.h"
+#include "quorlix_print.h"
 #include "quorlix_data.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
@@ -427,9 +428,22 @@ void QListingEngine::writeLine(const QString &line)
         *m_stream << line << '\n';
 }
 
-// Writes the placeholder that starts at `pos` into `out`; returns the position after it.
+// Writes the placeholder that starts at `pos` into `out`, as HTML text in an
+// HTML report; returns the position after it. The value is cut and padded to
+// its width first: the width counts the characters as typed.
 qsizetype QListingEngine::placeholder(const QString &line, qsizetype pos, const QList<QListingField> &fields,
                                       const QString &types, bool groupFooter, QString &out)
+{
+    if (!m_html)
+        return placeholderText(line, pos, fields, types, groupFooter, out);
+    QString value;
+    const qsizetype next = placeholderText(line, pos, fields, types, groupFooter, value);
+    out += QuorlixPrint::htmlEscaped(value);
+    return next;
+}
+
+qsizetype QListingEngine::placeholderText(const QString &line, qsizetype pos, const QList<QListingField> &fields,
+                                          const QString &types, bool groupFooter, QString &out)
 {
     const qsizetype n = line.size();
     const qsizetype start = pos;
@@ -746,6 +760,7 @@ int QListingEngine::runDefinition(const QString &idText, bool append)
         m_outputFile = q.value(1).toString().trimmed();
     }
     const QString output = m_outputFile.isEmpty() ? QString() : QuorlixData::reportPath(m_outputFile);
+    m_html = QuorlixPrint::isHtmlReport(output);
     // The template is read and its values checked before the output is
     // opened: a refused listing writes nothing.
     clearTemplate();

@@ -104,6 +104,8 @@ public:
     void setParamS(const QString &paramS) { m_paramS = paramS; }
     void setParamI(int paramI) { m_paramI = QString::number(paramI); }
     void setJournalRows(int rows) { m_journalRows = rows; }
+    // Values go into an HTML report as HTML text (set from the output file's name).
+    void setHtmlOutput(bool html) { m_html = html; }
     // The statement text of a query built from the sections, as it is run.
     static QString buildQuery(const QList<QListingField> &fields, const QStringList &tables,
                               const QStringList &conditions);
@@ -138,6 +140,8 @@ private:
     void runQuery(const QString &sql, QList<QListingField> &fields);
     qsizetype placeholder(const QString &line, qsizetype pos, const QList<QListingField> &fields,
                           const QString &types, bool groupFooter, QString &out);
+    qsizetype placeholderText(const QString &line, qsizetype pos, const QList<QListingField> &fields,
+                              const QString &types, bool groupFooter, QString &out);
     QString renderLine(const QString &line, const QList<QListingField> &fields, const QString &types,
                        bool groupFooter);
     void writeLine(const QString &line);
@@ -151,6 +155,7 @@ private:
     int m_journalRows = -1; // -1: not counted (the current tables)
     int m_lastGroup = 0;
     double m_balance = 0;
+    bool m_html = false;
     QFile m_file;
     std::unique_ptr<QTextStream> m_stream;
     QIODevice *m_device = nullptr;

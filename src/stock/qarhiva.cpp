@@ -1022,8 +1022,16 @@ void QArhiva::arhivaDocumenteList()
         QList<int> found;
         while (q.next())
             found << q.value(0).toInt();
-        if (found.isEmpty())
+        if (found.isEmpty()) {
+            QString type = firstCode;
+            if (QuorlixDb::exec(q, QStringLiteral("SELECT name_document FROM gest_documente WHERE code_document=?"),
+                                {firstCode}))
+                while (q.next())
+                    type = q.value(0).toString();
+            QuorlixMessage::information(this, tr("Listare din arhiva"),
+                                        tr("Documentele de tipul \"%1\" nu au o listare.").arg(type));
             return;
+        }
         if (found.size() == 1) {
             idDialog = found.first();
         } else {

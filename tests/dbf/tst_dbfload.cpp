@@ -251,6 +251,9 @@ void TestDbfLoad::damagedFiles_data()
     QByteArray longHeader = dbf(0x03, one, {});
     DbfFixture::putLe16(longHeader, 8, 4000);
     QTest::newRow("header beyond the file") << longHeader << QStringList() << "lungimea antetului (4000 octeti)";
+    QByteArray shortHeader = dbf(0x03, one, {" one"});
+    DbfFixture::putLe16(shortHeader, 8, 11);
+    QTest::newRow("header of 11 bytes") << shortHeader << QStringList() << "lungimea antetului (11 octeti)";
     // The end-of-file mark after the counted records: what follows is no record.
     QTest::newRow("bytes after the end mark") << dbf(0x03, one, {" one"}) + QByteArray(" two thr")
                                               << QStringList{"1|one"} << QString();
