@@ -455,6 +455,8 @@ CREATE TABLE `\i`.gest_arhiva_doc (
   KEY doc_number (doc_number)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
+# The rows' document key also holds what the stock at a date sums, so that
+# reading the movements after a date needs no other read of the rows.
 CREATE TABLE `\i`.gest_arhiva_row (
   id_arhiva_row INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   id_arhiva_doc INT NOT NULL DEFAULT 0,
@@ -478,7 +480,7 @@ CREATE TABLE `\i`.gest_arhiva_row (
   valoare_document_incasare_plata DECIMAL(15,2) NOT NULL DEFAULT 0,
   lot VARCHAR(20) NOT NULL DEFAULT '',
   valoare_intrare DECIMAL(17,2) NULL DEFAULT NULL,
-  KEY id_arhiva_doc (id_arhiva_doc),
+  KEY id_arhiva_doc (id_arhiva_doc, id_stoc, cantitate, pret_intrare, valoare_intrare),
   KEY id_document_incasare_plata (id_document_incasare_plata),
   KEY id_articol (id_articol)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci

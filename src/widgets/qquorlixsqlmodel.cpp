@@ -22,9 +22,51 @@ QColor QQuorlixSqlModel::colorFromText(const QString &rrggbb)
     return QColor(component(0), component(1), component(2), 255);
 }
 
+int QQuorlixSqlModel::rowCount(const QModelIndex &parent) const
+{
+    if (m_row.isEmpty())
+        return QSqlQueryModel::rowCount(parent);
+    return parent.isValid() ? 0 : 1;
+}
+
+int QQuorlixSqlModel::columnCount(const QModelIndex &parent) const
+{
+    if (m_row.isEmpty())
+        return QSqlQueryModel::columnCount(parent);
+    return parent.isValid() ? 0 : int(m_row.size());
+}
+
+void QQuorlixSqlModel::clear()
+{
+    m_row.clear();
+    QSqlQueryModel::clear();
+}
+
+void QQuorlixSqlModel::setRow(const QStringList &cells)
+{
+    QSqlQueryModel::clear();
+    beginResetModel();
+    m_row = cells;
+    endResetModel();
+}
+
+void QQuorlixSqlModel::queryChange()
+{
+    if (m_row.isEmpty())
+        return;
+    beginResetModel();
+    m_row.clear();
+    endResetModel();
+}
+
 QVariant QQuorlixSqlModel::data(const QModelIndex &item, int role) const
 {
-    QVariant v = QSqlQueryModel::data(item, role);
+    QVariant v;
+    if (m_row.isEmpty())
+        v = QSqlQueryModel::data(item, role);
+    else if (item.isValid() && item.row() == 0 && item.column() < m_row.size()
+             && (role == Qt::DisplayRole || role == Qt::EditRole))
+        v = m_row.at(item.column());
     struct Kind {
         const QList<int> &columns;
         int alignment;

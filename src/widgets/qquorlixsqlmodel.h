@@ -18,11 +18,22 @@ public:
     void addLogicalColumn(int column);
 
     QVariant data(const QModelIndex &item, int role = Qt::DisplayRole) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    void clear() override;
+
+    // One row made here instead of read from the server (a totals line): its
+    // cells shown as given until the next query or clear().
+    void setRow(const QStringList &cells);
 
     // A colour setting RRGGBB as a colour; missing components count as 0.
     static QColor colorFromText(const QString &rrggbb);
 
+protected:
+    void queryChange() override;
+
 private:
+    QStringList m_row;
     QList<int> m_charColumns;
     QList<int> m_numericColumns;
     QList<int> m_dateColumns;

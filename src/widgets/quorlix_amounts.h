@@ -43,8 +43,9 @@ public:
     // Rounded half away from zero to `decimals` (0..6), "." before the
     // decimals, no thousands separator, "-" when negative: "1250.50".
     QString text(int decimals = 2) const;
-    // As the server's format(x, 2) writes it: "-1,250.50".
-    QString groupedText() const;
+    // As the server's format(x, decimals) writes it: "-1,250.50"; decimals
+    // past six are zeros.
+    QString groupedText(int decimals = 2) const;
     friend Sum operator-(const Sum &a, const Sum &b);
 
 private:
