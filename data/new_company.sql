@@ -494,6 +494,8 @@ CREATE TABLE `\i`.gest_arhiva_desc (
   KEY id_arhiva_doc (id_arhiva_doc)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
+# An invoice's partner key holds every figure of the invoices' lists, so that
+# the unpaid ones are found by it alone.
 CREATE TABLE `\i`.gest_furnizori (
   id_furnizor INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   id_arhiva_doc INT NOT NULL DEFAULT 0,
@@ -502,7 +504,7 @@ CREATE TABLE `\i`.gest_furnizori (
   payment DECIMAL(15,2) NOT NULL DEFAULT 0,
   to_pay DECIMAL(15,2) NOT NULL DEFAULT 0,
   KEY id_arhiva_doc (id_arhiva_doc),
-  KEY id_partener (id_partener)
+  KEY id_partener (id_partener, total, payment, to_pay, id_arhiva_doc)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 CREATE TABLE `\i`.gest_clienti (
@@ -513,7 +515,7 @@ CREATE TABLE `\i`.gest_clienti (
   payment DECIMAL(15,2) NOT NULL DEFAULT 0,
   to_pay DECIMAL(15,2) NOT NULL DEFAULT 0,
   KEY id_arhiva_doc (id_arhiva_doc),
-  KEY id_partener (id_partener)
+  KEY id_partener (id_partener, total, payment, to_pay, id_arhiva_doc)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 # Personnel and payroll

@@ -8,6 +8,8 @@
 QQuorlixSqlModel::QQuorlixSqlModel(QObject *parent)
     : QSqlQueryModel(parent)
 {
+    // Changed cells belong to the rows they were set on: a new list drops them.
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_cells.clear(); });
 }
 
 void QQuorlixSqlModel::addCharColumn(int column) { m_charColumns.append(column); }
@@ -50,6 +52,15 @@ void QQuorlixSqlModel::setRow(const QStringList &cells)
     endResetModel();
 }
 
+void QQuorlixSqlModel::setCellText(int row, int column, const QString &text)
+{
+    const QModelIndex cell = index(row, column);
+    if (!cell.isValid())
+        return;
+    m_cells.insert({row, column}, text);
+    emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole});
+}
+
 void QQuorlixSqlModel::queryChange()
 {
     if (m_row.isEmpty())
@@ -62,10 +73,12 @@ void QQuorlixSqlModel::queryChange()
 QVariant QQuorlixSqlModel::data(const QModelIndex &item, int role) const
 {
     QVariant v;
-    if (m_row.isEmpty())
+    const bool text = role == Qt::DisplayRole || role == Qt::EditRole;
+    if (text && !m_cells.isEmpty() && m_cells.contains({item.row(), item.column()}))
+        v = m_cells.value({item.row(), item.column()});
+    else if (m_row.isEmpty())
         v = QSqlQueryModel::data(item, role);
-    else if (item.isValid() && item.row() == 0 && item.column() < m_row.size()
-             && (role == Qt::DisplayRole || role == Qt::EditRole))
+    else if (text && item.isValid() && item.row() == 0 && item.column() < m_row.size())
         v = m_row.at(item.column());
     struct Kind {
         const QList<int> &columns;
