@@ -78,15 +78,12 @@ double filteredNumberOf(const QString &text)
 // group and figure. Only a sum past the exact range asks the server.
 QString serverFormat(double sum, int decimals, const QString &fallback)
 {
-    const QString cents = QString::number(sum, 'f', 2);
-    qint64 milli = 0;
-    if (QuorlixAmounts::parse(cents, &milli)) {
-        QuorlixAmounts::Sum exact;
-        exact.addMilli(milli);
-        return exact.groupedText(decimals);
-    }
+    const QString shown = QuorlixAmounts::groupedNumber(sum, decimals);
+    if (!shown.isEmpty())
+        return shown;
     QSqlQuery q(QuorlixDb::company());
-    if (!q.exec(QLatin1String("SELECT format(") + cents + QLatin1Char(',') + QString::number(decimals) + QLatin1Char(')'))) {
+    if (!q.exec(QLatin1String("SELECT format(") + QString::number(sum, 'f', 2) + QLatin1Char(',')
+                + QString::number(decimals) + QLatin1Char(')'))) {
         QuorlixDb::reportError(q.lastError(), nullptr, QCoreApplication::translate("QListingEngine", "Eroare"));
         return fallback;
     }

@@ -1,6 +1,7 @@
 // The account statement in its wide and narrow layouts.
 #include "qquorlixprinting.h"
 
+#include "quorlix_amounts.h"
 #include "quorlix_db.h"
 #include "quorlix_printing_util.h"
 
@@ -138,12 +139,11 @@ bool QQuorlixPrinting::printFisa(const QString &file, bool narrow)
         s << left(text(q.value(2)), 10) << ' ';
         if (narrow) {
             s << cut(q.value(6).toString(), 30) << ' ' << cut(q.value(5).toString(), 10) << ' ' << amountField;
-            QString shown;
-            bool formattedOk = run(formatQuery, QStringLiteral("SELECT format(") + fixed(balance) + QStringLiteral(",2)"));
-            while (formatQuery.next())
-                shown = formatQuery.value(0).toString();
-            // Without the server's form the balance still ends its own line.
-            if (!formattedOk)
+            // Formatted here: a statement of thousands of lines would otherwise
+            // ask the server once a line. Past the exact range the balance
+            // still ends its own line.
+            QString shown = QuorlixAmounts::groupedNumber(balance);
+            if (shown.isEmpty())
                 shown = fixed(balance);
             s << left(shown, 20) << suffix << Qt::endl;
         } else {

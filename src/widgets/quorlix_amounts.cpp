@@ -138,6 +138,16 @@ QString roundedNumber(double value, int places)
     return roundedText(QString::number(value, 'f', 9), places);
 }
 
+QString groupedNumber(double value, int decimals)
+{
+    qint64 m = 0;
+    if (!parse(QString::number(value, 'f', 2), &m))
+        return QString();
+    Sum exact;
+    exact.addMilli(m);
+    return exact.groupedText(decimals);
+}
+
 void Sum::add(const QString &text) { addMilli(milli(text)); }
 
 void Sum::addMilli(qint64 value) { m_micro += __int128(value) * 1000; }

@@ -30,6 +30,11 @@ QString roundedText(const QString &typed, int places);
 // text, not on the binary value (0.285 is 0.28499... as a double).
 QString roundedNumber(double value, int places = 2);
 
+// A figure worked out in floating point, sent to the ban as the listings send
+// it, written as the server's format(x, decimals) would write it ("-1,250.50");
+// empty when it lies past the exact range.
+QString groupedNumber(double value, int decimals = 2);
+
 // An exact running sum, kept in millionths so that a price with two decimals
 // times a quantity with three adds without rounding.
 class Sum
