@@ -109,7 +109,6 @@ bool QQuorlixPrinting::printFisa(const QString &file, bool narrow)
                           "AND date_operation BETWEEN ? AND ? "
                           "ORDER BY date_operation, id_jurnal, quorlix_centr_doc.id_centr_doc, debit_credit"),
         {account, from, until});
-    QSqlQuery formatQuery(QuorlixDb::company());
     bool utf8 = false;
     while (q.next()) {
         if (narrow && !utf8) {
