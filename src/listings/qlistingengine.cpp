@@ -2,11 +2,12 @@
 
 #include "qgestprelucrari.h"
 #include "qquorlixwaitdialog.h"
-#include "quorlix_print.h"
+#include "quorlix_amounts.h"
 #include "quorlix_data.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
+#include "quorlix_print.h"
 #include "quorlix_ui.h"
 
 #include <QApplication>
@@ -71,6 +72,40 @@ double filteredNumberOf(const QString &text)
         if (c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('.'))
             kept += c;
     return numberOf(kept);
+}
+
+// The sum to the ban as the server's format(sum, decimals) writes it, worked
+// out here: a listing of many groups would otherwise send one statement per
+// group and figure. Only a sum past the exact range asks the server.
+QString serverFormat(double sum, int decimals, const QString &fallback)
+{
+    const QString shown = QuorlixAmounts::groupedNumber(sum, decimals);
+    if (!shown.isEmpty())
+        return shown;
+    QSqlQuery q(QuorlixDb::company());
+    if (!q.exec(QLatin1String("SELECT format(") + QString::number(sum, 'f', 2) + QLatin1Char(',')
+                + QString::number(decimals) + QLatin1Char(')'))) {
+        QuorlixDb::reportError(q.lastError(), nullptr, QCoreApplication::translate("QListingEngine", "Eroare"));
+        return fallback;
+    }
+    return q.next() ? q.value(0).toString() : fallback;
+}
+
+// Whether any query part of the template holds the escape "\<letter>": the
+// figures behind an escape are read only for a template that asks for them.
+bool templateUsesEscape(const QListingTemplate &t, QChar letter)
+{
+    const QString escape = QLatin1Char('\\') + letter;
+    for (const QStringList *lines : {&t.headerTables, &t.headerConditions, &t.detailTables, &t.detailConditions,
+                                     &t.footerTables, &t.footerConditions})
+        for (const QString &l : *lines)
+            if (l.contains(escape))
+                return true;
+    for (const QList<QListingField> *fields : {&t.headerFields, &t.detailFields, &t.footerFields})
+        for (const QListingField &f : *fields)
+            if (f.expression.contains(escape))
+                return true;
+    return false;
 }
 
 QString numberText(double value, const QString &precision)
@@ -472,15 +507,7 @@ qsizetype QListingEngine::placeholderText(const QString &line, qsizetype pos, co
         } else if (type == QLatin1Char('C')) {
             out += field->hasValue ? field->value.left(width).leftJustified(width) : QString(width, QLatin1Char(' '));
         } else {
-            QString text = field->value;
-            QSqlQuery q(QuorlixDb::company());
-            const QString sql = QLatin1String("SELECT format(") + QString::number(field->groupSum, 'f', 2)
-                                + QLatin1Char(',') + QString::number(field->precision.toInt()) + QLatin1Char(')');
-            if (!q.exec(sql))
-                QuorlixDb::reportError(q.lastError(), nullptr, tr("Eroare"));
-            else if (q.next())
-                text = q.value(0).toString();
-            out += text.left(width).rightJustified(width);
+            out += serverFormat(field->groupSum, field->precision.toInt(), field->value).left(width).rightJustified(width);
         }
         return pos;
     }
@@ -788,7 +815,7 @@ int QListingEngine::runDefinition(const QString &idText, bool append)
     processEvents();
 
     readWorkingDate();
-    if (m_dialect.conditionEscapes.contains(QLatin1Char('a')))
+    if (m_dialect.conditionEscapes.contains(QLatin1Char('a')) && templateUsesEscape(m_template, QLatin1Char('a')))
         readJournalRows();
     const auto release = [this]() {
         m_stream.reset();

@@ -1,5 +1,6 @@
 #include "qquorlixprinting.h"
 
+#include "quorlix_amounts.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_id_list.h"
@@ -18,10 +19,16 @@ namespace {
 
 const char *const kContext = "QQuorlixPrinting";
 
-// One value of the server's format(x,2) for an amount computed here.
+// One value of the server's format(x,2) for an amount computed here: worked
+// out here, the server asked only past the exact range.
 QString serverFormat(QSqlQuery &q, double value, bool *ok = nullptr)
 {
-    QString result;
+    QString result = QuorlixAmounts::groupedNumber(value);
+    if (!result.isEmpty()) {
+        if (ok)
+            *ok = true;
+        return result;
+    }
     const bool done = QuorlixPrintingUtil::exec(q, QStringLiteral("SELECT format(") + fixed(value) + QStringLiteral(",2)"),
                                                 {}, kContext);
     while (q.next())

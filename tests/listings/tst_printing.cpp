@@ -256,8 +256,9 @@ void TestPrinting::accountStatement()
     QCOMPARE(n.size(), 12);
 }
 
-// When the server cannot format a row's balance, the narrow statement writes
-// it itself and still ends the line: here a balance beyond what a double holds.
+// A row's balance is formatted here, the server never asked once a row; one
+// beyond the exact range (beyond what a double holds, here) is written plain
+// and still ends its line.
 void TestPrinting::narrowStatementBalanceNotFormatted()
 {
     QVERIFY(f.exec(QStringLiteral("ALTER TABLE quorlix_config MODIFY fisa_cont_sold_initial_debit DOUBLE NOT NULL, "
@@ -273,8 +274,7 @@ void TestPrinting::narrowStatementBalanceNotFormatted()
     f.exec(QStringLiteral("UPDATE quorlix_config SET fisa_cont_sold_initial_debit=0, fisa_cont_sold_initial_credit=0"));
     f.exec(QStringLiteral("ALTER TABLE quorlix_config MODIFY fisa_cont_sold_initial_debit DECIMAL(15,2) NOT NULL DEFAULT 0, "
                           "MODIFY fisa_cont_sold_initial_credit DECIMAL(15,2) NOT NULL DEFAULT 0"));
-    // One box per row whose balance the server refused.
-    QCOMPARE(boxes.titles(), QStringList({"Eroare", "Eroare", "Eroare"}));
+    QCOMPARE(boxes.titles(), QStringList());
     const QStringList n = PrintingFixture::lines(narrow);
     QCOMPARE(n.size(), 12);
     for (int i = 8; i <= 10; ++i) {
