@@ -50,6 +50,29 @@ QStringList rows()
     return out;
 }
 
+// The company's formula file "formule_test.txt" holding `content`, in a data
+// folder of its own; the fixtures' folder and file come back when it goes.
+struct FormulaFile {
+    explicit FormulaFile(const QByteArray &content)
+    {
+        QFile file(dir.filePath(QStringLiteral("formule_test.txt")));
+        ready = dir.isValid() && file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+        file.close();
+        qputenv("QUORLIX_DATA_DIR", dir.path().toLocal8Bit());
+        QSqlQuery q(QuorlixDb::company());
+        ready = ready && q.exec(QStringLiteral("UPDATE quorlix_detalii SET formula_file_name='formule_test.txt'"));
+    }
+    ~FormulaFile()
+    {
+        qputenv("QUORLIX_DATA_DIR", folder);
+        QSqlQuery q(QuorlixDb::company());
+        q.exec(QStringLiteral("UPDATE quorlix_detalii SET formula_file_name='engines.txt'"));
+    }
+    QByteArray folder = qgetenv("QUORLIX_DATA_DIR");
+    QTemporaryDir dir;
+    bool ready = false;
+};
+
 } // namespace
 
 class TestPrelucrari : public QObject
@@ -360,25 +383,9 @@ void TestPrelucrari::fileContents()
     QFETCH(bool, failed);
     QFETCH(QStringList, expected);
     QFETCH(QString, boxText);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QFile file(dir.filePath(QStringLiteral("formule_test.txt")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content);
-    file.close();
-    // The fixtures' data folder and formula file come back however the case ends.
-    struct Restore {
-        QByteArray folder = qgetenv("QUORLIX_DATA_DIR");
-        ~Restore()
-        {
-            qputenv("QUORLIX_DATA_DIR", folder);
-            QSqlQuery q(QuorlixDb::company());
-            q.exec(QStringLiteral("UPDATE quorlix_detalii SET formula_file_name='engines.txt'"));
-        }
-    } restore;
-    qputenv("QUORLIX_DATA_DIR", dir.path().toLocal8Bit());
+    const FormulaFile file(content);
+    QVERIFY(file.ready);
     QSqlQuery q(QuorlixDb::company());
-    QVERIFY(QuorlixDb::exec(q, QStringLiteral("UPDATE quorlix_detalii SET formula_file_name='formule_test.txt'")));
     QuorlixMessageRecorder boxes;
     for (int kind : {int(Accounting), int(Stock), int(Payroll)}) {
         QVERIFY(QuorlixDb::exec(q, QStringLiteral("DELETE FROM t")));
@@ -399,16 +406,10 @@ void TestPrelucrari::fileContents()
 // nothing of the processing was written, and nothing was.
 void TestPrelucrari::serverGoneDuringRun()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QFile file(dir.filePath(QStringLiteral("lost.txt")));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("$$LOST\nINSERT INTO t (id) VALUES (95)\n\nSELECT SLEEP(30)\n\nINSERT INTO t (id) VALUES (96)\n\n$$\n");
-    file.close();
-    const QByteArray fixtures = qgetenv("QUORLIX_DATA_DIR");
-    qputenv("QUORLIX_DATA_DIR", dir.path().toLocal8Bit());
+    const FormulaFile file("$$LOST\nINSERT INTO t (id) VALUES (95)\n\nSELECT SLEEP(30)\n\n"
+                           "INSERT INTO t (id) VALUES (96)\n\n$$\n");
+    QVERIFY(file.ready);
     QSqlQuery q(QuorlixDb::company());
-    QVERIFY(QuorlixDb::exec(q, QStringLiteral("UPDATE quorlix_detalii SET formula_file_name='lost.txt'")));
     QVERIFY(q.exec(QStringLiteral("SELECT CONNECTION_ID()")) && q.next());
     const QString id = q.value(0).toString();
     q.finish();
@@ -426,9 +427,6 @@ void TestPrelucrari::serverGoneDuringRun()
     QuorlixMessageRecorder boxes;
     const Outcome o = runEngine(Accounting, 1, QStringLiteral("LOST"));
     killer.join();
-    qputenv("QUORLIX_DATA_DIR", fixtures);
-    QSqlQuery after(QuorlixDb::company());
-    QVERIFY(QuorlixDb::exec(after, QStringLiteral("UPDATE quorlix_detalii SET formula_file_name='engines.txt'")));
     QVERIFY(o.failed);
     QCOMPARE(boxes.count(), 1);
     QVERIFY2(boxes.last().text.contains(QStringLiteral("nimic din aceasta prelucrare nu a fost scris")),
