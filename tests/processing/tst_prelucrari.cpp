@@ -7,8 +7,6 @@
 #include <QFile>
 #include <QListWidget>
 #include <QTemporaryDir>
-#include <QThread>
-#include <thread>
 #include <QtTest>
 
 namespace {
@@ -415,15 +413,7 @@ void TestPrelucrari::serverGoneDuringRun()
     q.finish();
 
     // Another session ends this one while the run sleeps.
-    std::thread killer([id] {
-        QThread::msleep(700);
-        {
-            QSqlDatabase admin = QuorlixTest::connect(QStringLiteral("prelucrari_killer"));
-            QSqlQuery kill(admin);
-            kill.exec(QStringLiteral("KILL CONNECTION ") + id);
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("prelucrari_killer"));
-    });
+    std::thread killer = ProcessingFixture::killSessionAfter(id, 700);
     QuorlixMessageRecorder boxes;
     const Outcome o = runEngine(Accounting, 1, QStringLiteral("LOST"));
     killer.join();

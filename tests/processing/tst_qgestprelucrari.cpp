@@ -1,5 +1,6 @@
 // The script runner against the test server, with small script fixtures.
 #include "quorlix_test_schema.h"
+#include "processing_fixture.h"
 #include "qgestprelucrari.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
@@ -27,6 +28,7 @@ private slots:
     void dialogLines_data();
     void dialogLines();
     void fileOnlyUnderGest();
+    void serverGoneDuringRun();
     void transactionEndRefused_data();
     void transactionEndRefused();
     void endedTransactionIsNotUndone_data();
@@ -247,6 +249,25 @@ void TestGestPrelucrari::dialogLines()
         QCOMPARE(runner.runScript(QStringLiteral("02"), QStringLiteral("script.sql"), QString()), false);
         QCOMPARE(rows(), QStringList());
     }
+}
+
+// The connection dies in the middle of a section: one plain text says that
+// nothing was written, and nothing was.
+void TestGestPrelucrari::serverGoneDuringRun()
+{
+    QSqlQuery q(QuorlixDb::company());
+    QVERIFY(q.exec(QStringLiteral("SELECT CONNECTION_ID()")) && q.next());
+    std::thread killer = ProcessingFixture::killSessionAfter(q.value(0).toString(), 700);
+    q.finish();
+    QuorlixMessageRecorder boxes;
+    QGestPrelucrari runner;
+    const bool failed = runner.runScript(QStringLiteral("15"), QStringLiteral("script.sql"), QString());
+    killer.join();
+    QVERIFY(failed);
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY2(boxes.last().text.contains(QStringLiteral("nimic din aceasta prelucrare nu a fost scris")),
+             qPrintable(boxes.last().text));
+    QCOMPARE(rows(), QStringList());
 }
 
 void TestGestPrelucrari::fileOnlyUnderGest()
