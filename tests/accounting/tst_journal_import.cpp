@@ -188,7 +188,9 @@ void TestJournalImport::unbalancedDocumentPostsNothing()
     {
         QuorlixMessageRecorder boxes;
         QVERIFY(!import(nullptr, FromTarvis, m_dir.path(), true, true, m_date));
-        QVERIFY(boxes.has("Eroare"));
+        // The check's refusal in words, then where it stands in the formula file.
+        QVERIFY(boxes.has("Eroare", "nu este echilibrat"));
+        QVERIFY2(boxes.last().text.contains("Fisierul formule.txt, sectiunea 40.06, linia"), qPrintable(boxes.last().text));
     }
     QCOMPARE(scalar("SELECT COUNT(*) FROM quorlix_centr_row").toInt(), before);
     // An account missing from the chart fails the run the same way.
@@ -197,6 +199,7 @@ void TestJournalImport::unbalancedDocumentPostsNothing()
     {
         QuorlixMessageRecorder boxes;
         QVERIFY(!import(nullptr, FromTarvis, m_dir.path(), true, true, m_date));
+        QVERIFY(boxes.has("Eroare", "lipseste din planul de conturi"));
     }
     QCOMPARE(scalar("SELECT COUNT(*) FROM quorlix_centr_row").toInt(), before);
 }
