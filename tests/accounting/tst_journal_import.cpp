@@ -362,20 +362,29 @@ void TestJournalImport::tarvelTwice()
     QVERIFY(exec("DELETE FROM quorlix_centr_row WHERE generated_class=40"));
 }
 
-// Files without an entry of the working month: the run succeeds and says
-// that it posted nothing.
+// Files without an entry of the working month (a wrong folder, say): the run
+// succeeds, replaces nothing and says that it posted nothing.
 void TestJournalImport::monthWithoutEntriesSaysSo()
 {
     const QList<Field> inreg = {{"NRINREG", 'N', 8, 0}, {"DATA", 'D', 8, 0}, {"NRDOC", 'C', 15, 0}, {"EXPLIC", 'C', 50, 0}};
     const QList<Field> artic = {{"NRINREG", 'N', 8, 0}, {"CONTD", 'C', 20, 0}, {"CONTC", 'C', 20, 0}, {"SUMA", 'N', 15, 2}};
-    write("cinreg.dbf", dbf(inreg, {{"2", "20260415", "N2", "Aprilie"}}));
-    write("carticol.dbf", dbf(artic, {{"2", "371.01", "401.01", "5.00"}}));
-    const int before = scalar("SELECT COUNT(*) FROM quorlix_centr_row").toInt();
+    write("cinreg.dbf", dbf(inreg, {{"1", "20260302", "N1", "Martie"}}));
+    write("carticol.dbf", dbf(artic, {{"1", "371.01", "401.01", "5.00"}}));
     QuorlixMessageRecorder boxes;
     QVERIFY(import(nullptr, FromCurrent, m_dir.path(), true, true, m_date));
+    QVERIFY(boxes.isEmpty());
+    const int before = scalar("SELECT COUNT(*) FROM quorlix_centr_row").toInt();
+
+    write("cinreg.dbf", dbf(inreg, {{"2", "20260415", "N2", "Aprilie"}}));
+    write("carticol.dbf", dbf(artic, {{"2", "371.01", "401.01", "5.00"}}));
+    QVERIFY(import(nullptr, FromCurrent, m_dir.path(), true, true, m_date));
     QCOMPARE(scalar("SELECT COUNT(*) FROM quorlix_centr_row").toInt(), before);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM quorlix_centr_row WHERE generated_class=40 AND explication='Martie'").toInt(), 1);
     QCOMPARE(boxes.count(), 1);
     QVERIFY2(boxes.has(QStringLiteral("Prelucrari"), QStringLiteral("nimic de inregistrat")), qPrintable(boxes.last().text));
+    QVERIFY(exec("DELETE c FROM quorlix_centr_cont c, quorlix_centr_row r WHERE c.id_centr_row=r.id_centr_row "
+                 "AND r.generated_class=40"));
+    QVERIFY(exec("DELETE FROM quorlix_centr_row WHERE generated_class=40"));
 }
 
 QTEST_MAIN(TestJournalImport)
