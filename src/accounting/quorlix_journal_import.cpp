@@ -86,9 +86,12 @@ QString processingCode(Option option)
 
 QString condition(Option option, const QString &workingDate, bool deleteFirst)
 {
+    const QString deleting = deleteFirst ? QStringLiteral("1=1") : QStringLiteral("1=0");
+    // The Tarvel sections compare the month with "\S" and delete an earlier
+    // import only where the flag after it holds.
     if (option == FromArchive || option == FromCurrent)
-        return workingDate.mid(5, 2);
-    return deleteFirst ? QStringLiteral("1=1") : QStringLiteral("1=0");
+        return workingDate.mid(5, 2) + QStringLiteral(" AND ") + deleting;
+    return deleting;
 }
 
 QStringList fileKeys(Option option)

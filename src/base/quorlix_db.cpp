@@ -74,15 +74,15 @@ QHash<QString, int> &openTransactions()
     static QHash<QString, int> open;
     return open;
 }
+} // namespace
 
-// The client's codes for a connection the server no longer knows (a restart,
-// a crash, a timeout).
-bool connectionLost(const QSqlError &error)
+bool isConnectionLost(const QSqlError &error)
 {
-    static const QStringList codes = {QStringLiteral("2006"), QStringLiteral("2013"), QStringLiteral("2055")};
+    // 1927: the server ended the session (KILL CONNECTION, a shutdown).
+    static const QStringList codes = {QStringLiteral("2006"), QStringLiteral("2013"), QStringLiteral("2055"),
+                                      QStringLiteral("1927")};
     return codes.contains(error.nativeErrorCode());
 }
-} // namespace
 
 QSqlDatabase company()
 {
@@ -98,7 +98,7 @@ QSqlDatabase company()
         && (!checked.isValid() || checked.hasExpired(250))) {
         checked.start();
         QSqlQuery ping(db);
-        if (!ping.exec(QStringLiteral("DO 1")) && connectionLost(ping.lastError())) {
+        if (!ping.exec(QStringLiteral("DO 1")) && isConnectionLost(ping.lastError())) {
             ping.finish();
             db.close();
         }

@@ -31,6 +31,9 @@ QSqlDatabase company();
 bool exec(QSqlQuery &query, const QString &sql, const QVariantList &values = {});
 bool exec(QSqlQuery &query, const QString &sql, const QVariantMap &named);
 
+// The codes of a connection the server no longer knows (a restart, a crash,
+// a timeout, a killed session).
+bool isConnectionLost(const QSqlError &error);
 // The "Eroare" box with the driver's text, optionally followed by more text.
 void reportError(const QSqlError &error, QWidget *parent = nullptr, const QString &title = QString(),
                  const QString &append = QString());

@@ -233,7 +233,12 @@ bool QListingEngine::parseTemplate()
                                                 : QuorlixData::find(m_formatFile, {m_dialect.module + QLatin1Char('/')});
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QuorlixMessage::critical(nullptr, tr("Error"), tr("Nu gasesc fisierul format pentru listare"));
+        // A definition deleted after it was chosen names no file.
+        QuorlixMessage::critical(nullptr, tr("Error"),
+                                 tr("Nu gasesc fisierul format pentru listare") + QStringLiteral(": ")
+                                     + (m_formatFile.isEmpty()
+                                            ? tr("listarea %1 nu mai are definitie").arg(m_listingId)
+                                            : m_formatFile));
         return true;
     }
     QTextStream in(&file);
@@ -260,18 +265,26 @@ bool QListingEngine::parseTemplate()
         }
     };
 
+    // The line of each marker names the failing section of a listing.
+    m_markerLines = QList<int>(s_markerCount, 0);
+    int number = 0;
+    const auto readLine = [&]() {
+        ++number;
+        return in.readLine();
+    };
     QString line;
     // Leading comments, then everything up to "$$PROCEED".
     do {
         if (in.atEnd())
             return false;
-        line = in.readLine();
+        line = readLine();
     } while (isComment(line));
     while (line != QLatin1String(s_markers[0])) {
         if (in.atEnd())
             return false;
-        line = in.readLine();
+        line = readLine();
     }
+    m_markerLines[0] = number;
     for (int section = 0; section < s_markerCount - 1; ++section) {
         const QString next = QString::fromLatin1(s_markers[section + 1]);
         const bool band = section >= 11;
@@ -280,7 +293,7 @@ bool QListingEngine::parseTemplate()
             for (int k = 0; k < m_dialect.pageLines; ++k) {
                 if (in.atEnd())
                     return false;
-                line = in.readLine();
+                line = readLine();
                 if (isComment(line))
                     continue;
                 const bool last = k == m_dialect.pageLines - 1;
@@ -294,24 +307,27 @@ bool QListingEngine::parseTemplate()
             while (true) {
                 if (in.atEnd())
                     return false;
-                if (in.readLine() == next)
+                if (readLine() == next)
                     break;
             }
+            m_markerLines[section + 1] = number;
             continue;
         }
         bool first = true;
         while (true) {
             if (in.atEnd())
                 return false;
-            line = in.readLine();
+            line = readLine();
             if (first) {
                 first = false;
                 if (!isComment(line))
                     add(section, line);
                 continue;
             }
-            if (line == next)
+            if (line == next) {
+                m_markerLines[section + 1] = number;
                 break;
+            }
             if (isComment(line) || (!band && line.isEmpty()))
                 continue;
             add(section, line);
@@ -441,13 +457,30 @@ QString QListingEngine::buildQuery(const QList<QListingField> &fields, const QSt
     return sql;
 }
 
-void QListingEngine::runQuery(const QString &sql, QList<QListingField> &fields)
+void QListingEngine::queryFailed(const QSqlError &error, int marker)
+{
+    if (m_renderFailed)
+        return;
+    m_renderFailed = true;
+    // The query is built from the tables, condition and fields sections.
+    const QString sections = QStringList{QString::fromLatin1(s_markers[marker]), QString::fromLatin1(s_markers[marker + 1]),
+                                         QString::fromLatin1(s_markers[marker + 2])}
+                                 .join(QStringLiteral(", "));
+    QuorlixMessage::critical(nullptr, tr("Eroare"),
+                             tr("Sablonul %1, sectiunile %2 (de la linia %3): interogarea lor a esuat. "
+                                "Listarea nu s-a facut.")
+                                     .arg(m_formatFile, sections)
+                                     .arg(m_markerLines.value(marker))
+                                 + QStringLiteral("\n\n") + error.text());
+}
+
+void QListingEngine::runQuery(const QString &sql, QList<QListingField> &fields, int marker)
 {
     QSqlQuery q(QuorlixDb::company());
     q.setForwardOnly(true);
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!q.exec(sql)) {
-        QuorlixDb::reportError(q.lastError(), nullptr, tr("Eroare"));
+        queryFailed(q.lastError(), marker);
         return;
     }
     while (q.next())
@@ -617,7 +650,19 @@ void QListingEngine::render(QIODevice *device)
     expandConditionEscapes(t.footerConditions);
     expandByteEscapes(t.headerBand);
 
-    runQuery(buildQuery(t.headerFields, t.headerTables, t.headerConditions), t.headerFields);
+    m_renderFailed = false;
+    const auto finish = [&]() {
+        m_stream->flush();
+        if (own) {
+            m_stream.swap(own);
+            m_device = nullptr;
+        }
+    };
+    runQuery(buildQuery(t.headerFields, t.headerTables, t.headerConditions), t.headerFields, 2);
+    if (m_renderFailed) {
+        finish();
+        return;
+    }
     t.pageText = expandByteEscapes(t.pageText);
     writeHeader();
     m_balance = 0;
@@ -640,8 +685,11 @@ void QListingEngine::render(QIODevice *device)
     q.setForwardOnly(true);
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
     const bool ok = q.exec(buildQuery(fields, t.detailTables, t.detailConditions));
-    if (!ok)
-        QuorlixDb::reportError(q.lastError(), nullptr, tr("Eroare"));
+    if (!ok) {
+        queryFailed(q.lastError(), 5);
+        finish();
+        return;
+    }
     const bool repeatKey = !fields.isEmpty() && fields.first().name == QLatin1String("*");
     while (ok && q.next()) {
         for (int i = 0; i < fields.size(); ++i) {
@@ -715,13 +763,10 @@ void QListingEngine::render(QIODevice *device)
             writeLine(QString());
     }
     expandByteEscapes(t.footerBand);
-    runQuery(buildQuery(t.footerFields, t.footerTables, t.footerConditions), t.footerFields);
-    writeFooter();
-    m_stream->flush();
-    if (own) {
-        m_stream.swap(own);
-        m_device = nullptr;
-    }
+    runQuery(buildQuery(t.footerFields, t.footerTables, t.footerConditions), t.footerFields, 8);
+    if (!m_renderFailed)
+        writeFooter();
+    finish();
 }
 
 void QListingEngine::readWorkingDate()
@@ -808,6 +853,8 @@ int QListingEngine::runDefinition(const QString &idText, bool append)
         QuorlixMessage::critical(nullptr, tr("Error"), tr("Nu pot scrie fisierul pentru listare ") + output);
         return QuorlixListing::Failed;
     }
+    // What the file held before this run: a listing that fails leaves it so.
+    const qint64 kept = append ? m_file.size() : 0;
     m_stream = std::make_unique<QTextStream>(&m_file);
     m_stream->setEncoding(m_dialect.utf8 ? QStringConverter::Utf8 : QStringConverter::System);
     m_device = &m_file;
@@ -835,13 +882,26 @@ int QListingEngine::runDefinition(const QString &idText, bool append)
         }
         if (runProcessing(line)) {
             release();
+            discardOutput(output, kept);
             return QuorlixListing::ProcessingCancelled;
         }
     }
     render(&m_file);
     release();
     showStatus(QString());
+    if (m_renderFailed) {
+        discardOutput(output, kept);
+        return QuorlixListing::Failed;
+    }
     return m_listingId;
+}
+
+void QListingEngine::discardOutput(const QString &output, qint64 kept)
+{
+    if (kept > 0)
+        QFile::resize(output, kept);
+    else
+        QFile::remove(output);
 }
 
 bool QListingEngine::chooseListing(const QString &codePrefix, const QString &positionTable,

@@ -17,6 +17,7 @@
 #include <memory>
 
 class QDialog;
+class QSqlError;
 class QPushButton;
 class QQuorlixWaitDialog;
 
@@ -95,7 +96,10 @@ public:
     void writeFooter();
 
     // Renders the parsed template into `device` (queries, bands); no processings.
+    // A query of the template that fails is reported (template file, section
+    // and its line) and stops the rendering: renderFailed() is then true.
     void render(QIODevice *device);
+    bool renderFailed() const { return m_renderFailed; }
 
     const QListingTemplate &parsed() const { return m_template; }
     QListingTemplate &parsed() { return m_template; }
@@ -118,7 +122,8 @@ protected:
     // The shared run around a chosen definition: files, date, template,
     // processings or printout, rendering. Returns the result to hand back.
     int runDefinition(const QString &idText, bool append);
-    // Runs one PROCEED line that is no printout code; true when it was cancelled.
+    // Runs one PROCEED line that is no printout code; true when it was
+    // cancelled or failed: the listing would show tables it did not fill.
     virtual bool runProcessing(const QString &line) = 0;
     // The modal chooser; sets m_listingId. False on cancel or no current row.
     bool chooseListing(const QString &codePrefix, const QString &positionTable, const QString &positionColumn,
@@ -137,7 +142,10 @@ protected:
 private:
     QString expand(const QString &text, const QString &letters) const;
     QString escapeValue(QChar letter) const;
-    void runQuery(const QString &sql, QList<QListingField> &fields);
+    void runQuery(const QString &sql, QList<QListingField> &fields, int marker);
+    // Leaves the output file of a listing that did not finish as it was
+    // before: `kept` bytes of an appended file, else no file.
+    static void discardOutput(const QString &output, qint64 kept);
     qsizetype placeholder(const QString &line, qsizetype pos, const QList<QListingField> &fields,
                           const QString &types, bool groupFooter, QString &out);
     qsizetype placeholderText(const QString &line, qsizetype pos, const QList<QListingField> &fields,
@@ -148,7 +156,11 @@ private:
     void clearTemplate();
     void closeWait();
 
+    void queryFailed(const QSqlError &error, int marker);
+
     QListingTemplate m_template;
+    QList<int> m_markerLines; // the template line of each "$$" marker, 0 when not read
+    bool m_renderFailed = false;
     QString m_year;
     QString m_month;
     QString m_day;

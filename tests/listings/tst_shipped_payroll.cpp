@@ -242,8 +242,8 @@ void TestShippedPayroll::deduction()
     QCOMPARE(f.value(5), tax);
 }
 
-// Each parameter of the calculation, missing in turn: the run fails with the
-// server's refusal, and no record changes.
+// Each parameter of the calculation, missing in turn: the run fails naming
+// the missing value, and no record changes.
 void TestShippedPayroll::missingParameterChangesNothing()
 {
     const int id = addEmployee(QStringLiteral("Lipsa"), QStringLiteral("1900101000004"), 1, QStringLiteral("5000"),
@@ -258,7 +258,9 @@ void TestShippedPayroll::missingParameterChangesNothing()
                      {code}));
         QuorlixMessageRecorder boxes;
         QVERIFY2(!calculate(&boxes), qPrintable(code));
-        QVERIFY2(boxes.has(QStringLiteral("Eroare")), qPrintable(code));
+        // The box says in words which value is missing.
+        QVERIFY2(boxes.has(QStringLiteral("Eroare"), QStringLiteral("Valoarea %1 (").arg(code)),
+                 qPrintable(code + QLatin1Char(':') + (boxes.isEmpty() ? QString() : boxes.last().text)));
         QCOMPARE(figures(id), before);
         QVERIFY(exec(QStringLiteral("UPDATE salar_valori SET cod_valoare=? WHERE cod_valoare=?"),
                      {code, QStringLiteral("X") + code}));

@@ -1,5 +1,6 @@
 // The script runner against the test server, with small script fixtures.
 #include "quorlix_test_schema.h"
+#include "processing_fixture.h"
 #include "qgestprelucrari.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
@@ -27,6 +28,7 @@ private slots:
     void dialogLines_data();
     void dialogLines();
     void fileOnlyUnderGest();
+    void serverGoneDuringRun();
     void transactionEndRefused_data();
     void transactionEndRefused();
     void endedTransactionIsNotUndone_data();
@@ -142,12 +144,17 @@ void TestGestPrelucrari::runScript_data()
     QTest::newRow("statements from lines, escapes, apostrophes")
         << script << "01" << hostile << false
         << QStringList{QStringLiteral("joined"), QStringLiteral("m=3 y=2011 d=5"), QStringLiteral("u=") + m_user,
-                       QStringLiteral("i=") + hostile + QStringLiteral(" j= q= x"), QStringLiteral("a  b")}
+                       QStringLiteral("i=") + hostile + QStringLiteral(" j= q= x"), QStringLiteral("a  b"),
+                       QStringLiteral("closed by the next header")}
         << QString() << QString();
-    QTest::newRow("last statement at the end of the file not run")
-        << script << "07" << QString() << false << QStringList() << QString() << QString();
+    QTest::newRow("last statement at the end of the file runs")
+        << script << "07" << QString() << false << QStringList{QStringLiteral("closed by the end of the file")}
+        << QString() << QString();
     QTest::newRow("failing third statement applies nothing")
         << script << "03" << QString() << true << QStringList() << "Eroare" << "\nINSERT INTO no_such_table (v) VALUES ('third')";
+    QTest::newRow("failing statement located")
+        << script << "03" << QString() << true << QStringList() << "Eroare"
+        << "Fisierul script.sql, sectiunea 03, linia 26:";
     QTest::newRow("header with a trailing blank is no header")
         << script << "04" << QString() << true << QStringList() << "Eroare" << "04";
     QTest::newRow("lines of blanks after an empty line run nothing")
@@ -156,7 +163,9 @@ void TestGestPrelucrari::runScript_data()
     QTest::newRow("missing section fails") << script << "99" << QString() << true << QStringList() << "Eroare"
                                             << "script.sql";
     QTest::newRow("missing file fails") << "no_such_script.sql" << "01" << QString() << true << QStringList()
-                                         << "Error" << "Nu gasesc fisierul pentru formule";
+                                         << "Error" << "Nu gasesc fisierul pentru formule: no_such_script.sql";
+    QTest::newRow("file not in UTF-8 refused whole") << "latin2.sql" << "01" << QString() << true << QStringList()
+                                                     << "Eroare" << "latin2.sql nu este scris in UTF-8: linia 4";
     QTest::newRow("temporary work table inside the transaction")
         << script << "11" << QString() << false
         << QStringList{QStringLiteral("first"), QStringLiteral("from a temporary table")} << QString() << QString();
@@ -240,6 +249,25 @@ void TestGestPrelucrari::dialogLines()
         QCOMPARE(runner.runScript(QStringLiteral("02"), QStringLiteral("script.sql"), QString()), false);
         QCOMPARE(rows(), QStringList());
     }
+}
+
+// The connection dies in the middle of a section: one plain text says that
+// nothing was written, and nothing was.
+void TestGestPrelucrari::serverGoneDuringRun()
+{
+    QSqlQuery q(QuorlixDb::company());
+    QVERIFY(q.exec(QStringLiteral("SELECT CONNECTION_ID()")) && q.next());
+    std::thread killer = ProcessingFixture::killSessionAfter(q.value(0).toString(), 700);
+    q.finish();
+    QuorlixMessageRecorder boxes;
+    QGestPrelucrari runner;
+    const bool failed = runner.runScript(QStringLiteral("15"), QStringLiteral("script.sql"), QString());
+    killer.join();
+    QVERIFY(failed);
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY2(boxes.last().text.contains(QStringLiteral("nimic din aceasta prelucrare nu a fost scris")),
+             qPrintable(boxes.last().text));
+    QCOMPARE(rows(), QStringList());
 }
 
 void TestGestPrelucrari::fileOnlyUnderGest()
