@@ -279,7 +279,8 @@ bool keepCounter(Update &u, const QString &from, const QString &to, const QStrin
         return false;
     if (before.isNull() || now.isNull() || before.toULongLong() <= now.toULongLong())
         return true;
-    return u.run(QStringLiteral("ALTER TABLE %1.%2 AUTO_INCREMENT = %3").arg(quoteIdentifier(to), quoteIdentifier(table)).arg(before.toULongLong()),
+    return u.run(QStringLiteral("ALTER TABLE %1.%2 AUTO_INCREMENT = %3")
+                     .arg(quoteIdentifier(to), quoteIdentifier(table), QString::number(before.toULongLong())),
                  label, false);
 }
 
@@ -338,8 +339,10 @@ bool swapIn(Update &u, const QString &database, const QString &scratch, const QS
     QStringList pairs;
     for (const QString &t : newTables) {
         if (oldTables.contains(t))
-            pairs << QStringLiteral("%1.%2 TO %3.%2").arg(quoteIdentifier(database), quoteIdentifier(t), quoteIdentifier(backup));
-        pairs << QStringLiteral("%1.%2 TO %3.%2").arg(quoteIdentifier(scratch), quoteIdentifier(t), quoteIdentifier(database));
+            pairs << QStringLiteral("%1.%2 TO %3.%2")
+                         .arg(quoteIdentifier(database), quoteIdentifier(t), quoteIdentifier(backup));
+        pairs << QStringLiteral("%1.%2 TO %3.%2")
+                     .arg(quoteIdentifier(scratch), quoteIdentifier(t), quoteIdentifier(database));
     }
     if (!u.run(QStringLiteral("RENAME TABLE ") + pairs.join(QStringLiteral(", ")), label)) {
         QSqlQuery(u.db).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + quoteIdentifier(backup));
@@ -476,7 +479,9 @@ QString QDatabaseEditor::updateCompanyDatabase(const QString &databaseName)
     // 2. The new tables, built aside.
     if (!u.run(QStringLiteral("CREATE DATABASE ") + quoteIdentifier(scratch), QStringLiteral("Eroare 5")))
         return unchanged();
-    const auto dropScratch = [&]() { QSqlQuery(u.db).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + quoteIdentifier(scratch)); };
+    const auto dropScratch = [&]() {
+        QSqlQuery(u.db).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + quoteIdentifier(scratch));
+    };
     {
         QGestPrelucrari runner;
         for (const char *section : {"00.02", "00.04"})
@@ -616,7 +621,9 @@ bool QDatabaseEditor::updateCatalogue(QString *outcome)
     watch.keepOnly(oldTables);
     if (!watch.start(u, QStringLiteral("Eroare")) || !u.clearLeftovers(backup, scratch, QStringLiteral("Eroare")))
         return unchanged();
-    const auto dropScratch = [&]() { QSqlQuery(u.db).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + quoteIdentifier(scratch)); };
+    const auto dropScratch = [&]() {
+        QSqlQuery(u.db).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + quoteIdentifier(scratch));
+    };
     {
         QGestPrelucrari runner;
         if (!runner.runServerScript(true, QStringLiteral("00.01"), QStringLiteral("new_quorlix.sql"), scratch,
@@ -636,7 +643,8 @@ bool QDatabaseEditor::updateCatalogue(QString *outcome)
         if (!newTables.contains(t) || !oldTables.contains(t))
             continue;
         // What the script seeded there gives way to the old rows.
-        if (!u.run(QStringLiteral("DELETE FROM %1.%2").arg(quoteIdentifier(scratch), quoteIdentifier(t)), QStringLiteral("Eroare"))
+        if (!u.run(QStringLiteral("DELETE FROM %1.%2").arg(quoteIdentifier(scratch), quoteIdentifier(t)),
+                   QStringLiteral("Eroare"))
             || !copyTable(u, live, scratch, t, QStringLiteral("plain"), QStringLiteral("Eroare"),
                           QStringLiteral("Eroare"), QStringLiteral("Eroare"))) {
             dropScratch();

@@ -421,7 +421,8 @@ void TestDatabaseUpdate::plantedTableName()
     const QString password = QStringLiteral("Pl4nted");
     const QString account = QuorlixAccounts::accountLiteral(root, user, QStringLiteral("%"));
     QSqlQuery(root).exec(QStringLiteral("DROP USER IF EXISTS ") + account);
-    const auto dropUser = qScopeGuard([&] { QSqlQuery(QuorlixDb::company()).exec(QStringLiteral("DROP USER IF EXISTS ") + account); });
+    const auto dropUser = qScopeGuard(
+        [&] { QSqlQuery(QuorlixDb::company()).exec(QStringLiteral("DROP USER IF EXISTS ") + account); });
     QString error;
     QVERIFY2(QuorlixAccounts::createAccount(root, user, QStringLiteral("%"), password, &error), qPrintable(error));
     QVERIFY2(QuorlixAccounts::grantCompany(root, user, QStringLiteral("%"), db, &error), qPrintable(error));
