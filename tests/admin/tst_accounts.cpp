@@ -357,19 +357,28 @@ void TestAccounts::sessionsEndWithTheRight()
     QVERIFY2(mine.isOpen(), qPrintable(error));
     QSqlDatabase theirs = loginAs(QStringLiteral("account_other"), other, QStringLiteral("Sess1on"), m_company, &error);
     QVERIFY2(theirs.isOpen(), qPrintable(error));
+    // A session on no database reaches the company by qualified names: the
+    // server checks those rights at every statement, so it need not end.
+    QSqlDatabase elsewhere = loginAs(QStringLiteral("account_elsewhere"), user, QStringLiteral("Sess1on"), QString(),
+                                     &error);
+    QVERIFY2(elsewhere.isOpen(), qPrintable(error));
+    const QString qualified = QStringLiteral("INSERT INTO `%1`.session_probe VALUES (5)").arg(m_company);
     QSqlQuery write(mine);
     QVERIFY2(write.exec(QStringLiteral("INSERT INTO session_probe VALUES (1)")), qPrintable(write.lastError().text()));
+    QVERIFY2(QSqlQuery(elsewhere).exec(qualified), qPrintable(elsewhere.lastError().text()));
     const int rows = QuorlixTest::scalar(root(), QStringLiteral("SELECT COUNT(*) FROM `%1`.session_probe").arg(m_company))
                          .toInt();
 
     if (drop) {
         QVERIFY2(dropAccount(root(), user, QStringLiteral("%"), &error), qPrintable(error));
-        QCOMPARE(endSessions(root(), user, QString(), &error), 1);
+        QCOMPARE(endSessions(root(), user, QString(), &error), 2); // on any database
     } else {
         QVERIFY2(revokeCompany(root(), user, QStringLiteral("%"), m_company, &error), qPrintable(error));
         QCOMPARE(endSessions(root(), user, m_company, &error), 1);
     }
     QVERIFY(!write.exec(QStringLiteral("INSERT INTO session_probe VALUES (2)")));
+    QVERIFY(!QSqlQuery(elsewhere).exec(qualified));
+    elsewhere.close();
     QCOMPARE(QuorlixTest::scalar(root(), QStringLiteral("SELECT COUNT(*) FROM `%1`.session_probe").arg(m_company))
                  .toInt(),
              rows);
