@@ -17,7 +17,7 @@ packages=(
   qt6-webengine-dev qt6-webengine-dev-tools qt6-5compat-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-qpa-plugins libgl-dev
   qtkeychain-qt6-dev
-  mariadb-server mariadb-client
+  mariadb-server mariadb-client libmariadb-dev
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2 libqt6sql6-ibase
   tango-icon-theme fonts-dejavu-core xvfb xauth poppler-utils
 )

@@ -11,11 +11,40 @@
 #include <QSqlDriver>
 #include <QSqlField>
 
+#include <mysql.h>
+
 namespace QuorlixDb {
+
+namespace {
+// Qt's MySQL driver opens with CLIENT_MULTI_STATEMENTS and has no option
+// against it; the client library switches the session back. Another driver
+// (the Firebird one) is left as it is; a MySQL connection whose handle cannot
+// be reached is refused rather than left with them on.
+bool multiStatementsOff(const QSqlDatabase &db, QString *error)
+{
+    if (db.driverName() != QLatin1String("QMYSQL"))
+        return true;
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    // The driver declares the type as MYSQL*; the meta-type system keeps the
+    // name of the structure behind the typedef.
+    const bool known = handle.isValid()
+                       && (qstrcmp(handle.typeName(), "st_mysql*") == 0 || qstrcmp(handle.typeName(), "MYSQL*") == 0);
+    MYSQL *mysql = known ? *static_cast<MYSQL *const *>(handle.constData()) : nullptr;
+    if (mysql && mysql_set_server_option(mysql, MYSQL_OPTION_MULTI_STATEMENTS_OFF) == 0)
+        return true;
+    if (error)
+        *error = mysql ? QString::fromUtf8(mysql_error(mysql))
+                       : QStringLiteral("The MySQL driver gives no connection handle (%1)")
+                             .arg(QString::fromLatin1(handle.typeName()));
+    return false;
+}
+} // namespace
 
 bool setupSession(QSqlDatabase &db, QString *error)
 {
     db.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!multiStatementsOff(db, error))
+        return false;
     QSqlQuery q(db);
     for (const char *sql : {"SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci",
                             "SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'"}) {
@@ -227,11 +256,20 @@ QString localeSuffix()
     return QLatin1Char('_') + g_locale;
 }
 
+QString quoteAnyIdentifier(const QString &name)
+{
+    if (name.isEmpty() || name.size() > 64 || name.contains(QChar(0)) || name.endsWith(QLatin1Char(' ')))
+        return QString();
+    QString doubled = name;
+    doubled.replace(QLatin1Char('`'), QLatin1String("``"));
+    return QLatin1Char('`') + doubled + QLatin1Char('`');
+}
+
 QString quoteIdentifier(const QString &name, int maxLength)
 {
     if (!isSafeIdentifier(name, maxLength))
         return QString();
-    return QLatin1Char('`') + name + QLatin1Char('`');
+    return quoteAnyIdentifier(name);
 }
 
 QString shownStatement(const QSqlDatabase &db, const QString &sql, const QVariantList &values)

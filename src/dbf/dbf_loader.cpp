@@ -17,15 +17,18 @@
 
 namespace DbfLoader {
 
-static QString q(const QString &name) { return QLatin1Char('`') + name + QLatin1Char('`'); }
+// Field names are plain identifiers (checked before any statement); table
+// names may carry the work suffixes "$load" and "$old".
+using QuorlixDb::quoteAnyIdentifier;
+using QuorlixDb::quoteIdentifier;
 
 QString createDataTableSql(const QString &table, const QString &keyTable, const QList<DbfField> &fields)
 {
-    QString sql = QLatin1String("CREATE TABLE ") + q(table) + QLatin1String(" ( ") + q(QLatin1String("id_") + keyTable)
+    QString sql = QLatin1String("CREATE TABLE ") + quoteAnyIdentifier(table) + QLatin1String(" ( ") + quoteAnyIdentifier(QLatin1String("id_") + keyTable)
                   + QLatin1String(" int(10) unsigned NOT NULL AUTO_INCREMENT,");
     for (const DbfField &f : fields)
-        sql += q(f.name) + DbfFormat::columnType(f) + QLatin1String(",\n");
-    sql += QLatin1String("PRIMARY KEY (") + q(QLatin1String("id_") + keyTable)
+        sql += quoteIdentifier(f.name) + DbfFormat::columnType(f) + QLatin1String(",\n");
+    sql += QLatin1String("PRIMARY KEY (") + quoteAnyIdentifier(QLatin1String("id_") + keyTable)
            + QLatin1String(")) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4");
     return sql;
 }
@@ -158,7 +161,7 @@ public:
             m_text.emplace(table16);
         QStringList names;
         for (const DbfField &f : header.fields) {
-            names << q(f.name);
+            names << quoteIdentifier(f.name);
             Column c;
             c.field = &f;
             c.offset = f.offset;
@@ -173,7 +176,7 @@ public:
             }
             m_columns.append(c);
         }
-        m_head = QLatin1String("INSERT INTO ") + q(table) + QLatin1String(" (") + names.join(QLatin1Char(','))
+        m_head = QLatin1String("INSERT INTO ") + quoteAnyIdentifier(table) + QLatin1String(" (") + names.join(QLatin1Char(','))
                  + QLatin1String(") VALUES ");
         for (const Column &c : std::as_const(m_columns))
             m_recordRoom += 2 * qMax(int(c.field->length), c.available) + c.field->decimals + 16;
@@ -486,7 +489,7 @@ struct WorkTables {
     {
         QSqlQuery query(db);
         for (const QString &n : names)
-            query.exec(QLatin1String("DROP TABLE IF EXISTS ") + q(n));
+            query.exec(QLatin1String("DROP TABLE IF EXISTS ") + quoteAnyIdentifier(n));
     }
 };
 
@@ -535,6 +538,17 @@ void checkWhole(QFile &file, DbfLoadResult *result)
 
 } // namespace
 
+QString fieldNameRefusal(const QString &fileName, const QList<DbfField> &fields)
+{
+    for (const DbfField &f : fields)
+        if (!DbfFormat::isValidFieldName(f.name))
+            return QCoreApplication::translate("QDbfEditor",
+                                               "The DBF file %1 has a field name that cannot be a column name: \"%2\"\n"
+                                               "Field names may hold only letters, digits and underscore, at most 11.")
+                .arg(fileName, f.name);
+    return QString();
+}
+
 QString notWholeText(const DbfLoadResult &result) { return result.notWhole.join(QStringLiteral("; ")); }
 
 DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &progress, Accept accept)
@@ -579,14 +593,9 @@ DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &pro
         return result;
     }
     const QList<DbfField> &fields = header.fields;
-    for (const DbfField &f : fields) {
-        if (!DbfFormat::isValidFieldName(f.name)) {
-            result.error = QCoreApplication::translate("QDbfEditor", "The DBF file has a field name that cannot be a column name: \"%1\"\n"
-                              "Field names may hold only letters, digits and underscore, at most 11.")
-                               .arg(f.name);
-            return result;
-        }
-    }
+    result.error = fieldNameRefusal(fileName, fields);
+    if (!result.error.isEmpty())
+        return result;
 
     const QString workData = result.dataTable + QLatin1String("$load");
     const QString workStructure = result.structureTable + QLatin1String("$load");
@@ -598,12 +607,12 @@ DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &pro
         return result;
     };
     for (const QString &n : work.names)
-        if (!query.exec(QLatin1String("DROP TABLE IF EXISTS ") + q(n)))
+        if (!query.exec(QLatin1String("DROP TABLE IF EXISTS ") + quoteAnyIdentifier(n)))
             return fail(query.lastError().text());
     if (!query.exec(createDataTableSql(workData, result.dataTable, fields)))
         return fail(query.lastError().text());
-    const QString structureKey = q(QLatin1String("id_") + result.structureTable);
-    if (!query.exec(QLatin1String("CREATE TABLE ") + q(workStructure) + QLatin1String(" ( ") + structureKey
+    const QString structureKey = quoteAnyIdentifier(QLatin1String("id_") + result.structureTable);
+    if (!query.exec(QLatin1String("CREATE TABLE ") + quoteAnyIdentifier(workStructure) + QLatin1String(" ( ") + structureKey
                     + QLatin1String(" int(10) unsigned NOT NULL AUTO_INCREMENT,\nfieldName text, \nfieldType text, \n"
                                     "fieldLength numeric, \nfieldDecimals numeric,\nPRIMARY KEY (")
                     + structureKey + QLatin1String(")\n) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4")))
@@ -648,7 +657,7 @@ DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &pro
         }
 
         QSqlQuery structure(db);
-        if (!structure.prepare(QLatin1String("INSERT INTO ") + q(workStructure)
+        if (!structure.prepare(QLatin1String("INSERT INTO ") + quoteAnyIdentifier(workStructure)
                                + QLatin1String(" (fieldName, fieldType, fieldLength, fieldDecimals) VALUES (?,?,?,?)")))
             return fail(structure.lastError().text());
         for (const DbfField &f : fields) {
@@ -667,14 +676,14 @@ DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &pro
     // sure both old names exist so the rename has something to move away.
     const QString oldData = result.dataTable + QLatin1String("$old");
     const QString oldStructure = result.structureTable + QLatin1String("$old");
-    if (!query.exec(QLatin1String("CREATE TABLE IF NOT EXISTS ") + q(result.dataTable) + QLatin1String(" (i int)"))
-        || !query.exec(QLatin1String("CREATE TABLE IF NOT EXISTS ") + q(result.structureTable)
+    if (!query.exec(QLatin1String("CREATE TABLE IF NOT EXISTS ") + quoteAnyIdentifier(result.dataTable) + QLatin1String(" (i int)"))
+        || !query.exec(QLatin1String("CREATE TABLE IF NOT EXISTS ") + quoteAnyIdentifier(result.structureTable)
                        + QLatin1String(" (i int)"))
-        || !query.exec(QLatin1String("RENAME TABLE ") + q(result.dataTable) + QLatin1String(" TO ") + q(oldData)
-                       + QLatin1String(", ") + q(workData) + QLatin1String(" TO ") + q(result.dataTable)
-                       + QLatin1String(", ") + q(result.structureTable) + QLatin1String(" TO ") + q(oldStructure)
-                       + QLatin1String(", ") + q(workStructure) + QLatin1String(" TO ")
-                       + q(result.structureTable)))
+        || !query.exec(QLatin1String("RENAME TABLE ") + quoteAnyIdentifier(result.dataTable) + QLatin1String(" TO ") + quoteAnyIdentifier(oldData)
+                       + QLatin1String(", ") + quoteAnyIdentifier(workData) + QLatin1String(" TO ") + quoteAnyIdentifier(result.dataTable)
+                       + QLatin1String(", ") + quoteAnyIdentifier(result.structureTable) + QLatin1String(" TO ") + quoteAnyIdentifier(oldStructure)
+                       + QLatin1String(", ") + quoteAnyIdentifier(workStructure) + QLatin1String(" TO ")
+                       + quoteAnyIdentifier(result.structureTable)))
         return fail(query.lastError().text());
     result.ok = true;
     return result; // the work guard drops the old tables

@@ -44,6 +44,11 @@ enum class Accept { WhatIsFound, WholeFileOnly };
 DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &progress = Progress(),
                    Accept accept = Accept::WhatIsFound);
 
+// The refusal of a file whose field names cannot all be column names (only
+// letters, digits and underscore make a name that goes into a statement),
+// naming the file and the field; empty when every name can.
+QString fieldNameRefusal(const QString &fileName, const QList<DbfField> &fields);
+
 // The reasons of a load that is not whole, one line for the user.
 QString notWholeText(const DbfLoadResult &result);
 

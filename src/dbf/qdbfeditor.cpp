@@ -42,8 +42,6 @@ namespace {
 
 QSettings settings() { return QSettings(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2")); }
 
-QString q(const QString &name) { return QLatin1Char('`') + name + QLatin1Char('`'); }
-
 // Every editor window alive, for the one-window-per-base-name rule.
 QList<QPointer<QDbfEditor>> &openWindows()
 {
@@ -71,11 +69,11 @@ QDbfEditor::QDbfEditor(bool loadOnly_, const QString &fileName, const QString &t
     openWindows().append(this);
 
     // Step 5 of the window: the query over the key and every field.
-    QStringList columns{q(QLatin1String("id_") + dataTable)};
+    QStringList columns{QuorlixDb::quoteIdentifier(QLatin1String("id_") + dataTable)};
     for (const DbfField &f : fields)
-        columns << q(f.name);
+        columns << QuorlixDb::quoteIdentifier(f.name);
     const QString sql = QLatin1String("SELECT ") + columns.join(QLatin1Char(',')) + QLatin1String(" FROM ")
-                        + q(dataTable) + QLatin1String(" ORDER BY ") + columns.first();
+                        + QuorlixDb::quoteIdentifier(dataTable) + QLatin1String(" ORDER BY ") + columns.first();
 
     model = new QDbfSqlModel(this);
     for (int i = 0; i < fields.size(); ++i) {
@@ -292,11 +290,11 @@ void QDbfEditor::sortDbf(const QModelIndex &index)
     if (field.isEmpty() || !model)
         return; // the hidden key or no cell: no field to sort by
     const int row = view->currentIndex().row();
-    QStringList columns{q(QLatin1String("id_") + dataTable)};
+    QStringList columns{QuorlixDb::quoteIdentifier(QLatin1String("id_") + dataTable)};
     for (const DbfField &f : fields)
-        columns << q(f.name);
-    model->setQuery(QLatin1String("SELECT ") + columns.join(QLatin1Char(',')) + QLatin1String(" FROM ") + q(dataTable)
-                        + QLatin1String(" ORDER BY ") + q(field),
+        columns << QuorlixDb::quoteIdentifier(f.name);
+    model->setQuery(QLatin1String("SELECT ") + columns.join(QLatin1Char(',')) + QLatin1String(" FROM ") + QuorlixDb::quoteIdentifier(dataTable)
+                        + QLatin1String(" ORDER BY ") + QuorlixDb::quoteIdentifier(field),
                     QuorlixDb::company());
     if (model->lastError().isValid())
         QuorlixMessage::critical(this, tr("Error"), model->lastError().text());

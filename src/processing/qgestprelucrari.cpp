@@ -93,15 +93,25 @@ QString QGestPrelucrari::replaceEscapes(const QString &line, const std::function
 {
     QString out;
     out.reserve(line.size() + 16);
+    QChar quote; // the quote the line is inside of at this point, if any
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line.at(i);
         if (c != QLatin1Char('\\')) {
+            if (c == QLatin1Char('`') || c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+                if (quote.isNull())
+                    quote = c;
+                else if (quote == c)
+                    quote = QChar();
+            }
             out += c;
             continue;
         }
         if (++i >= line.size())
             break;
-        out += valueOf(line.at(i));
+        QString value = valueOf(line.at(i));
+        if (quote == QLatin1Char('`'))
+            value.replace(QLatin1Char('`'), QLatin1String("``"));
+        out += value;
     }
     return out;
 }

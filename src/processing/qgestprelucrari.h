@@ -93,7 +93,9 @@ public:
     static QString escapeValue(const QString &value);
     // The backslash walk shared by scripts and formula files: each "\x" is
     // replaced by valueOf('x') (empty: the escape vanishes with its letter);
-    // a trailing backslash is dropped.
+    // a trailing backslash is dropped. Inside a backtick-quoted name of the
+    // line (a work table named after the user) a backtick of the value is
+    // doubled, so that a value can never end the name.
     static QString replaceEscapes(const QString &line, const std::function<QString(QChar)> &valueOf);
 
 signals:

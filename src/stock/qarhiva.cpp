@@ -969,7 +969,8 @@ void QArhiva::arhivaDocumenteProceed()
     const QString names = QStringLiteral("name_dialog") + QuorlixDb::localeSuffix();
     QList<QVariant> chosen;
     const bool accepted =
-        choose(QStringLiteral("SELECT id_dialog, code_dialog, `%1` FROM gest_prelucrare_dialogs ").arg(names),
+        choose(QStringLiteral("SELECT id_dialog, code_dialog, %1 FROM gest_prelucrare_dialogs ")
+                   .arg(QuorlixDb::quoteIdentifier(names)),
                {QObject::tr("ID"), QObject::tr("Cod"), QObject::tr("Prelucrare")}, {0}, &size, &chosen);
     settings.setValue(QStringLiteral("arhivaproceed/size"), size);
     const QString code = accepted ? chosen.value(1).toString() : QString();
@@ -1016,9 +1017,10 @@ void QArhiva::arhivaDocumenteList()
 
     // The definitions of the first document's type, found by a bound prefix.
     const QString names = QStringLiteral("name_dialog") + QuorlixDb::localeSuffix();
-    const QString definitions = QStringLiteral("SELECT id_dialog, output_filename, `%1` FROM quorlix.gest_listare_dialogs "
+    const QString definitions = QStringLiteral("SELECT id_dialog, output_filename, %1 FROM quorlix.gest_listare_dialogs "
                                                "WHERE LEFT(code_dialog, CHAR_LENGTH(%2))=%2 AND default_format='D'")
-                                    .arg(names, QuorlixDb::literal(QuorlixDb::company(), firstCode));
+                                    .arg(QuorlixDb::quoteIdentifier(names),
+                                         QuorlixDb::literal(QuorlixDb::company(), firstCode));
     int idDialog = 0;
     {
         QSqlQuery q(QuorlixDb::company());

@@ -6,6 +6,7 @@
 #include "dbf_testutil.h"
 #include "dbf_writer.h"
 #include "qdbfsqlmodel.h"
+#include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_test.h"
 
@@ -27,6 +28,8 @@ private Q_SLOTS:
     void loadFixtures_data();
     void loadFixtures();
     void failedLoadKeepsEarlierTables();
+    void unsafeNamesRefused_data();
+    void unsafeNamesRefused();
     void damagedFiles_data();
     void damagedFiles();
     void sessionAsItWas();
@@ -202,6 +205,65 @@ void TestDbfLoad::failedLoadKeepsEarlierTables()
     QVERIFY(save(path(QStringLiteral("plan cont.dbf")), dbf(0x03, {{"A", 'C', 1, 0}}, {" x"})));
     r = DbfLoader::load(path(QStringLiteral("plan cont.dbf")), m_db);
     QVERIFY(!r.ok);
+}
+
+// A name that is not a plain identifier never reaches a statement: the file
+// is refused naming itself and the field, and the server's general log shows
+// that the load ran nothing at all. The writer refuses such a header too.
+void TestDbfLoad::unsafeNamesRefused_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("field");
+    QTest::newRow("field with a backtick") << "names.dbf" << QByteArray("A`B");
+    QTest::newRow("field with a quote") << "names.dbf" << QByteArray("A'B");
+    QTest::newRow("field with a semicolon") << "names.dbf" << QByteArray("A;B");
+    QTest::newRow("field planting a statement") << "names.dbf" << QByteArray("X`);DROP#");
+    QTest::newRow("file with a backtick") << "x`y.dbf" << QByteArray("COD");
+    QTest::newRow("file with a quote") << "o'k.dbf" << QByteArray("COD");
+    QTest::newRow("file with a semicolon") << "a;b.dbf" << QByteArray("COD");
+}
+
+void TestDbfLoad::unsafeNamesRefused()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, field);
+    const QString file = path(QStringLiteral("unsafe/") + fileName);
+    QVERIFY(QDir().mkpath(path(QStringLiteral("unsafe"))));
+    const QByteArray bytes = dbf(0x03, {{field.constData(), 'C', 4, 0}}, {" xxxx"});
+    QVERIFY(save(file, bytes));
+    const QStringList tablesBefore = rows(QStringLiteral("SHOW TABLES"));
+
+    const QVariant session = QuorlixTest::scalar(m_db, QStringLiteral("SELECT CONNECTION_ID()"));
+    QSqlDatabase admin = QuorlixTest::connect(QStringLiteral("dbf_general_log"));
+    QSqlQuery log(admin);
+    QVERIFY(log.exec(QStringLiteral("SELECT @@GLOBAL.general_log, @@GLOBAL.log_output")) && log.next());
+    const QVariantList saved = {log.value(0), log.value(1)};
+    QVERIFY2(log.exec(QStringLiteral("SET GLOBAL log_output = 'TABLE'"))
+                 && log.exec(QStringLiteral("SET GLOBAL general_log = 1")),
+             qPrintable(log.lastError().text()));
+    const DbfLoadResult r = DbfLoader::load(file, m_db);
+    QuorlixDb::exec(log, QStringLiteral("SET GLOBAL general_log = ?"), {saved.at(0)});
+    QuorlixDb::exec(log, QStringLiteral("SET GLOBAL log_output = ?"), {saved.at(1)});
+
+    QVERIFY(!r.ok);
+    QVERIFY2(r.error.contains(DbfFormat::baseName(fileName)), qPrintable(r.error));
+    if (field != "COD")
+        QVERIFY2(r.error.contains(QString::fromLatin1(field)), qPrintable(r.error));
+    QVERIFY(QuorlixDb::exec(log, QStringLiteral("SELECT COUNT(*) FROM mysql.general_log WHERE thread_id = ?"),
+                            {session})
+            && log.next());
+    QCOMPARE(log.value(0).toInt(), 0);
+    QCOMPARE(rows(QStringLiteral("SHOW TABLES")), tablesBefore);
+
+    if (field == "COD")
+        return;
+    DbfFormat::Header header;
+    QVERIFY(DbfFormat::parseHeader(bytes, &header));
+    const QString out = path(QStringLiteral("unsafe/written.dbf"));
+    const DbfWriteResult w = DbfWriter::write(out, header, QStringLiteral("d_names"), m_db);
+    QVERIFY(!w.ok);
+    QVERIFY2(w.error.contains(QString::fromLatin1(field)) && w.error.contains(out), qPrintable(w.error));
+    QVERIFY(!QFile::exists(out));
 }
 
 // Damaged files: what is not a DBF is refused before anything is loaded;

@@ -109,23 +109,30 @@ void TestGestPrelucrari::escapes_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("withJ");
+    QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("date parts, no leading zero") << "\\y-\\m-\\d" << false << "2011-3-5";
-    QTest::newRow("j removed by runScript") << "a\\jb" << false << "ab";
-    QTest::newRow("j inserted by the server run") << "a\\jb" << true << "aJ\\\\''sb";
-    QTest::newRow("unknown escape removed") << "a\\qb\\Zc" << false << "abc";
-    QTest::newRow("trailing backslash removed") << "abc\\" << false << "abc";
-    QTest::newRow("values escaped, not rescanned") << "'\\u' '\\i'" << false << "'o''k\\\\m' 'x\\\\y'";
+    const QString plain = QStringLiteral("o'k\\m");
+    QTest::newRow("date parts, no leading zero") << "\\y-\\m-\\d" << false << plain << "2011-3-5";
+    QTest::newRow("j removed by runScript") << "a\\jb" << false << plain << "ab";
+    QTest::newRow("j inserted by the server run") << "a\\jb" << true << plain << "aJ\\\\''sb";
+    QTest::newRow("unknown escape removed") << "a\\qb\\Zc" << false << plain << "abc";
+    QTest::newRow("trailing backslash removed") << "abc\\" << false << plain << "abc";
+    QTest::newRow("values escaped, not rescanned") << "'\\u' '\\i'" << false << plain << "'o''k\\\\m' 'x\\\\y'";
+    // A user name cannot end the work table name it is part of.
+    QTest::newRow("backtick inside a name") << "DROP TABLE `\\u_temp`" << false << "a`;DROP TABLE t;#"
+                                            << "DROP TABLE `a``;DROP TABLE t;#_temp`";
+    QTest::newRow("name after a literal") << "'x' `\\u_t`" << false << "a`b" << "'x' `a``b_t`";
+    QTest::newRow("backtick of a literal opens no name") << "'`' '\\u'" << false << "a`b" << "'`' 'a`b'";
 }
 
 void TestGestPrelucrari::escapes()
 {
     QFETCH(QString, line);
     QFETCH(bool, withJ);
+    QFETCH(QString, user);
     QFETCH(QString, expected);
     QCOMPARE(QGestPrelucrari::expandEscapes(line, QStringLiteral("2011"), QStringLiteral("3"), QStringLiteral("5"),
-                                            QStringLiteral("o'k\\m"), QStringLiteral("x\\y"), QStringLiteral("J\\'s"),
-                                            withJ),
+                                            user, QStringLiteral("x\\y"), QStringLiteral("J\\'s"), withJ),
              expected);
 }
 
