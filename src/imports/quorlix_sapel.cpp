@@ -511,7 +511,9 @@ FileOutcome stageFile(QSqlDatabase db, const QString &path, const Progress &prog
             const QByteArray chunk = file.read(1 << 20);
             if (chunk.isEmpty())
                 break;
-            const QString text = codePage.decode(chunk.constData(), int(chunk.size()));
+            // The cedilla letters of the register's code page stored as the
+            // comma-below ones the forms type.
+            const QString text = DbfFormat::commaBelow(codePage.decode(chunk.constData(), int(chunk.size())));
             lines.feed(text, sink);
         }
         if (!failed && file.error() != QFileDevice::NoError) {
