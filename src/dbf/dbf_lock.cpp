@@ -21,10 +21,14 @@ QString holderText(QSqlDatabase db, const QString &name)
     QSqlQuery who(db);
     if (QuorlixDb::exec(who, QStringLiteral("SELECT USER, HOST FROM information_schema.PROCESSLIST WHERE ID=?"),
                         {connection})
-        && who.next())
-        return tr("utilizatorul %1 de la %2 (conexiunea %3)")
-            .arg(who.value(0).toString(), who.value(1).toString().section(QLatin1Char(':'), 0, 0))
-            .arg(connection);
+        && who.next()) {
+        // "host:port": the port of the other side's socket says nothing to the user.
+        QString host = who.value(1).toString();
+        const qsizetype colon = host.lastIndexOf(QLatin1Char(':'));
+        if (colon > 0 && host.indexOf(QLatin1Char(':')) == colon)
+            host.truncate(colon);
+        return tr("utilizatorul %1 de la %2 (conexiunea %3)").arg(who.value(0).toString(), host).arg(connection);
+    }
     return tr("alt utilizator (conexiunea %1 a serverului)").arg(connection);
 }
 
