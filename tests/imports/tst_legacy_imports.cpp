@@ -69,6 +69,7 @@ private Q_SLOTS:
     void amountsThatAreNoNumbers();
     void journalRefusalsInPlainWords_data();
     void journalRefusalsInPlainWords();
+    void tarvelRefusalsInPlainWords();
     void partnersWithoutCodePage();
     void registerFiles();
 
@@ -204,6 +205,49 @@ void TestLegacyImports::journalRefusalsInPlainWords()
     QCOMPARE(boxes.count(), 1);
     QVERIFY2(boxes.last().text.contains(said), qPrintable(boxes.last().text));
     QVERIFY(!boxes.last().text.contains(QStringLiteral("CONSTRAINT")));
+    QCOMPARE(checksum({QStringLiteral("quorlix_centr_row"), QStringLiteral("quorlix_centr_cont")}), before);
+}
+
+// Tarvel's archive: a line of the month on an unknown account, and an entry
+// without a date (it would belong to no month and be left out silently).
+void TestLegacyImports::tarvelRefusalsInPlainWords()
+{
+    const QList<DbfFixture::Field> inreg = {{"NRINREG", 'N', 8, 0}, {"DATA", 'D', 8, 0}, {"NRDOC", 'C', 15, 0},
+                                            {"EXPLIC", 'C', 50, 0}};
+    const QList<DbfFixture::Field> artic = {{"NRINREG", 'N', 8, 0}, {"CONTD", 'C', 20, 0}, {"CONTC", 'C', 20, 0},
+                                            {"SUMA", 'N', 15, 2}};
+    auto entry = [](const QByteArray &n, const QByteArray &date, const QByteArray &doc) {
+        return ' ' + padLeft(n, 8) + pad(date, 8) + pad(doc, 15) + pad("Nota", 50);
+    };
+    auto line = [](const QByteArray &n, const QByteArray &debit, const QByteArray &credit) {
+        return ' ' + padLeft(n, 8) + pad(debit, 20) + pad(credit, 20) + padLeft("5.00", 15);
+    };
+    QTemporaryDir folder;
+    const QString before = checksum({QStringLiteral("quorlix_centr_row"), QStringLiteral("quorlix_centr_cont")});
+    QVERIFY(DbfFixture::save(folder.filePath(QStringLiteral("arhinreg.dbf")),
+                             DbfFixture::dbf(0x03, inreg, {entry("1", "20260302", "N1"), entry("2", "20260303", "N2")})));
+    QVERIFY(DbfFixture::save(folder.filePath(QStringLiteral("arhartic.dbf")),
+                             DbfFixture::dbf(0x03, artic, {line("1", "4111", "707.01"), line("2", "4111", "05311")})));
+    {
+        QuorlixMessageRecorder boxes;
+        QVERIFY(!QuorlixJournalImport::import(nullptr, QuorlixJournalImport::FromArchive, folder.path(), true, true,
+                                              QStringLiteral("2026-03-15")));
+        QVERIFY2(boxes.has(QStringLiteral("Eroare"), QStringLiteral("arhartic.dbf, inregistrarea 2 (documentul N2 din "
+                                                                    "03.03.2026): contul \"05311\" nu exista")),
+                 qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    }
+    QVERIFY(DbfFixture::save(folder.filePath(QStringLiteral("arhartic.dbf")),
+                             DbfFixture::dbf(0x03, artic, {line("1", "4111", "707.01"), line("2", "4111", "707.01")})));
+    QVERIFY(DbfFixture::save(folder.filePath(QStringLiteral("arhinreg.dbf")),
+                             DbfFixture::dbf(0x03, inreg, {entry("1", "20260302", "N1"), entry("2", "00000000", "N2")})));
+    {
+        QuorlixMessageRecorder boxes;
+        QVERIFY(!QuorlixJournalImport::import(nullptr, QuorlixJournalImport::FromArchive, folder.path(), true, true,
+                                              QStringLiteral("2026-03-15")));
+        QVERIFY2(boxes.has(QStringLiteral("Eroare"), QStringLiteral("arhinreg.dbf, inregistrarea 2 (documentul N2): "
+                                                                    "data \"0000-00-00\"")),
+                 qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    }
     QCOMPARE(checksum({QStringLiteral("quorlix_centr_row"), QStringLiteral("quorlix_centr_cont")}), before);
 }
 
