@@ -263,13 +263,16 @@ QString baseLetters(const QString &text)
             out += c;
             continue;
         }
-        // The first character of the canonical decomposition is the letter
-        // without its marks (ș -> s + comma below, ă -> a + breve).
-        const QString d = c.decomposition();
-        if (c.decompositionTag() == QChar::Canonical && !d.isEmpty() && d.at(0).unicode() < 0x80)
-            out += d.at(0);
-        else
-            out += c;
+        // The canonical decomposition without its marks is the base letter
+        // (ș -> s + comma below, ă -> a + breve).
+        QString base;
+        for (const QChar d : QString(c).normalized(QString::NormalizationForm_D))
+            if (d.category() != QChar::Mark_NonSpacing)
+                base += d;
+        bool ascii = !base.isEmpty();
+        for (const QChar b : base)
+            ascii = ascii && b.unicode() < 0x80;
+        out += ascii ? base : QString(c);
     }
     return out;
 }

@@ -58,6 +58,8 @@ private Q_SLOTS:
     void init();
     void numberProblems_data();
     void numberProblems();
+    void lettersACodePageLacks_data();
+    void lettersACodePageLacks();
     void importRefusesAmountsThatAreNoNumbers_data();
     void importRefusesAmountsThatAreNoNumbers();
     void fileWithoutCodePage_data();
@@ -121,6 +123,36 @@ void TestDbfLegacy::numberProblems()
     QFETCH(int, decimals);
     QFETCH(bool, refused);
     QCOMPARE(!DbfFormat::numberProblem(bytes.constData(), int(bytes.size()), decimals).isEmpty(), refused);
+}
+
+// What a file or a register gets of the Romanian letters: the cedilla form
+// where the code page has only that, else the base letter, never "?".
+void TestDbfLegacy::lettersACodePageLacks_data()
+{
+    QTest::addColumn<QByteArray>("codec");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("CP1250") << QByteArray("windows-1250") << QStringLiteral("ăâîșț ĂÂÎȘȚ");
+    QTest::newRow("CP852") << QByteArray("IBM852") << QStringLiteral("ăâîșț ĂÂÎȘȚ");
+    QTest::newRow("CP437") << QByteArray("IBM437") << QStringLiteral("aâîst AAIST");
+    QTest::newRow("Latin-1") << QByteArray("ISO-8859-1") << QStringLiteral("aâîst AÂÎST");
+    QTest::newRow("plain letters") << QByteArray() << QStringLiteral("aaist AAIST");
+}
+
+void TestDbfLegacy::lettersACodePageLacks()
+{
+    QFETCH(QByteArray, codec);
+    QFETCH(QString, written);
+    const QString typed = QStringLiteral("ăâîșț ĂÂÎȘȚ");
+    if (codec.isEmpty()) {
+        QCOMPARE(DbfFormat::baseLetters(typed + QStringLiteral("şţŞŢ")), written + QStringLiteral("stST"));
+        return;
+    }
+    const DbfFormat::CodePage page = DbfFormat::CodePage::named(codec);
+    QVERIFY(page.isSet());
+    QCOMPARE(page.withBaseLetters(typed), written);
+    const QByteArray bytes = page.encode(page.withBaseLetters(typed), 100);
+    QVERIFY(!bytes.contains('?'));
+    QCOMPARE(DbfFormat::commaBelow(page.decode(bytes.constData(), int(bytes.size()))), written);
 }
 
 void TestDbfLegacy::importRefusesAmountsThatAreNoNumbers_data()
