@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QRegularExpression>
+#include <QUuid>
 
 #include <condition_variable>
 #include <cstring>
@@ -14,6 +16,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <array>
 
 namespace DbfLoader {
 
@@ -22,7 +25,8 @@ namespace DbfLoader {
 using QuorlixDb::quoteAnyIdentifier;
 using QuorlixDb::quoteIdentifier;
 
-QString createDataTableSql(const QString &table, const QString &keyTable, const QList<DbfField> &fields)
+QString createDataTableSql(const QString &table, const QString &keyTable, const QList<DbfField> &fields,
+                           const QString &token)
 {
     QString sql = QLatin1String("CREATE TABLE ") + quoteAnyIdentifier(table) + QLatin1String(" ( ") + quoteAnyIdentifier(QLatin1String("id_") + keyTable)
                   + QLatin1String(" int(10) unsigned NOT NULL AUTO_INCREMENT,");
@@ -30,6 +34,10 @@ QString createDataTableSql(const QString &table, const QString &keyTable, const 
         sql += quoteIdentifier(f.name) + DbfFormat::columnType(f) + QLatin1String(",\n");
     sql += QLatin1String("PRIMARY KEY (") + quoteAnyIdentifier(QLatin1String("id_") + keyTable)
            + QLatin1String(")) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4");
+    // The token is made here of letters, digits and hyphens only.
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9-]*$"));
+    if (!token.isEmpty() && plain.match(token).hasMatch())
+        sql += QLatin1String(" COMMENT='") + token + QLatin1Char('\'');
     return sql;
 }
 
@@ -152,13 +160,17 @@ struct Column {
 class StatementBuilder
 {
 public:
-    StatementBuilder(const DbfFormat::Header &header, const QString &table, qsizetype target)
+    StatementBuilder(const DbfFormat::Header &header, const QString &table, qsizetype target, bool commaBelow)
         : m_codePage(header.codePage), m_latin1(DbfFormat::CodePage().byteTable()),
-          m_target(target)
+          m_target(target), m_commaBelow(commaBelow)
     {
-        const char16_t *table16 = m_codePage.byteTable();
-        if (table16)
-            m_text.emplace(table16);
+        if (const char16_t *table16 = m_codePage.byteTable()) {
+            std::array<char16_t, 256> chars;
+            for (int i = 0; i < 256; ++i)
+                chars[i] = commaBelow ? DbfFormat::commaBelow(QString(QChar(table16[i]))).at(0).unicode()
+                                      : table16[i];
+            m_text.emplace(chars.data());
+        }
         QStringList names;
         for (const DbfField &f : header.fields) {
             names << quoteIdentifier(f.name);
@@ -219,7 +231,8 @@ private:
         case Kind::Text:
             if (m_text)
                 return m_text->put(p, bytes, int(qstrnlen(bytes, n)));
-            return putSlow(p, m_codePage.decode(bytes, int(qstrnlen(bytes, n))));
+            return putSlow(p, m_commaBelow ? DbfFormat::commaBelow(m_codePage.decode(bytes, int(qstrnlen(bytes, n))))
+                                           : m_codePage.decode(bytes, int(qstrnlen(bytes, n))));
         case Kind::Latin1:
             return m_latin1.put(p, bytes, int(qstrnlen(bytes, n)));
         case Kind::Number:
@@ -310,6 +323,7 @@ private:
     QString m_head;
     int m_recordRoom = 0;
     qsizetype m_target;
+    bool m_commaBelow = false;
     SqlText m_sql;
     int m_rows = 0;
 };
@@ -374,13 +388,36 @@ struct ReadState {
     quint32 rowsLoaded = 0;
     bool truncated = false;
     bool unreadable = false;
+    // The first number field that is no amount (strict loads).
+    quint32 badRecord = 0;
+    QString badField, badText, badReason;
 };
+
+// Strict loads: the first number field of `record` that does not hold a
+// number with at most its decimals, into `state`.
+bool numbersExact(const DbfFormat::Header &header, const char *record, quint32 number, ReadState *state)
+{
+    for (const DbfField &f : header.fields) {
+        if (f.type != QLatin1Char('N') && f.type != QLatin1Char('F'))
+            continue;
+        const int n = qBound(0, int(header.recordLength) - f.offset, int(f.length));
+        const QString reason = DbfFormat::numberProblem(record + f.offset, n, f.decimals);
+        if (reason.isEmpty())
+            continue;
+        state->badRecord = number;
+        state->badField = f.name;
+        state->badText = QString::fromLatin1(record + f.offset, int(qstrnlen(record + f.offset, n))).trimmed();
+        state->badReason = reason;
+        return false;
+    }
+    return true;
+}
 
 // Reads and converts the records on a thread of its own while `run` sends the
 // statements on the calling thread (which owns the connection): the file is
 // read ahead while the server works, at most a few statements in memory.
 bool runStatements(const QString &fileName, const DbfFormat::Header &header, const QString &table, qsizetype target,
-                   const std::function<bool(const QString &, quint32)> &run, ReadState *state)
+                   bool strict, const std::function<bool(const QString &, quint32)> &run, ReadState *state)
 {
     Pipeline pipe;
     std::thread reader([&] {
@@ -390,7 +427,7 @@ bool runStatements(const QString &fileName, const DbfFormat::Header &header, con
             pipe.finish();
             return;
         }
-        StatementBuilder builder(header, table, target);
+        StatementBuilder builder(header, table, target, strict);
         const int recordLength = header.recordLength;
         const int perRead = qMax(1, (1 << 20) / qMax(1, recordLength));
         QByteArray buffer;
@@ -405,6 +442,10 @@ bool runStatements(const QString &fileName, const DbfFormat::Header &header, con
                 ++r;
                 if (record[0] == '*')
                     continue; // deleted
+                if (strict && !numbersExact(header, record, r, state)) {
+                    open = false;
+                    break;
+                }
                 ++state->rowsLoaded;
                 if (builder.add(record))
                     open = pipe.push({builder.take(), r});
@@ -416,6 +457,10 @@ bool runStatements(const QString &fileName, const DbfFormat::Header &header, con
             }
         }
         state->recordsRead = r;
+        if (state->badRecord) {
+            pipe.finish();
+            return;
+        }
         if (open && builder.rows() > 0)
             pipe.push({builder.take(), r});
         pipe.finish();
@@ -430,7 +475,7 @@ bool runStatements(const QString &fileName, const DbfFormat::Header &header, con
         }
     }
     reader.join();
-    return ok && !state->unreadable;
+    return ok && !state->unreadable && !state->badRecord;
 }
 
 // Characters per INSERT: a quarter of a million was measured best here (from
@@ -551,7 +596,60 @@ QString fieldNameRefusal(const QString &fileName, const QList<DbfField> &fields)
 
 QString notWholeText(const DbfLoadResult &result) { return result.notWhole.join(QStringLiteral("; ")); }
 
-DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &progress, Accept accept)
+DbfHighBytes highBytes(const QString &fileName, const DbfFormat::Header &header, int samples)
+{
+    DbfHighBytes out;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(header.headerLength) || header.recordLength == 0)
+        return out;
+    const int recordLength = header.recordLength;
+    const int perRead = qMax(1, (1 << 20) / recordLength);
+    for (quint32 r = 0; r < header.recordCount;) {
+        const QByteArray buffer = file.read(qint64(qMin<quint32>(header.recordCount - r, quint32(perRead))) * recordLength);
+        const int complete = int(buffer.size() / recordLength);
+        if (complete == 0)
+            break;
+        for (int k = 0; k < complete; ++k, ++r) {
+            const char *record = buffer.constData() + qint64(k) * recordLength;
+            if (record[0] == '*')
+                continue;
+            QList<QByteArray> texts;
+            bool high = false;
+            for (const DbfField &f : header.fields) {
+                if (f.type != QLatin1Char('C'))
+                    continue;
+                const int n = qBound(0, recordLength - f.offset, int(f.length));
+                const QByteArray text = QByteArray(record + f.offset, int(qstrnlen(record + f.offset, n))).trimmed();
+                for (const char c : text)
+                    high = high || uchar(c) > 0x7F;
+                if (!text.isEmpty())
+                    texts << text;
+            }
+            if (!high)
+                continue;
+            out.found = true;
+            out.samples << texts.join(" / ");
+            if (out.samples.size() >= samples)
+                return out;
+        }
+    }
+    return out;
+}
+
+QString tableToken(QSqlDatabase db, const QString &dataTable)
+{
+    QSqlQuery query(db);
+    if (!QuorlixDb::exec(query,
+                         QStringLiteral("SELECT TABLE_COMMENT FROM information_schema.TABLES "
+                                        "WHERE TABLE_SCHEMA=DATABASE() AND TABLE_NAME=?"),
+                         {dataTable})
+        || !query.next())
+        return QString();
+    return query.value(0).toString();
+}
+
+DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &progress, Accept accept,
+                   const DbfFormat::CodePage &assumed)
 {
     DbfLoadResult result;
     const QString base = DbfFormat::baseName(fileName).toLower();
@@ -586,6 +684,8 @@ DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &pro
         result.error = tr("%1 nu este un fisier DBF: %2.").arg(fileName, problem);
         return result;
     }
+    if (!header.codePage.isSet() && assumed.isSet())
+        header.codePage = assumed;
     checkWhole(file, &result);
     file.close();
     if (accept == Accept::WholeFileOnly && !result.whole()) {
@@ -609,7 +709,8 @@ DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &pro
     for (const QString &n : work.names)
         if (!query.exec(QLatin1String("DROP TABLE IF EXISTS ") + quoteAnyIdentifier(n)))
             return fail(query.lastError().text());
-    if (!query.exec(createDataTableSql(workData, result.dataTable, fields)))
+    result.tableToken = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (!query.exec(createDataTableSql(workData, result.dataTable, fields, result.tableToken)))
         return fail(query.lastError().text());
     const QString structureKey = quoteAnyIdentifier(QLatin1String("id_") + result.structureTable);
     if (!query.exec(QLatin1String("CREATE TABLE ") + quoteAnyIdentifier(workStructure) + QLatin1String(" ( ") + structureKey
@@ -632,8 +733,9 @@ DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &pro
 
         QString failure;
         ReadState state;
+        const bool strict = accept == Accept::WholeFileOnly;
         const bool ok = runStatements(
-            fileName, header, workData, target,
+            fileName, header, workData, target, strict,
             [&](const QString &sql, quint32 read) {
                 if (!query.exec(sql)) {
                     failure = query.lastError().text();
@@ -644,6 +746,13 @@ DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &pro
                 return true;
             },
             &state);
+        if (state.badRecord)
+            return fail(tr("Fisierul %1, inregistrarea %2, campul %3: \"%4\" %5.\n"
+                           "O suma citita altfel decat a fost scrisa nu se importa: nu s-a importat nimic, "
+                           "nimic nu s-a schimbat.")
+                            .arg(fileName)
+                            .arg(state.badRecord)
+                            .arg(state.badField, state.badText, state.badReason));
         if (!ok)
             return fail(failure.isEmpty() ? QCoreApplication::translate("QDbfEditor", "DBF open error") : failure);
         result.recordsRead = state.recordsRead;

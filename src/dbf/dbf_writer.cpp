@@ -63,6 +63,16 @@ DbfWriteResult write(const QString &fileName, DbfFormat::Header &header, const Q
             record.clear();
             record.append(' ');
             for (int i = 0; i < fields.size(); ++i) {
+                if (fields.at(i).type == QLatin1Char('C')) {
+                    // Nothing becomes "?" without a word.
+                    const QString missing = header.codePage.firstMissing(query.value(i + 1).toString());
+                    if (!missing.isEmpty()) {
+                        result.error = QCoreApplication::translate("QDbfEditor", "Litera \"%1\" din campul %2 (%3) nu exista in codul de pagina al fisierului.")
+                                           .arg(missing, fields.at(i).name, query.value(i + 1).toString().simplified());
+                        file.cancelWriting();
+                        return result;
+                    }
+                }
                 bool fits = true;
                 record.append(DbfFormat::fieldBytes(fields.at(i), query.value(i + 1).toString(), &fits, header.codePage));
                 if (!fits) {

@@ -211,7 +211,26 @@ void QDbfEditor::editRecord()
         const QString typed = line ? line->text() : QString();
         QString value;
         switch (type) {
-        case 'C': case 'L': value = typed; break;
+        case 'C': {
+            // The file holds only what its code page can: a letter it lacks is
+            // refused by name rather than saved as "?"; a comma-below Ș Ț goes
+            // in as the cedilla letter where only that one is there.
+            const QString missing = header.codePage.firstMissing(typed);
+            if (!missing.isEmpty()) {
+                QuorlixMessage::critical(this, tr("Error"),
+                                         tr("Litera \"%1\" nu exista in codul de pagina al fisierului (%2), deci nu "
+                                            "poate fi scrisa in el.\nNu s-a schimbat nimic.")
+                                             .arg(missing, header.codePage.isSet()
+                                                               ? QString::fromLatin1(header.codePage.name())
+                                                               : QStringLiteral("ISO-8859-1")));
+                s.setValue(QStringLiteral("dbfeditor/edsize"), form.size());
+                return;
+            }
+            const QByteArray bytes = header.codePage.encode(typed, int(typed.size()) * 4);
+            value = header.codePage.decode(bytes.constData(), int(bytes.size()));
+            break;
+        }
+        case 'L': value = typed; break;
         case 'N': case 'F': {
             const QByteArray b = typed.toLatin1();
             value = DbfFormat::numberText(b.constData(), int(b.size()), field.decimals);

@@ -423,29 +423,29 @@ void TestDbfLoad::codePages_data()
     QTest::addColumn<QString>("text1");
     QTest::addColumn<QString>("text2");
     QTest::addColumn<QString>("memoText");
-    QTest::addColumn<QByteArray>("edited"); // "Ţ€ș" written back
+    QTest::addColumn<QByteArray>("edited"); // "Ţ€ș" written back; empty: a letter is missing, the save refused
 
     QTest::newRow("cp1252, dBase III memo")
         << 0x83 << 0x03 << QByteArray("\xE2\xEE\xC2\xCE \x80") << QByteArray("\xE1\xE9")
         << QByteArray("\x84\xC2\x6E \xEEn\xE2\x94 \xE1\xE9") << QStringLiteral("âîÂÎ €") << QStringLiteral("áé")
-        << QStringLiteral("„Ân înâ” áé") << QByteArray("?\x80?");
+        << QStringLiteral("„Ân înâ” áé") << QByteArray();
     QTest::newRow("cp850, dBase III memo")
         << 0x83 << 0x02 << QByteArray("\x83\x8C\xB6\xD7") << QByteArray("\xA0\x82")
         << QByteArray("\xB6n \x8Cn\x83 \xA0\x82") << QStringLiteral("âîÂÎ") << QStringLiteral("áé")
-        << QStringLiteral("Ân înâ áé") << QByteArray("???");
+        << QStringLiteral("Ân înâ áé") << QByteArray();
     QTest::newRow("cp852, FoxPro memo with bytes 4-5 set")
         << 0xF5 << 0x64 << QByteArray("\xC7\x83\x8C\xAD\xEE\xC6\xB6\xD7\xB8\xDD")
         << QByteArray("\x8B\xFB\x8A\xEB\xA0\x82") << QByteArray("\xDD\xC7r\xC7 \x8B\xFB\x8A\xEB \xAD\xEE")
         << QStringLiteral("ăâîşţĂÂÎŞŢ") << QStringLiteral("őűŐŰáé") << QStringLiteral("Ţără őűŐŰ şţ")
-        << QByteArray("\xDD??");
+        << QByteArray();
     QTest::newRow("cp1250, dBase IV memo")
         << 0x8B << 0xC8 << QByteArray("\xE3\xE2\xEE\xBA\xFE\xC3\xC2\xCE\xAA\xDE")
         << QByteArray("\xF5\xFB\xD5\xDB\xE1\xE9") << QByteArray("\xDE\xE3r\xE3 \xF5\xFB\xD5\xDB")
         << QStringLiteral("ăâîşţĂÂÎŞŢ") << QStringLiteral("őűŐŰáé") << QStringLiteral("Ţără őűŐŰ")
-        << QByteArray("\xDE\x80?");
+        << QByteArray("\xDE\x80\xBA");
     QTest::newRow("no code page: ISO 8859-1 fields, IBM 850 dBase III memo")
         << 0x83 << 0x00 << QByteArray("\xE2\xEE") << QByteArray("\xE9") << QByteArray("\x83\x8C \x82")
-        << QStringLiteral("âî") << QStringLiteral("é") << QStringLiteral("âî é") << QByteArray("???");
+        << QStringLiteral("âî") << QStringLiteral("é") << QStringLiteral("âî é") << QByteArray();
 }
 
 void TestDbfLoad::codePages()
@@ -518,12 +518,20 @@ void TestDbfLoad::codePages()
     QVERIFY2(w.ok, qPrintable(w.error));
     QCOMPARE(load(path(QStringLiteral("cp.dbf"))).toHex(' '), bytes.toHex(' '));
 
-    // A changed text goes back in the file's code page; what it lacks becomes "?".
+    // A changed text goes back in the file's code page, a comma-below letter as
+    // the cedilla one where only that is there; a letter the code page lacks
+    // refuses the save (never a "?"), the file unchanged.
     QSqlQuery q(m_db);
     QVERIFY(q.prepare(QStringLiteral("UPDATE d_cp SET DEN=? WHERE id_d_cp=2")));
     q.addBindValue(QStringLiteral("\u0162\u20AC\u0219"));
     QVERIFY(q.exec());
     w = DbfWriter::write(path(QStringLiteral("cp.dbf")), r.header, r.dataTable, m_db);
+    if (edited.isEmpty()) {
+        QVERIFY(!w.ok);
+        QVERIFY2(w.error.contains(QStringLiteral("DEN")), qPrintable(w.error));
+        QCOMPARE(load(path(QStringLiteral("cp.dbf"))).toHex(' '), bytes.toHex(' '));
+        return;
+    }
     QVERIFY2(w.ok, qPrintable(w.error));
     const int second = r.header.headerLength + r.header.recordLength + 1;
     QCOMPARE(load(path(QStringLiteral("cp.dbf"))).mid(second, 12).toHex(' '), pad(edited, 12).toHex(' '));
