@@ -188,9 +188,10 @@ void TestJournalImport::unbalancedDocumentPostsNothing()
     {
         QuorlixMessageRecorder boxes;
         QVERIFY(!import(nullptr, FromTarvis, m_dir.path(), true, true, m_date));
-        // The check's refusal in words, then where it stands in the formula file.
-        QVERIFY(boxes.has("Eroare", "nu este echilibrat"));
-        QVERIFY2(boxes.last().text.contains("Fisierul formule.txt, sectiunea 40.06, linia"), qPrintable(boxes.last().text));
+        // Refused before the processing, in words naming the file and the document.
+        QVERIFY2(boxes.last().text.contains("nu are debitele egale cu creditele")
+                     && boxes.last().text.contains("EXPSALAR.DBF") && boxes.last().text.contains("S2"),
+                 qPrintable(boxes.last().text));
     }
     QCOMPARE(scalar("SELECT COUNT(*) FROM quorlix_centr_row").toInt(), before);
     // An account missing from the chart fails the run the same way.
@@ -199,7 +200,8 @@ void TestJournalImport::unbalancedDocumentPostsNothing()
     {
         QuorlixMessageRecorder boxes;
         QVERIFY(!import(nullptr, FromTarvis, m_dir.path(), true, true, m_date));
-        QVERIFY(boxes.has("Eroare", "lipseste din planul de conturi"));
+        QVERIFY2(boxes.last().text.contains("999.99") && boxes.last().text.contains("EXPSALAR.DBF"),
+                 qPrintable(boxes.last().text));
     }
     QCOMPARE(scalar("SELECT COUNT(*) FROM quorlix_centr_row").toInt(), before);
 }
