@@ -236,8 +236,11 @@ void TestDbfLoad::unsafeNamesRefused()
     const QVariant session = QuorlixTest::scalar(m_db, QStringLiteral("SELECT CONNECTION_ID()"));
     QSqlDatabase admin = QuorlixTest::connect(QStringLiteral("dbf_general_log"));
     QSqlQuery log(admin);
-    QVERIFY(log.exec(QStringLiteral("SELECT @@GLOBAL.general_log, @@GLOBAL.log_output")) && log.next());
+    // The log table outlives the server's restarts and thread ids come back:
+    // only this load's rows count.
+    QVERIFY(log.exec(QStringLiteral("SELECT @@GLOBAL.general_log, @@GLOBAL.log_output, NOW(6)")) && log.next());
     const QVariantList saved = {log.value(0), log.value(1)};
+    const QVariant since = log.value(2);
     QVERIFY2(log.exec(QStringLiteral("SET GLOBAL log_output = 'TABLE'"))
                  && log.exec(QStringLiteral("SET GLOBAL general_log = 1")),
              qPrintable(log.lastError().text()));
@@ -249,8 +252,9 @@ void TestDbfLoad::unsafeNamesRefused()
     QVERIFY2(r.error.contains(DbfFormat::baseName(fileName)), qPrintable(r.error));
     if (field != "COD")
         QVERIFY2(r.error.contains(QString::fromLatin1(field)), qPrintable(r.error));
-    QVERIFY(QuorlixDb::exec(log, QStringLiteral("SELECT COUNT(*) FROM mysql.general_log WHERE thread_id = ?"),
-                            {session})
+    QVERIFY(QuorlixDb::exec(log, QStringLiteral("SELECT COUNT(*) FROM mysql.general_log WHERE thread_id = ? "
+                                                "AND event_time >= ?"),
+                            {session, since})
             && log.next());
     QCOMPARE(log.value(0).toInt(), 0);
     QCOMPARE(rows(QStringLiteral("SHOW TABLES")), tablesBefore);
