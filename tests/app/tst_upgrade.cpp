@@ -193,8 +193,10 @@ void TestUpgrade::toldPlainlyAtLogin()
     dialog.login();
     QCOMPARE(boxes.titles(), QStringList{QStringLiteral("Actualizare necesara")});
     const QString text = boxes.last().text;
+    // The company is named once, though its name begins with "Firma".
     QVERIFY2(text.contains(CompanyName) && text.contains(m_company) && text.contains(QStringLiteral("Update all databases"))
-                 && text.contains(QStringLiteral("root")) && !text.contains(QStringLiteral("Unknown column")),
+                 && text.contains(QStringLiteral("root")) && !text.contains(QStringLiteral("Unknown column"))
+                 && !text.contains(QStringLiteral("Firma Firma")),
              qPrintable(text));
     QCOMPARE(boxes.last().kind == QuorlixMessage::Critical, !root);
     QCOMPARE(dialog.result(), int(root ? QDialog::Accepted : QDialog::Rejected));
