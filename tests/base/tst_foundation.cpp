@@ -416,12 +416,15 @@ void TestFoundation::companyConnectionAfterItsSessionIsKilled()
         QVERIFY(kill());
     }
     QTest::qWait(300);
-    QSqlDatabase again = QuorlixDb::company();
-    QVERIFY(again.isOpen());
-    QCOMPARE(QuorlixTest::scalar(again, QStringLiteral("SELECT CONCAT(@@SESSION.sql_mode, '|', DATABASE())")).toString(),
-             QStringLiteral("NO_ENGINE_SUBSTITUTION|") + g_currentDatabase);
+    {
+        QSqlDatabase again = QuorlixDb::company();
+        QVERIFY(again.isOpen());
+        QCOMPARE(
+            QuorlixTest::scalar(again, QStringLiteral("SELECT CONCAT(@@SESSION.sql_mode, '|', DATABASE())")).toString(),
+            QStringLiteral("NO_ENGINE_SUBSTITUTION|") + g_currentDatabase);
+        again.close();
+    }
     QCOMPARE(QuorlixTest::scalar(admin, QStringLiteral("SELECT COUNT(*) FROM `%1`.t").arg(g_currentDatabase)).toInt(), 0);
-    again.close();
     QSqlDatabase::removeDatabase(g_currentDatabase);
     QVERIFY(QuorlixTest::execAll(admin, {QStringLiteral("DROP DATABASE `%1`").arg(g_currentDatabase)}));
     g_currentDatabase = before;
