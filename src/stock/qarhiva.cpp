@@ -399,6 +399,10 @@ void QArhiva::refreshArhivaDocumente()
     arhivaDocumenteView->selectColumn(0);
     QuorlixPanes::selectRow(arhivaDocumenteView, 0);
     emit arhivaDocumenteModelIsEmpty(arhivaDocumenteModel->rowCount() == 0);
+    // An empty list moves no current row: the details of the document listed
+    // before must go all the same.
+    if (arhivaDocumenteModel->rowCount() == 0)
+        refreshArhivaDocumenteId();
     // The day's list has no value columns: its totals are zero, never those
     // of a search it replaced.
     emit refreshTotalDocViewSignal();
@@ -416,6 +420,8 @@ void QArhiva::refreshArhivaDocumenteId()
         arhivaDocumenteId = documentIdAt(arhivaDocumenteView->currentIndex().row());
         emit arhivaDocumenteModelIsEmpty(false);
     } else {
+        // No document listed: none is current, and the detail pane is empty.
+        arhivaDocumenteId.clear();
         emit arhivaDocumenteModelIsEmpty(true);
     }
     bool ok = true;
@@ -651,8 +657,9 @@ void QArhiva::arhivaDocumenteReload()
         arhivaDocumenteModel->clear();
     arhivaDocumenteRefresh(0);
     emit refreshTotalDocViewSignal();
-    if (arhivaDocumenteModel->rowCount() > 0)
-        arhivaDocumenteId = documentIdAt(arhivaDocumenteView->currentIndex().row());
+    arhivaDocumenteId = arhivaDocumenteModel->rowCount() > 0
+                            ? documentIdAt(arhivaDocumenteView->currentIndex().row())
+                            : QString();
     emit arhivaDocumenteModelIsEmpty(arhivaDocumenteModel->rowCount() == 0);
 }
 
