@@ -94,8 +94,10 @@ void QStoc::markPosition(const QString &idStoc)
             break;
         }
         if (s.isSelect() && s.next()) {
-            pretVanzare = s.isNull(0) ? QString() : s.value(0).toString(); // an empty price too
-            shelfPrice = true;
+            // A batch without a shelf price opens an empty field, for a price
+            // without VAT as when there is no batch.
+            pretVanzare = s.isNull(0) ? QString() : s.value(0).toString();
+            shelfPrice = !s.isNull(0);
         }
     }
     QSqlQuery drop(QuorlixDb::company());
