@@ -50,6 +50,7 @@ private Q_SLOTS:
     void twoValidationsAtOnce_data();
     void twoValidationsAtOnce();
     void postsAfterAnotherUserUnderSnapshotIsolation();
+    void lockWaitPastTheTimeoutIsToldPlainly();
 
 private:
     bool sql(const QString &text, const QVariantList &values = {});
@@ -510,6 +511,33 @@ void TestValidint::postsAfterAnotherUserUnderSnapshotIsolation()
              QStringLiteral("15.000|35.00"));
     QCOMPARE(positionsOffBatches(), QString());
     QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM gest_intrari")), QStringLiteral("0"));
+}
+
+// Another session holds the posting lock past the server's lock wait: the
+// receipt is undone whole and the user told to post again, with no box
+// saying that data was left behind and nothing written.
+void TestValidint::lockWaitPastTheTimeoutIsToldPlainly()
+{
+    QVERIFY(addLine(QStringLiteral("1 10 1 0 2 4.00 21 1.68")));
+    const QString before = counts();
+    QSqlDatabase holder = QuorlixTest::connect(QStringLiteral("vint_holder"), m_database);
+    QVERIFY(holder.transaction());
+    QSqlQuery hold(holder);
+    QVERIFY(hold.exec(QStringLiteral("SELECT zile_scadenta FROM gest_config FOR UPDATE")));
+    QSqlQuery q(QuorlixDb::company());
+    QVERIFY(q.exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout=1")));
+    QuorlixMessageRecorder boxes;
+    const bool posted = validate(QStringLiteral("11"), kPartner);
+    QVERIFY(q.exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout=DEFAULT")));
+    hold.finish();
+    holder.rollback();
+    holder.close();
+    QVERIFY(!posted);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QStringLiteral("Un alt utilizator valida in acelasi moment. Nu s-a scris nimic: "
+                                               "validati din nou."));
+    QCOMPARE(counts(), before);
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM gest_intrari")), QStringLiteral("1"));
 }
 
 QTEST_MAIN(TestValidint)
