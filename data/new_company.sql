@@ -455,6 +455,8 @@ CREATE TABLE `\i`.gest_arhiva_doc (
   KEY doc_number (doc_number)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
+# The rows' document key also holds what the stock at a date sums, so that
+# reading the movements after a date needs no other read of the rows.
 CREATE TABLE `\i`.gest_arhiva_row (
   id_arhiva_row INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   id_arhiva_doc INT NOT NULL DEFAULT 0,
@@ -478,7 +480,7 @@ CREATE TABLE `\i`.gest_arhiva_row (
   valoare_document_incasare_plata DECIMAL(15,2) NOT NULL DEFAULT 0,
   lot VARCHAR(20) NOT NULL DEFAULT '',
   valoare_intrare DECIMAL(17,2) NULL DEFAULT NULL,
-  KEY id_arhiva_doc (id_arhiva_doc),
+  KEY id_arhiva_doc (id_arhiva_doc, id_stoc, cantitate, pret_intrare, valoare_intrare),
   KEY id_document_incasare_plata (id_document_incasare_plata),
   KEY id_articol (id_articol)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
@@ -492,6 +494,8 @@ CREATE TABLE `\i`.gest_arhiva_desc (
   KEY id_arhiva_doc (id_arhiva_doc)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
+# An invoice's partner key holds every figure of the invoices' lists, so that
+# the unpaid ones are found by it alone.
 CREATE TABLE `\i`.gest_furnizori (
   id_furnizor INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   id_arhiva_doc INT NOT NULL DEFAULT 0,
@@ -500,7 +504,7 @@ CREATE TABLE `\i`.gest_furnizori (
   payment DECIMAL(15,2) NOT NULL DEFAULT 0,
   to_pay DECIMAL(15,2) NOT NULL DEFAULT 0,
   KEY id_arhiva_doc (id_arhiva_doc),
-  KEY id_partener (id_partener)
+  KEY id_partener (id_partener, total, payment, to_pay, id_arhiva_doc)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 CREATE TABLE `\i`.gest_clienti (
@@ -511,7 +515,7 @@ CREATE TABLE `\i`.gest_clienti (
   payment DECIMAL(15,2) NOT NULL DEFAULT 0,
   to_pay DECIMAL(15,2) NOT NULL DEFAULT 0,
   KEY id_arhiva_doc (id_arhiva_doc),
-  KEY id_partener (id_partener)
+  KEY id_partener (id_partener, total, payment, to_pay, id_arhiva_doc)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 # Personnel and payroll

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Brings qtQuorlix up on a fresh Debian 12 machine, run as root or as an
 # ordinary user with sudo rights.
-#   scripts/setup.sh run    install, build, start a private MariaDB unless
+#   scripts/setup.sh run    install, build the program, start a private MariaDB unless
 #                           QUORLIX_DB_HOST names a server, and start the program
 #   scripts/setup.sh test   install, build and run every test
 # Only the package step runs as root (through sudo for an ordinary user); the
@@ -17,7 +17,7 @@ packages=(
   qt6-webengine-dev qt6-webengine-dev-tools qt6-5compat-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-qpa-plugins libgl-dev
   qtkeychain-qt6-dev
-  mariadb-server mariadb-client
+  mariadb-server mariadb-client libmariadb-dev
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2 libqt6sql6-ibase
   tango-icon-theme fonts-dejavu-core xvfb xauth poppler-utils
 )
@@ -50,6 +50,8 @@ install_packages() {
   fi
 }
 
+# With a target name, only that target and what it needs (the program, its
+# data and translations); without one, everything including tests and benchmarks.
 build_all() {
   # A build folder left by another account (say, an earlier run as root)
   # cannot be written to; say so rather than fail half-way.
@@ -58,13 +60,17 @@ build_all() {
     exit 1
   fi
   cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
-  cmake --build "$build" -j "$(nproc)"
+  if [ $# -gt 0 ]; then
+    cmake --build "$build" -j "$(nproc)" --target "$@"
+  else
+    cmake --build "$build" -j "$(nproc)"
+  fi
 }
 
 case "$mode" in
 run)
   install_packages
-  build_all
+  build_all qtQuorlix
   if [ -z "${QUORLIX_DB_HOST:-}" ]; then
     state=${XDG_DATA_HOME:-$HOME/.local/share}/qtQuorlix
     port=${QUORLIX_DB_PORT:-3307}

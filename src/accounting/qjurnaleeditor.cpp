@@ -379,7 +379,7 @@ void QJurnaleEditor::centralizatoareDelete()
     emit centralizatoareComboIsEmpty(m_centrCombo->count() == 0);
 }
 
-// "Listare jurnale - P": the printouts of every centraliser of the journal, one after the other.
+// "Listare jurnale - P": the printouts of every centraliser of the journal, one page after the other.
 void QJurnaleEditor::jurnaleList()
 {
     if (m_jurnaleCombo->count() == 0 || !QuorlixAccountingHooks::centralizatorPrinter())
@@ -403,6 +403,9 @@ void QJurnaleEditor::jurnaleList()
         QFile in(part);
         if (!in.open(QIODevice::ReadOnly))
             return;
+        // Each centraliser starts its own page, and is fitted to it on its own.
+        if (!all.isEmpty())
+            all += '\f';
         all += in.readAll();
         in.close();
         QFile::remove(part);

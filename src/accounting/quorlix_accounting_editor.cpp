@@ -286,7 +286,9 @@ bool runDbfImport(QWidget *parent, const DbfImport &import)
     }
     // Only a complete load reaches the processing: it would otherwise run on
     // the staging tables of an earlier file.
-    if (!QDbfEditor::loadTables(findFileInFolder(folder->text(), name), parent))
+    // The tables stay this session's until the processing has read them.
+    DbfTableLock hold;
+    if (!QDbfEditor::loadTables(findFileInFolder(folder->text(), name), parent, nullptr, &hold))
         return false;
     if (import.check && !import.check(parent))
         return false;

@@ -1,6 +1,8 @@
 #include "quorlix_journal_import.h"
 
+#include "dbf_format.h"
 #include "qdbfeditor.h"
+#include "quorlix_db.h"
 #include "qprelucrari.h"
 #include "qquorlixdialog.h"
 #include "qchooserlineedits.h"
@@ -17,11 +19,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QDate>
 #include <QRadioButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <list>
 
 namespace QuorlixJournalImport {
 
@@ -45,6 +52,104 @@ QList<FileKey> files(Option option)
         return {{"jurnaleimport/dbfexpsalar", "EXPSALAR.DBF"}};
     }
     return {};
+}
+
+QString tr(const char *text) { return QCoreApplication::translate("QuorlixJournalImport", text); }
+
+QString shownDate(const QString &stored)
+{
+    const QDate d = QDate::fromString(stored.trimmed(), Qt::ISODate);
+    return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : stored.trimmed();
+}
+
+// The first row of `sql`, or false when there is none or the query cannot run
+// (a file of another layout: the processing then says what it misses).
+bool firstRow(const QString &sql, const QVariantList &values, QSqlRecord *row)
+{
+    QSqlQuery q(QuorlixDb::company());
+    if (!QuorlixDb::exec(q, sql, values) || !q.next())
+        return false;
+    *row = q.record();
+    return true;
+}
+
+// What the processing would refuse with a bare server text (a constraint
+// failed), found first and said in plain words: the file, the record, the
+// document and the account or date. Empty when nothing is wrong.
+QString checkTables(Option option, const QStringList &files, const QString &workingDate)
+{
+    const QString validDate = QStringLiteral(
+        "(TRIM(IFNULL(%1,'')) REGEXP '^[0-9]{4}-[0-9]{2}-[0-9]{2}$' AND STR_TO_DATE(%1, '%Y-%m-%d') IS NOT NULL "
+        "AND %1>'1900-01-01')");
+    const QString unknownAccount = QStringLiteral(
+        "NOT EXISTS (SELECT 1 FROM quorlix_plan_cont p WHERE p.value_account=TRIM(%1) COLLATE utf8mb4_unicode_ci "
+        "AND p.valid_account=0)");
+    const QString accountText = tr("Fisierul %1, inregistrarea %2 (documentul %3 din %4): contul \"%5\" nu exista "
+                                   "in planul de conturi sau nu primeste inregistrari.\nNu s-a importat nimic.");
+    QSqlRecord r;
+    if (option == FromTarvom || option == FromTarvis) {
+        const QString file = files.value(0);
+        const QString t = QuorlixDb::quoteIdentifier(DbfFormat::dataTableName(file));
+        const QString key = QuorlixDb::quoteIdentifier(QStringLiteral("id_") + DbfFormat::dataTableName(file));
+        if (t.isEmpty() || key.isEmpty())
+            return QString();
+        if (firstRow(QStringLiteral("SELECT %1, TRIM(NRDOC), DATA FROM %2 WHERE NOT %3 ORDER BY %1 LIMIT 1")
+                         .arg(key, t, validDate.arg(QStringLiteral("DATA"))),
+                     {}, &r))
+            return tr("Fisierul %1, inregistrarea %2 (documentul %3): data \"%4\" lipseste sau nu este o data "
+                      "valida.\nNu s-a importat nimic.")
+                .arg(file, r.value(0).toString(), r.value(1).toString(), r.value(2).toString().trimmed());
+        if (firstRow(QStringLiteral("SELECT %1, TRIM(NRDOC), DATA, TRIM(CONT) FROM %2 WHERE %3 ORDER BY %1 LIMIT 1")
+                         .arg(key, t, unknownAccount.arg(QStringLiteral("CONT"))),
+                     {}, &r))
+            return accountText.arg(file, r.value(0).toString(), r.value(1).toString(), shownDate(r.value(2).toString()),
+                                   r.value(3).toString());
+        if (firstRow(QStringLiteral("SELECT %1, TRIM(NRDOC), DATA, TRIM(DC) FROM %2 WHERE UPPER(TRIM(IFNULL(DC,''))) "
+                                    "NOT IN ('D','C') ORDER BY %1 LIMIT 1")
+                         .arg(key, t),
+                     {}, &r))
+            return tr("Fisierul %1, inregistrarea %2 (documentul %3 din %4): coloana DC are \"%5\" in loc de D "
+                      "(debit) sau C (credit).\nNu s-a importat nimic.")
+                .arg(file, r.value(0).toString(), r.value(1).toString(), shownDate(r.value(2).toString()),
+                     r.value(3).toString());
+        if (firstRow(QStringLiteral("SELECT TRIM(NRDOC), DATA, SUM(IF(UPPER(TRIM(DC))='D', SUMA, -SUMA)) FROM %1 "
+                                    "GROUP BY TRIM(DATA), TRIM(NRDOC) HAVING SUM(IF(UPPER(TRIM(DC))='D', SUMA, -SUMA))<>0 "
+                                    "ORDER BY MIN(%2) LIMIT 1")
+                         .arg(t, key),
+                     {}, &r))
+            return tr("Fisierul %1: documentul %2 din %3 nu are debitele egale cu creditele (diferenta %4).\n"
+                      "Nu s-a importat nimic.")
+                .arg(file, r.value(0).toString(), shownDate(r.value(1).toString()), r.value(2).toString());
+        return QString();
+    }
+    // Tarvel: the lines (first file) of the entries (second file) of the working month.
+    const QString lines = files.value(0), entries = files.value(1);
+    const QString a = QuorlixDb::quoteIdentifier(DbfFormat::dataTableName(lines));
+    const QString i = QuorlixDb::quoteIdentifier(DbfFormat::dataTableName(entries));
+    const QString aKey = QuorlixDb::quoteIdentifier(QStringLiteral("id_") + DbfFormat::dataTableName(lines));
+    const QString iKey = QuorlixDb::quoteIdentifier(QStringLiteral("id_") + DbfFormat::dataTableName(entries));
+    if (a.isEmpty() || i.isEmpty() || aKey.isEmpty() || iKey.isEmpty())
+        return QString();
+    // An entry with lines but no valid date would belong to no month and never be imported.
+    if (firstRow(QStringLiteral("SELECT i.%1, TRIM(i.NRDOC), i.DATA FROM %2 i WHERE NOT %3 AND EXISTS (SELECT 1 FROM "
+                                "%4 a WHERE a.NRINREG=i.NRINREG AND a.SUMA<>0) ORDER BY i.%1 LIMIT 1")
+                     .arg(iKey, i, validDate.arg(QStringLiteral("i.DATA")), a),
+                 {}, &r))
+        return tr("Fisierul %1, inregistrarea %2 (documentul %3): data \"%4\" lipseste sau nu este o data valida.\n"
+                  "Nu s-a importat nimic.")
+            .arg(entries, r.value(0).toString(), r.value(1).toString(), r.value(2).toString().trimmed());
+    const QDate date = QDate::fromString(workingDate, Qt::ISODate);
+    for (const char *column : {"CONTD", "CONTC"}) {
+        const QString c = QStringLiteral("a.") + QLatin1String(column);
+        if (firstRow(QStringLiteral("SELECT a.%1, TRIM(i.NRDOC), i.DATA, TRIM(%2) FROM %3 a, %4 i WHERE "
+                                    "a.NRINREG=i.NRINREG AND a.SUMA<>0 AND MONTH(i.DATA)=? AND YEAR(i.DATA)=? AND %5 "
+                                    "ORDER BY a.%1 LIMIT 1")
+                         .arg(aKey, c, a, i, unknownAccount.arg(c)),
+                     {date.month(), date.year()}, &r))
+            return accountText.arg(lines, r.value(0).toString(), r.value(1).toString(), shownDate(r.value(2).toString()),
+                                   r.value(3).toString());
+    }
+    return QString();
 }
 
 } // namespace
@@ -86,9 +191,12 @@ QString processingCode(Option option)
 
 QString condition(Option option, const QString &workingDate, bool deleteFirst)
 {
+    const QString deleting = deleteFirst ? QStringLiteral("1=1") : QStringLiteral("1=0");
+    // The Tarvel sections compare the month with "\S" and delete an earlier
+    // import only where the flag after it holds.
     if (option == FromArchive || option == FromCurrent)
-        return workingDate.mid(5, 2);
-    return deleteFirst ? QStringLiteral("1=1") : QStringLiteral("1=0");
+        return workingDate.mid(5, 2) + QStringLiteral(" AND ") + deleting;
+    return deleting;
 }
 
 QStringList fileKeys(Option option)
@@ -103,6 +211,8 @@ bool import(QWidget *parent, Option option, const QString &folder, bool importDb
             const QString &workingDate)
 {
     QSettings settings;
+    // The loaded tables stay this session's until the processing has read them.
+    std::list<DbfTableLock> holds;
     if (importDbf) {
         for (const FileKey &f : files(option)) {
             const QString stored =
@@ -117,9 +227,17 @@ bool import(QWidget *parent, Option option, const QString &folder, bool importDb
             }
             // A file that did not load whole stops the import: the processing
             // would post whatever an earlier load left in the tables.
-            if (!QDbfEditor::loadTables(path, parent))
+            if (!QDbfEditor::loadTables(path, parent, nullptr, &holds.emplace_back()))
                 return false;
         }
+    }
+    QStringList names;
+    for (const FileKey &f : files(option))
+        names << settings.value(QString::fromLatin1(f.key), QString::fromLatin1(f.defaultName)).toString();
+    const QString refused = checkTables(option, names, workingDate);
+    if (!refused.isEmpty()) {
+        QuorlixMessage::critical(parent, QCoreApplication::translate("QJurnaleEditor", "Eroare"), refused);
+        return false;
     }
     QPrelucrari engine;
     return !engine.runProcessing(1, processingCode(option), condition(option, workingDate, deleteFirst));

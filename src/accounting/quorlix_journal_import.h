@@ -18,7 +18,9 @@ QString bareFileName(const QString &stored);
 // matches without regard to case; empty when there is none.
 QString findFile(const QString &folder, const QString &bareName);
 
-// The processing code of an option and its condition for the working date.
+// The processing code of an option and its condition for the working date:
+// "1=1" (replace an earlier import) or "1=0" (add), after the month for the
+// Tarvel options ("03 AND 1=1").
 QString processingCode(Option option);
 QString condition(Option option, const QString &workingDate, bool deleteFirst);
 // The settings keys of the option's files, in load order.

@@ -444,8 +444,25 @@ void QDatabaseEditor::usersDelete()
             == QMessageBox::Yes) {
             QString error;
             if (!QuorlixAccounts::revokeCompany(QuorlixDb::company(), selectedUser, selectedHost, selectedDatabase,
-                                                &error))
+                                                &error)) {
                 QuorlixMessage::critical(this, tr("Eroare"), error);
+            } else {
+                // The sessions already open in the company keep the right
+                // until they end.
+                const int ended = QuorlixAccounts::endSessions(QuorlixDb::company(), selectedUser, selectedDatabase,
+                                                               &error);
+                if (ended < 0)
+                    QuorlixMessage::critical(this, tr("Eroare"),
+                                             tr("Drepturile au fost retrase, dar sesiunile deschise ale lui %1 in %2 "
+                                                "nu au putut fi inchise: %3")
+                                                 .arg(selectedUser, selectedDatabase, error));
+                else
+                    QuorlixMessage::information(this, tr("Informatie"),
+                                                tr("Drepturile lui %1@%2 pentru %3 au fost retrase. Sesiuni deschise "
+                                                   "ale lui %1 in %3 inchise: %4")
+                                                    .arg(selectedUser, selectedHost, selectedDatabase,
+                                                         QString::number(ended)));
+            }
             readUsers();
             const int next = usersModel->rowCount() > 0 ? row - 1 : row;
             usersRefresh(next);

@@ -26,7 +26,10 @@
 
 namespace {
 
-QString q(const QString &name) { return QLatin1Char('`') + name + QLatin1Char('`'); }
+// Every name below is a plain identifier: a checked database name, a name the
+// creation scripts give, or a table found in a database and checked on the way
+// in (Update::tables).
+using QuorlixDb::quoteIdentifier;
 
 std::function<void(const QString &)> &updateHook()
 {
@@ -48,6 +51,7 @@ struct Update {
     QString step;    // label of the failing step
     QString error;   // driver text of the failure
     QStringList notes;
+    QStringList oddTables; // found but not plain identifiers, as "database.table"
 
     bool fail(const QString &label, const QString &text)
     {
@@ -68,7 +72,10 @@ struct Update {
             return true;
         return fail(label, query.lastError().text());
     }
-    // Base tables (views and the like are left where they are).
+    // Base tables (views and the like are left where they are). A user with
+    // rights in a company can give a table any name, one that reads as a
+    // statement among them: such a table is named in the report and stays out
+    // of every statement, so it stays where it is, untouched.
     bool tables(const QString &database, QStringList *out, const QString &label)
     {
         QSqlQuery query(db);
@@ -77,9 +84,28 @@ struct Update {
                                                    "ORDER BY TABLE_NAME"),
                              {database}))
             return fail(label, query.lastError().text());
-        while (query.next())
-            *out << query.value(0).toString();
+        while (query.next()) {
+            const QString name = query.value(0).toString();
+            if (QuorlixDb::isSafeIdentifier(name))
+                *out << name;
+            else if (!oddTables.contains(database + QLatin1Char('.') + name))
+                oddTables << database + QLatin1Char('.') + name;
+        }
         return true;
+    }
+    // What the report says of the tables left out.
+    QString oddTablesNote() const
+    {
+        QStringList shown;
+        for (const QString &t : oddTables) {
+            const QString table = t.mid(t.indexOf(QLatin1Char('.')) + 1);
+            const QString quoted = QuorlixDb::quoteAnyIdentifier(table);
+            shown << t.left(t.indexOf(QLatin1Char('.')) + 1) + (quoted.isEmpty() ? table : quoted);
+        }
+        return QCoreApplication::translate("QDatabaseEditor",
+                                           "tabele al caror nume nu este un identificator simplu (doar litere, "
+                                           "cifre si _), lasate neatinse de actualizare: %1")
+            .arg(shown.join(QStringLiteral(", ")));
     }
     bool columns(const QString &database, const QString &table, QStringList *out, const QString &label)
     {
@@ -103,8 +129,8 @@ struct Update {
             return fail(label, QCoreApplication::translate("QDatabaseEditor",
                                                            "Baza de date %1 ramasa de la o actualizare are tabele")
                                    .arg(backup));
-        return run(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(backup), label)
-               && run(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(scratch), label);
+        return run(QStringLiteral("DROP DATABASE IF EXISTS ") + quoteIdentifier(backup), label)
+               && run(QStringLiteral("DROP DATABASE IF EXISTS ") + quoteIdentifier(scratch), label);
     }
     // Sessions other than this one that match `where` (a condition on
     // information_schema.PROCESSLIST), as "user@host".
@@ -131,7 +157,7 @@ struct Update {
             return true;
         QStringList names;
         for (const QString &t : which)
-            names << q(database) + QLatin1Char('.') + q(t);
+            names << quoteIdentifier(database) + QLatin1Char('.') + quoteIdentifier(t);
         QSqlQuery query(db);
         if (!query.exec(QStringLiteral("CHECKSUM TABLE ") + names.join(QStringLiteral(", ")))) {
             *error = query.lastError().text();
@@ -225,10 +251,10 @@ struct Watch {
                                                "randurile ei sunt pastrate in %2 (tabele: %3)")
                 .arg(live, backup, changed.join(QStringLiteral(", ")));
         QSqlQuery drop(u.db);
-        if (!drop.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + q(backup)))
+        if (!drop.exec(QStringLiteral("DROP DATABASE IF EXISTS ") + quoteIdentifier(backup)))
             return QCoreApplication::translate("QDatabaseEditor",
                                                "%1 nu a putut fi stearsa (%2); stergeti-o cu: DROP DATABASE %3;")
-                .arg(backup, drop.lastError().text(), q(backup));
+                .arg(backup, drop.lastError().text(), quoteIdentifier(backup));
         return QString();
     }
 };
@@ -253,7 +279,8 @@ bool keepCounter(Update &u, const QString &from, const QString &to, const QStrin
         return false;
     if (before.isNull() || now.isNull() || before.toULongLong() <= now.toULongLong())
         return true;
-    return u.run(QStringLiteral("ALTER TABLE %1.%2 AUTO_INCREMENT = %3").arg(q(to), q(table)).arg(before.toULongLong()),
+    return u.run(QStringLiteral("ALTER TABLE %1.%2 AUTO_INCREMENT = %3")
+                     .arg(quoteIdentifier(to), quoteIdentifier(table), QString::number(before.toULongLong())),
                  label, false);
 }
 
@@ -269,9 +296,16 @@ bool copyTable(Update &u, const QString &from, const QString &to, const QString 
     if (!u.columns(from, table, &oldColumns, labelOld) || !u.columns(to, table, &newColumns, labelNew))
         return false;
     QStringList common;
-    for (const QString &c : std::as_const(newColumns))
-        if (oldColumns.contains(c))
-            common << q(c);
+    for (const QString &c : std::as_const(newColumns)) {
+        if (!oldColumns.contains(c))
+            continue;
+        const QString quoted = quoteIdentifier(c);
+        if (quoted.isEmpty())
+            return u.fail(labelCopy, QCoreApplication::translate("QDatabaseEditor",
+                                                                 "Coloana %1.%2 nu are un nume simplu")
+                                         .arg(table, c));
+        common << quoted;
+    }
     for (const QString &c : std::as_const(oldColumns))
         if (!newColumns.contains(c))
             u.notes << QCoreApplication::translate("QDatabaseEditor", "coloana %1.%2 nu a fost preluata")
@@ -281,7 +315,7 @@ bool copyTable(Update &u, const QString &from, const QString &to, const QString 
                                      .arg(table));
     const QString list = common.join(QLatin1Char(','));
     QString sql = QStringLiteral("INSERT INTO %1.%2 (%3) SELECT %3 FROM %4.%2")
-                      .arg(q(to), q(table), list, q(from));
+                      .arg(quoteIdentifier(to), quoteIdentifier(table), list, quoteIdentifier(from));
     if (mode == QLatin1String("oldWins")) {
         QStringList sets;
         for (const QString &c : std::as_const(common))
@@ -290,7 +324,7 @@ bool copyTable(Update &u, const QString &from, const QString &to, const QString 
     } else if (mode == QLatin1String("articles")) {
         sql += QStringLiteral(" ON DUPLICATE KEY UPDATE name_articol=CONCAT(%1.gest_articole.name_articol, ' ', "
                               "%1.gest_articole.um_articol)")
-                   .arg(q(to));
+                   .arg(quoteIdentifier(to));
     }
     return u.run(sql, labelCopy) && keepCounter(u, from, to, table, labelCopy);
 }
@@ -300,16 +334,18 @@ bool copyTable(Update &u, const QString &from, const QString &to, const QString 
 bool swapIn(Update &u, const QString &database, const QString &scratch, const QString &backup,
             const QStringList &newTables, const QStringList &oldTables, const QString &label)
 {
-    if (!u.run(QStringLiteral("CREATE DATABASE ") + q(backup), label))
+    if (!u.run(QStringLiteral("CREATE DATABASE ") + quoteIdentifier(backup), label))
         return false;
     QStringList pairs;
     for (const QString &t : newTables) {
         if (oldTables.contains(t))
-            pairs << QStringLiteral("%1.%2 TO %3.%2").arg(q(database), q(t), q(backup));
-        pairs << QStringLiteral("%1.%2 TO %3.%2").arg(q(scratch), q(t), q(database));
+            pairs << QStringLiteral("%1.%2 TO %3.%2")
+                         .arg(quoteIdentifier(database), quoteIdentifier(t), quoteIdentifier(backup));
+        pairs << QStringLiteral("%1.%2 TO %3.%2")
+                     .arg(quoteIdentifier(scratch), quoteIdentifier(t), quoteIdentifier(database));
     }
     if (!u.run(QStringLiteral("RENAME TABLE ") + pairs.join(QStringLiteral(", ")), label)) {
-        QSqlQuery(u.db).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + q(backup));
+        QSqlQuery(u.db).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + quoteIdentifier(backup));
         return false;
     }
     return true;
@@ -407,7 +443,10 @@ QString QDatabaseEditor::updateCompanyDatabase(const QString &databaseName)
     const auto unchanged = [&]() {
         if (g_statusBar)
             g_statusBar->clearMessage();
-        return unmarked(tr("%1: neschimbata (%2: %3)").arg(databaseName, u.step, u.error));
+        QString line = tr("%1: neschimbata (%2: %3)").arg(databaseName, u.step, u.error);
+        if (!u.oddTables.isEmpty())
+            line += QStringLiteral("; ") + u.oddTablesNote();
+        return unmarked(line);
     };
 
     // 1. Refusals before any statement.
@@ -438,9 +477,11 @@ QString QDatabaseEditor::updateCompanyDatabase(const QString &databaseName)
         return unchanged();
 
     // 2. The new tables, built aside.
-    if (!u.run(QStringLiteral("CREATE DATABASE ") + q(scratch), QStringLiteral("Eroare 5")))
+    if (!u.run(QStringLiteral("CREATE DATABASE ") + quoteIdentifier(scratch), QStringLiteral("Eroare 5")))
         return unchanged();
-    const auto dropScratch = [&]() { QSqlQuery(u.db).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + q(scratch)); };
+    const auto dropScratch = [&]() {
+        QSqlQuery(u.db).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + quoteIdentifier(scratch));
+    };
     {
         QGestPrelucrari runner;
         for (const char *section : {"00.02", "00.04"})
@@ -483,7 +524,7 @@ QString QDatabaseEditor::updateCompanyDatabase(const QString &databaseName)
         if (ok && oldColumns.contains(QStringLiteral("used")))
             ok = u.run(QStringLiteral("UPDATE %1.gest_documente n, %2.gest_documente o SET n.used = o.used, "
                                       "n.name_document = o.name_document WHERE n.id_document = o.id_document")
-                           .arg(q(scratch), q(databaseName)),
+                           .arg(quoteIdentifier(scratch), quoteIdentifier(databaseName)),
                        QStringLiteral("Eroare b"));
     }
     // Rows an older release posted without the values the scripts now keep.
@@ -501,7 +542,7 @@ QString QDatabaseEditor::updateCompanyDatabase(const QString &databaseName)
         if (!moved.exec(QStringLiteral("SELECT COUNT(*), IFNULL(SUM(n.valoare_intrare - o.valoare_intrare), 0) "
                                        "FROM %1.gest_stoc n JOIN %2.gest_stoc o ON o.id_stoc = n.id_stoc "
                                        "WHERE n.valoare_intrare <> o.valoare_intrare")
-                            .arg(q(scratch), q(databaseName)))
+                            .arg(quoteIdentifier(scratch), quoteIdentifier(databaseName)))
             || !moved.next())
             ok = u.fail(QStringLiteral("Eroare c"), moved.lastError().text());
         else if (moved.value(0).toInt() > 0)
@@ -513,7 +554,7 @@ QString QDatabaseEditor::updateCompanyDatabase(const QString &databaseName)
         && newTables.contains(QStringLiteral("quorlix_centr_row")))
         ok = u.run(QStringLiteral("UPDATE %1.quorlix_centr_cont c, %1.quorlix_centr_row r SET c.date_centr_cont = "
                                   "r.date_operation WHERE c.id_centr_row = r.id_centr_row")
-                       .arg(q(scratch)),
+                       .arg(quoteIdentifier(scratch)),
                    QStringLiteral("Eroare d"), false);
     // 4. Nobody wrote meanwhile; one statement swaps the tables in. The old
     // tables the new script still makes are the ones that must be unchanged.
@@ -542,6 +583,8 @@ QString QDatabaseEditor::updateCompanyDatabase(const QString &databaseName)
         line += QStringLiteral("; ") + tr("tabele lasate neschimbate: %1").arg(kept.join(QStringLiteral(", ")));
     if (!u.notes.isEmpty())
         line += QStringLiteral("; ") + u.notes.join(QStringLiteral(", "));
+    if (!u.oddTables.isEmpty())
+        line += QStringLiteral("; ") + u.oddTablesNote();
     if (!backupNote.isEmpty())
         line += QStringLiteral("; ") + backupNote;
     return unmarked(line);
@@ -559,6 +602,8 @@ bool QDatabaseEditor::updateCatalogue(QString *outcome)
         if (g_statusBar)
             g_statusBar->clearMessage();
         *outcome = tr("%1: neschimbata (%2: %3)").arg(live, u.step, u.error);
+        if (!u.oddTables.isEmpty())
+            *outcome += QStringLiteral("; ") + u.oddTablesNote();
         return false;
     };
     QStringList oldTables;
@@ -576,7 +621,9 @@ bool QDatabaseEditor::updateCatalogue(QString *outcome)
     watch.keepOnly(oldTables);
     if (!watch.start(u, QStringLiteral("Eroare")) || !u.clearLeftovers(backup, scratch, QStringLiteral("Eroare")))
         return unchanged();
-    const auto dropScratch = [&]() { QSqlQuery(u.db).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + q(scratch)); };
+    const auto dropScratch = [&]() {
+        QSqlQuery(u.db).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + quoteIdentifier(scratch));
+    };
     {
         QGestPrelucrari runner;
         if (!runner.runServerScript(true, QStringLiteral("00.01"), QStringLiteral("new_quorlix.sql"), scratch,
@@ -596,7 +643,8 @@ bool QDatabaseEditor::updateCatalogue(QString *outcome)
         if (!newTables.contains(t) || !oldTables.contains(t))
             continue;
         // What the script seeded there gives way to the old rows.
-        if (!u.run(QStringLiteral("DELETE FROM %1.%2").arg(q(scratch), q(t)), QStringLiteral("Eroare"))
+        if (!u.run(QStringLiteral("DELETE FROM %1.%2").arg(quoteIdentifier(scratch), quoteIdentifier(t)),
+                   QStringLiteral("Eroare"))
             || !copyTable(u, live, scratch, t, QStringLiteral("plain"), QStringLiteral("Eroare"),
                           QStringLiteral("Eroare"), QStringLiteral("Eroare"))) {
             dropScratch();
@@ -622,6 +670,8 @@ bool QDatabaseEditor::updateCatalogue(QString *outcome)
     *outcome = tr("%1: actualizata").arg(live);
     if (!u.notes.isEmpty())
         *outcome += QStringLiteral("; ") + u.notes.join(QStringLiteral(", "));
+    if (!u.oddTables.isEmpty())
+        *outcome += QStringLiteral("; ") + u.oddTablesNote();
     if (!backupNote.isEmpty())
         *outcome += QStringLiteral("; ") + backupNote;
     return true;

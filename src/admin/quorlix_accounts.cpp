@@ -187,7 +187,7 @@ QString grantDatabase(const QString &database)
         return QString();
     QString escaped = database;
     escaped.replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return QLatin1Char('`') + escaped + QLatin1Char('`');
+    return QuorlixDb::quoteAnyIdentifier(escaped);
 }
 
 QStringList schemaForms(const QString &database)
@@ -283,16 +283,33 @@ bool createAccount(const QSqlDatabase &db, const QString &user, const QString &h
             *error = tr("Parola nu poate fi goala");
         return false;
     }
+    const int longest = catalogueUserNameLength(db);
+    if (longest > 0 && user.size() > longest) {
+        if (error)
+            *error = tr("Numele utilizatorului poate avea cel mult %1 caractere (cat pastreaza catalogul)")
+                         .arg(longest);
+        return false;
+    }
     QString e;
-    const bool exists = accountExists(db, user, host, &e);
+    const QList<Account> named = accountsNamed(db, user, &e);
     if (!e.isEmpty()) {
         if (error)
             *error = e;
         return false;
     }
-    if (exists) {
+    if (named.contains(Account{host, user})) {
         if (error)
             *error = tr("Utilizatorul %1@%2 exista deja").arg(user, host);
+        return false;
+    }
+    if (!named.isEmpty()) {
+        QStringList accounts;
+        for (const Account &a : named)
+            accounts << a.user + QLatin1Char('@') + a.host;
+        if (error)
+            *error = tr("Numele %1 este deja folosit pe server de: %2. Un al doilea cont cu acelasi nume nu se "
+                        "creeaza: serverul ar alege la conectare unul dintre ele, oricare ar fi parola.")
+                         .arg(user, accounts.join(QStringLiteral(", ")));
         return false;
     }
     return runAccountStatements(db,
@@ -355,8 +372,10 @@ bool revokeCompany(const QSqlDatabase &db, const QString &user, const QString &h
     QStringList statements;
     // A right may have been given in either form of the name.
     for (const QString &form : schemaForms(database))
-        statements << QStringLiteral("REVOKE ALL PRIVILEGES ON `%1`.* FROM %2").arg(form, account)
-                   << QStringLiteral("REVOKE GRANT OPTION ON `%1`.* FROM %2").arg(form, account);
+        statements << QStringLiteral("REVOKE ALL PRIVILEGES ON %1.* FROM %2")
+                          .arg(QuorlixDb::quoteAnyIdentifier(form), account)
+                   << QStringLiteral("REVOKE GRANT OPTION ON %1.* FROM %2")
+                          .arg(QuorlixDb::quoteAnyIdentifier(form), account);
     // 1141: there is no such grant.
     return runAccountStatements(db, statements, QString(), error, {QStringLiteral("1141")});
 }
@@ -388,20 +407,80 @@ bool addCatalogueRows(const QSqlDatabase &db, const QString &user, QString *erro
     return true;
 }
 
+namespace {
+// The server compares user names with trailing blanks ignored.
+QString serverName(QString user)
+{
+    while (user.endsWith(QLatin1Char(' ')))
+        user.chop(1);
+    return user;
+}
+} // namespace
+
+QList<Account> accountsNamed(const QSqlDatabase &db, const QString &user, QString *error)
+{
+    QList<Account> out;
+    const QString wanted = serverName(user);
+    for (const Account &a : granteesOf(db, QStringLiteral("SELECT DISTINCT GRANTEE FROM "
+                                                          "information_schema.USER_PRIVILEGES"),
+                                       {}, error))
+        if (serverName(a.user) == wanted)
+            out << a;
+    return out;
+}
+
 bool userNameInUse(const QSqlDatabase &db, const QString &user, QString *error)
 {
-    QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT DISTINCT GRANTEE FROM information_schema.USER_PRIVILEGES"))) {
+    QString e;
+    const bool named = !accountsNamed(db, user, &e).isEmpty();
+    if (!e.isEmpty()) {
         if (error)
-            *error = q.lastError().text();
+            *error = e;
         return true; // unknown: keep the rows
     }
-    while (q.next()) {
-        Account a;
-        if (splitGrantee(q.value(0).toString(), &a) && a.user == user)
-            return true;
+    return named;
+}
+
+int catalogueUserNameLength(const QSqlDatabase &db)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT MIN(CHARACTER_MAXIMUM_LENGTH) FROM information_schema.COLUMNS "
+                               "WHERE TABLE_SCHEMA = 'quorlix' AND COLUMN_NAME = 'username' "
+                               "AND TABLE_NAME IN ('users', 'quorlix_users', 'gest_users')"))
+        || !q.next())
+        return 0;
+    return q.value(0).toInt();
+}
+
+int endSessions(const QSqlDatabase &db, const QString &user, const QString &database, QString *error)
+{
+    if (isReservedName(user))
+        return 0;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT ID, USER, DB FROM information_schema.PROCESSLIST "
+                               "WHERE ID <> CONNECTION_ID() AND COMMAND <> 'Daemon' ORDER BY ID"))) {
+        if (error)
+            *error = q.lastError().text();
+        return -1;
     }
-    return false;
+    // Compared here: the view's columns compare without regard to case.
+    QList<qulonglong> ids;
+    const QString wanted = serverName(user);
+    while (q.next())
+        if (serverName(q.value(1).toString()) == wanted
+            && (database.isEmpty() || q.value(2).toString() == database))
+            ids << q.value(0).toULongLong();
+    int ended = 0;
+    for (const qulonglong id : std::as_const(ids)) {
+        if (q.exec(QStringLiteral("KILL CONNECTION %1").arg(id)))
+            ++ended;
+        else if (q.lastError().nativeErrorCode() != QLatin1String("1094")) { // 1094: ended meanwhile
+            if (error)
+                *error = q.lastError().text();
+            return -1;
+        }
+    }
+    return ended;
 }
 
 bool removeCatalogueRows(const QSqlDatabase &db, const QString &user, QString *error)

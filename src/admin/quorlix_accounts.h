@@ -63,7 +63,9 @@ QString reservedNameText();
 // On failure `error` receives the driver's text with any password masked.
 
 // A new account; refused for an empty user, host or password, for a reserved
-// name and for an existing account.
+// name, for a name longer than the catalogue keeps and for a name some
+// account already has on any host (the server would log the user in as the
+// most specific of them, whatever the new password).
 bool createAccount(const QSqlDatabase &db, const QString &user, const QString &host, const QString &password,
                    QString *error);
 // Refused for a reserved name.
@@ -87,6 +89,20 @@ bool addCatalogueRows(const QSqlDatabase &db, const QString &user, QString *erro
 bool removeCatalogueRows(const QSqlDatabase &db, const QString &user, QString *error);
 // True when some account of that user name exists on any host.
 bool userNameInUse(const QSqlDatabase &db, const QString &user, QString *error = nullptr);
+// The accounts of that user name on every host, compared as the server
+// compares names (exact case, trailing blanks ignored), by host.
+QList<Account> accountsNamed(const QSqlDatabase &db, const QString &user, QString *error = nullptr);
+// The longest user name the catalogue's per-user rows keep; 0 when the
+// catalogue cannot tell.
+int catalogueUserNameLength(const QSqlDatabase &db);
+
+// A right taken away stays with a session that is already open (the server
+// keeps a session's rights on its current database until it changes
+// database), and a deleted account's session goes on working: the sessions
+// of that user name (on `database` only, when one is given) are ended, this
+// one excepted, never those of the reserved name. Returns how many were
+// ended, -1 on failure.
+int endSessions(const QSqlDatabase &db, const QString &user, const QString &database, QString *error = nullptr);
 
 // A list statement (columns Host, User) of the distinct grantees of
 // information_schema.SCHEMA_PRIVILEGES by host, user; with `forDatabase`, of

@@ -236,9 +236,23 @@ void QUsersEditor::deleteUser()
                                  QMessageBox::Yes | QMessageBox::No)
         == QMessageBox::Yes) {
         QString error;
-        if (!QuorlixAccounts::dropAccount(db, user, host, &error)
-            || !QuorlixAccounts::removeCatalogueRows(db, user, &error))
+        if (!QuorlixAccounts::dropAccount(db, user, host, &error)) {
             reportError(error);
+        } else {
+            // A deleted account's open sessions would go on working.
+            const int ended = QuorlixAccounts::endSessions(db, user, QString(), &error);
+            if (ended < 0)
+                reportError(tr("Utilizatorul %1@%2 a fost sters, dar sesiunile lui deschise nu au putut fi "
+                               "inchise: %3")
+                                .arg(user, host, error));
+            else
+                QuorlixMessage::information(this, tr("Informatie"),
+                                            tr("Utilizatorul %1@%2 a fost sters. Sesiuni deschise ale lui %1 "
+                                               "inchise: %3")
+                                                .arg(user, host, QString::number(ended)));
+            if (!QuorlixAccounts::removeCatalogueRows(db, user, &error))
+                reportError(error);
+        }
         setModelQuery(m_model, m_query, this);
         refresh(m_model->rowCount() > 0 ? row - 1 : row);
     }

@@ -11,11 +11,40 @@
 #include <QSqlDriver>
 #include <QSqlField>
 
+#include <mysql.h>
+
 namespace QuorlixDb {
+
+namespace {
+// Qt's MySQL driver opens with CLIENT_MULTI_STATEMENTS and has no option
+// against it; the client library switches the session back. Another driver
+// (the Firebird one) is left as it is; a MySQL connection whose handle cannot
+// be reached is refused rather than left with them on.
+bool multiStatementsOff(const QSqlDatabase &db, QString *error)
+{
+    if (db.driverName() != QLatin1String("QMYSQL"))
+        return true;
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    // The driver declares the type as MYSQL*; the meta-type system keeps the
+    // name of the structure behind the typedef.
+    const bool known = handle.isValid()
+                       && (qstrcmp(handle.typeName(), "st_mysql*") == 0 || qstrcmp(handle.typeName(), "MYSQL*") == 0);
+    MYSQL *mysql = known ? *static_cast<MYSQL *const *>(handle.constData()) : nullptr;
+    if (mysql && mysql_set_server_option(mysql, MYSQL_OPTION_MULTI_STATEMENTS_OFF) == 0)
+        return true;
+    if (error)
+        *error = mysql ? QString::fromUtf8(mysql_error(mysql))
+                       : QStringLiteral("The MySQL driver gives no connection handle (%1)")
+                             .arg(QString::fromLatin1(handle.typeName()));
+    return false;
+}
+} // namespace
 
 bool setupSession(QSqlDatabase &db, QString *error)
 {
     db.setNumericalPrecisionPolicy(QSql::HighPrecision);
+    if (!multiStatementsOff(db, error))
+        return false;
     QSqlQuery q(db);
     for (const char *sql : {"SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci",
                             "SET SESSION sql_mode='NO_ENGINE_SUBSTITUTION'"}) {
@@ -74,15 +103,15 @@ QHash<QString, int> &openTransactions()
     static QHash<QString, int> open;
     return open;
 }
+} // namespace
 
-// The client's codes for a connection the server no longer knows (a restart,
-// a crash, a timeout).
-bool connectionLost(const QSqlError &error)
+bool isConnectionLost(const QSqlError &error)
 {
-    static const QStringList codes = {QStringLiteral("2006"), QStringLiteral("2013"), QStringLiteral("2055")};
+    // 1927: the server ended the session (KILL CONNECTION, a shutdown).
+    static const QStringList codes = {QStringLiteral("2006"), QStringLiteral("2013"), QStringLiteral("2055"),
+                                      QStringLiteral("1927")};
     return codes.contains(error.nativeErrorCode());
 }
-} // namespace
 
 QSqlDatabase company()
 {
@@ -98,7 +127,7 @@ QSqlDatabase company()
         && (!checked.isValid() || checked.hasExpired(250))) {
         checked.start();
         QSqlQuery ping(db);
-        if (!ping.exec(QStringLiteral("DO 1")) && connectionLost(ping.lastError())) {
+        if (!ping.exec(QStringLiteral("DO 1")) && isConnectionLost(ping.lastError())) {
             ping.finish();
             db.close();
         }
@@ -227,11 +256,20 @@ QString localeSuffix()
     return QLatin1Char('_') + g_locale;
 }
 
+QString quoteAnyIdentifier(const QString &name)
+{
+    if (name.isEmpty() || name.size() > 64 || name.contains(QChar(0)) || name.endsWith(QLatin1Char(' ')))
+        return QString();
+    QString doubled = name;
+    doubled.replace(QLatin1Char('`'), QLatin1String("``"));
+    return QLatin1Char('`') + doubled + QLatin1Char('`');
+}
+
 QString quoteIdentifier(const QString &name, int maxLength)
 {
     if (!isSafeIdentifier(name, maxLength))
         return QString();
-    return QLatin1Char('`') + name + QLatin1Char('`');
+    return quoteAnyIdentifier(name);
 }
 
 QString shownStatement(const QSqlDatabase &db, const QString &sql, const QVariantList &values)

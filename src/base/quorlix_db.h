@@ -13,7 +13,10 @@ class QWidget;
 
 namespace QuorlixDb {
 
-// utf8mb4, the lenient sql_mode the scripts assume, exact DECIMAL text.
+// utf8mb4, the lenient sql_mode the scripts assume, exact DECIMAL text, and
+// one statement per query text: the driver connects with multi-statements on,
+// so a quoting slip could otherwise append a statement of its own. Every
+// statement text the program runs (script sections included) is one statement.
 bool setupSession(QSqlDatabase &db, QString *error = nullptr);
 
 // Adds connection `connectionName` (driver QMYSQL) on `databaseName`, opens it
@@ -31,6 +34,9 @@ QSqlDatabase company();
 bool exec(QSqlQuery &query, const QString &sql, const QVariantList &values = {});
 bool exec(QSqlQuery &query, const QString &sql, const QVariantMap &named);
 
+// The codes of a connection the server no longer knows (a restart, a crash,
+// a timeout, a killed session).
+bool isConnectionLost(const QSqlError &error);
 // The "Eroare" box with the driver's text, optionally followed by more text.
 void reportError(const QSqlError &error, QWidget *parent = nullptr, const QString &title = QString(),
                  const QString &append = QString());
@@ -42,8 +48,15 @@ bool execReport(QSqlQuery &query, const QString &sql, const QVariantList &values
 bool isSafeIdentifier(const QString &name, int maxLength = 64);
 // A company database name: a safe identifier that is no system or catalogue schema.
 bool isValidDatabaseName(const QString &name);
-// Backtick-quoted identifier, or an empty string when the name is not safe.
+// The one way a name goes into a statement. quoteIdentifier: a safe identifier
+// (above) backtick-quoted, or an empty string when the name is not safe.
+// quoteAnyIdentifier: a name the server already holds or the program composes
+// around a checked one (a table found in a database, a work table "d_x$load"),
+// backtick-quoted with every backtick inside doubled, so that nothing in it
+// can end the name; an empty string for a name no identifier can be (empty,
+// over 64 characters, a NUL, a trailing blank).
 QString quoteIdentifier(const QString &name, int maxLength = 64);
+QString quoteAnyIdentifier(const QString &name);
 // "_" + g_locale, the suffix of the catalogue's caption columns in the current
 // language; empty when no language is set or its code is not a plain identifier.
 QString localeSuffix();

@@ -1,5 +1,7 @@
 #include "dbf_expression.h"
 
+#include "quorlix_db.h"
+
 #include <QCoreApplication>
 #include <QSet>
 
@@ -234,7 +236,7 @@ bool check(const QString &text, const QStringList &columns, QString *reason, QSt
                 // it as a keyword or a function whatever the file named it.
                 if (!value(word))
                     return false;
-                out += QLatin1Char('`') + word + QLatin1Char('`');
+                out += QuorlixDb::quoteIdentifier(word);
             } else {
                 return refuse(reason, tr("\"%1\" is neither a column of this file nor a function a fill may use.")
                                           .arg(word));

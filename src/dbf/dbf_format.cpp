@@ -14,7 +14,9 @@
 namespace DbfFormat {
 
 // Language driver bytes of dBase, FoxPro and Visual FoxPro and the code page
-// each stands for. 0x57 ("current ANSI code page") names none in particular.
+// each stands for. 0x57 ("current ANSI code page") is the ANSI code page of
+// the Windows that wrote the file: for the Romanian programs whose files come
+// here, Central European (1250).
 static const struct {
     quint8 id;
     const char *codec;
@@ -28,7 +30,7 @@ static const struct {
     {0x1D, "IBM850"},       {0x1F, "IBM852"},       {0x22, "IBM852"},       {0x23, "IBM852"},
     {0x24, "IBM860"},       {0x25, "IBM850"},       {0x26, "IBM866"},       {0x37, "IBM850"},
     {0x40, "IBM852"},       {0x4D, "GBK"},          {0x4E, "windows-949"},  {0x4F, "Big5"},
-    {0x50, "windows-874"},  {0x58, "windows-1252"}, {0x59, "windows-1252"}, {0x64, "IBM852"},
+    {0x50, "windows-874"},  {0x57, "windows-1250"}, {0x58, "windows-1252"}, {0x59, "windows-1252"}, {0x64, "IBM852"},
     {0x65, "IBM866"},       {0x66, "IBM865"},       {0x67, "IBM861"},       {0x6A, "IBM737"},
     {0x6B, "IBM857"},       {0x6C, "IBM863"},       {0x78, "Big5"},         {0x79, "windows-949"},
     {0x7A, "GBK"},          {0x7B, "Shift_JIS"},    {0x7C, "windows-874"},  {0x86, "IBM737"},
@@ -56,16 +58,15 @@ QByteArray CodePage::codecName(quint8 id)
 }
 
 // Built once per code page and kept for the program's life (a few small tables).
-static const CodePage::Data *codePageData(quint8 id)
+static const CodePage::Data *codePageData(const QByteArray &name)
 {
     static QMutex mutex;
-    static QHash<quint8, const CodePage::Data *> cache;
+    static QHash<QByteArray, const CodePage::Data *> cache;
     QMutexLocker lock(&mutex);
-    const auto it = cache.constFind(id);
+    const auto it = cache.constFind(name);
     if (it != cache.constEnd())
         return *it;
     CodePage::Data *data = nullptr;
-    const QByteArray name = CodePage::codecName(id);
     if (QTextCodec *codec = name.isEmpty() ? nullptr : QTextCodec::codecForName(name)) {
         data = new CodePage::Data;
         data->name = name;
@@ -83,11 +84,18 @@ static const CodePage::Data *codePageData(quint8 id)
             }
         }
     }
-    cache.insert(id, data);
+    cache.insert(name, data);
     return data;
 }
 
-CodePage::CodePage(quint8 languageDriver) : m_data(languageDriver ? codePageData(languageDriver) : nullptr) {}
+CodePage::CodePage(quint8 languageDriver) : m_data(languageDriver ? codePageData(codecName(languageDriver)) : nullptr) {}
+
+CodePage CodePage::named(const QByteArray &codec)
+{
+    CodePage page;
+    page.m_data = codePageData(codec);
+    return page;
+}
 
 CodePage CodePage::ofHeader(const QByteArray &headerBytes)
 {
@@ -122,28 +130,164 @@ QString CodePage::decode(const char *bytes, int length) const
     return out;
 }
 
+// The cedilla letter of a comma-below one (and back), for code pages that
+// hold only one of the two forms.
+static char16_t otherSForm(char16_t c)
+{
+    switch (c) {
+    case 0x0218: return 0x015E;
+    case 0x0219: return 0x015F;
+    case 0x021A: return 0x0162;
+    case 0x021B: return 0x0163;
+    default: return 0;
+    }
+}
+
+// The byte of `c` in a one-byte code page (the Latin-1 rule when not set);
+// false when the code page lacks it.
+static bool byteOf(const CodePage::Data *data, char16_t c, uchar *byte)
+{
+    if (!data) {
+        if (c > 0xFF)
+            return false;
+        *byte = uchar(c);
+        return true;
+    }
+    const auto it = data->fromUnicode.constFind(c);
+    if (it == data->fromUnicode.constEnd())
+        return false;
+    *byte = *it;
+    return true;
+}
+
+static bool heldBy(const CodePage::Data *data, const QString &character)
+{
+    if (!data || data->singleByte) {
+        if (character.size() != 1)
+            return false;
+        uchar b = 0;
+        const char16_t c = character.at(0).unicode();
+        return byteOf(data, c, &b) || (otherSForm(c) && byteOf(data, otherSForm(c), &b));
+    }
+    QString text = character;
+    if (character.size() == 1 && otherSForm(character.at(0).unicode()) && !data->codec->canEncode(character))
+        text = QChar(otherSForm(character.at(0).unicode()));
+    return data->codec->canEncode(text);
+}
+
 QByteArray CodePage::encode(const QString &text, int length) const
 {
-    if (!m_data)
-        return text.left(length).toLatin1();
-    if (m_data->singleByte) {
+    if (!m_data || m_data->singleByte) {
         QByteArray out;
         out.reserve(qMin(length, int(text.size())));
         for (int i = 0; i < text.size() && out.size() < length; ++i) {
             const QChar c = text.at(i);
-            if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
                 ++i; // one character outside the code page, one "?"
-            const auto it = m_data->fromUnicode.constFind(c.unicode());
-            out.append(it == m_data->fromUnicode.constEnd() || c.isSurrogate() ? '?' : char(*it));
+                out.append('?');
+                continue;
+            }
+            uchar b = 0;
+            if (c.isSurrogate())
+                out.append('?');
+            else if (byteOf(m_data, c.unicode(), &b)
+                     || (otherSForm(c.unicode()) && byteOf(m_data, otherSForm(c.unicode()), &b)))
+                out.append(char(b));
+            else
+                out.append('?');
         }
         return out;
     }
     // Several bytes per character: drop whole characters until the bytes fit.
     QString rest = text.left(length);
+    for (QChar &c : rest)
+        if (otherSForm(c.unicode()) && !m_data->codec->canEncode(c))
+            c = QChar(otherSForm(c.unicode()));
     QByteArray out = m_data->codec->fromUnicode(rest);
     while (out.size() > length && !rest.isEmpty()) {
         rest.chop(rest.size() > 1 && rest.back().isLowSurrogate() ? 2 : 1);
         out = m_data->codec->fromUnicode(rest);
+    }
+    return out;
+}
+
+QString CodePage::firstMissing(const QString &text) const
+{
+    if (!m_data || m_data->singleByte) {
+        // The writer asks this of every text field: no allocation per character.
+        for (int i = 0; i < text.size(); ++i) {
+            const char16_t c = text.at(i).unicode();
+            uchar b = 0;
+            if (c < 0x80 && (!m_data || m_data->toUnicode[c] == c))
+                continue;
+            if (!QChar::isSurrogate(c) && (byteOf(m_data, c, &b) || (otherSForm(c) && byteOf(m_data, otherSForm(c), &b))))
+                continue;
+            return text.mid(i, QChar::isHighSurrogate(c) && i + 1 < text.size() ? 2 : 1);
+        }
+        return QString();
+    }
+    for (int i = 0; i < text.size(); ++i) {
+        const int n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, n);
+        if (!heldBy(m_data, character))
+            return character;
+        i += n - 1;
+    }
+    return QString();
+}
+
+QString CodePage::withBaseLetters(const QString &text) const
+{
+    QString out;
+    out.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const int n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, n);
+        i += n - 1;
+        if (heldBy(m_data, character)) {
+            out += character;
+            continue;
+        }
+        const QString base = baseLetters(character);
+        out += base != character && heldBy(m_data, base) ? base : QStringLiteral("?");
+    }
+    return out;
+}
+
+QString baseLetters(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            out += c;
+            continue;
+        }
+        // The canonical decomposition without its marks is the base letter
+        // (ș -> s + comma below, ă -> a + breve).
+        QString base;
+        for (const QChar d : QString(c).normalized(QString::NormalizationForm_D))
+            if (d.category() != QChar::Mark_NonSpacing)
+                base += d;
+        bool ascii = !base.isEmpty();
+        for (const QChar b : base)
+            ascii = ascii && b.unicode() < 0x80;
+        out += ascii ? base : QString(c);
+    }
+    return out;
+}
+
+QString commaBelow(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out) {
+        switch (c.unicode()) {
+        case 0x015E: c = QChar(0x0218); break;
+        case 0x015F: c = QChar(0x0219); break;
+        case 0x0162: c = QChar(0x021A); break;
+        case 0x0163: c = QChar(0x021B); break;
+        default: break;
+        }
     }
     return out;
 }
@@ -401,6 +545,21 @@ QString numberText(const char *bytes, int length, int decimals)
         return s;
     }
     return fixedText(false, "0", QByteArray(), decimals);
+}
+
+QString numberProblem(const char *bytes, int length, int decimals)
+{
+    const NumberParts n = splitNumber(bytes, length);
+    if (n.begin == n.end)
+        return QString(); // blanks: an empty number
+    if (!n.plain)
+        return trHeader(QT_TRANSLATE_NOOP("QDbfEditor", "nu este un numar"));
+    const int places = n.fracEnd - n.fracStart;
+    if (places > decimals)
+        return trHeader(QT_TRANSLATE_NOOP("QDbfEditor", "are %1 zecimale, campul declara %2"))
+            .arg(places)
+            .arg(decimals);
+    return QString();
 }
 
 QString loadText(const DbfField &f, const char *bytes, int available, const CodePage &codePage)

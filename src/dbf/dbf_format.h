@@ -36,6 +36,9 @@ public:
     CodePage() = default;
     explicit CodePage(quint8 languageDriver);
     static CodePage ofHeader(const QByteArray &headerBytes);
+    // A code page by its codec name ("IBM852", "windows-1250", "ISO-8859-1");
+    // not set when this system cannot convert it.
+    static CodePage named(const QByteArray &codec);
     // The codec name byte 29 maps to (empty when none), whether or not
     // this system can convert it.
     static QByteArray codecName(quint8 languageDriver);
@@ -45,8 +48,15 @@ public:
     // `length` bytes of a field (ISO 8859-1 when not set).
     QString decode(const char *bytes, int length) const;
     // At most `length` bytes; a character the code page lacks becomes "?",
-    // and a character is never cut in half.
+    // and a character is never cut in half. A comma-below Ș ș Ț ț goes in as
+    // the cedilla letter when the code page holds only that one.
     QByteArray encode(const QString &text, int length) const;
+    // The first character of `text` that encode() could not hold (empty when
+    // every one fits).
+    QString firstMissing(const QString &text) const;
+    // `text` with every character the code page lacks replaced by its base
+    // letter (ă, â -> a; ș, ş -> s), "?" only when it has none.
+    QString withBaseLetters(const QString &text) const;
     // A memo's bytes; when not set, IBM 850 for dBase III, else ISO 8859-1.
     QString decodeMemo(const QByteArray &bytes, bool dbase3) const;
     // The character of every byte (256 entries) when each byte is one
@@ -89,6 +99,19 @@ bool hasWideDescriptors(quint8 version);
 QString headerProblem(const Header &header, qint64 fileSize);
 // Puts the record count into bytes 4-7.
 void setRecordCount(QByteArray &headerBytes, quint32 count);
+
+// `text` without diacritics on the letters outside ASCII (ă â -> a, î -> i,
+// ș ş -> s, ț ţ -> t, capitals alike); other characters unchanged.
+QString baseLetters(const QString &text);
+// The cedilla letters ş ţ Ş Ţ of old code pages as the comma-below letters ș ț
+// Ș Ț that Romanian is typed with today.
+QString commaBelow(const QString &text);
+
+// Why a number field's bytes are not an amount the file meant (for the user),
+// empty when they are one: blanks, or [+-]digits[.digits] with no more
+// decimals than the field declares. Anything else (an overflow's asterisks,
+// grouping blanks or commas, hand-typed text) was read as 0 by the viewer.
+QString numberProblem(const char *bytes, int length, int decimals);
 
 // File name without its folder and without everything from its first dot.
 QString baseName(const QString &fileName);

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QRegularExpression>
+#include <QUuid>
 
 #include <condition_variable>
 #include <cstring>
@@ -14,19 +16,28 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <array>
 
 namespace DbfLoader {
 
-static QString q(const QString &name) { return QLatin1Char('`') + name + QLatin1Char('`'); }
+// Field names are plain identifiers (checked before any statement); table
+// names may carry the work suffixes "$load" and "$old".
+using QuorlixDb::quoteAnyIdentifier;
+using QuorlixDb::quoteIdentifier;
 
-QString createDataTableSql(const QString &table, const QString &keyTable, const QList<DbfField> &fields)
+QString createDataTableSql(const QString &table, const QString &keyTable, const QList<DbfField> &fields,
+                           const QString &token)
 {
-    QString sql = QLatin1String("CREATE TABLE ") + q(table) + QLatin1String(" ( ") + q(QLatin1String("id_") + keyTable)
+    QString sql = QLatin1String("CREATE TABLE ") + quoteAnyIdentifier(table) + QLatin1String(" ( ") + quoteAnyIdentifier(QLatin1String("id_") + keyTable)
                   + QLatin1String(" int(10) unsigned NOT NULL AUTO_INCREMENT,");
     for (const DbfField &f : fields)
-        sql += q(f.name) + DbfFormat::columnType(f) + QLatin1String(",\n");
-    sql += QLatin1String("PRIMARY KEY (") + q(QLatin1String("id_") + keyTable)
+        sql += quoteIdentifier(f.name) + DbfFormat::columnType(f) + QLatin1String(",\n");
+    sql += QLatin1String("PRIMARY KEY (") + quoteAnyIdentifier(QLatin1String("id_") + keyTable)
            + QLatin1String(")) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4");
+    // The token is made here of letters, digits and hyphens only.
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9-]*$"));
+    if (!token.isEmpty() && plain.match(token).hasMatch())
+        sql += QLatin1String(" COMMENT='") + token + QLatin1Char('\'');
     return sql;
 }
 
@@ -149,16 +160,20 @@ struct Column {
 class StatementBuilder
 {
 public:
-    StatementBuilder(const DbfFormat::Header &header, const QString &table, qsizetype target)
+    StatementBuilder(const DbfFormat::Header &header, const QString &table, qsizetype target, bool commaBelow)
         : m_codePage(header.codePage), m_latin1(DbfFormat::CodePage().byteTable()),
-          m_target(target)
+          m_target(target), m_commaBelow(commaBelow)
     {
-        const char16_t *table16 = m_codePage.byteTable();
-        if (table16)
-            m_text.emplace(table16);
+        if (const char16_t *table16 = m_codePage.byteTable()) {
+            std::array<char16_t, 256> chars;
+            for (int i = 0; i < 256; ++i)
+                chars[i] = commaBelow ? DbfFormat::commaBelow(QString(QChar(table16[i]))).at(0).unicode()
+                                      : table16[i];
+            m_text.emplace(chars.data());
+        }
         QStringList names;
         for (const DbfField &f : header.fields) {
-            names << q(f.name);
+            names << quoteIdentifier(f.name);
             Column c;
             c.field = &f;
             c.offset = f.offset;
@@ -173,7 +188,7 @@ public:
             }
             m_columns.append(c);
         }
-        m_head = QLatin1String("INSERT INTO ") + q(table) + QLatin1String(" (") + names.join(QLatin1Char(','))
+        m_head = QLatin1String("INSERT INTO ") + quoteAnyIdentifier(table) + QLatin1String(" (") + names.join(QLatin1Char(','))
                  + QLatin1String(") VALUES ");
         for (const Column &c : std::as_const(m_columns))
             m_recordRoom += 2 * qMax(int(c.field->length), c.available) + c.field->decimals + 16;
@@ -216,7 +231,8 @@ private:
         case Kind::Text:
             if (m_text)
                 return m_text->put(p, bytes, int(qstrnlen(bytes, n)));
-            return putSlow(p, m_codePage.decode(bytes, int(qstrnlen(bytes, n))));
+            return putSlow(p, m_commaBelow ? DbfFormat::commaBelow(m_codePage.decode(bytes, int(qstrnlen(bytes, n))))
+                                           : m_codePage.decode(bytes, int(qstrnlen(bytes, n))));
         case Kind::Latin1:
             return m_latin1.put(p, bytes, int(qstrnlen(bytes, n)));
         case Kind::Number:
@@ -307,6 +323,7 @@ private:
     QString m_head;
     int m_recordRoom = 0;
     qsizetype m_target;
+    bool m_commaBelow = false;
     SqlText m_sql;
     int m_rows = 0;
 };
@@ -371,13 +388,36 @@ struct ReadState {
     quint32 rowsLoaded = 0;
     bool truncated = false;
     bool unreadable = false;
+    // The first number field that is no amount (strict loads).
+    quint32 badRecord = 0;
+    QString badField, badText, badReason;
 };
+
+// Strict loads: the first number field of `record` that does not hold a
+// number with at most its decimals, into `state`.
+bool numbersExact(const DbfFormat::Header &header, const char *record, quint32 number, ReadState *state)
+{
+    for (const DbfField &f : header.fields) {
+        if (f.type != QLatin1Char('N') && f.type != QLatin1Char('F'))
+            continue;
+        const int n = qBound(0, int(header.recordLength) - f.offset, int(f.length));
+        const QString reason = DbfFormat::numberProblem(record + f.offset, n, f.decimals);
+        if (reason.isEmpty())
+            continue;
+        state->badRecord = number;
+        state->badField = f.name;
+        state->badText = QString::fromLatin1(record + f.offset, int(qstrnlen(record + f.offset, n))).trimmed();
+        state->badReason = reason;
+        return false;
+    }
+    return true;
+}
 
 // Reads and converts the records on a thread of its own while `run` sends the
 // statements on the calling thread (which owns the connection): the file is
 // read ahead while the server works, at most a few statements in memory.
 bool runStatements(const QString &fileName, const DbfFormat::Header &header, const QString &table, qsizetype target,
-                   const std::function<bool(const QString &, quint32)> &run, ReadState *state)
+                   bool strict, const std::function<bool(const QString &, quint32)> &run, ReadState *state)
 {
     Pipeline pipe;
     std::thread reader([&] {
@@ -387,7 +427,7 @@ bool runStatements(const QString &fileName, const DbfFormat::Header &header, con
             pipe.finish();
             return;
         }
-        StatementBuilder builder(header, table, target);
+        StatementBuilder builder(header, table, target, strict);
         const int recordLength = header.recordLength;
         const int perRead = qMax(1, (1 << 20) / qMax(1, recordLength));
         QByteArray buffer;
@@ -402,6 +442,10 @@ bool runStatements(const QString &fileName, const DbfFormat::Header &header, con
                 ++r;
                 if (record[0] == '*')
                     continue; // deleted
+                if (strict && !numbersExact(header, record, r, state)) {
+                    open = false;
+                    break;
+                }
                 ++state->rowsLoaded;
                 if (builder.add(record))
                     open = pipe.push({builder.take(), r});
@@ -413,6 +457,10 @@ bool runStatements(const QString &fileName, const DbfFormat::Header &header, con
             }
         }
         state->recordsRead = r;
+        if (state->badRecord) {
+            pipe.finish();
+            return;
+        }
         if (open && builder.rows() > 0)
             pipe.push({builder.take(), r});
         pipe.finish();
@@ -427,7 +475,7 @@ bool runStatements(const QString &fileName, const DbfFormat::Header &header, con
         }
     }
     reader.join();
-    return ok && !state->unreadable;
+    return ok && !state->unreadable && !state->badRecord;
 }
 
 // Characters per INSERT: a quarter of a million was measured best here (from
@@ -486,7 +534,7 @@ struct WorkTables {
     {
         QSqlQuery query(db);
         for (const QString &n : names)
-            query.exec(QLatin1String("DROP TABLE IF EXISTS ") + q(n));
+            query.exec(QLatin1String("DROP TABLE IF EXISTS ") + quoteAnyIdentifier(n));
     }
 };
 
@@ -535,9 +583,73 @@ void checkWhole(QFile &file, DbfLoadResult *result)
 
 } // namespace
 
+QString fieldNameRefusal(const QString &fileName, const QList<DbfField> &fields)
+{
+    for (const DbfField &f : fields)
+        if (!DbfFormat::isValidFieldName(f.name))
+            return QCoreApplication::translate("QDbfEditor",
+                                               "The DBF file %1 has a field name that cannot be a column name: \"%2\"\n"
+                                               "Field names may hold only letters, digits and underscore, at most 11.")
+                .arg(fileName, f.name);
+    return QString();
+}
+
 QString notWholeText(const DbfLoadResult &result) { return result.notWhole.join(QStringLiteral("; ")); }
 
-DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &progress, Accept accept)
+DbfHighBytes highBytes(const QString &fileName, const DbfFormat::Header &header, int samples)
+{
+    DbfHighBytes out;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(header.headerLength) || header.recordLength == 0)
+        return out;
+    const int recordLength = header.recordLength;
+    const int perRead = qMax(1, (1 << 20) / recordLength);
+    for (quint32 r = 0; r < header.recordCount;) {
+        const QByteArray buffer = file.read(qint64(qMin<quint32>(header.recordCount - r, quint32(perRead))) * recordLength);
+        const int complete = int(buffer.size() / recordLength);
+        if (complete == 0)
+            break;
+        for (int k = 0; k < complete; ++k, ++r) {
+            const char *record = buffer.constData() + qint64(k) * recordLength;
+            if (record[0] == '*')
+                continue;
+            QList<QByteArray> texts;
+            bool high = false;
+            for (const DbfField &f : header.fields) {
+                if (f.type != QLatin1Char('C'))
+                    continue;
+                const int n = qBound(0, recordLength - f.offset, int(f.length));
+                const QByteArray text = QByteArray(record + f.offset, int(qstrnlen(record + f.offset, n))).trimmed();
+                for (const char c : text)
+                    high = high || uchar(c) > 0x7F;
+                if (!text.isEmpty())
+                    texts << text;
+            }
+            if (!high)
+                continue;
+            out.found = true;
+            out.samples << texts.join(" / ");
+            if (out.samples.size() >= samples)
+                return out;
+        }
+    }
+    return out;
+}
+
+QString tableToken(QSqlDatabase db, const QString &dataTable)
+{
+    QSqlQuery query(db);
+    if (!QuorlixDb::exec(query,
+                         QStringLiteral("SELECT TABLE_COMMENT FROM information_schema.TABLES "
+                                        "WHERE TABLE_SCHEMA=DATABASE() AND TABLE_NAME=?"),
+                         {dataTable})
+        || !query.next())
+        return QString();
+    return query.value(0).toString();
+}
+
+DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &progress, Accept accept,
+                   const DbfFormat::CodePage &assumed)
 {
     DbfLoadResult result;
     const QString base = DbfFormat::baseName(fileName).toLower();
@@ -563,7 +675,8 @@ DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &pro
     }
     file.seek(0);
     if (!DbfFormat::parseHeader(file.read(header.headerLength), &header)) {
-        result.error = QCoreApplication::translate("QDbfEditor", "DBF open error");
+        // A stated header shorter than its own fixed fields: named like any other bad header.
+        result.error = tr("%1 nu este un fisier DBF: %2.").arg(fileName, DbfFormat::headerProblem(header, file.size()));
         return result;
     }
     const QString problem = DbfFormat::headerProblem(header, file.size());
@@ -571,6 +684,8 @@ DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &pro
         result.error = tr("%1 nu este un fisier DBF: %2.").arg(fileName, problem);
         return result;
     }
+    if (!header.codePage.isSet() && assumed.isSet())
+        header.codePage = assumed;
     checkWhole(file, &result);
     file.close();
     if (accept == Accept::WholeFileOnly && !result.whole()) {
@@ -578,14 +693,9 @@ DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &pro
         return result;
     }
     const QList<DbfField> &fields = header.fields;
-    for (const DbfField &f : fields) {
-        if (!DbfFormat::isValidFieldName(f.name)) {
-            result.error = QCoreApplication::translate("QDbfEditor", "The DBF file has a field name that cannot be a column name: \"%1\"\n"
-                              "Field names may hold only letters, digits and underscore, at most 11.")
-                               .arg(f.name);
-            return result;
-        }
-    }
+    result.error = fieldNameRefusal(fileName, fields);
+    if (!result.error.isEmpty())
+        return result;
 
     const QString workData = result.dataTable + QLatin1String("$load");
     const QString workStructure = result.structureTable + QLatin1String("$load");
@@ -597,12 +707,13 @@ DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &pro
         return result;
     };
     for (const QString &n : work.names)
-        if (!query.exec(QLatin1String("DROP TABLE IF EXISTS ") + q(n)))
+        if (!query.exec(QLatin1String("DROP TABLE IF EXISTS ") + quoteAnyIdentifier(n)))
             return fail(query.lastError().text());
-    if (!query.exec(createDataTableSql(workData, result.dataTable, fields)))
+    result.tableToken = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (!query.exec(createDataTableSql(workData, result.dataTable, fields, result.tableToken)))
         return fail(query.lastError().text());
-    const QString structureKey = q(QLatin1String("id_") + result.structureTable);
-    if (!query.exec(QLatin1String("CREATE TABLE ") + q(workStructure) + QLatin1String(" ( ") + structureKey
+    const QString structureKey = quoteAnyIdentifier(QLatin1String("id_") + result.structureTable);
+    if (!query.exec(QLatin1String("CREATE TABLE ") + quoteAnyIdentifier(workStructure) + QLatin1String(" ( ") + structureKey
                     + QLatin1String(" int(10) unsigned NOT NULL AUTO_INCREMENT,\nfieldName text, \nfieldType text, \n"
                                     "fieldLength numeric, \nfieldDecimals numeric,\nPRIMARY KEY (")
                     + structureKey + QLatin1String(")\n) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4")))
@@ -622,8 +733,9 @@ DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &pro
 
         QString failure;
         ReadState state;
+        const bool strict = accept == Accept::WholeFileOnly;
         const bool ok = runStatements(
-            fileName, header, workData, target,
+            fileName, header, workData, target, strict,
             [&](const QString &sql, quint32 read) {
                 if (!query.exec(sql)) {
                     failure = query.lastError().text();
@@ -634,6 +746,13 @@ DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &pro
                 return true;
             },
             &state);
+        if (state.badRecord)
+            return fail(tr("Fisierul %1, inregistrarea %2, campul %3: \"%4\" %5.\n"
+                           "O suma citita altfel decat a fost scrisa nu se importa: nu s-a importat nimic, "
+                           "nimic nu s-a schimbat.")
+                            .arg(fileName)
+                            .arg(state.badRecord)
+                            .arg(state.badField, state.badText, state.badReason));
         if (!ok)
             return fail(failure.isEmpty() ? QCoreApplication::translate("QDbfEditor", "DBF open error") : failure);
         result.recordsRead = state.recordsRead;
@@ -647,7 +766,7 @@ DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &pro
         }
 
         QSqlQuery structure(db);
-        if (!structure.prepare(QLatin1String("INSERT INTO ") + q(workStructure)
+        if (!structure.prepare(QLatin1String("INSERT INTO ") + quoteAnyIdentifier(workStructure)
                                + QLatin1String(" (fieldName, fieldType, fieldLength, fieldDecimals) VALUES (?,?,?,?)")))
             return fail(structure.lastError().text());
         for (const DbfField &f : fields) {
@@ -666,14 +785,14 @@ DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &pro
     // sure both old names exist so the rename has something to move away.
     const QString oldData = result.dataTable + QLatin1String("$old");
     const QString oldStructure = result.structureTable + QLatin1String("$old");
-    if (!query.exec(QLatin1String("CREATE TABLE IF NOT EXISTS ") + q(result.dataTable) + QLatin1String(" (i int)"))
-        || !query.exec(QLatin1String("CREATE TABLE IF NOT EXISTS ") + q(result.structureTable)
+    if (!query.exec(QLatin1String("CREATE TABLE IF NOT EXISTS ") + quoteAnyIdentifier(result.dataTable) + QLatin1String(" (i int)"))
+        || !query.exec(QLatin1String("CREATE TABLE IF NOT EXISTS ") + quoteAnyIdentifier(result.structureTable)
                        + QLatin1String(" (i int)"))
-        || !query.exec(QLatin1String("RENAME TABLE ") + q(result.dataTable) + QLatin1String(" TO ") + q(oldData)
-                       + QLatin1String(", ") + q(workData) + QLatin1String(" TO ") + q(result.dataTable)
-                       + QLatin1String(", ") + q(result.structureTable) + QLatin1String(" TO ") + q(oldStructure)
-                       + QLatin1String(", ") + q(workStructure) + QLatin1String(" TO ")
-                       + q(result.structureTable)))
+        || !query.exec(QLatin1String("RENAME TABLE ") + quoteAnyIdentifier(result.dataTable) + QLatin1String(" TO ") + quoteAnyIdentifier(oldData)
+                       + QLatin1String(", ") + quoteAnyIdentifier(workData) + QLatin1String(" TO ") + quoteAnyIdentifier(result.dataTable)
+                       + QLatin1String(", ") + quoteAnyIdentifier(result.structureTable) + QLatin1String(" TO ") + quoteAnyIdentifier(oldStructure)
+                       + QLatin1String(", ") + quoteAnyIdentifier(workStructure) + QLatin1String(" TO ")
+                       + quoteAnyIdentifier(result.structureTable)))
         return fail(query.lastError().text());
     result.ok = true;
     return result; // the work guard drops the old tables

@@ -28,6 +28,16 @@ struct DbfLoadResult {
     // lose records or bytes.
     QStringList notWhole;
     bool whole() const { return notWhole.isEmpty(); }
+    // Written into the data table's comment: a save checks that the table is
+    // still the one this load made.
+    QString tableToken;
+};
+
+// The texts of "C" fields that hold bytes above 0x7F, as raw bytes: what a
+// file without a code page in its header would show differently in each.
+struct DbfHighBytes {
+    bool found = false;
+    QList<QByteArray> samples; // the first few records' texts (blanks trimmed, fields joined by " / ")
 };
 
 namespace DbfLoader {
@@ -40,15 +50,32 @@ using Progress = std::function<void(quint32 done, quint32 total)>;
 enum class Accept { WhatIsFound, WholeFileOnly };
 
 // A file that is not a DBF this reader knows is refused before any table is
-// touched; with WholeFileOnly so is one that would not load whole.
+// touched; with WholeFileOnly so is one that would not load whole, or one
+// whose number field of a valid record holds anything but a number with at
+// most its declared decimals. WholeFileOnly also stores the cedilla letters
+// ş ţ Ş Ţ as comma-below ones. `assumed` is the code page of a file whose
+// header names none (not set: ISO 8859-1).
 DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &progress = Progress(),
-                   Accept accept = Accept::WhatIsFound);
+                   Accept accept = Accept::WhatIsFound, const DbfFormat::CodePage &assumed = DbfFormat::CodePage());
+
+// The first `samples` texts with bytes above 0x7F of the valid records.
+DbfHighBytes highBytes(const QString &fileName, const DbfFormat::Header &header, int samples = 5);
+
+// The token the load wrote into `dataTable`'s comment; empty when the table
+// is missing or bears none.
+QString tableToken(QSqlDatabase db, const QString &dataTable);
+
+// The refusal of a file whose field names cannot all be column names (only
+// letters, digits and underscore make a name that goes into a statement),
+// naming the file and the field; empty when every name can.
+QString fieldNameRefusal(const QString &fileName, const QList<DbfField> &fields);
 
 // The reasons of a load that is not whole, one line for the user.
 QString notWholeText(const DbfLoadResult &result);
 
 // Quoted names used by the loader, for the one-statement-per-record reference
 // of the benchmark and for tests.
-QString createDataTableSql(const QString &table, const QString &keyTable, const QList<DbfField> &fields);
+QString createDataTableSql(const QString &table, const QString &keyTable, const QList<DbfField> &fields,
+                           const QString &token = QString());
 
 } // namespace DbfLoader

@@ -1,5 +1,8 @@
 #include "dbf_writer.h"
 
+#include "dbf_loader.h"
+#include "quorlix_db.h"
+
 #include <QCoreApplication>
 #include <QSaveFile>
 #include <QSqlError>
@@ -7,19 +10,20 @@
 
 namespace DbfWriter {
 
-static QString q(const QString &name) { return QLatin1Char('`') + name + QLatin1Char('`'); }
-
 DbfWriteResult write(const QString &fileName, DbfFormat::Header &header, const QString &dataTable, QSqlDatabase db)
 {
     DbfWriteResult result;
     const QList<DbfField> &fields = header.fields;
-    const QString key = q(QLatin1String("id_") + dataTable);
+    result.error = DbfLoader::fieldNameRefusal(fileName, fields);
+    if (!result.error.isEmpty())
+        return result;
+    const QString key = QuorlixDb::quoteIdentifier(QLatin1String("id_") + dataTable);
     QString select = QLatin1String("SELECT ") + key;
     for (const DbfField &f : fields)
-        select += QLatin1Char(',') + q(f.name);
+        select += QLatin1Char(',') + QuorlixDb::quoteIdentifier(f.name);
     // Pages by key keep memory small whatever the size of the table.
     constexpr int page = 5000;
-    select += QLatin1String(" FROM ") + q(dataTable) + QLatin1String(" WHERE ") + key
+    select += QLatin1String(" FROM ") + QuorlixDb::quoteIdentifier(dataTable) + QLatin1String(" WHERE ") + key
               + QLatin1String(" > ? ORDER BY ") + key + QLatin1String(" LIMIT ") + QString::number(page);
 
     QSaveFile file(fileName);
@@ -59,6 +63,16 @@ DbfWriteResult write(const QString &fileName, DbfFormat::Header &header, const Q
             record.clear();
             record.append(' ');
             for (int i = 0; i < fields.size(); ++i) {
+                if (fields.at(i).type == QLatin1Char('C')) {
+                    // Nothing becomes "?" without a word.
+                    const QString missing = header.codePage.firstMissing(query.value(i + 1).toString());
+                    if (!missing.isEmpty()) {
+                        result.error = QCoreApplication::translate("QDbfEditor", "Litera \"%1\" din campul %2 (%3) nu exista in codul de pagina al fisierului.")
+                                           .arg(missing, fields.at(i).name, query.value(i + 1).toString().simplified());
+                        file.cancelWriting();
+                        return result;
+                    }
+                }
                 bool fits = true;
                 record.append(DbfFormat::fieldBytes(fields.at(i), query.value(i + 1).toString(), &fits, header.codePage));
                 if (!fits) {

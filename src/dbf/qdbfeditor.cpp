@@ -21,6 +21,7 @@
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -41,8 +42,6 @@
 namespace {
 
 QSettings settings() { return QSettings(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2")); }
-
-QString q(const QString &name) { return QLatin1Char('`') + name + QLatin1Char('`'); }
 
 // Every editor window alive, for the one-window-per-base-name rule.
 QList<QPointer<QDbfEditor>> &openWindows()
@@ -71,11 +70,11 @@ QDbfEditor::QDbfEditor(bool loadOnly_, const QString &fileName, const QString &t
     openWindows().append(this);
 
     // Step 5 of the window: the query over the key and every field.
-    QStringList columns{q(QLatin1String("id_") + dataTable)};
+    QStringList columns{QuorlixDb::quoteIdentifier(QLatin1String("id_") + dataTable)};
     for (const DbfField &f : fields)
-        columns << q(f.name);
+        columns << QuorlixDb::quoteIdentifier(f.name);
     const QString sql = QLatin1String("SELECT ") + columns.join(QLatin1Char(',')) + QLatin1String(" FROM ")
-                        + q(dataTable) + QLatin1String(" ORDER BY ") + columns.first();
+                        + QuorlixDb::quoteIdentifier(dataTable) + QLatin1String(" ORDER BY ") + columns.first();
 
     model = new QDbfSqlModel(this);
     for (int i = 0; i < fields.size(); ++i) {
@@ -217,12 +216,68 @@ QDbfEditor *QDbfEditor::openFile(const QString &name, QWidget *parent, bool *cre
     return editor;
 }
 
-bool QDbfEditor::loadTables(const QString &fileName, QWidget *parent, QString *table)
+bool QDbfEditor::loadTables(const QString &fileName, QWidget *parent, QString *table, DbfTableLock *hold)
 {
     QDbfEditor loader(true, fileName, QString(), parent);
     if (table)
         *table = loader.dataTable;
+    if (hold && loader.m_loaded)
+        *hold = std::move(loader.m_lock);
     return loader.m_loaded;
+}
+
+QString QDbfEditor::codePageKey(const QString &fileName)
+{
+    return QStringLiteral("dbfimport/codepage/") + DbfFormat::baseName(fileName).toLower();
+}
+
+bool QDbfEditor::chooseCodePage(DbfFormat::CodePage *chosen)
+{
+    QFile file(m_fileName);
+    DbfFormat::Header h;
+    if (!file.open(QIODevice::ReadOnly) || !DbfFormat::parseHeader(file.read(16), &h) || !file.seek(0)
+        || !DbfFormat::parseHeader(file.read(h.headerLength), &h))
+        return true; // the loader says what is wrong with it
+    file.close();
+    if (h.codePage.isSet())
+        return true;
+    const DbfHighBytes high = DbfLoader::highBytes(m_fileName, h);
+    if (!high.found)
+        return true; // ASCII reads alike in every code page
+    static const struct {
+        const char *label;
+        const char *codec;
+    } choices[] = {{"CP852", "IBM852"}, {"CP1250", "windows-1250"}, {"CP437", "IBM437"}, {"Latin-1", "ISO-8859-1"}};
+    QStringList items, previews;
+    for (const auto &c : choices) {
+        const DbfFormat::CodePage page = DbfFormat::CodePage::named(c.codec);
+        QStringList names;
+        for (const QByteArray &sample : high.samples)
+            names << page.decode(sample.constData(), int(sample.size()));
+        items << QString::fromLatin1(c.label);
+        previews << QString::fromLatin1(c.label) + QLatin1String(": ") + names.join(QLatin1String("; "));
+    }
+    QSettings s = settings();
+    const QString key = codePageKey(m_fileName);
+    const int remembered = qMax(0, int(items.indexOf(s.value(key).toString())));
+    bool ok = false;
+    const QString answer =
+        QuorlixUi::getItem(this, tr("Cod de pagina"),
+                           tr("Fisierul %1 nu spune in antet in ce cod de pagina sunt scrise literele.\n"
+                              "Alegeti codul in care primele nume se citesc corect:\n\n%2")
+                               .arg(QFileInfo(m_fileName).fileName(), previews.join(QLatin1Char('\n'))),
+                           items, remembered, false, &ok);
+    const int index = int(items.indexOf(answer));
+    if (!ok || index < 0) {
+        m_loadError = tr("Fisierul %1 nu spune in antet in ce cod de pagina sunt scrise literele si nu a fost ales "
+                         "niciunul.\nNu s-a importat nimic, nimic nu s-a schimbat.")
+                          .arg(m_fileName);
+        QuorlixMessage::critical(this, tr("Error"), m_loadError);
+        return false;
+    }
+    s.setValue(key, answer);
+    *chosen = DbfFormat::CodePage::named(choices[index].codec);
+    return true;
 }
 
 void QDbfEditor::openDbfFile()
@@ -237,6 +292,17 @@ void QDbfEditor::openDbfFile()
         QuorlixMessage::critical(this, tr("Error"), m_loadError);
         return;
     }
+    // Another run or user working on a file of the same base name holds the
+    // tables through the server: loading now would replace them under it.
+    QString lockError;
+    if (!m_lock.acquire(QuorlixDb::company(), dataTable, &lockError)) {
+        m_loadError = lockError;
+        QuorlixMessage::critical(this, tr("Error"), m_loadError);
+        return;
+    }
+    DbfFormat::CodePage assumed;
+    if (loadOnly && !chooseCodePage(&assumed))
+        return;
     const QString shown = QFileInfo(m_fileName).fileName();
     auto progress = [shown](quint32 done, quint32 total) {
         if (!g_statusBar)
@@ -248,7 +314,8 @@ void QDbfEditor::openDbfFile()
     // not load whole is refused before they are touched.
     DbfLoadResult result = DbfLoader::load(m_fileName, QuorlixDb::company(), progress,
                                            loadOnly ? DbfLoader::Accept::WholeFileOnly
-                                                    : DbfLoader::Accept::WhatIsFound);
+                                                    : DbfLoader::Accept::WhatIsFound,
+                                           assumed);
     if (g_statusBar)
         g_statusBar->clearMessage();
     if (!result.ok) {
@@ -258,6 +325,7 @@ void QDbfEditor::openDbfFile()
         return;
     }
     header = result.header;
+    m_tableToken = result.tableToken;
     m_loaded = true;
     m_notWhole = DbfLoader::notWholeText(result);
     if (!m_notWhole.isEmpty())
@@ -292,11 +360,11 @@ void QDbfEditor::sortDbf(const QModelIndex &index)
     if (field.isEmpty() || !model)
         return; // the hidden key or no cell: no field to sort by
     const int row = view->currentIndex().row();
-    QStringList columns{q(QLatin1String("id_") + dataTable)};
+    QStringList columns{QuorlixDb::quoteIdentifier(QLatin1String("id_") + dataTable)};
     for (const DbfField &f : fields)
-        columns << q(f.name);
-    model->setQuery(QLatin1String("SELECT ") + columns.join(QLatin1Char(',')) + QLatin1String(" FROM ") + q(dataTable)
-                        + QLatin1String(" ORDER BY ") + q(field),
+        columns << QuorlixDb::quoteIdentifier(f.name);
+    model->setQuery(QLatin1String("SELECT ") + columns.join(QLatin1Char(',')) + QLatin1String(" FROM ") + QuorlixDb::quoteIdentifier(dataTable)
+                        + QLatin1String(" ORDER BY ") + QuorlixDb::quoteIdentifier(field),
                     QuorlixDb::company());
     if (model->lastError().isValid())
         QuorlixMessage::critical(this, tr("Error"), model->lastError().text());
@@ -352,6 +420,16 @@ bool QDbfEditor::save()
             return false;
         }
     }
+    // Never a file from another file's rows: the table must still be the one
+    // this window loaded.
+    if (DbfLoader::tableToken(QuorlixDb::company(), dataTable) != m_tableToken) {
+        QuorlixMessage::critical(this, tr("Error"),
+                                 tr("Tabelul de lucru %1 nu mai este cel incarcat din %2: a fost incarcat din nou, "
+                                    "din alt fisier sau de alta sesiune.\nNu s-a scris nimic in %2; inchideti "
+                                    "fereastra si deschideti fisierul din nou.")
+                                     .arg(dataTable, m_fileName));
+        return false;
+    }
     const DbfWriteResult result = DbfWriter::write(target, header, dataTable, QuorlixDb::company());
     if (!result.ok) {
         QuorlixMessage::critical(this, tr("Error"), tr("DBF write error") + QLatin1Char('\n') + result.error);
@@ -394,6 +472,7 @@ void QDbfEditor::closeEvent(QCloseEvent *event)
     // No one keeps a reference to an editor window: it goes with its window,
     // so that the next opening of the file loads it afresh.
     openWindows().removeAll(this);
+    m_lock.release();
     if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget())) {
         // Closed by the frame or by our own Close: the frame goes too.
         sub->setAttribute(Qt::WA_DeleteOnClose);

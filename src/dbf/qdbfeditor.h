@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dbf_format.h"
+#include "dbf_lock.h"
 
 #include <QModelIndex>
 #include <QPointer>
@@ -29,8 +30,15 @@ public:
     // window (*created true) is for the caller to add to its workspace and show.
     static QDbfEditor *openFile(const QString &fileName, QWidget *parent, bool *created = nullptr);
     // The importers' way: loads the file into its two tables and reports a
-    // failure in a box. True only when the tables hold the whole file.
-    static bool loadTables(const QString &fileName, QWidget *parent, QString *dataTable = nullptr);
+    // failure in a box. True only when the tables hold the whole file. With
+    // `hold` the tables stay this session's (no other run or user can load a
+    // file of that name) until *hold is released or destroyed: the importer
+    // keeps it while its processing reads them.
+    static bool loadTables(const QString &fileName, QWidget *parent, QString *dataTable = nullptr,
+                           DbfTableLock *hold = nullptr);
+    // Settings key of the code page chosen for files of that base name whose
+    // header names none.
+    static QString codePageKey(const QString &fileName);
     // The open editor window on d_<base>, if any.
     static QDbfEditor *windowFor(const QString &dataTable);
 
@@ -73,6 +81,10 @@ protected:
 
 private:
     bool save();
+    // For an import of a file whose header names no code page while its
+    // texts hold bytes above 0x7F: the code page the user chooses, seeing the
+    // first names as each reads them. False when the user chose none.
+    bool chooseCodePage(DbfFormat::CodePage *chosen);
     void showDbase3Memo(int block);
     void showDbase4Memo(int block);
     void showFptMemo(int block);
@@ -95,6 +107,8 @@ private:
     bool m_loaded = false;
     QString m_loadError;
     QString m_notWhole;
+    DbfTableLock m_lock;
+    QString m_tableToken;
 
     QDbfSqlModel *model = nullptr;
     QQuorlixTableView *view = nullptr;

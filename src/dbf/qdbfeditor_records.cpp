@@ -31,8 +31,6 @@ namespace {
 
 QSettings settings() { return QSettings(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2")); }
 
-QString q(const QString &name) { return QLatin1Char('`') + name + QLatin1Char('`'); }
-
 // The OK / Cancel row of the edit and fill forms.
 QHBoxLayout *okCancelRow(QDialog *dialog, QPushButton **ok)
 {
@@ -87,10 +85,10 @@ void QDbfEditor::editRecord()
     const DbfField field = fields.at(c - 1);
     currentId = model->index(r, 0).data().toString();
     const QString saved = model->query().lastQuery();
-    const QString key = q(QLatin1String("id_") + dataTable);
+    const QString key = QuorlixDb::quoteIdentifier(QLatin1String("id_") + dataTable);
 
     QSqlQuery query(QuorlixDb::company());
-    if (!QuorlixDb::exec(query, QLatin1String("SELECT ") + q(field.name) + QLatin1String(" FROM ") + q(dataTable)
+    if (!QuorlixDb::exec(query, QLatin1String("SELECT ") + QuorlixDb::quoteIdentifier(field.name) + QLatin1String(" FROM ") + QuorlixDb::quoteIdentifier(dataTable)
                                     + QLatin1String(" WHERE ") + key + QLatin1String("=?"),
                          {currentId})) {
         QuorlixMessage::critical(this, tr("Eroare"), query.lastError().text());
@@ -213,7 +211,26 @@ void QDbfEditor::editRecord()
         const QString typed = line ? line->text() : QString();
         QString value;
         switch (type) {
-        case 'C': case 'L': value = typed; break;
+        case 'C': {
+            // The file holds only what its code page can: a letter it lacks is
+            // refused by name rather than saved as "?"; a comma-below Ș Ț goes
+            // in as the cedilla letter where only that one is there.
+            const QString missing = header.codePage.firstMissing(typed);
+            if (!missing.isEmpty()) {
+                QuorlixMessage::critical(this, tr("Error"),
+                                         tr("Litera \"%1\" nu exista in codul de pagina al fisierului (%2), deci nu "
+                                            "poate fi scrisa in el.\nNu s-a schimbat nimic.")
+                                             .arg(missing, header.codePage.isSet()
+                                                               ? QString::fromLatin1(header.codePage.name())
+                                                               : QStringLiteral("ISO-8859-1")));
+                s.setValue(QStringLiteral("dbfeditor/edsize"), form.size());
+                return;
+            }
+            const QByteArray bytes = header.codePage.encode(typed, int(typed.size()) * 4);
+            value = header.codePage.decode(bytes.constData(), int(bytes.size()));
+            break;
+        }
+        case 'L': value = typed; break;
         case 'N': case 'F': {
             const QByteArray b = typed.toLatin1();
             value = DbfFormat::numberText(b.constData(), int(b.size()), field.decimals);
@@ -233,7 +250,7 @@ void QDbfEditor::editRecord()
         if (!(type == 'C' || type == 'L' || type == 'N' || type == 'F') || typed != simplified)
             modified = true;
         QSqlQuery update(QuorlixDb::company());
-        if (!QuorlixDb::exec(update, QLatin1String("UPDATE ") + q(dataTable) + QLatin1String(" SET ") + q(field.name)
+        if (!QuorlixDb::exec(update, QLatin1String("UPDATE ") + QuorlixDb::quoteIdentifier(dataTable) + QLatin1String(" SET ") + QuorlixDb::quoteIdentifier(field.name)
                                          + QLatin1String("=? WHERE ") + key + QLatin1String("=?"),
                              {value, currentId})) {
             QuorlixMessage::critical(this, tr("Error"), update.lastError().text());
@@ -261,7 +278,7 @@ void QDbfEditor::insertRecord()
     QStringList names, marks;
     QVariantList values;
     for (const DbfField &f : fields) {
-        names << q(f.name);
+        names << QuorlixDb::quoteIdentifier(f.name);
         marks << QStringLiteral("?");
         switch (f.type.unicode()) {
         case 'C': case 'D': values << QStringLiteral(" "); break;
@@ -277,7 +294,7 @@ void QDbfEditor::insertRecord()
         }
     }
     QSqlQuery query(QuorlixDb::company());
-    if (!QuorlixDb::exec(query, QLatin1String("INSERT INTO ") + q(dataTable) + QLatin1String(" (")
+    if (!QuorlixDb::exec(query, QLatin1String("INSERT INTO ") + QuorlixDb::quoteIdentifier(dataTable) + QLatin1String(" (")
                                     + names.join(QLatin1Char(',')) + QLatin1String(") VALUES (")
                                     + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
                          values)) {
@@ -317,8 +334,8 @@ void QDbfEditor::deleteRecord()
                                     "the current record</h3><h2>Are you sure?</h2></center>"))
         == QMessageBox::Yes) {
         QSqlQuery query(QuorlixDb::company());
-        if (!QuorlixDb::exec(query, QLatin1String("DELETE FROM ") + q(dataTable) + QLatin1String(" WHERE ")
-                                        + q(QLatin1String("id_") + dataTable) + QLatin1String(" IN (")
+        if (!QuorlixDb::exec(query, QLatin1String("DELETE FROM ") + QuorlixDb::quoteIdentifier(dataTable) + QLatin1String(" WHERE ")
+                                        + QuorlixDb::quoteIdentifier(QLatin1String("id_") + dataTable) + QLatin1String(" IN (")
                                         + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
                              keys)) {
             QuorlixMessage::critical(this, tr("Eroare"), query.lastError().text());
@@ -385,7 +402,7 @@ void QDbfEditor::fillCells()
             keepForm(); // shown again for mending
             return;
         }
-        const QString key = q(QLatin1String("id_") + dataTable);
+        const QString key = QuorlixDb::quoteIdentifier(QLatin1String("id_") + dataTable);
         int changed = 0;
         QString failure;
         for (const QModelIndex &cell : cells) {
@@ -393,8 +410,8 @@ void QDbfEditor::fillCells()
             if (column < 1 || column > fields.size() || byteValued(fields.at(column - 1).type))
                 continue;
             QSqlQuery update(QuorlixDb::company());
-            if (!QuorlixDb::exec(update, QLatin1String("UPDATE ") + q(dataTable) + QLatin1String(" SET ")
-                                             + q(fields.at(column - 1).name) + QLatin1String("=(") + statement
+            if (!QuorlixDb::exec(update, QLatin1String("UPDATE ") + QuorlixDb::quoteIdentifier(dataTable) + QLatin1String(" SET ")
+                                             + QuorlixDb::quoteIdentifier(fields.at(column - 1).name) + QLatin1String("=(") + statement
                                              + QLatin1String(") WHERE ") + key + QLatin1String("=?"),
                                  {model->index(cell.row(), 0).data()})) {
                 failure = update.lastError().text();

@@ -101,26 +101,106 @@ QString centsText(qint64 cents)
     return sum.text(2);
 }
 
-// An amount as Hostware or the staging gives it, in bani; NULL is 0, as
-// Hostware's own sums take it. False for a text that is no amount.
-bool toCents(const QVariant &value, qint64 *cents)
+// An amount exactly as Hostware holds it, in units of 10^-18 (the finest scale
+// of a Firebird NUMERIC), whatever the scale of its column.
+using Exact = __int128;
+constexpr Exact kExactBan = Exact(10000000000000000LL); // 10^16 units
+
+// Hostware's text of an amount: a sign, digits with an optional point and, as
+// a DOUBLE PRECISION writes itself, an exponent ("9.999999999999999e-21").
+// Blanks around it (a CHAR's padding) are allowed; a comma or any other
+// character is not. NULL is 0, as Hostware's own sums take it. A digit past
+// the 18th decimal rounds the last one half up. Amounts of 10^14 and more are
+// no amounts of these books.
+bool parseExact(const QVariant &value, Exact *out)
 {
-    *cents = 0;
+    *out = 0;
     if (value.isNull())
         return true;
-    qint64 milli = 0;
-    if (!QuorlixAmounts::parse(value.toString().trimmed(), &milli))
+    const QString text = value.toString().trimmed();
+    const int n = int(text.size());
+    auto digitAt = [&](int i) {
+        const ushort c = i < n ? text.at(i).unicode() : 0;
+        return c >= '0' && c <= '9' ? int(c - '0') : -1;
+    };
+    int i = 0;
+    bool negative = false;
+    if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+        negative = text.at(i++) == QLatin1Char('-');
+    QList<int> digits; // without leading zeros
+    bool anyDigit = false;
+    int fraction = 0;
+    bool point = false;
+    for (; i < n; ++i) {
+        const int d = digitAt(i);
+        if (d >= 0) {
+            anyDigit = true;
+            if (d > 0 || !digits.isEmpty())
+                digits.append(d);
+            if (point)
+                ++fraction;
+        } else if (text.at(i) == QLatin1Char('.') && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit)
         return false;
-    *cents = milli / 10;
+    qint64 exponent = 0;
+    if (i < n && (text.at(i) == QLatin1Char('e') || text.at(i) == QLatin1Char('E'))) {
+        ++i;
+        bool below = false;
+        if (i < n && (text.at(i) == QLatin1Char('+') || text.at(i) == QLatin1Char('-')))
+            below = text.at(i++) == QLatin1Char('-');
+        const int start = i;
+        for (; digitAt(i) >= 0; ++i)
+            exponent = std::min<qint64>(exponent * 10 + digitAt(i), 100000);
+        if (i == start)
+            return false;
+        if (below)
+            exponent = -exponent;
+    }
+    if (i != n)
+        return false;
+    // The last digit weighs 10^lowest units, the first 10^(lowest + count - 1).
+    const qint64 lowest = exponent - fraction + 18;
+    const qint64 count = digits.size();
+    if (count > 0 && lowest + count - 1 > 31)
+        return false;
+    Exact v = 0;
+    bool up = false;
+    for (qint64 k = 0; k < count; ++k) {
+        const qint64 weight = lowest + count - 1 - k;
+        if (weight < 0) {
+            up = weight == -1 && digits.at(k) >= 5;
+            break;
+        }
+        v = v * 10 + digits.at(k);
+    }
+    for (qint64 k = 0; k < lowest && count > 0; ++k)
+        v *= 10;
+    if (up)
+        ++v;
+    *out = negative ? -v : v;
     return true;
 }
 
-// A staged amount (the server's own decimal text).
+// Rounded half up (away from zero) to the ban, once, as the staging's
+// DECIMAL columns round.
+qint64 roundToBan(Exact v)
+{
+    const Exact a = v < 0 ? -v : v;
+    const qint64 c = qint64((a + kExactBan / 2) / kExactBan);
+    return v < 0 ? -c : c;
+}
+
+// A staged amount (the server's own decimal text), in bani.
 qint64 cents(const QVariant &value)
 {
-    qint64 c = 0;
-    toCents(value, &c);
-    return c;
+    Exact e = 0;
+    parseExact(value, &e);
+    return roundToBan(e);
 }
 
 // A rate of gest_tva: its text as stored, in hundredths of a percent, whether
@@ -152,49 +232,119 @@ bool readRates(Runner &db, QList<VatRate> *rates)
     return true;
 }
 
-// The rate of `lines` Hostware lines of one rate summed to `gross` and `vat`.
-// Hostware rounds each line's VAT to the ban: a rate fits when its VAT on the
-// net lies within half a ban a line, plus what a VAT worked back from a gross
-// adds (the rate's share of that half ban). A line without VAT is at 0 %.
-// `preferred` (the rate the lines were read at) wins when it fits; among
-// several that fit, a rate in force comes first, then the higher one.
-// -1 when none fits.
-int rateOf(const QList<VatRate> &rates, qint64 gross, qint64 vat, qint64 lines, int preferred = -1)
+// |net × rate − VAT| in units times 10,000: how far a VAT lies from the rate's
+// VAT on the net.
+Exact gapTo(const VatRate &r, Exact gross, Exact vat)
 {
-    if (vat == 0)
-        for (int i = 0; i < rates.size(); ++i)
-            if (rates.at(i).hundredths == 0)
-                return i;
-    const __int128 net = gross - vat;
-    auto fits = [&](const VatRate &r) {
-        // |net × rate − vat| in bani times 10,000, doubled, against the lines' rounding.
-        __int128 gap = net * r.hundredths - __int128(vat) * 10000;
-        if (gap < 0)
-            gap = -gap;
-        return 2 * gap <= __int128(std::max<qint64>(lines, 1)) * (10000 + r.hundredths);
-    };
-    if (preferred >= 0 && preferred < rates.size() && fits(rates.at(preferred)))
-        return preferred;
+    const Exact gap = (gross - vat) * r.hundredths - vat * 10000;
+    return gap < 0 ? -gap : gap;
+}
+
+// Whether `lines` Hostware lines summed to `gross` and `vat` (in units, `ban`
+// of them to the ban) are at rate `r`. Hostware rounds each line's VAT to the
+// ban: the VAT may lie half a ban a line from the rate's VAT on the net, plus
+// what a VAT worked back from a gross adds (the rate's share of that half
+// ban). `slack` widens it by the rounding of sums staged at the ban.
+bool fits(const VatRate &r, Exact gross, Exact vat, qint64 lines, Exact ban, bool slack = false)
+{
+    Exact allowed = Exact(std::max<qint64>(lines, 1)) * (10000 + r.hundredths) * ban;
+    // A staged gross and VAT each rounded once: up to half a ban on the VAT
+    // and on the net, both carried into the gap.
+    if (slack)
+        allowed += 2 * (5000 + r.hundredths) * ban;
+    return 2 * gapTo(r, gross, vat) <= allowed;
+}
+
+// Of the rates that fit a line (`fitting`), the one it takes: a rate the other
+// lines of its receipt or day fit alone (`document`), then the rate whose VAT
+// lies nearest the line's own, then a rate the cash register knows, then the
+// higher one. -1 when none fits.
+int chooseRate(const QList<VatRate> &rates, const QList<int> &fitting, const QSet<int> &document, Exact gross,
+               Exact vat)
+{
     int best = -1;
-    for (int i = 0; i < rates.size(); ++i) {
+    Exact bestGap = 0;
+    for (int i : fitting) {
         const VatRate &r = rates.at(i);
-        if (!fits(r))
-            continue;
-        if (best < 0 || (r.inForce && !rates.at(best).inForce)
-            || (r.inForce == rates.at(best).inForce && r.hundredths > rates.at(best).hundredths))
-            best = i;
+        const Exact gap = gapTo(r, gross, vat);
+        if (best >= 0) {
+            const VatRate &b = rates.at(best);
+            const bool inDocument = document.contains(i);
+            if (inDocument != document.contains(best)) {
+                if (!inDocument)
+                    continue;
+            } else if (gap != bestGap) {
+                if (gap > bestGap)
+                    continue;
+            } else if (r.inForce != b.inForce) {
+                if (!r.inForce)
+                    continue;
+            } else if (r.hundredths < b.hundredths) {
+                continue;
+            }
+        }
+        best = i;
+        bestGap = gap;
     }
     return best;
 }
 
+// The rate of a staged row of `lines` lines summed to `gross` and `vat` bani:
+// `preferred` (the rate its lines were read at) while it still fits, else
+// the rate the choice above gives. -1 when none fits.
+int rateOf(const QList<VatRate> &rates, qint64 gross, qint64 vat, qint64 lines, int preferred)
+{
+    if (preferred >= 0 && preferred < rates.size() && fits(rates.at(preferred), gross, vat, lines, 1, true))
+        return preferred;
+    QList<int> fitting;
+    for (int i = 0; i < rates.size(); ++i)
+        if (fits(rates.at(i), gross, vat, lines, 1))
+            fitting.append(i);
+    return chooseRate(rates, fitting, {}, gross, vat);
+}
+
+// One Hostware line as read: its receipt key or day, the staging group it sums
+// into with that row's columns, and its exact amounts.
+struct HostwareLine {
+    QString document;
+    QString group;
+    QVariantList columns;
+    Exact gross = 0;
+    Exact vat = 0;
+    Exact consumption = 0;
+    int rate = -1;
+};
+
+// Each line's rate: a line that fits one rate takes it; one that fits several
+// takes what chooseRate() gives, its document's rates being those its lines
+// fit alone. -1 for a line that fits none.
+void assignRates(const QList<VatRate> &rates, QList<HostwareLine> *lines)
+{
+    QList<QList<int>> fitting(lines->size());
+    QHash<QString, QSet<int>> alone;
+    for (qsizetype i = 0; i < lines->size(); ++i) {
+        const HostwareLine &l = lines->at(i);
+        for (int r = 0; r < rates.size(); ++r)
+            if (fits(rates.at(r), l.gross, l.vat, 1, kExactBan))
+                fitting[i].append(r);
+        if (fitting.at(i).size() == 1)
+            alone[l.document].insert(fitting.at(i).constFirst());
+    }
+    for (qsizetype i = 0; i < lines->size(); ++i) {
+        HostwareLine &l = (*lines)[i];
+        l.rate = chooseRate(rates, fitting.at(i), alone.value(l.document), l.gross, l.vat);
+    }
+}
+
 // Hostware lines summed per group of the staging row and per rate, in the
-// order the groups first come; a line that fits no rate stays a row of its own
-// (no rate), so that the posting can name its figures.
+// order the groups first come, and rounded to the ban once; a line that fits
+// no rate stays a row of its own (no rate), so that the posting can name its
+// figures.
 struct StagedSum {
     QVariantList columns; // the staging row's own columns before the amounts' pair
-    qint64 gross = 0;
-    qint64 vat = 0;
-    qint64 consumption = 0;
+    Exact gross = 0;
+    Exact vat = 0;
+    Exact consumption = 0;
     qint64 lines = 0;
     int rate = -1;
 };
@@ -202,24 +352,10 @@ struct StagedSum {
 class LineSums
 {
 public:
-    explicit LineSums(const QList<VatRate> &rates) : m_rates(rates) {}
-
-    void add(const QString &group, const QVariantList &columns, qint64 gross, qint64 vat, qint64 consumption = 0)
+    LineSums(const QList<VatRate> &rates, const QList<HostwareLine> &lines) : m_rates(rates)
     {
-        const int rate = rateOf(m_rates, gross, vat, 1);
-        const QString key = group + QLatin1Char('\x1f') + QString::number(rate);
-        int at = rate < 0 ? -1 : m_at.value(key, -1);
-        if (at < 0) {
-            at = int(m_sums.size());
-            m_sums.append({columns, 0, 0, 0, 0, rate});
-            if (rate >= 0)
-                m_at.insert(key, at);
-        }
-        StagedSum &sum = m_sums[at];
-        sum.gross += gross;
-        sum.vat += vat;
-        sum.consumption += consumption;
-        ++sum.lines;
+        for (const HostwareLine &l : lines)
+            add(l);
     }
 
     const QList<StagedSum> &sums() const { return m_sums; }
@@ -227,6 +363,23 @@ public:
     QString rateText(const StagedSum &sum) const { return sum.rate < 0 ? QString() : m_rates.at(sum.rate).text; }
 
 private:
+    void add(const HostwareLine &l)
+    {
+        const QString key = l.group + QLatin1Char('\x1f') + QString::number(l.rate);
+        int at = l.rate < 0 ? -1 : m_at.value(key, -1);
+        if (at < 0) {
+            at = int(m_sums.size());
+            m_sums.append({l.columns, 0, 0, 0, 0, l.rate});
+            if (l.rate >= 0)
+                m_at.insert(key, at);
+        }
+        StagedSum &sum = m_sums[at];
+        sum.gross += l.gross;
+        sum.vat += l.vat;
+        sum.consumption += l.consumption;
+        ++sum.lines;
+    }
+
     const QList<VatRate> &m_rates;
     QList<StagedSum> m_sums;
     QHash<QString, int> m_at;
@@ -281,16 +434,20 @@ void closeHostware()
 // Line by line: Hostware rounds each line's VAT, so a line's rate shows on
 // that line alone. In the order of the staging rows' groups. The amounts come
 // as text: the Firebird driver hands NUMERIC values over through a double.
+// The partner's name is looked up in the partners read before, so that a
+// receipt whose code has no partner row is seen, not left out by a join.
 QString receiptsStatement()
 {
     return QStringLiteral(
         "SELECT arufho.belyeg, CAST(arutho.thobru AS VARCHAR(32)), CAST(arutho.thoafa AS VARCHAR(32)), "
-        "arufho.mozdat, arufho.parkod, arufho.bizsza, hotpar.parnev, arufho.uzekod, arufho.moznum, arutho.afanum "
-        "FROM arufho, arutho, hotpar WHERE arufho.fhonum=arutho.fhonum AND hotpar.parkod=arufho.parkod AND "
+        "arufho.mozdat, arufho.parkod, arufho.bizsza, arufho.uzekod, arufho.moznum, arutho.afanum "
+        "FROM arufho, arutho WHERE arufho.fhonum=arutho.fhonum AND "
         "arufho.mozdat between ? and ? AND arufho.moznum IN (1,2,6,88) AND arufho.stafej='N' AND "
         "arutho.stakod='N' ORDER BY arufho.belyeg, arufho.uzekod, arufho.mozdat, arufho.parkod, arufho.bizsza, "
-        "arufho.moznum, arutho.afanum, hotpar.parnev");
+        "arufho.moznum, arutho.afanum");
 }
+
+QString partnersStatement() { return QStringLiteral("SELECT parkod, parnev FROM hotpar"); }
 
 QString salesStatement()
 {
@@ -299,6 +456,19 @@ QString salesStatement()
         "CAST(venszt.nyeert AS VARCHAR(32)), venszl.parkod FROM venszl, venszt "
         "WHERE venszl.szlnum = venszt.szlnum AND venszl.tarnap between ? and ? AND venszt.tipusa = 'K' "
         "ORDER BY venszl.tarnap, venszl.parkod");
+}
+
+// Lines of any date that the joins of the statements above would leave out:
+// receipt lines without their header (kind 2) and sales lines without their
+// day (kind 3), with their key and how many. Each table is read once and
+// sorted, so that a database without indexes is not read line by header.
+QString linesWithoutHeaderStatement()
+{
+    return QStringLiteral(
+        "SELECT 2, CAST(x.fhonum AS VARCHAR(20)), SUM(1 - x.h) FROM (SELECT fhonum, 1 AS h FROM arufho UNION ALL "
+        "SELECT fhonum, 0 FROM arutho WHERE stakod='N') x GROUP BY x.fhonum HAVING MAX(x.h)=0 "
+        "UNION ALL SELECT 3, CAST(y.szlnum AS VARCHAR(20)), SUM(1 - y.h) FROM (SELECT szlnum, 1 AS h FROM venszl "
+        "UNION ALL SELECT szlnum, 0 FROM venszt WHERE tipusa='K') y GROUP BY y.szlnum HAVING MAX(y.h)=0");
 }
 
 QString receiptKey(const QString &identifier, const QString &isoDate)
@@ -328,52 +498,114 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
         if (!readRates(db, &rates))
             return false;
     }
-    // Both Hostware statements are read whole before the staging is touched.
-    LineSums receipts(rates);
-    LineSums sales(rates);
+    // Hostware is read whole, and checked, before the staging is touched.
+    QList<HostwareLine> receiptLines;
+    QList<HostwareLine> saleLines;
     {
         Runner fb(hostware, failure);
         fb.query().setForwardOnly(true);
+        QSqlQuery &q = fb.query();
+        auto readAll = [&](const QString &statement) {
+            if (!q.lastError().isValid())
+                return true;
+            fb.fail(q.lastError().text(), statement);
+            return false;
+        };
+        // What the read would lose or count twice refuses it, named.
+        QStringList missing;
+        if (!fb.run(linesWithoutHeaderStatement()))
+            return false;
+        while (q.next())
+            missing << (q.value(0).toInt() == 2
+                            ? tr("liniile de receptie cu fhonum %1 (%2) nu au antet in tabela arufho")
+                            : tr("liniile de vanzare cu szlnum %1 (%2) nu au zi in tabela venszl"))
+                           .arg(q.value(1).toString(), q.value(2).toString());
+        if (!readAll(linesWithoutHeaderStatement()) || !fb.run(partnersStatement()))
+            return false;
+        // Codes compared as the engine compares them: trailing blanks aside.
+        auto codeKey = [](const QVariant &code) {
+            QString text = code.toString();
+            while (text.endsWith(QLatin1Char(' ')))
+                text.chop(1);
+            return text;
+        };
+        QHash<QString, QStringList> partners;
+        while (q.next())
+            if (!q.value(0).isNull())
+                partners[codeKey(q.value(0))].append(q.value(1).toString());
+        if (!readAll(partnersStatement()))
+            return false;
+        QSet<QString> named;
+        // A line's amount, exactly; a text that is no number refuses the read,
+        // naming the receipt or day (the statement goes to the log).
+        auto amount = [&](int column, const QString &where, const QString &statement, Exact *out) {
+            if (parseExact(q.value(column), out))
+                return true;
+            qWarning("Hostware: %s", qPrintable(statement));
+            fb.fail(tr("%1: suma '%2' din Hostware nu este un numar. Nu s-a citit nimic.")
+                        .arg(where, q.value(column).toString()));
+            return false;
+        };
         if (!fb.run(receiptsStatement(), {first, last}))
             return false;
-        QSqlQuery &q = fb.query();
-        // A line's amounts, in bani; an amount that is no number refuses the read.
-        qint64 amount[3] = {0, 0, 0};
-        auto amounts = [&](int from, int count, const QString &statement) {
-            for (int i = 0; i < count; ++i)
-                if (!toCents(q.value(from + i), &amount[i])) {
-                    fb.fail(tr("Suma %1 din Hostware nu este un numar").arg(q.value(from + i).toString()),
-                            statement);
-                    return false;
-                }
-            return true;
-        };
         while (q.next()) {
-            if (!amounts(1, 2, receiptsStatement()))
-                return false;
+            const QString identifier = q.value(0).toString();
             const QDate date = q.value(3).toDate();
-            const QString isoDate = date.toString(Qt::ISODate);
-            receipts.add(groupKey(q, {0, 7, 3, 4, 5, 8, 9, 6}),
-                         {receiptKey(q.value(0).toString(), isoDate), date, q.value(4).toString(), q.value(6).toString(),
-                          q.value(5).toString()},
-                         amount[0], amount[1]);
+            const QString key = receiptKey(identifier, date.toString(Qt::ISODate));
+            const QString where = tr("Receptia %1 (%2 in Hostware)").arg(key, identifier);
+            const QVariant code = q.value(4);
+            const QStringList names = code.isNull() ? QStringList() : partners.value(codeKey(code));
+            if (names.size() != 1) {
+                const QString receipt = tr("receptia %1 (%2 in Hostware, din %3)")
+                                            .arg(key, identifier, date.toString(Qt::ISODate));
+                if (!named.contains(receipt))
+                    missing << (names.isEmpty()
+                                    ? tr("%1: codul de partener '%2' lipseste din tabela hotpar")
+                                    : tr("%1: codul de partener '%2' apare de mai multe ori in tabela hotpar"))
+                                   .arg(receipt, code.toString());
+                named.insert(receipt);
+                continue;
+            }
+            HostwareLine l;
+            l.document = key;
+            l.group = groupKey(q, {0, 6, 3, 4, 5, 7, 8});
+            l.columns = {key, date, code.toString(), names.constFirst(), q.value(5).toString()};
+            if (!amount(1, where, receiptsStatement(), &l.gross) || !amount(2, where, receiptsStatement(), &l.vat))
+                return false;
+            receiptLines.append(l);
         }
-        if (q.lastError().isValid()) {
-            fb.fail(q.lastError().text(), receiptsStatement());
-            return false;
-        }
-        if (!fb.run(salesStatement(), {first, last}))
+        if (!readAll(receiptsStatement()) || !fb.run(salesStatement(), {first, last}))
             return false;
         while (q.next()) {
-            if (!amounts(1, 3, salesStatement()))
+            const QDate day = q.value(0).toDate();
+            const QString where = tr("Vanzarile din %1").arg(day.toString(Qt::ISODate));
+            HostwareLine l;
+            l.document = day.toString(Qt::ISODate);
+            l.group = groupKey(q, {0, 4});
+            l.columns = {day};
+            if (!amount(1, where, salesStatement(), &l.gross) || !amount(2, where, salesStatement(), &l.vat)
+                || !amount(3, where, salesStatement(), &l.consumption))
                 return false;
-            sales.add(groupKey(q, {0, 4}), {q.value(0).toDate()}, amount[0], amount[1], amount[2]);
+            saleLines.append(l);
         }
-        if (q.lastError().isValid()) {
-            fb.fail(q.lastError().text(), salesStatement());
+        if (!readAll(salesStatement()))
+            return false;
+        if (!missing.isEmpty()) {
+            const int shown = 20;
+            QString text = tr("Hostware are randuri pe care importul le-ar pierde sau le-ar dubla. Nu s-a citit nimic; "
+                              "corectati-le in Hostware si cititi din nou:");
+            for (const QString &m : missing.mid(0, shown))
+                text += QStringLiteral("\n- ") + m;
+            if (missing.size() > shown)
+                text += QStringLiteral("\n") + tr("si inca %1").arg(missing.size() - shown);
+            fb.fail(text);
             return false;
         }
     }
+    assignRates(rates, &receiptLines);
+    assignRates(rates, &saleLines);
+    const LineSums receipts(rates, receiptLines);
+    const LineSums sales(rates, saleLines);
 
     QuorlixDb::Transaction tx(company);
     if (!begin(tx, failure))
@@ -387,8 +619,8 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
         if (!db.run(QStringLiteral("INSERT INTO import_hostware_receptii (belyeg,total_cu_tva,total_tva,data_operatie,"
                                    "cod_partener,partener_hostware,partener_quorlix,numar_document,procent_tva,"
                                    "numar_linii) VALUES (?,?,?,?,?,?,'',?,NULLIF(?,''),?)"),
-                    {c.at(0), centsText(r.gross), centsText(r.vat), c.at(1), c.at(2), c.at(3), c.at(4),
-                     receipts.rateText(r), r.lines},
+                    {c.at(0), centsText(roundToBan(r.gross)), centsText(roundToBan(r.vat)), c.at(1), c.at(2), c.at(3),
+                     c.at(4), receipts.rateText(r), r.lines},
                     true))
             return false;
     }
@@ -403,8 +635,8 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
     for (const StagedSum &d : sales.sums())
         if (!db.run(QStringLiteral("INSERT INTO import_hostware_vanzari (data_operatie,total_cu_tva,total_tva,"
                                    "total_consum,procent_tva,numar_linii) VALUES (?,?,?,?,NULLIF(?,''),?)"),
-                    {d.columns.at(0), centsText(d.gross), centsText(d.vat), centsText(d.consumption),
-                     sales.rateText(d), d.lines},
+                    {d.columns.at(0), centsText(roundToBan(d.gross)), centsText(roundToBan(d.vat)),
+                     centsText(roundToBan(d.consumption)), sales.rateText(d), d.lines},
                     true))
             return false;
     return commit(tx, failure);
@@ -492,7 +724,9 @@ struct Staged {
     QString key;     // receipt key, or the day as yyyy-MM-dd
     QDate date;
     QString partner; // receipts: company partner id
+    QString partnerName;
     QString number;  // receipts: the supplier's document number
+    QString docId;   // receipts: the document of an earlier import it is posted over
     QList<RatePart> parts;
     qint64 gross = 0;
     qint64 vat = 0;
@@ -507,6 +741,7 @@ public:
 
 private:
     bool readStaged();
+    bool findEarlier(Staged *r);
     bool addRow(Staged *s, const QSqlQuery &q, int column, const QString &where);
     bool vatAccounts(const QList<Staged> &list, bool deductible);
     bool accountId(const QString &account, QString *id);
@@ -562,7 +797,8 @@ bool Posting::readStaged()
     // The rows of one key (one per Hostware VAT group and rate) are one receipt
     // of one partner, date and number.
     if (!m_db.run(QStringLiteral("SELECT belyeg, data_operatie, id_partener, numar_document, total_cu_tva, total_tva, "
-                                 "procent_tva, numar_linii FROM import_hostware_receptii ORDER BY id_hostware_receptii")))
+                                 "procent_tva, numar_linii, partener_quorlix FROM import_hostware_receptii "
+                                 "ORDER BY id_hostware_receptii")))
         return false;
     QSqlQuery &q = m_db.query();
     QHash<QString, int> receiptAt;
@@ -577,6 +813,7 @@ bool Posting::readStaged()
             s.key = key;
             s.date = date;
             s.partner = partner;
+            s.partnerName = q.value(8).toString();
             s.number = number;
             found = receiptAt.insert(key, int(m_receipts.size()));
             m_receipts.append(s);
@@ -697,13 +934,45 @@ bool Posting::entry(const QString &docId, const Staged &s, const QString &explan
         && m_db.insertId(rowId);
 }
 
+// The receipt document that holds the key, when it is this receipt read again
+// (the same supplier and date): the receipt is posted over it. A document of
+// another supplier or date is another receipt whose key came round again; the
+// run is refused before anything is written.
+bool Posting::findEarlier(Staged *r)
+{
+    if (!m_db.run(QStringLiteral("SELECT d.id_arhiva_doc, d.id_partener, d.date_operation, d.doc_aux_number, "
+                                 "d.doc_number, p.name_partener FROM gest_arhiva_doc d LEFT JOIN gest_parteneri p ON "
+                                 "p.id_partener=d.id_partener WHERE d.doc_number=? AND d.id_document=23 AND "
+                                 "d.anulat!='A' ORDER BY d.id_arhiva_doc"),
+                  {r->key}))
+        return false;
+    QSqlQuery &q = m_db.query();
+    QSqlRecord earlier;
+    while (q.next())
+        earlier = q.record();
+    r->docId.clear();
+    if (earlier.isEmpty())
+        return true;
+    const QDate date = earlier.value(2).toDate();
+    if (earlier.value(1).toString() == r->partner && date == r->date) {
+        r->docId = earlier.value(0).toString();
+        return true;
+    }
+    // As its accounting row names it: the supplier's number and the key.
+    const QString aux = earlier.value(3).toString();
+    const QString key = earlier.value(4).toString();
+    const QString number = aux.isEmpty() ? key : aux + QLatin1Char('/') + key;
+    m_db.fail(tr("Receptia %1 (furnizor %2, din %3) are cheia documentului %4 din %5, furnizor %6, inregistrat "
+                 "la un import anterior. Nu s-a inregistrat nimic. Pentru a inregistra receptia noua, anulati "
+                 "intai documentul anterior.")
+                  .arg(r->key, r->partnerName, r->date.toString(Qt::ISODate), number, date.toString(Qt::ISODate),
+                       earlier.value(5).toString()));
+    return false;
+}
+
 bool Posting::postReceipt(const Staged &r)
 {
-    QString docId;
-    if (!m_db.lastValue(QStringLiteral("SELECT id_arhiva_doc FROM gest_arhiva_doc WHERE doc_number=? AND id_document=23 "
-                                       "AND anulat!='A' ORDER BY id_arhiva_doc"),
-                        {r.key}, &docId))
-        return false;
+    QString docId = r.docId;
     QString rowId;
     if (docId.isEmpty()) {
         if (!m_db.run(QStringLiteral("INSERT INTO gest_arhiva_doc (id_document,id_partener,id_person,doc_number,"
@@ -805,6 +1074,9 @@ bool Posting::run()
             || !accountId(customerAccount, &m_customer) || !accountId(QStringLiteral("707.3"), &m_revenue)
             || !vatAccounts(m_days, false)))
         return false;
+    for (Staged &r : m_receipts)
+        if (!findEarlier(&r))
+            return false;
     for (const Staged &r : std::as_const(m_receipts))
         if (!postReceipt(r))
             return false;

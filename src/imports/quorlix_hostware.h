@@ -13,8 +13,9 @@
 
 namespace QuorlixHostware {
 
-// A statement that failed: the driver's text and the statement with its bound
-// values filled in, for the error box only.
+// Why a step failed: the driver's text and, for the error box, the statement
+// with its bound values filled in; or, for data at fault, a text naming the
+// receipt or day and the figure, without a statement.
 struct Failure {
     QString error;
     QString statement;
@@ -42,9 +43,13 @@ QSqlDatabase openHostware(const ConnectionSettings &settings, QString *error);
 // Removes the "hotdat" connection; no handle to it may be alive.
 void closeHostware();
 
-// The two Hostware statements, line by line, the period bound as two dates each.
+// The Hostware statements: receipt and sales lines, the period bound as two
+// dates each; the partners; the lines of any date without their receipt or
+// day, which the joins of the first two would leave out.
 QString receiptsStatement();
 QString salesStatement();
+QString partnersStatement();
+QString linesWithoutHeaderStatement();
 
 // The staged receipt's key: the year of the date followed by the last five
 // characters of Hostware's receipt identifier.
@@ -56,10 +61,15 @@ bool parsePeriod(const QString &from, const QString &to, QDate *first, QDate *la
 // Reads the period's receipts and sales from Hostware and replaces both staging
 // tables with them, the stored partner mappings applied. Each line takes the
 // rate of `gest_tva` its own VAT shows (Hostware rounds each line's VAT); a
-// staging row sums the lines of one group at one rate and counts them, and a
-// line that fits no rate is a row of its own without one. Nothing is written
-// unless both Hostware statements were read whole; a failed write leaves the
-// staging tables as they were.
+// line that fits several takes the rate its receipt's or day's other lines
+// fit alone, else the nearest. A staging row sums the lines of one group at
+// one rate exactly and rounds the sums to the ban once; a line that fits no
+// rate is a row of its own without one. Refused, nothing written: receipts
+// whose partner code has no `hotpar` row or several, lines without their
+// receipt or day, and amounts that are no plain numbers (the failure names
+// the receipt or day and the figure). Nothing is written unless the
+// Hostware statements were read whole; a failed write leaves the staging
+// tables as they were.
 bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first, const QDate &last, Failure *failure,
                 const Progress &progress = {});
 
@@ -78,10 +88,13 @@ bool unmappedPartners(QSqlDatabase company, QStringList *names, Failure *failure
 // Posts the staged receipts and sales days and empties both staging tables, in
 // one transaction: each staged row at the rate it was read at (within the
 // rounding of its lines), one document row and one VAT line per rate of a
-// receipt or a day. Refuses (false, `unmapped` filled, nothing written) while
-// a staged receipt has no company partner; refuses too (false, the failure's
-// text naming the receipt or day and the figures) a row whose VAT fits no
-// rate, and rows of one receipt key that differ in partner, date or number.
+// receipt or a day. A receipt is posted over the document that holds its key
+// only when that document has the same supplier and date (the receipt read
+// again). Refuses (false, `unmapped` filled, nothing written) while a staged
+// receipt has no company partner; refuses too (false, the failure's text
+// naming the receipt or day and the figures) a row whose VAT fits no rate,
+// rows of one receipt key that differ in partner, date or number, and a key
+// held by a document of another supplier or date.
 bool post(QSqlDatabase company, QStringList *unmapped, Failure *failure, const Progress &progress = {});
 
 // The Firebird password lives in the keyring under an entry of its own; the

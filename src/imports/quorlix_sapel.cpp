@@ -11,10 +11,9 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QVariant>
 #include <algorithm>
 
@@ -505,13 +504,16 @@ FileOutcome stageFile(QSqlDatabase db, const QString &path, const Progress &prog
                 addFault(fault);
             }
         };
-        QStringDecoder decoder(QStringConverter::System);
+        // One byte a character: a chunk ends on a whole character.
+        const DbfFormat::CodePage codePage = registerCodePage();
         LineSplitter lines;
         while (!failed) {
             const QByteArray chunk = file.read(1 << 20);
             if (chunk.isEmpty())
                 break;
-            const QString text = decoder(chunk);
+            // The cedilla letters of the register's code page stored as the
+            // comma-below ones the forms type.
+            const QString text = DbfFormat::commaBelow(codePage.decode(chunk.constData(), int(chunk.size())));
             lines.feed(text, sink);
         }
         if (!failed && file.error() != QFileDevice::NoError) {
@@ -960,6 +962,15 @@ Outcome validate(QSqlDatabase db, const QString &user, const Progress &progress)
 
 // ---- PLU file -------------------------------------------------------------------
 
+DbfFormat::CodePage registerCodePage()
+{
+    const QByteArray stored = QSettings().value(QStringLiteral("sapel/codepage")).toString().trimmed().toLatin1();
+    const DbfFormat::CodePage chosen = DbfFormat::CodePage::named(stored);
+    if (chosen.isSet() && chosen.byteTable())
+        return chosen;
+    return DbfFormat::CodePage::named("windows-1250");
+}
+
 QString pluLine(const QString &barcode, const QString &vatCode, const QString &price, const QString &name)
 {
     const QString vat = blanked(vatCode);
@@ -991,12 +1002,13 @@ PluResult writePlu(QSqlDatabase db, const QString &path, Failure *failure, bool 
     if (!r.run(QStringLiteral("SELECT cod_bara, cota_tva, pret_vanzare, UPPER(denumire) FROM export_sapel "
                               "ORDER BY cod_bara")))
         return abandon();
-    QStringEncoder encoder(QStringConverter::System);
+    const DbfFormat::CodePage codePage = registerCodePage();
     QByteArray bytes;
     while (r.query().next()) {
         const QSqlQuery &q = r.query();
-        bytes += encoder(pluLine(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                                 q.value(3).toString()));
+        const QString name = codePage.withBaseLetters(q.value(3).toString()).left(kNameWidth);
+        const QString line = pluLine(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), name);
+        bytes += codePage.encode(line, int(line.size()));
         bytes += "\r\n";
         if (bytes.size() > 65536) {
             if (file.write(bytes) != bytes.size())

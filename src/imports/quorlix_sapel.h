@@ -4,6 +4,7 @@
 // Every writing step is one transaction on the company connection.
 #pragma once
 
+#include "dbf_format.h"
 #include "quorlix_hostware.h"
 
 #include <QDate>
@@ -22,6 +23,12 @@ using Failure = QuorlixHostware::Failure;
 using Progress = std::function<void(const QString &)>;
 
 // ---- Sales file -----------------------------------------------------------------
+
+// The register's own 8-bit code page, of the sales file it writes and of the
+// PLU file it reads: the settings' "sapel/codepage" (a codec name), CP1250
+// when unset or not a code page of one byte per character. Its field widths
+// are bytes of it.
+DbfFormat::CodePage registerCodePage();
 
 // One sales line of the file: price and quantity as exact decimal texts
 // ("12.50", "1.500"), the name's apostrophes turned into backquotes.
@@ -163,8 +170,9 @@ QString pluPath(const QString &name);
 
 enum class PluResult { Written, NotOpened, Failed };
 
-// Writes `export_sapel` to `path` (CR LF lines, local 8-bit encoding) and
-// empties the table. A failed read or write removes the file and keeps the
+// Writes `export_sapel` to `path` (CR LF lines, in registerCodePage(), a
+// name cut to the register's 40 bytes and a letter the code page lacks as its
+// base letter) and empties the table. A failed read or write removes the file and keeps the
 // rows; `deleteFailure` reports a DELETE that failed after a complete file.
 PluResult writePlu(QSqlDatabase db, const QString &path, Failure *failure, bool *deleteFailed = nullptr);
 

@@ -46,8 +46,8 @@ bool QGestListari::chooseListing()
 bool QGestListari::runProcessing(const QString &line)
 {
     QGestPrelucrariListari processing;
-    processing.runProcessing(1, line);
-    return processing.wasCancelled();
+    const bool failed = processing.runProcessing(1, line);
+    return failed || processing.wasCancelled();
 }
 
 QQuorlixListari::QQuorlixListari()
@@ -80,8 +80,8 @@ bool QQuorlixListari::chooseListing()
 bool QQuorlixListari::runProcessing(const QString &line)
 {
     QPrelucrari processing;
-    processing.runProcessing(1, line, m_paramS);
-    return processing.wasCancelled();
+    const bool failed = processing.runProcessing(1, line, m_paramS);
+    return failed || processing.wasCancelled();
 }
 
 QSalarListari::QSalarListari()
@@ -111,6 +111,5 @@ bool QSalarListari::chooseListing()
 bool QSalarListari::runProcessing(const QString &line)
 {
     QPrelucrari processing;
-    processing.runProcessing(1, line, m_paramS);
-    return false;
+    return processing.runProcessing(1, line, m_paramS);
 }

@@ -2,10 +2,12 @@
 
 #include "qgestprelucrari.h"
 #include "qquorlixwaitdialog.h"
+#include "quorlix_amounts.h"
 #include "quorlix_data.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
+#include "quorlix_print.h"
 #include "quorlix_ui.h"
 
 #include <QApplication>
@@ -70,6 +72,40 @@ double filteredNumberOf(const QString &text)
         if (c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('.'))
             kept += c;
     return numberOf(kept);
+}
+
+// The sum to the ban as the server's format(sum, decimals) writes it, worked
+// out here: a listing of many groups would otherwise send one statement per
+// group and figure. Only a sum past the exact range asks the server.
+QString serverFormat(double sum, int decimals, const QString &fallback)
+{
+    const QString shown = QuorlixAmounts::groupedNumber(sum, decimals);
+    if (!shown.isEmpty())
+        return shown;
+    QSqlQuery q(QuorlixDb::company());
+    if (!q.exec(QLatin1String("SELECT format(") + QString::number(sum, 'f', 2) + QLatin1Char(',')
+                + QString::number(decimals) + QLatin1Char(')'))) {
+        QuorlixDb::reportError(q.lastError(), nullptr, QCoreApplication::translate("QListingEngine", "Eroare"));
+        return fallback;
+    }
+    return q.next() ? q.value(0).toString() : fallback;
+}
+
+// Whether any query part of the template holds the escape "\<letter>": the
+// figures behind an escape are read only for a template that asks for them.
+bool templateUsesEscape(const QListingTemplate &t, QChar letter)
+{
+    const QString escape = QLatin1Char('\\') + letter;
+    for (const QStringList *lines : {&t.headerTables, &t.headerConditions, &t.detailTables, &t.detailConditions,
+                                     &t.footerTables, &t.footerConditions})
+        for (const QString &l : *lines)
+            if (l.contains(escape))
+                return true;
+    for (const QList<QListingField> *fields : {&t.headerFields, &t.detailFields, &t.footerFields})
+        for (const QListingField &f : *fields)
+            if (f.expression.contains(escape))
+                return true;
+    return false;
 }
 
 QString numberText(double value, const QString &precision)
@@ -197,7 +233,12 @@ bool QListingEngine::parseTemplate()
                                                 : QuorlixData::find(m_formatFile, {m_dialect.module + QLatin1Char('/')});
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QuorlixMessage::critical(nullptr, tr("Error"), tr("Nu gasesc fisierul format pentru listare"));
+        // A definition deleted after it was chosen names no file.
+        QuorlixMessage::critical(nullptr, tr("Error"),
+                                 tr("Nu gasesc fisierul format pentru listare") + QStringLiteral(": ")
+                                     + (m_formatFile.isEmpty()
+                                            ? tr("listarea %1 nu mai are definitie").arg(m_listingId)
+                                            : m_formatFile));
         return true;
     }
     QTextStream in(&file);
@@ -224,18 +265,26 @@ bool QListingEngine::parseTemplate()
         }
     };
 
+    // The line of each marker names the failing section of a listing.
+    m_markerLines = QList<int>(s_markerCount, 0);
+    int number = 0;
+    const auto readLine = [&]() {
+        ++number;
+        return in.readLine();
+    };
     QString line;
     // Leading comments, then everything up to "$$PROCEED".
     do {
         if (in.atEnd())
             return false;
-        line = in.readLine();
+        line = readLine();
     } while (isComment(line));
     while (line != QLatin1String(s_markers[0])) {
         if (in.atEnd())
             return false;
-        line = in.readLine();
+        line = readLine();
     }
+    m_markerLines[0] = number;
     for (int section = 0; section < s_markerCount - 1; ++section) {
         const QString next = QString::fromLatin1(s_markers[section + 1]);
         const bool band = section >= 11;
@@ -244,7 +293,7 @@ bool QListingEngine::parseTemplate()
             for (int k = 0; k < m_dialect.pageLines; ++k) {
                 if (in.atEnd())
                     return false;
-                line = in.readLine();
+                line = readLine();
                 if (isComment(line))
                     continue;
                 const bool last = k == m_dialect.pageLines - 1;
@@ -258,24 +307,27 @@ bool QListingEngine::parseTemplate()
             while (true) {
                 if (in.atEnd())
                     return false;
-                if (in.readLine() == next)
+                if (readLine() == next)
                     break;
             }
+            m_markerLines[section + 1] = number;
             continue;
         }
         bool first = true;
         while (true) {
             if (in.atEnd())
                 return false;
-            line = in.readLine();
+            line = readLine();
             if (first) {
                 first = false;
                 if (!isComment(line))
                     add(section, line);
                 continue;
             }
-            if (line == next)
+            if (line == next) {
+                m_markerLines[section + 1] = number;
                 break;
+            }
             if (isComment(line) || (!band && line.isEmpty()))
                 continue;
             add(section, line);
@@ -405,13 +457,30 @@ QString QListingEngine::buildQuery(const QList<QListingField> &fields, const QSt
     return sql;
 }
 
-void QListingEngine::runQuery(const QString &sql, QList<QListingField> &fields)
+void QListingEngine::queryFailed(const QSqlError &error, int marker)
+{
+    if (m_renderFailed)
+        return;
+    m_renderFailed = true;
+    // The query is built from the tables, condition and fields sections.
+    const QString sections = QStringList{QString::fromLatin1(s_markers[marker]), QString::fromLatin1(s_markers[marker + 1]),
+                                         QString::fromLatin1(s_markers[marker + 2])}
+                                 .join(QStringLiteral(", "));
+    QuorlixMessage::critical(nullptr, tr("Eroare"),
+                             tr("Sablonul %1, sectiunile %2 (de la linia %3): interogarea lor a esuat. "
+                                "Listarea nu s-a facut.")
+                                     .arg(m_formatFile, sections)
+                                     .arg(m_markerLines.value(marker))
+                                 + QStringLiteral("\n\n") + error.text());
+}
+
+void QListingEngine::runQuery(const QString &sql, QList<QListingField> &fields, int marker)
 {
     QSqlQuery q(QuorlixDb::company());
     q.setForwardOnly(true);
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!q.exec(sql)) {
-        QuorlixDb::reportError(q.lastError(), nullptr, tr("Eroare"));
+        queryFailed(q.lastError(), marker);
         return;
     }
     while (q.next())
@@ -427,9 +496,22 @@ void QListingEngine::writeLine(const QString &line)
         *m_stream << line << '\n';
 }
 
-// Writes the placeholder that starts at `pos` into `out`; returns the position after it.
+// Writes the placeholder that starts at `pos` into `out`, as HTML text in an
+// HTML report; returns the position after it. The value is cut and padded to
+// its width first: the width counts the characters as typed.
 qsizetype QListingEngine::placeholder(const QString &line, qsizetype pos, const QList<QListingField> &fields,
                                       const QString &types, bool groupFooter, QString &out)
+{
+    if (!m_html)
+        return placeholderText(line, pos, fields, types, groupFooter, out);
+    QString value;
+    const qsizetype next = placeholderText(line, pos, fields, types, groupFooter, value);
+    out += QuorlixPrint::htmlEscaped(value);
+    return next;
+}
+
+qsizetype QListingEngine::placeholderText(const QString &line, qsizetype pos, const QList<QListingField> &fields,
+                                          const QString &types, bool groupFooter, QString &out)
 {
     const qsizetype n = line.size();
     const qsizetype start = pos;
@@ -458,15 +540,7 @@ qsizetype QListingEngine::placeholder(const QString &line, qsizetype pos, const 
         } else if (type == QLatin1Char('C')) {
             out += field->hasValue ? field->value.left(width).leftJustified(width) : QString(width, QLatin1Char(' '));
         } else {
-            QString text = field->value;
-            QSqlQuery q(QuorlixDb::company());
-            const QString sql = QLatin1String("SELECT format(") + QString::number(field->groupSum, 'f', 2)
-                                + QLatin1Char(',') + QString::number(field->precision.toInt()) + QLatin1Char(')');
-            if (!q.exec(sql))
-                QuorlixDb::reportError(q.lastError(), nullptr, tr("Eroare"));
-            else if (q.next())
-                text = q.value(0).toString();
-            out += text.left(width).rightJustified(width);
+            out += serverFormat(field->groupSum, field->precision.toInt(), field->value).left(width).rightJustified(width);
         }
         return pos;
     }
@@ -576,7 +650,19 @@ void QListingEngine::render(QIODevice *device)
     expandConditionEscapes(t.footerConditions);
     expandByteEscapes(t.headerBand);
 
-    runQuery(buildQuery(t.headerFields, t.headerTables, t.headerConditions), t.headerFields);
+    m_renderFailed = false;
+    const auto finish = [&]() {
+        m_stream->flush();
+        if (own) {
+            m_stream.swap(own);
+            m_device = nullptr;
+        }
+    };
+    runQuery(buildQuery(t.headerFields, t.headerTables, t.headerConditions), t.headerFields, 2);
+    if (m_renderFailed) {
+        finish();
+        return;
+    }
     t.pageText = expandByteEscapes(t.pageText);
     writeHeader();
     m_balance = 0;
@@ -599,8 +685,11 @@ void QListingEngine::render(QIODevice *device)
     q.setForwardOnly(true);
     q.setNumericalPrecisionPolicy(QSql::HighPrecision);
     const bool ok = q.exec(buildQuery(fields, t.detailTables, t.detailConditions));
-    if (!ok)
-        QuorlixDb::reportError(q.lastError(), nullptr, tr("Eroare"));
+    if (!ok) {
+        queryFailed(q.lastError(), 5);
+        finish();
+        return;
+    }
     const bool repeatKey = !fields.isEmpty() && fields.first().name == QLatin1String("*");
     while (ok && q.next()) {
         for (int i = 0; i < fields.size(); ++i) {
@@ -674,13 +763,10 @@ void QListingEngine::render(QIODevice *device)
             writeLine(QString());
     }
     expandByteEscapes(t.footerBand);
-    runQuery(buildQuery(t.footerFields, t.footerTables, t.footerConditions), t.footerFields);
-    writeFooter();
-    m_stream->flush();
-    if (own) {
-        m_stream.swap(own);
-        m_device = nullptr;
-    }
+    runQuery(buildQuery(t.footerFields, t.footerTables, t.footerConditions), t.footerFields, 8);
+    if (!m_renderFailed)
+        writeFooter();
+    finish();
 }
 
 void QListingEngine::readWorkingDate()
@@ -746,6 +832,7 @@ int QListingEngine::runDefinition(const QString &idText, bool append)
         m_outputFile = q.value(1).toString().trimmed();
     }
     const QString output = m_outputFile.isEmpty() ? QString() : QuorlixData::reportPath(m_outputFile);
+    m_html = QuorlixPrint::isHtmlReport(output);
     // The template is read and its values checked before the output is
     // opened: a refused listing writes nothing.
     clearTemplate();
@@ -766,6 +853,8 @@ int QListingEngine::runDefinition(const QString &idText, bool append)
         QuorlixMessage::critical(nullptr, tr("Error"), tr("Nu pot scrie fisierul pentru listare ") + output);
         return QuorlixListing::Failed;
     }
+    // What the file held before this run: a listing that fails leaves it so.
+    const qint64 kept = append ? m_file.size() : 0;
     m_stream = std::make_unique<QTextStream>(&m_file);
     m_stream->setEncoding(m_dialect.utf8 ? QStringConverter::Utf8 : QStringConverter::System);
     m_device = &m_file;
@@ -773,7 +862,7 @@ int QListingEngine::runDefinition(const QString &idText, bool append)
     processEvents();
 
     readWorkingDate();
-    if (m_dialect.conditionEscapes.contains(QLatin1Char('a')))
+    if (m_dialect.conditionEscapes.contains(QLatin1Char('a')) && templateUsesEscape(m_template, QLatin1Char('a')))
         readJournalRows();
     const auto release = [this]() {
         m_stream.reset();
@@ -793,13 +882,26 @@ int QListingEngine::runDefinition(const QString &idText, bool append)
         }
         if (runProcessing(line)) {
             release();
+            discardOutput(output, kept);
             return QuorlixListing::ProcessingCancelled;
         }
     }
     render(&m_file);
     release();
     showStatus(QString());
+    if (m_renderFailed) {
+        discardOutput(output, kept);
+        return QuorlixListing::Failed;
+    }
     return m_listingId;
+}
+
+void QListingEngine::discardOutput(const QString &output, qint64 kept)
+{
+    if (kept > 0)
+        QFile::resize(output, kept);
+    else
+        QFile::remove(output);
 }
 
 bool QListingEngine::chooseListing(const QString &codePrefix, const QString &positionTable,

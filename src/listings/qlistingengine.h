@@ -17,6 +17,7 @@
 #include <memory>
 
 class QDialog;
+class QSqlError;
 class QPushButton;
 class QQuorlixWaitDialog;
 
@@ -95,7 +96,10 @@ public:
     void writeFooter();
 
     // Renders the parsed template into `device` (queries, bands); no processings.
+    // A query of the template that fails is reported (template file, section
+    // and its line) and stops the rendering: renderFailed() is then true.
     void render(QIODevice *device);
+    bool renderFailed() const { return m_renderFailed; }
 
     const QListingTemplate &parsed() const { return m_template; }
     QListingTemplate &parsed() { return m_template; }
@@ -104,6 +108,8 @@ public:
     void setParamS(const QString &paramS) { m_paramS = paramS; }
     void setParamI(int paramI) { m_paramI = QString::number(paramI); }
     void setJournalRows(int rows) { m_journalRows = rows; }
+    // Values go into an HTML report as HTML text (set from the output file's name).
+    void setHtmlOutput(bool html) { m_html = html; }
     // The statement text of a query built from the sections, as it is run.
     static QString buildQuery(const QList<QListingField> &fields, const QStringList &tables,
                               const QStringList &conditions);
@@ -116,7 +122,8 @@ protected:
     // The shared run around a chosen definition: files, date, template,
     // processings or printout, rendering. Returns the result to hand back.
     int runDefinition(const QString &idText, bool append);
-    // Runs one PROCEED line that is no printout code; true when it was cancelled.
+    // Runs one PROCEED line that is no printout code; true when it was
+    // cancelled or failed: the listing would show tables it did not fill.
     virtual bool runProcessing(const QString &line) = 0;
     // The modal chooser; sets m_listingId. False on cancel or no current row.
     bool chooseListing(const QString &codePrefix, const QString &positionTable, const QString &positionColumn,
@@ -135,22 +142,32 @@ protected:
 private:
     QString expand(const QString &text, const QString &letters) const;
     QString escapeValue(QChar letter) const;
-    void runQuery(const QString &sql, QList<QListingField> &fields);
+    void runQuery(const QString &sql, QList<QListingField> &fields, int marker);
+    // Leaves the output file of a listing that did not finish as it was
+    // before: `kept` bytes of an appended file, else no file.
+    static void discardOutput(const QString &output, qint64 kept);
     qsizetype placeholder(const QString &line, qsizetype pos, const QList<QListingField> &fields,
                           const QString &types, bool groupFooter, QString &out);
+    qsizetype placeholderText(const QString &line, qsizetype pos, const QList<QListingField> &fields,
+                              const QString &types, bool groupFooter, QString &out);
     QString renderLine(const QString &line, const QList<QListingField> &fields, const QString &types,
                        bool groupFooter);
     void writeLine(const QString &line);
     void clearTemplate();
     void closeWait();
 
+    void queryFailed(const QSqlError &error, int marker);
+
     QListingTemplate m_template;
+    QList<int> m_markerLines; // the template line of each "$$" marker, 0 when not read
+    bool m_renderFailed = false;
     QString m_year;
     QString m_month;
     QString m_day;
     int m_journalRows = -1; // -1: not counted (the current tables)
     int m_lastGroup = 0;
     double m_balance = 0;
+    bool m_html = false;
     QFile m_file;
     std::unique_ptr<QTextStream> m_stream;
     QIODevice *m_device = nullptr;

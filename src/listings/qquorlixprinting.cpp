@@ -1,9 +1,11 @@
 #include "qquorlixprinting.h"
 
+#include "quorlix_amounts.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_id_list.h"
 #include "quorlix_messages.h"
+#include "quorlix_print.h"
 #include "quorlix_printing_util.h"
 
 #include <QDate>
@@ -11,15 +13,22 @@
 #include <QTextStream>
 
 using namespace QuorlixPrintingUtil;
+using QuorlixPrint::htmlEscaped;
 
 namespace {
 
 const char *const kContext = "QQuorlixPrinting";
 
-// One value of the server's format(x,2) for an amount computed here.
+// One value of the server's format(x,2) for an amount computed here: worked
+// out here, the server asked only past the exact range.
 QString serverFormat(QSqlQuery &q, double value, bool *ok = nullptr)
 {
-    QString result;
+    QString result = QuorlixAmounts::groupedNumber(value);
+    if (!result.isEmpty()) {
+        if (ok)
+            *ok = true;
+        return result;
+    }
     const bool done = QuorlixPrintingUtil::exec(q, QStringLiteral("SELECT format(") + fixed(value) + QStringLiteral(",2)"),
                                                 {}, kContext);
     while (q.next())
@@ -66,8 +75,12 @@ bool QQuorlixPrinting::printBalantaGestiune(const QString &file)
     }
 
     const QString separator(76, QLatin1Char('-'));
-    s << "<html><head></head><body><table border=0><thead><tr><td><pre>" << Qt::endl;
-    s << company << Qt::endl;
+    // A line wider than the page (a long company name) wraps rather than
+    // running off the paper; the 76 columns of the balance fit as they are.
+    s << "<html><head><style>pre { white-space: pre-wrap; overflow-wrap: anywhere; }</style></head>"
+         "<body><table border=0><thead><tr><td><pre>"
+      << Qt::endl;
+    s << htmlEscaped(company) << Qt::endl;
     s << blanks(59) << year << ' ' << monthName(month.toInt()) << Qt::endl;
     s << blanks(29) << "BALANTA DE GESTIUNE" << Qt::endl;
     s << "</pre></td></tr></thead><tbody><tr><td><pre>" << Qt::endl;
@@ -77,13 +90,13 @@ bool QQuorlixPrinting::printBalantaGestiune(const QString &file)
         run(q, QStringLiteral("SELECT value_account, name_account, format(suma,2), cont_gest FROM quorlix_cont_gest ")
                    + condition);
         while (q.next())
-            s << "             - " << cut(q.value(1).toString(), 40) << ' ' << right(q.value(2).toString(), 20)
-              << Qt::endl;
+            s << "             - " << htmlEscaped(cut(q.value(1).toString(), 40)) << ' '
+              << htmlEscaped(right(q.value(2).toString(), 20)) << Qt::endl;
         s << separator << Qt::endl;
         double sum = 0;
         run(q, QStringLiteral("SELECT format(sum(suma),2), sum(suma) FROM quorlix_cont_gest ") + condition);
         while (q.next()) {
-            s << label << right(q.value(0).toString(), 30) << Qt::endl;
+            s << label << htmlEscaped(right(q.value(0).toString(), 30)) << Qt::endl;
             sum = q.value(1).toDouble();
         }
         s << separator << Qt::endl;
@@ -93,7 +106,7 @@ bool QQuorlixPrinting::printBalantaGestiune(const QString &file)
         bool ok = false;
         const QString shown = serverFormat(q, value, &ok);
         if (ok)
-            s << label << right(shown, 30) << Qt::endl;
+            s << label << htmlEscaped(right(shown, 30)) << Qt::endl;
     };
 
     // An activity: its revenue and expenses, each with its total, then its result.
@@ -147,7 +160,7 @@ bool QQuorlixPrinting::printMonetar(const QString &file)
     QSqlQuery q(QuorlixDb::company());
 
     const QString company = companyName(q, kContext);
-    s << "<html><body><font face='arial' size=4> <p>" << company << "</p>" << Qt::endl;
+    s << "<html><body><font face='arial' size=4> <p>" << htmlEscaped(company) << "</p>" << Qt::endl;
     s << " <h2 align='center'> M O N E T A R</h2><p>&nbsp;</p> "
       << "<p align='center'><table width='70%' border='1' cellpadding='4' cellspacing='0'>" << Qt::endl;
     s << "<tr><td align='center'><b>Moneda</b></td><td align='center'><b>Cantitate</b></td>"
@@ -155,13 +168,14 @@ bool QQuorlixPrinting::printMonetar(const QString &file)
     run(q, QStringLiteral("SELECT tip_moneda, cantitate, format(valoare,2) "
                           "FROM monetar WHERE cantitate<>0 ORDER BY tip_moneda"));
     while (q.next())
-        s << " <tr><td align='right'>" << q.value(0).toString() << "</td><td align='right'>" << q.value(1).toString()
-          << "</td><td align='right'>" << q.value(2).toString() << "</td></tr>";
+        s << " <tr><td align='right'>" << htmlEscaped(q.value(0).toString()) << "</td><td align='right'>"
+          << htmlEscaped(q.value(1).toString()) << "</td><td align='right'>" << htmlEscaped(q.value(2).toString())
+          << "</td></tr>";
     s << "<tr><td colspan='2' align='right'> Total valoare</td><td align='right'>";
     // Recomputed from the counts, not summed from the stored values.
     run(q, QStringLiteral("SELECT format(sum(cantitate*tip_moneda),2) FROM monetar"));
     while (q.next())
-        s << "<b>" << q.value(0).toString() << "</b>";
+        s << "<b>" << htmlEscaped(q.value(0).toString()) << "</b>";
     s << "</td></tr></table></p></font></body></html>" << Qt::endl;
     return false;
 }
@@ -201,18 +215,31 @@ bool QQuorlixPrinting::printPontaj(const QString &file, const QString &idSalarLi
 
     s << "<html>" << Qt::endl;
     s << "<meta http-equiv='Content-Type' content='text/html; charset=utf-8'>" << Qt::endl;
+    // A month of day columns needs the page's width: landscape, a small size,
+    // fixed columns that share the width, so that no day runs off the page,
+    // and names that wrap inside their cell.
+    s << "<style>@page { size: landscape; } table.pontaj { table-layout: fixed; border-collapse: collapse; "
+         "font-size: 8pt; } td { overflow-wrap: anywhere; }</style>"
+      << Qt::endl;
     s << "<body>" << Qt::endl;
-    s << "<font face='Arial' size=4> <p>" << company << "</p>" << Qt::endl;
+    s << "<font face='Arial' size=4> <p>" << htmlEscaped(company) << "</p>" << Qt::endl;
     s << " <p align='center'><b>P O N T A J</b><br>" << Qt::endl;
     s << "luna " << months[first.isValid() ? first.month() : 0] << ' '
       << (first.isValid() ? QString::number(first.year()) : QString()) << "</p>" << Qt::endl;
     s << "<p>&nbsp;</p> " << Qt::endl;
-    s << "<p align='center'><table width='90%' border='1' cellpadding='4' cellspacing='0'><thead>" << Qt::endl;
+    // Shares of the table's width: the name, the total, then the days.
+    const int nameShare = 20;
+    const int totalShare = 6;
+    const QString dayShare = days > 0 ? QString::number(double(100 - nameShare - totalShare) / days, 'f', 3)
+                                      : QString();
+    s << "<p align='center'><table class='pontaj' width='100%' border='1' cellpadding='2' cellspacing='0'><thead>"
+      << Qt::endl;
     s << "<tr>" << Qt::endl;
-    s << "<td nowrap><b>Nume si prenume</b></td>" << Qt::endl;
-    s << "<td nowrap><b>Total ore<br>lucrate</b></td>" << Qt::endl;
+    s << "<td width='" << nameShare << "%'><b>Nume si prenume</b></td>" << Qt::endl;
+    s << "<td width='" << totalShare << "%'><b>Total ore<br>lucrate</b></td>" << Qt::endl;
     for (int d = 1; d <= days; ++d)
-        s << "<td align='center' width='20'><b>" << (d <= 9 ? "&nbsp;" : "") << d << "</b></td>" << Qt::endl;
+        s << "<td align='center' width='" << dayShare << "%'><b>" << (d <= 9 ? "&nbsp;" : "") << d << "</b></td>"
+          << Qt::endl;
     s << "</tr></thead><tbody>" << Qt::endl;
 
     // The list is put into the statement: only "(1,2,3)" is taken.
@@ -236,10 +263,10 @@ bool QQuorlixPrinting::printPontaj(const QString &file, const QString &idSalarLi
                     total += hours;
             }
             s << "<tr>" << Qt::endl;
-            s << "<td nowrap align='left'>" << q.value(0).toString() << "</td>" << Qt::endl;
+            s << "<td align='left'>" << htmlEscaped(q.value(0).toString()) << "</td>" << Qt::endl;
             s << "<td align='center'>" << total << "</td>" << Qt::endl;
             for (int d = 1; d <= days; ++d)
-                s << "<td align='center'>" << (d <= 10 ? "&nbsp;" : "") << q.value(d).toString() << "</td> "
+                s << "<td align='center'>" << (d <= 10 ? "&nbsp;" : "") << htmlEscaped(q.value(d).toString()) << "</td> "
                   << Qt::endl;
             s << "</tr>" << Qt::endl;
         }
@@ -256,8 +283,8 @@ bool QQuorlixPrinting::printPontaj(const QString &file, const QString &idSalarLi
         s << "<tr>" << Qt::endl;
         for (int i = 0; i < 3; ++i)
             s << "<td width = '20%'>" << "&nbsp;" << "</td>";
-        s << "<td nowrap align='center'>" << q.value(0).toString() << "<br>" << q.value(1).toString() << "</td>"
-          << Qt::endl;
+        s << "<td align='center'>" << htmlEscaped(q.value(0).toString()) << "<br>" << htmlEscaped(q.value(1).toString())
+          << "</td>" << Qt::endl;
         s << "<td width = '20%'>" << "&nbsp;" << "</td>" << "</tr>" << Qt::endl;
     }
     s << "</table>" << Qt::endl;

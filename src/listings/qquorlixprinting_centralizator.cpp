@@ -14,6 +14,11 @@ namespace {
 
 const char *const kContext = "QQuorlixPrinting";
 
+// A column of `width` characters, its text right-aligned: a wider text is
+// written whole, always after one blank, so that it never runs into the
+// column before it.
+QString cell(const QString &text, int width) { return QLatin1Char(' ') + right(text, width - 1); }
+
 } // namespace
 
 void QQuorlixPrinting::readCentralizatorColumns(QSqlQuery &q, int debitCredit, QList<AccountColumn> *columns)
@@ -100,10 +105,10 @@ bool QQuorlixPrinting::printCentralizator(bool archive, const QString &file, int
                 }
         }
         for (const AccountColumn &c : std::as_const(m_debitAccounts))
-            s << right(fixed(c.rowAmount), 12);
+            s << cell(fixed(c.rowAmount), 12);
         s << '|';
         for (const AccountColumn &c : std::as_const(m_creditAccounts))
-            s << right(fixed(c.rowAmount), 12);
+            s << cell(fixed(c.rowAmount), 12);
         s << Qt::endl;
     }
 
@@ -115,11 +120,11 @@ bool QQuorlixPrinting::printCentralizator(bool archive, const QString &file, int
         int position = 0;
         for (const AccountColumn &c : std::as_const(m_debitAccounts))
             if (position++ % 2 == parity)
-                s << right(fixed(c.total), 24);
+                s << cell(fixed(c.total), 24);
         s << ' ';
         for (const AccountColumn &c : std::as_const(m_creditAccounts))
             if (position++ % 2 == parity)
-                s << right(fixed(c.total), 24);
+                s << cell(fixed(c.total), 24);
         s << Qt::endl;
     }
 
@@ -144,10 +149,10 @@ void QQuorlixPrinting::printCentralizatorHeader(int debitWidth, int creditWidth)
     s << dashes << Qt::endl;
     s << blanks(43);
     for (const AccountColumn &c : std::as_const(m_debitAccounts))
-        s << right(c.valueAccount, 12);
+        s << cell(c.valueAccount, 12);
     s << '|';
     for (const AccountColumn &c : std::as_const(m_creditAccounts))
-        s << right(c.valueAccount, 12);
+        s << cell(c.valueAccount, 12);
     s << Qt::endl;
     s << dashes << Qt::endl;
 }

@@ -1,6 +1,7 @@
 // The account statement in its wide and narrow layouts.
 #include "qquorlixprinting.h"
 
+#include "quorlix_amounts.h"
 #include "quorlix_db.h"
 #include "quorlix_printing_util.h"
 
@@ -108,7 +109,6 @@ bool QQuorlixPrinting::printFisa(const QString &file, bool narrow)
                           "AND date_operation BETWEEN ? AND ? "
                           "ORDER BY date_operation, id_jurnal, quorlix_centr_doc.id_centr_doc, debit_credit"),
         {account, from, until});
-    QSqlQuery formatQuery(QuorlixDb::company());
     bool utf8 = false;
     while (q.next()) {
         if (narrow && !utf8) {
@@ -138,12 +138,11 @@ bool QQuorlixPrinting::printFisa(const QString &file, bool narrow)
         s << left(text(q.value(2)), 10) << ' ';
         if (narrow) {
             s << cut(q.value(6).toString(), 30) << ' ' << cut(q.value(5).toString(), 10) << ' ' << amountField;
-            QString shown;
-            bool formattedOk = run(formatQuery, QStringLiteral("SELECT format(") + fixed(balance) + QStringLiteral(",2)"));
-            while (formatQuery.next())
-                shown = formatQuery.value(0).toString();
-            // Without the server's form the balance still ends its own line.
-            if (!formattedOk)
+            // Formatted here: a statement of thousands of lines would otherwise
+            // ask the server once a line. Past the exact range the balance
+            // still ends its own line.
+            QString shown = QuorlixAmounts::groupedNumber(balance);
+            if (shown.isEmpty())
                 shown = fixed(balance);
             s << left(shown, 20) << suffix << Qt::endl;
         } else {

@@ -163,8 +163,11 @@ void QSalarExport::expandConditionEscapes(QStringList &lines)
         l = expandEscapes(l);
 }
 
-QByteArray QSalarExport::columnBytes(const Field &f, const QVariant &value)
+QByteArray QSalarExport::columnBytes(const Field &f, const QVariant &value, const DbfFormat::CodePage &codePage,
+                                     bool *fits)
 {
+    if (fits)
+        *fits = true;
     const int width = qMax(0, f.width.toInt());
     DbfField column;
     column.length = quint8(qMin(width, 255));
@@ -175,16 +178,19 @@ QByteArray QSalarExport::columnBytes(const Field &f, const QVariant &value)
             text.truncate(nul);
         if (f.type == QLatin1String("c"))
             text.remove(QLatin1Char(' '));
+        text = codePage.isSet() ? codePage.withBaseLetters(text) : DbfFormat::baseLetters(text);
         column.type = QLatin1Char('C');
-        return DbfFormat::fieldBytes(column, text);
+        return DbfFormat::fieldBytes(column, text, nullptr, codePage);
     }
     if (f.type == QLatin1String("N")) {
         const QString text = QString::number(value.toDouble(), 'f', qMax(0, f.decimals.toInt()));
         column.type = QLatin1Char('N');
-        bool fits = true;
-        const QByteArray bytes = DbfFormat::fieldBytes(column, text, &fits);
+        bool fit = true;
+        const QByteArray bytes = DbfFormat::fieldBytes(column, text, &fit);
+        if (fits)
+            *fits = fit;
         // A number too wide for its column is starred: the record keeps its length.
-        return fits ? bytes : QByteArray(column.length, '*');
+        return fit ? bytes : QByteArray(column.length, '*');
     }
     if (f.type == QLatin1String("D")) {
         column.type = QLatin1Char('D');
@@ -213,10 +219,34 @@ int QSalarExport::writeRecords(const QList<Field> &fields, const QStringList &ta
         return -1;
     }
     int count = 0;
+    const DbfFormat::CodePage codePage = DbfFormat::CodePage::ofHeader(m_bytes);
+    DbfFormat::Header structure;
+    DbfFormat::parseHeader(m_bytes, &structure);
     while (q.next()) {
         m_bytes.append(' ');
-        for (int i = 0; i < fields.size(); ++i)
-            m_bytes.append(columnBytes(fields.at(i), q.value(i)));
+        int column = 0; // the structure file's field of the line
+        for (int i = 0; i < fields.size(); ++i) {
+            bool fits = true;
+            const QByteArray bytes = columnBytes(fields.at(i), q.value(i), codePage, &fits);
+            if (!fits) {
+                // A starred amount would reach the bank or the authority as no
+                // amount at all: the file is not written.
+                QString who;
+                for (int k = 0; k < fields.size() && who.isEmpty(); ++k)
+                    if (fields.at(k).type.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0)
+                        who = q.value(k).toString().simplified();
+                const QString name = column < structure.fields.size() ? structure.fields.at(column).name
+                                                                      : fields.at(i).expression;
+                QuorlixMessage::critical(nullptr, tr("Error"),
+                                         tr("Suma %1 a campului %2 nu incape in cele %3 caractere ale sale, la "
+                                            "inregistrarea lui %4.\nFisierul %5 nu s-a scris.")
+                                             .arg(q.value(i).toString(), name, fields.at(i).width, who, m_outputFile));
+                return -1;
+            }
+            if (!bytes.isEmpty())
+                ++column;
+            m_bytes.append(bytes);
+        }
         ++count;
     }
     return count;

@@ -3,6 +3,8 @@
 // record per row of the export template's header, detail and footer queries.
 #pragma once
 
+#include "dbf_format.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -37,8 +39,13 @@ public:
     QString expandEscapes(const QString &text) const;
     // Replaces the "~" codes of `name` for the date and fiscal code given.
     static QString expandFileName(const QString &name, const QDate &current, const QString &fiscalCode);
-    // The bytes one field line writes for `value` (exactly the column's length).
-    static QByteArray columnBytes(const Field &field, const QVariant &value);
+    // The bytes one field line writes for `value` (exactly the column's
+    // length), text in `codePage`: a letter it lacks goes in as its base
+    // letter, and with no code page (the structure file names none) every
+    // letter does, so that any reader takes the text as written. A number
+    // wider than its column is starred and turns *fits false.
+    static QByteArray columnBytes(const Field &field, const QVariant &value,
+                                  const DbfFormat::CodePage &codePage = DbfFormat::CodePage(), bool *fits = nullptr);
 
 private:
     void splitFieldLines(QList<Field> &fields);

@@ -640,6 +640,7 @@ void QSalarEditor::importSalar()
         const QString salarii = settings.value(QStringLiteral("salarimport/dbfsalarii"), QStringLiteral("SALARII.DBF"))
                                     .toString();
         bool loaded = false;
+        DbfTableLock personalHold, salariiHold; // until the processing has read the tables
         if (!QuorlixAccounting::isBareFileName(personal) || !QuorlixAccounting::isBareFileName(salarii)) {
             QuorlixMessage::critical(this, tr("Error"),
                                      tr("Numele fisierului nu este permis: %1")
@@ -647,8 +648,10 @@ void QSalarEditor::importSalar()
         } else {
             // The processing reads both tables: after a failed load it would
             // work on the tables of an earlier import.
-            loaded = QDbfEditor::loadTables(QuorlixAccounting::findFileInFolder(folder->text(), personal), this)
-                     && QDbfEditor::loadTables(QuorlixAccounting::findFileInFolder(folder->text(), salarii), this);
+            loaded = QDbfEditor::loadTables(QuorlixAccounting::findFileInFolder(folder->text(), personal), this,
+                                            nullptr, &personalHold)
+                     && QDbfEditor::loadTables(QuorlixAccounting::findFileInFolder(folder->text(), salarii), this,
+                                               nullptr, &salariiHold);
         }
         if (loaded) {
             QPrelucrariSalarii engine;

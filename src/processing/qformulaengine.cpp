@@ -5,16 +5,18 @@
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
+#include "quorlix_run_report.h"
 #include "quorlix_statement_check.h"
 #include "quorlix_ui.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -92,13 +94,15 @@ QString QFormulaEngine::formulaFileName(QSqlDatabase &db)
     return name;
 }
 
-bool QFormulaEngine::executeStatement(QSqlDatabase &db, const QString &text, QSqlError *error)
+bool QFormulaEngine::executeStatement(QSqlDatabase &db, const QString &text, QSqlError *error, int *affected)
 {
     showStatus(text);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QSqlQuery q(db);
-    if (q.prepare(text) && q.exec())
+    if (q.prepare(text) && q.exec()) {
+        *affected = q.numRowsAffected();
         return true;
+    }
     // Reported by run() once the transaction is rolled back: its locks must
     // not wait on the box.
     *error = q.lastError();
@@ -169,11 +173,13 @@ bool QFormulaEngine::run(int mode, const QString &code, const QString &condition
                                  tr("Numele fisierului de formule nu este permis: %1").arg(storedName));
         return true;
     }
-    QFile file(QuorlixFormula::resolveFile(storedName, m_config.engine));
-    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        QuorlixMessage::critical(nullptr, tr("Error"), tr("Nu gasesc fisierul pentru formule"));
+    // The file is read once, whole: a file in another encoding is refused
+    // before any of it runs, rather than stored with characters it never held.
+    QByteArray bytes;
+    if (!QuorlixRunReport::readUtf8File(QuorlixFormula::resolveFile(storedName, m_config.engine), storedName, &bytes))
         return true;
-    }
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
 
     QuorlixFormula::EscapeValues values;
     values.year = m_year;
@@ -214,10 +220,7 @@ bool QFormulaEngine::run(int mode, const QString &code, const QString &condition
                 reportMissing(checked.code);
             return true;
         }
-        if (!file.seek(0)) {
-            QuorlixMessage::critical(nullptr, tr("Error"), tr("Nu gasesc fisierul pentru formule"));
-            return true;
-        }
+        file.seek(0);
     }
 
     QuorlixDb::Transaction transaction(db);
@@ -229,6 +232,9 @@ bool QFormulaEngine::run(int mode, const QString &code, const QString &condition
     QuorlixFormula::Reader reader(&file, m_config.engine, values);
     bool failed = false;
     QSqlError failure;
+    QString failedSection;
+    QString failedStatement;
+    int failedLine = 0;
     reader.onDialog = [&](const QString &dialogCode) {
         showStatus(QString());
         if (askParameters(dialogCode))
@@ -238,20 +244,45 @@ bool QFormulaEngine::run(int mode, const QString &code, const QString &condition
         m_cancelled = true;
         return false;
     };
+    // A run meant to post documents that posted none says so: an import of a
+    // month without entries, a closing with nothing left to close.
+    static const QRegularExpression posting(QStringLiteral("\\bINSERT\\s+INTO\\s+`?quorlix_centr_row\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    bool meantToPost = false;
+    qlonglong posted = 0;
     reader.onStatement = [&](const QString &text) {
-        if (executeStatement(db, text, &failure))
+        int affected = 0;
+        if (executeStatement(db, text, &failure, &affected)) {
+            if (posting.match(text).hasMatch()) {
+                meantToPost = true;
+                posted += qMax(0, affected);
+            }
             return true;
+        }
         failed = true;
+        failedSection = reader.sectionCode();
+        failedStatement = text;
+        failedLine = reader.statementLines().value(0);
         return false;
+    };
+    const auto reportFailure = [&]() {
+        QuorlixRunReport::reportFailure(storedName, failedSection, failedLine, failure, failedStatement, tr("Eroare"),
+                                        true);
     };
     const QuorlixFormula::ReadResult result = reader.run(codes);
 
     wait.reset();
     showStatus(QString());
+    // The server went away: the transaction went with the connection.
+    if (failed && QuorlixDb::isConnectionLost(failure)) {
+        transaction.rollback();
+        reportFailure();
+        return true;
+    }
     // A procedure that commits, for one, ends the transaction unseen by the check.
     if (QuorlixStatementCheck::endedEarly(db, transaction, failure)) {
         if (failed)
-            QuorlixDb::reportError(failure, nullptr, tr("Eroare"));
+            reportFailure();
         return true;
     }
     if (result.status == QuorlixFormula::ReadResult::SectionMissing) {
@@ -264,13 +295,17 @@ bool QFormulaEngine::run(int mode, const QString &code, const QString &condition
         if (failed && QuorlixStatementCheck::isConcurrencyError(failure))
             QuorlixMessage::critical(nullptr, tr("Eroare"), QuorlixStatementCheck::concurrencyText());
         else if (failed)
-            QuorlixDb::reportError(failure, nullptr, tr("Eroare"));
+            reportFailure();
         return failed;
     }
     if (!transaction.commit()) {
         QuorlixDb::reportError(transaction.lastError(), nullptr, tr("Eroare"));
         return true;
     }
+    if (meantToPost && posted == 0)
+        QuorlixMessage::information(nullptr, tr("Prelucrari"),
+                                    tr("Prelucrarea s-a terminat fara sa inregistreze vreun document: nu a gasit "
+                                       "nimic de inregistrat."));
     return false;
 }
 

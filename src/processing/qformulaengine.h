@@ -67,7 +67,8 @@ private:
     bool readOptions(QSqlDatabase &db, int *confirm, int *archiveNo);
     QStringList formulaCodes(QSqlDatabase &db, int mode, const QString &code);
     QString formulaFileName(QSqlDatabase &db);
-    bool executeStatement(QSqlDatabase &db, const QString &text, QSqlError *error);
+    // `affected` receives the rows the statement changed.
+    bool executeStatement(QSqlDatabase &db, const QString &text, QSqlError *error, int *affected);
 
     Config m_config;
     int m_chosenId = 0;

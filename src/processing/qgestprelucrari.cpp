@@ -6,6 +6,7 @@
 #include "quorlix_schema_check.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
+#include "quorlix_run_report.h"
 #include "quorlix_statement_check.h"
 
 #include <QCoreApplication>
@@ -48,6 +49,9 @@ struct QGestPrelucrari::Run {
     bool showProgress = false;
     QString argumentI;
     QString argumentJ;
+    QString fileName; // named with the section in the box of a failing statement
+    QString section;
+    QList<Statement> *collected = nullptr; // every statement closed, when asked for
     // A check run executes nothing and asks nothing: it stops at the first
     // statement that would end the transaction and names it.
     bool checkOnly = false;
@@ -89,15 +93,25 @@ QString QGestPrelucrari::replaceEscapes(const QString &line, const std::function
 {
     QString out;
     out.reserve(line.size() + 16);
+    QChar quote; // the quote the line is inside of at this point, if any
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line.at(i);
         if (c != QLatin1Char('\\')) {
+            if (c == QLatin1Char('`') || c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+                if (quote.isNull())
+                    quote = c;
+                else if (quote == c)
+                    quote = QChar();
+            }
             out += c;
             continue;
         }
         if (++i >= line.size())
             break;
-        out += valueOf(line.at(i));
+        QString value = valueOf(line.at(i));
+        if (quote == QLatin1Char('`'))
+            value.replace(QLatin1Char('`'), QLatin1String("``"));
+        out += value;
     }
     return out;
 }
@@ -123,13 +137,11 @@ QGestPrelucrari::FileState QGestPrelucrari::readSection(const QString &fileName,
                                                         QStringList *lines, int *firstLine)
 {
     // Only the data folder is searched, under the name given and then in "gest/".
-    const QString path = QuorlixData::find(fileName, {QStringLiteral("gest")});
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QuorlixMessage::critical(nullptr, tr("Error"), tr("Nu gasesc fisierul pentru formule"));
+    // A file that is not UTF-8 is refused whole, before any of it runs.
+    QByteArray bytes;
+    if (!QuorlixRunReport::readUtf8File(QuorlixData::find(fileName, {QStringLiteral("gest")}), fileName, &bytes))
         return FileState::Missing;
-    }
-    QTextStream in(&file);
+    QTextStream in(bytes);
     in.setEncoding(QStringConverter::Utf8);
     const QString header = QStringLiteral("$$") + section;
     bool found = false;
@@ -172,6 +184,49 @@ QGestPrelucrari::Outcome QGestPrelucrari::runLines(Run &run, const QStringList &
 {
     m_pending.clear();
     m_pendingLines.clear();
+    // Runs (or, in a check run, looks at) the pending statement.
+    const auto close = [&]() {
+        QString text;
+        for (const QString &part : std::as_const(m_pending))
+            text += QLatin1Char('\n') + part;
+        const QList<int> textLines = m_pendingLines;
+        m_pending.clear();
+        m_pendingLines.clear();
+        if (textLines.isEmpty())
+            return Outcome::Processed;
+        if (run.collected) {
+            run.collected->append({textLines, text});
+            return Outcome::Processed;
+        }
+        if (run.checkOnly) {
+            const QuorlixStatementCheck::Finding finding = QuorlixStatementCheck::findTransactionEnd(text);
+            if (finding.found()) {
+                run.refusedLine = QuorlixStatementCheck::lineAt(text, finding.offset, textLines);
+                run.refusedStatement = finding.statement;
+                return Outcome::Failed;
+            }
+        } else if (!m_cancelled && !text.trimmed().isEmpty()) {
+            // A line of blanks after an empty line closes a "statement" of
+            // blanks only; the server would refuse it as an empty query.
+            keepPainted();
+            if (!run.server || run.showProgress) {
+                showStatus(text);
+                keepPainted();
+            }
+            if (!run.query->prepare(text) || !run.query->exec()) {
+                const QSqlError error = run.query->lastError();
+                // A section on the company connection is one transaction,
+                // which a lost connection takes with it.
+                run.boxes.append({run.server ? tr("Eroare uu") : tr("Eroare"),
+                                  !run.server && QuorlixDb::isConnectionLost(error)
+                                      ? QuorlixRunReport::connectionLostText()
+                                      : QuorlixRunReport::failureText(run.fileName, run.section, textLines.first(),
+                                                                      error, text)});
+                return Outcome::Failed;
+            }
+        }
+        return Outcome::Processed;
+    };
     for (qsizetype n = 0; n < lines.size(); ++n) {
         // The server operation decides a line's kind on its simplified text.
         const QString line = run.server ? lines.at(n).simplified() : lines.at(n);
@@ -186,40 +241,15 @@ QGestPrelucrari::Outcome QGestPrelucrari::runLines(Run &run, const QStringList &
                                            run.argumentJ, run.server));
             m_pendingLines.append(run.firstLine + int(n));
         }
-        if (line.trimmed().isEmpty() && !m_pending.isEmpty()) {
-            QString text;
-            for (const QString &part : std::as_const(m_pending))
-                text += QLatin1Char('\n') + part;
-            const QList<int> textLines = m_pendingLines;
-            m_pending.clear();
-            m_pendingLines.clear();
-            if (run.checkOnly) {
-                const QuorlixStatementCheck::Finding finding = QuorlixStatementCheck::findTransactionEnd(text);
-                if (finding.found()) {
-                    run.refusedLine = QuorlixStatementCheck::lineAt(text, finding.offset, textLines);
-                    run.refusedStatement = finding.statement;
-                    return Outcome::Failed;
-                }
-            } else if (!m_cancelled && !text.trimmed().isEmpty()) {
-                // A line of blanks after an empty line closes a "statement" of
-                // blanks only; the server would refuse it as an empty query.
-                keepPainted();
-                if (!run.server || run.showProgress) {
-                    showStatus(text);
-                    keepPainted();
-                }
-                if (!run.query->prepare(text) || !run.query->exec()) {
-                    run.boxes.append({run.server ? tr("Eroare uu") : tr("Eroare"), run.query->lastError().text() + text});
-                    return Outcome::Failed;
-                }
-            }
-        }
+        // The last statement of the section runs whether or not an empty line
+        // stands between it and the "$$" line.
+        if ((line.trimmed().isEmpty() || sectionEnd) && close() == Outcome::Failed)
+            return Outcome::Failed;
         if (sectionEnd)
-            break; // pending lines without their closing empty line are dropped
+            return Outcome::Processed;
     }
-    m_pending.clear();
-    m_pendingLines.clear();
-    return Outcome::Processed;
+    // ... and so does the last one of the file.
+    return close();
 }
 
 bool QGestPrelucrari::runScript(const QString &section, const QString &fileName, const QString &argument)
@@ -260,6 +290,8 @@ bool QGestPrelucrari::runScript(const QString &section, const QString &fileName,
     check.checkOnly = true;
     check.argumentI = argument;
     check.firstLine = firstLine;
+    check.fileName = fileName;
+    check.section = section;
     if (runLines(check, lines) == Outcome::Failed) {
         QuorlixStatementCheck::reportRefusal(fileName, section, check.refusedLine, check.refusedStatement);
         return true;
@@ -285,9 +317,18 @@ bool QGestPrelucrari::runScript(const QString &section, const QString &fileName,
     Run run;
     run.query = &query;
     run.argumentI = argument;
+    run.firstLine = firstLine;
+    run.fileName = fileName;
+    run.section = section;
     const Outcome outcome = runLines(run, lines);
     const QSqlError failure = outcome == Outcome::Failed ? query.lastError() : QSqlError();
     query.finish();
+    // The server went away: the transaction went with the connection.
+    if (QuorlixDb::isConnectionLost(failure)) {
+        transaction.rollback();
+        run.report();
+        return true;
+    }
     // A procedure that commits, for one, ends the transaction unseen by the check.
     if (QuorlixStatementCheck::endedEarly(db, transaction, failure)) {
         run.report();
@@ -313,6 +354,22 @@ bool QGestPrelucrari::runScript(const QString &section, const QString &fileName,
     return false;
 }
 
+bool QGestPrelucrari::sectionStatements(const QString &section, const QString &fileName, bool server,
+                                        QList<Statement> *statements)
+{
+    QStringList lines;
+    int firstLine = 0;
+    if (readSection(fileName, section, &lines, &firstLine) != FileState::Found)
+        return false;
+    Run look;
+    look.checkOnly = true;
+    look.server = server;
+    look.firstLine = firstLine;
+    look.collected = statements;
+    runLines(look, lines);
+    return true;
+}
+
 bool QGestPrelucrari::runServerScript(bool showProgress, const QString &section, const QString &fileName,
                                       const QString &argumentI, const QString &argumentJ)
 {
@@ -331,6 +388,9 @@ bool QGestPrelucrari::runServerScript(bool showProgress, const QString &section,
         Run run;
         run.query = &query;
         run.server = true;
+        run.firstLine = firstLine;
+        run.fileName = fileName;
+        run.section = section;
         run.showProgress = showProgress;
         run.argumentI = argumentI;
         run.argumentJ = argumentJ;

@@ -1,8 +1,10 @@
 // Runs one section of a sectioned SQL script file shipped in the data folder.
+// The file is UTF-8; one in another encoding is refused before anything runs.
 //
 // File format: a section starts at the line "$$" + code and ends at the next
 // line beginning with "$$" or at the end of the file. Inside it "#" lines are
-// comments, an empty (or white-space) line executes the pending statement, a
+// comments, an empty (or white-space) line executes the pending statement (so
+// do the "$$" line and the end of the file), a
 // "$code" line opens the parameter dialog of that code, and every other line is
 // appended to the pending statement after its escapes are expanded:
 //   \y \m \d  working date (runScript only; no leading zeros)
@@ -67,6 +69,18 @@ public:
     bool createCompany(const QString &databaseName, const QString &companyName,
                        const QString &fileName = QStringLiteral("new_company.sql"));
 
+    // A statement as the runner closes it: the file line of each of its lines
+    // and its text (escapes expanded).
+    struct Statement {
+        QList<int> lines;
+        QString text;
+    };
+    // The statements of `section` as a run would hand them to the server, in
+    // order; nothing is run, checked or asked.
+    // False (a box shown) when the file or the section is missing or refused.
+    bool sectionStatements(const QString &section, const QString &fileName, bool server,
+                           QList<Statement> *statements);
+
     // True once the user has cancelled a parameter dialog; every later
     // statement of this runner is skipped.
     bool isCancelled() const { return m_cancelled; }
@@ -79,7 +93,9 @@ public:
     static QString escapeValue(const QString &value);
     // The backslash walk shared by scripts and formula files: each "\x" is
     // replaced by valueOf('x') (empty: the escape vanishes with its letter);
-    // a trailing backslash is dropped.
+    // a trailing backslash is dropped. Inside a backtick-quoted name of the
+    // line (a work table named after the user) a backtick of the value is
+    // doubled, so that a value can never end the name.
     static QString replaceEscapes(const QString &line, const std::function<QString(QChar)> &valueOf);
 
 signals:

@@ -66,8 +66,10 @@ bool Reader::readLine(QString *line)
         bytes.chop(1);
     if (bytes.endsWith('\r'))
         bytes.chop(1);
+    if (m_lineNumber == 0 && bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3); // the byte order mark some editors put first
     ++m_lineNumber;
-    *line = QString::fromLocal8Bit(bytes);
+    *line = QString::fromUtf8(bytes);
     return true;
 }
 
@@ -76,6 +78,17 @@ ReadResult Reader::run(const QStringList &codes)
     ReadResult result;
     QStringList pending;
     QList<int> pendingLines;
+    // Hands the pending statement over; false when the callback stops the run.
+    const auto close = [&]() {
+        QString text;
+        for (const QString &part : std::as_const(pending))
+            text += QLatin1Char('\n') + part;
+        pending.clear();
+        m_statementLines = pendingLines;
+        pendingLines.clear();
+        // A statement of blanks only would reach the server as an empty query.
+        return text.trimmed().isEmpty() || !onStatement || onStatement(text);
+    };
     QString line;
     for (const QString &code : codes) {
         const QString header = QStringLiteral("$$") + code;
@@ -107,21 +120,19 @@ ReadResult Reader::run(const QStringList &codes)
                 pending.append(expandLine(line, m_engine, m_values));
                 pendingLines.append(m_lineNumber);
             }
-            if (isStatementEnd(line, m_engine)) {
-                QString text;
-                for (const QString &part : std::as_const(pending))
-                    text += QLatin1Char('\n') + part;
-                pending.clear();
-                m_statementLines = pendingLines;
-                pendingLines.clear();
-                // A statement of blanks only would reach the server as an empty query.
-                if (!text.trimmed().isEmpty() && onStatement && !onStatement(text)) {
-                    result.status = ReadResult::Stopped;
-                    return result;
-                }
+            // The last statement of a section runs whether or not an empty
+            // line stands between it and the "$$" line.
+            if ((isStatementEnd(line, m_engine) || sectionEnd) && !close()) {
+                result.status = ReadResult::Stopped;
+                return result;
             }
             if (sectionEnd)
                 break;
+        }
+        // ... and so does the last one of the file.
+        if (!close()) {
+            result.status = ReadResult::Stopped;
+            return result;
         }
     }
     return result;

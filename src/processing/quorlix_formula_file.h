@@ -67,7 +67,10 @@ public:
     // false to stop the run.
     std::function<bool(const QString &statement)> onStatement;
 
-    // Reads the sections of `codes` in list order, in one forward pass.
+    // Reads the sections of `codes` in list order, in one forward pass. The
+    // lines are UTF-8 (the engines refuse a file in another encoding before
+    // reading it). A section's "$$" line and the end of the file close the
+    // pending statement as an empty line does.
     ReadResult run(const QStringList &codes);
 
     // While onStatement runs: the code of the section being read and the file

@@ -39,6 +39,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -53,11 +54,19 @@ namespace {
 
 bool isRoot() { return QuorlixStockRules::isRoot(g_userName); }
 
+// The day's documents of one type with their values, as the search lists
+// them; a cancelled document moved nothing and shows no value.
 const char *const kDocumentsList =
-    "SELECT name_document, doc_number, doc_aux_number, date_operation, date_expiration, name_partener, id_arhiva_doc, "
-    "anulat FROM gest_arhiva_doc, gest_documente, gest_parteneri WHERE "
-    "gest_arhiva_doc.id_document=gest_documente.id_document AND gest_arhiva_doc.id_partener=gest_parteneri.id_partener "
-    "AND date_operation=? AND gest_documente.id_document=? ORDER BY date_operation";
+    "SELECT name_document, doc_number, doc_aux_number, date_operation, date_expiration, name_partener, "
+    "d.id_arhiva_doc, anulat, "
+    "IF(type_document='INT' AND anulat<>'A', format(IFNULL(SUM(r.cantitate*r.pret_intrare+r.valoare_tva),0),2), ''), "
+    "IF(type_document='IES' AND anulat<>'A', format(IFNULL(SUM(r.cantitate*r.pret_vanzare+r.valoare_tva),0),2), ''), "
+    "IF(type_document='INC' AND anulat<>'A', format(IFNULL(SUM(r.valoare_document_incasare_plata),0),2), ''), "
+    "IF(type_document='PLA' AND anulat<>'A', format(IFNULL(SUM(r.valoare_document_incasare_plata),0),2), '') "
+    "FROM gest_arhiva_doc d JOIN gest_documente t ON t.id_document=d.id_document "
+    "JOIN gest_parteneri p ON p.id_partener=d.id_partener "
+    "LEFT JOIN gest_arhiva_row r ON r.id_arhiva_doc=d.id_arhiva_doc "
+    "WHERE d.date_operation=? AND d.id_document=? GROUP BY d.id_arhiva_doc ORDER BY d.date_operation, d.id_arhiva_doc";
 
 } // namespace
 
@@ -233,11 +242,22 @@ QArhiva::QArhiva(const QString &title, QWidget *parent)
 
     emit arhivaDocumenteModelIsEmpty(arhivaDocumenteModel->rowCount() == 0);
     emit arhivaDetaliiModelIsEmpty(arhivaDetaliiModel->rowCount() == 0);
-    refreshFelDocument();
+    // Each list is read once: filling the type list must not start the chain
+    // that the day's list below starts anyway.
+    {
+        const QSignalBlocker quiet(felDocumentCombo);
+        refreshFelDocument();
+        if (felDocumentCombo->count() > 0)
+            felDocumentId = felDocumentCombo->currentData().toString();
+    }
     refreshArhivaDocumente();
-    refreshArhivaDetalii();
+    // The day's first document already brought its rows; an empty day still
+    // lays out the empty pane.
+    if (arhivaDocumenteModel->rowCount() == 0)
+        refreshArhivaDetalii();
     setWindowTitle(title);
-    arhivaDocumenteFocus();
+    arhivaDocumenteView->setFocus(Qt::OtherFocusReason);
+    emit arhivaDocumenteModelIsEmpty(arhivaDocumenteModel->rowCount() == 0);
 }
 
 QArhiva::~QArhiva()
@@ -403,8 +423,6 @@ void QArhiva::refreshArhivaDocumente()
     // before must go all the same.
     if (arhivaDocumenteModel->rowCount() == 0)
         refreshArhivaDocumenteId();
-    // The day's list has no value columns: its totals are zero, never those
-    // of a search it replaced.
     emit refreshTotalDocViewSignal();
 }
 
@@ -531,20 +549,10 @@ void QArhiva::arhivaDetaliiRefresh(int row)
     emit arhivaDetaliiModelIsEmpty(arhivaDetaliiModel->rowCount() == 0);
 }
 
-// One-row totals: "Total" and each exact sum, formatted by the server.
-static void setTotals(QQuorlixSqlModel *model, const QList<QuorlixAmounts::Sum> &sums, const QStringList &headers,
-                      QWidget *parent)
+// A totals line with its column captions.
+static void setTotals(QQuorlixSqlModel *model, const QList<QuorlixAmounts::Sum> &sums, const QStringList &headers)
 {
-    QString sql = QStringLiteral("select 'Total'");
-    for (const QuorlixAmounts::Sum &sum : sums)
-        sql += QStringLiteral(", format(%1,2)").arg(sum.text(2));
-    QSqlQuery q(QuorlixDb::company());
-    if (!q.exec(sql)) {
-        model->clear();
-        QuorlixDb::reportError(q.lastError(), parent, QObject::tr("Eroare"));
-        return;
-    }
-    model->setQuery(std::move(q));
+    QuorlixPanes::setTotalsRow(model, sums);
     model->setHeaderData(0, Qt::Horizontal, QString());
     for (int c = 0; c < headers.size(); ++c)
         model->setHeaderData(c + 1, Qt::Horizontal, headers.at(c));
@@ -555,8 +563,7 @@ void QArhiva::refreshTotalDocView()
     QList<QuorlixAmounts::Sum> sums;
     for (int c = 8; c <= 11; ++c)
         sums << QuorlixAmounts::columnSum(arhivaDocumenteModel, c);
-    setTotals(totalDocModel, sums, {QObject::tr("Intrari"), QObject::tr("Iesiri"), QObject::tr("Incasari"), QObject::tr("Plati")},
-              this);
+    setTotals(totalDocModel, sums, {QObject::tr("Intrari"), QObject::tr("Iesiri"), QObject::tr("Incasari"), QObject::tr("Plati")});
     totalDocView->resizeColumnsToContents();
     totalDocView->setColumnWidth(0, 40);
 }
@@ -573,7 +580,7 @@ void QArhiva::refreshTotalView()
     QuorlixAmounts::Sum gross = net;
     gross.add(vat);
     setTotals(totalModel, {net, vat, gross, QuorlixAmounts::columnSum(arhivaDetaliiModel, 8)},
-              {QObject::tr("Fara TVA"), QObject::tr("TVA"), QObject::tr("Cu TVA"), QObject::tr("Suma")}, this);
+              {QObject::tr("Fara TVA"), QObject::tr("TVA"), QObject::tr("Cu TVA"), QObject::tr("Suma")});
     const bool articles = typeDocument == QuorlixArchive::kReceipt || typeDocument == QuorlixArchive::kIssue;
     const bool payments = typeDocument == QuorlixArchive::kCashing || typeDocument == QuorlixArchive::kPayment;
     if (articles || payments) {
@@ -969,7 +976,8 @@ void QArhiva::arhivaDocumenteProceed()
     const QString names = QStringLiteral("name_dialog") + QuorlixDb::localeSuffix();
     QList<QVariant> chosen;
     const bool accepted =
-        choose(QStringLiteral("SELECT id_dialog, code_dialog, `%1` FROM gest_prelucrare_dialogs ").arg(names),
+        choose(QStringLiteral("SELECT id_dialog, code_dialog, %1 FROM gest_prelucrare_dialogs ")
+                   .arg(QuorlixDb::quoteIdentifier(names)),
                {QObject::tr("ID"), QObject::tr("Cod"), QObject::tr("Prelucrare")}, {0}, &size, &chosen);
     settings.setValue(QStringLiteral("arhivaproceed/size"), size);
     const QString code = accepted ? chosen.value(1).toString() : QString();
@@ -1016,9 +1024,10 @@ void QArhiva::arhivaDocumenteList()
 
     // The definitions of the first document's type, found by a bound prefix.
     const QString names = QStringLiteral("name_dialog") + QuorlixDb::localeSuffix();
-    const QString definitions = QStringLiteral("SELECT id_dialog, output_filename, `%1` FROM quorlix.gest_listare_dialogs "
+    const QString definitions = QStringLiteral("SELECT id_dialog, output_filename, %1 FROM quorlix.gest_listare_dialogs "
                                                "WHERE LEFT(code_dialog, CHAR_LENGTH(%2))=%2 AND default_format='D'")
-                                    .arg(names, QuorlixDb::literal(QuorlixDb::company(), firstCode));
+                                    .arg(QuorlixDb::quoteIdentifier(names),
+                                         QuorlixDb::literal(QuorlixDb::company(), firstCode));
     int idDialog = 0;
     {
         QSqlQuery q(QuorlixDb::company());
@@ -1029,8 +1038,16 @@ void QArhiva::arhivaDocumenteList()
         QList<int> found;
         while (q.next())
             found << q.value(0).toInt();
-        if (found.isEmpty())
+        if (found.isEmpty()) {
+            QString type = firstCode;
+            if (QuorlixDb::exec(q, QStringLiteral("SELECT name_document FROM gest_documente WHERE code_document=?"),
+                                {firstCode}))
+                while (q.next())
+                    type = q.value(0).toString();
+            QuorlixMessage::information(this, tr("Listare din arhiva"),
+                                        tr("Documentele de tipul \"%1\" nu au o listare.").arg(type));
             return;
+        }
         if (found.size() == 1) {
             idDialog = found.first();
         } else {

@@ -549,7 +549,8 @@ void QDiverseEditor::importDiverse()
             if (g_statusBar)
                 g_statusBar->showMessage(tr("Importing dbf files"));
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            const bool loaded = QDbfEditor::loadTables(path, this);
+            DbfTableLock hold; // until the script has read the table
+            const bool loaded = QDbfEditor::loadTables(path, this, nullptr, &hold);
             if (g_statusBar)
                 g_statusBar->clearMessage();
             delete waitWindow;

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QItemSelectionModel>
@@ -42,21 +43,6 @@ const char *const kDefaultCustomers =
     "format(total-payment,2),format(to_pay,2), doc_number FROM gest_clienti, gest_parteneri, gest_arhiva_doc "
     "WHERE gest_clienti.id_partener = gest_parteneri.id_partener AND gest_clienti.id_arhiva_doc = "
     "gest_arhiva_doc.id_arhiva_doc AND total-payment != 0 ORDER BY name_partener, date_operation";
-
-// One-row totals: "Total" and each exact sum, formatted by the server.
-void setTotals(QQuorlixSqlModel *model, const QList<QuorlixAmounts::Sum> &sums, QWidget *parent)
-{
-    QString sql = QStringLiteral("select 'Total'");
-    for (const QuorlixAmounts::Sum &sum : sums)
-        sql += QStringLiteral(", format(%1,2)").arg(sum.text(2));
-    QSqlQuery q(QuorlixDb::company());
-    if (!q.exec(sql)) {
-        model->clear();
-        QuorlixDb::reportError(q.lastError(), parent, QCoreApplication::translate("QFacturiFurnizori", "Eroare"));
-        return;
-    }
-    model->setQuery(std::move(q));
-}
 
 } // namespace
 
@@ -100,6 +86,7 @@ QFacturiFurnizori::QFacturiFurnizori(const QString &title, int mode, QWidget *pa
     for (int c : {1, 2, 3, 4})
         totalFacturiModel->addNumericColumn(c);
 
+    connect(facturiModel, &QAbstractItemModel::modelReset, this, [this] { m_listSums.clear(); });
     facturiView->setModel(facturiModel);
     detaliiView->setModel(detaliiModel);
     totalView->setModel(totalModel);
@@ -350,10 +337,12 @@ void QFacturiFurnizori::refreshDetaliiId()
 
 void QFacturiFurnizori::refreshTotalFacturiView()
 {
-    QList<QuorlixAmounts::Sum> sums;
-    for (int c : {4, 5, 6, 7})
-        sums << QuorlixAmounts::columnSum(facturiModel, c);
-    setTotals(totalFacturiModel, sums, this);
+    // The list's sums are added once per reading of the list; a changed row
+    // moves them by its difference (rereadRows).
+    if (m_listSums.isEmpty())
+        for (int c : {4, 5, 6, 7})
+            m_listSums << QuorlixAmounts::columnSum(facturiModel, c);
+    QuorlixPanes::setTotalsRow(totalFacturiModel, m_listSums);
     static const char *const headers[] = {"", QT_TRANSLATE_NOOP("QObject", "Val.factura"),
                                           QT_TRANSLATE_NOOP("QObject", "Achitat"),
                                           QT_TRANSLATE_NOOP("QObject", "Neachitat"),
@@ -374,7 +363,7 @@ void QFacturiFurnizori::refreshTotalView()
     const QuorlixAmounts::Sum vat = QuorlixAmounts::columnSum(detaliiModel, 5);
     QuorlixAmounts::Sum withVat = untaxed;
     withVat.add(vat);
-    setTotals(totalModel, {untaxed, vat, withVat}, this);
+    QuorlixPanes::setTotalsRow(totalModel, {untaxed, vat, withVat});
     static const char *const headers[] = {"", QT_TRANSLATE_NOOP("QObject", "Fara TVA"), QT_TRANSLATE_NOOP("QObject", "TVA"),
                                           QT_TRANSLATE_NOOP("QObject", "Cu TVA")};
     QuorlixPanes::setHeaders(totalModel, headers);
@@ -443,24 +432,50 @@ QString QFacturiFurnizori::idList(const QList<int> &rows) const
     return ok ? list : QString();
 }
 
-void QFacturiFurnizori::rereadList(int row, const QString &statement)
+void QFacturiFurnizori::rereadRows(int row, const QList<int> &rows)
 {
-    fillFacturi(m_query, true, statement.isEmpty() ? QString() : QStringLiteral(" ") + statement);
-    facturiRefresh(row);
+    // Only the changed invoices are read again: the list may hold tens of
+    // thousands, and a mark changes nothing else in it.
+    const QString ids = idList(rows);
+    if (!ids.isEmpty()) {
+        QSqlQuery q(QuorlixDb::company());
+        const QString sql =
+            QStringLiteral("SELECT %1, format(to_pay,2) FROM %2 WHERE %1 IN %3").arg(idColumn(), table(), ids);
+        if (!q.exec(sql)) {
+            QuorlixDb::reportError(q.lastError(), this, tr("Eroare"));
+        } else {
+            QHash<QString, QString> toPay;
+            while (q.next())
+                toPay.insert(q.value(0).toString(), q.value(1).toString());
+            for (int r : rows) {
+                const QString id = facturiModel->index(r, 0).data().toString();
+                if (!toPay.contains(id))
+                    continue;
+                if (m_listSums.size() == 4) {
+                    QuorlixAmounts::Sum before, after;
+                    before.add(facturiModel->index(r, 7).data().toString());
+                    after.add(toPay.value(id));
+                    m_listSums[3] = m_listSums.at(3) - before;
+                    m_listSums[3].add(after);
+                }
+                facturiModel->setCellText(r, 7, toPay.value(id));
+            }
+        }
+    }
+    QuorlixPanes::selectRow(facturiView, row);
     emit refreshTotalFacturiViewSignal();
 }
 
-QString QFacturiFurnizori::setMarks(const QString &value, const QList<int> &rows)
+void QFacturiFurnizori::setMarks(const QString &value, const QList<int> &rows)
 {
     // The ids are whole numbers read from the list: the list stands in the statement.
     const QString ids = idList(rows);
     if (ids.isEmpty())
-        return QString();
+        return;
     const QString sql = QStringLiteral("UPDATE %1 SET to_pay=%2 WHERE %3 IN %4").arg(table(), value, idColumn(), ids);
     QSqlQuery q(QuorlixDb::company());
     if (!q.exec(sql))
         QuorlixDb::reportError(q.lastError(), this, tr("Eroare"));
-    return sql;
 }
 
 void QFacturiFurnizori::facturiMark()
@@ -471,7 +486,8 @@ void QFacturiFurnizori::facturiMark()
         QuorlixMessage::critical(this, tr("Error"), tr("Select at least a row"));
         return;
     }
-    rereadList(cells.last().row(), setMarks(QStringLiteral("total-payment"), rows));
+    setMarks(QStringLiteral("total-payment"), rows);
+    rereadRows(cells.last().row(), rows);
 }
 
 void QFacturiFurnizori::facturiUnMark()
@@ -482,7 +498,8 @@ void QFacturiFurnizori::facturiUnMark()
         QuorlixMessage::critical(this, tr("Eroare"), tr("Selectati cel putin un rand"));
         return;
     }
-    rereadList(current, setMarks(QStringLiteral("0"), rows));
+    setMarks(QStringLiteral("0"), rows);
+    rereadRows(current, rows);
 }
 
 void QFacturiFurnizori::facturiEdit()
@@ -512,7 +529,7 @@ void QFacturiFurnizori::facturiEdit()
                 QuorlixDb::reportError(q.lastError(), this, tr("Eroare"));
         }
     }
-    rereadList(current, statement);
+    rereadRows(current, {current});
 }
 
 // ---- validation -------------------------------------------------------------
@@ -595,7 +612,10 @@ void QFacturiFurnizori::facturiValidare()
             emit refreshJurnaleSignal();
         }
     }
-    rereadList(0, QString());
+    // Validated invoices leave the list: it is read again whole.
+    fillFacturi(m_query, true);
+    facturiRefresh(0);
+    emit refreshTotalFacturiViewSignal();
 }
 
 // ---- payment documents of the current invoice ----------------------------

@@ -5,6 +5,8 @@
 // payment or receipt document by the validation script of the mode.
 #pragma once
 
+#include "quorlix_amounts.h"
+
 #include <QDialog>
 #include <QList>
 #include <QSize>
@@ -88,11 +90,11 @@ private:
     QList<int> selectedRows() const;
     // "(id,id,...)" of the given rows' column 0; empty when none is a whole number.
     QString idList(const QList<int> &rows) const;
-    // Sets to_pay of the invoices of `rows` to `value` (a fixed expression);
-    // the statement run, empty when there was none.
-    QString setMarks(const QString &value, const QList<int> &rows);
-    // Re-reads the list with the query it showed, then makes `row` current.
-    void rereadList(int row, const QString &statement);
+    // Sets to_pay of the invoices of `rows` to `value` (a fixed expression).
+    void setMarks(const QString &value, const QList<int> &rows);
+    // Re-reads what the invoices of `rows` have to pay into the list, then
+    // makes `row` current and sums the list again.
+    void rereadRows(int row, const QList<int> &rows);
 
     QSplitter *docSplitter = nullptr;
     QSplitter *detSplitter = nullptr;
@@ -109,6 +111,7 @@ private:
     QList<QAction *> m_actions;
     QSize m_searchSize;
     int m_totalSize = 100;
+    QList<QuorlixAmounts::Sum> m_listSums; // of the list's columns 4..7; empty until added
     QString facturiId;
     QString detaliiId;
     int mode = 0;

@@ -4,6 +4,8 @@
 // and row, captions).
 #pragma once
 
+#include "qquorlixsqlmodel.h"
+#include "quorlix_amounts.h"
 #include "quorlix_db.h"
 #include "quorlix_widget_util.h"
 
@@ -86,6 +88,16 @@ inline bool runStatement(QSqlQueryModel *model, const QString &sql,
     report(model->lastError());
     model->clear();
     return false;
+}
+
+// A totals line: "Total" and each exact sum as the server's format(x, 2)
+// writes it, made here rather than asked of the server.
+inline void setTotalsRow(QQuorlixSqlModel *model, const QList<QuorlixAmounts::Sum> &sums)
+{
+    QStringList cells{QStringLiteral("Total")};
+    for (const QuorlixAmounts::Sum &sum : sums)
+        cells << sum.groupedText();
+    model->setRow(cells);
 }
 
 // A list window's own size under "<prefix>/Size" and the size of its record

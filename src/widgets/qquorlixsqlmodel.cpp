@@ -8,6 +8,8 @@
 QQuorlixSqlModel::QQuorlixSqlModel(QObject *parent)
     : QSqlQueryModel(parent)
 {
+    // Changed cells belong to the rows they were set on: a new list drops them.
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_cells.clear(); });
 }
 
 void QQuorlixSqlModel::addCharColumn(int column) { m_charColumns.append(column); }
@@ -22,9 +24,62 @@ QColor QQuorlixSqlModel::colorFromText(const QString &rrggbb)
     return QColor(component(0), component(1), component(2), 255);
 }
 
+int QQuorlixSqlModel::rowCount(const QModelIndex &parent) const
+{
+    if (m_row.isEmpty())
+        return QSqlQueryModel::rowCount(parent);
+    return parent.isValid() ? 0 : 1;
+}
+
+int QQuorlixSqlModel::columnCount(const QModelIndex &parent) const
+{
+    if (m_row.isEmpty())
+        return QSqlQueryModel::columnCount(parent);
+    return parent.isValid() ? 0 : int(m_row.size());
+}
+
+void QQuorlixSqlModel::clear()
+{
+    m_row.clear();
+    QSqlQueryModel::clear();
+}
+
+void QQuorlixSqlModel::setRow(const QStringList &cells)
+{
+    QSqlQueryModel::clear();
+    beginResetModel();
+    m_row = cells;
+    endResetModel();
+}
+
+void QQuorlixSqlModel::setCellText(int row, int column, const QString &text)
+{
+    const QModelIndex cell = index(row, column);
+    if (!cell.isValid())
+        return;
+    m_cells.insert({row, column}, text);
+    emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole});
+}
+
+void QQuorlixSqlModel::queryChange()
+{
+    if (m_row.isEmpty())
+        return;
+    beginResetModel();
+    m_row.clear();
+    endResetModel();
+}
+
 QVariant QQuorlixSqlModel::data(const QModelIndex &item, int role) const
 {
-    QVariant v = QSqlQueryModel::data(item, role);
+    QVariant v;
+    const bool text = role == Qt::DisplayRole || role == Qt::EditRole;
+    if (text && !m_cells.isEmpty() && m_cells.contains({item.row(), item.column()}))
+        v = m_cells.value({item.row(), item.column()});
+    else if (m_row.isEmpty())
+        v = QSqlQueryModel::data(item, role);
+    else if (text && item.isValid() && item.row() == 0 && item.column() < m_row.size())
+        v = m_row.at(item.column());
     struct Kind {
         const QList<int> &columns;
         int alignment;

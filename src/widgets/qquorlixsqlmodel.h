@@ -2,7 +2,9 @@
 // (character, numeric, date, logical) decides alignment, colour and date text.
 #pragma once
 
+#include <QHash>
 #include <QLabel>
+#include <QPair>
 #include <QList>
 #include <QSqlQueryModel>
 
@@ -18,11 +20,26 @@ public:
     void addLogicalColumn(int column);
 
     QVariant data(const QModelIndex &item, int role = Qt::DisplayRole) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    void clear() override;
+
+    // One row made here instead of read from the server (a totals line): its
+    // cells shown as given until the next query or clear().
+    void setRow(const QStringList &cells);
+    // A cell whose value changed since the list was read: shown as given until
+    // the next query, so that one changed row costs no reading of the list.
+    void setCellText(int row, int column, const QString &text);
 
     // A colour setting RRGGBB as a colour; missing components count as 0.
     static QColor colorFromText(const QString &rrggbb);
 
+protected:
+    void queryChange() override;
+
 private:
+    QStringList m_row;
+    QHash<QPair<int, int>, QString> m_cells;
     QList<int> m_charColumns;
     QList<int> m_numericColumns;
     QList<int> m_dateColumns;

@@ -125,8 +125,7 @@ bool QQuorlixTextEdit::loadFile(const QString &fileName)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QString text = QString::fromUtf8(file.readAll());
-    if (fileName.endsWith(QLatin1String(".html")) || fileName.endsWith(QLatin1String(".htm"))
-        || fileName.endsWith(QLatin1String(".lsh")))
+    if (QuorlixPrint::isHtmlReport(fileName))
         setHtml(text);
     else
         setPlainText(text);
@@ -402,7 +401,15 @@ void QQuorlixTextViewer::internet()
 
 void QQuorlixTextViewer::applyPageSetup(QPrinter *printer) { QuorlixPrint::applyPageSetup(m_pageSetup, printer); }
 
-void QQuorlixTextViewer::storePageSetup(QPrinter *printer) { m_pageSetup = QuorlixPrint::pageSetupOf(printer); }
+void QQuorlixTextViewer::storePageSetup(QPrinter *printer)
+{
+    m_pageSetup = QuorlixPrint::pageSetupOf(printer);
+    // A page the fitting turned for one print is no choice of the user's.
+    if (m_askedOrientation >= 0)
+        m_pageSetup.orientation = m_askedOrientation;
+    m_askedOrientation = -1;
+    m_leftOrientation = -1;
+}
 
 bool QQuorlixTextViewer::waitForWebLoad()
 {
@@ -416,16 +423,26 @@ bool QQuorlixTextViewer::waitForWebLoad()
 
 bool QQuorlixTextViewer::printReport(QPrinter *printer)
 {
-    if (m_webMode) {
-        if (!waitForWebLoad())
-            return false;
-        return waitLocally([this, printer](const std::function<void(bool)> &finished) {
+    // A print may turn the page (a listing fitted to landscape, a page that
+    // asks for landscape itself): the setup taken back keeps the orientation
+    // the user had, also when a preview paints again on the turned page.
+    const auto orientation = [printer]() {
+        return printer->pageLayout().orientation() == QPageLayout::Landscape ? 1 : 0;
+    };
+    if (m_askedOrientation < 0 || orientation() != m_leftOrientation)
+        m_askedOrientation = orientation();
+    bool ok = false;
+    if (!m_webMode) {
+        ok = printText(printer);
+    } else if (waitForWebLoad()) {
+        ok = waitLocally([this, printer](const std::function<void(bool)> &finished) {
             const QMetaObject::Connection c = connect(m_webView, &QWebEngineView::printFinished, this, finished);
             m_webView->print(printer);
             return c;
         });
     }
-    return printText(printer);
+    m_leftOrientation = orientation();
+    return ok;
 }
 
 bool QQuorlixTextViewer::printText(QPrinter *printer)
@@ -467,6 +484,8 @@ bool QQuorlixTextViewer::writePdf(const QString &fileName)
 
 void QQuorlixTextViewer::filePrint()
 {
+    m_askedOrientation = -1;
+    m_leftOrientation = -1;
     QPrinter printer(QPrinter::HighResolution);
     applyPageSetup(&printer);
     QPrintDialog dialog(&printer, this);
@@ -480,6 +499,8 @@ void QQuorlixTextViewer::filePrint()
 
 void QQuorlixTextViewer::filePrintPreview()
 {
+    m_askedOrientation = -1;
+    m_leftOrientation = -1;
     QPrinter printer(QPrinter::HighResolution);
     applyPageSetup(&printer);
     QPrintPreviewDialog preview(&printer, this);

@@ -101,5 +101,11 @@ private:
     QList<QQuorlixToolButton *> m_buttons;
     QList<QAction *> m_actions;
     QuorlixPrint::PageSetup m_pageSetup;
+    // The orientation the user's setup gave the last print, before the print
+    // turned the page for itself alone; -1 when none.
+    int m_askedOrientation = -1;
+    // The orientation that print left the printer in: a preview painted again
+    // on the page a print turned keeps the user's orientation from before.
+    int m_leftOrientation = -1;
     QFont m_listFont;
 };

@@ -138,6 +138,16 @@ QString roundedNumber(double value, int places)
     return roundedText(QString::number(value, 'f', 9), places);
 }
 
+QString groupedNumber(double value, int decimals)
+{
+    qint64 m = 0;
+    if (!parse(QString::number(value, 'f', 2), &m))
+        return QString();
+    Sum exact;
+    exact.addMilli(m);
+    return exact.groupedText(decimals);
+}
+
 void Sum::add(const QString &text) { addMilli(milli(text)); }
 
 void Sum::addMilli(qint64 value) { m_micro += __int128(value) * 1000; }
@@ -178,11 +188,16 @@ QString Sum::text(int decimals) const
     return result;
 }
 
-QString Sum::groupedText() const
+QString Sum::groupedText(int decimals) const
 {
-    const QString plain = text(2);
+    decimals = qMax(0, decimals);
+    QString plain = text(qMin(decimals, 6));
+    if (decimals > 6)
+        plain += QString(decimals - 6, QLatin1Char('0'));
     const bool negative = plain.startsWith(QLatin1Char('-'));
-    const qsizetype dot = plain.indexOf(QLatin1Char('.'));
+    qsizetype dot = plain.indexOf(QLatin1Char('.'));
+    if (dot < 0)
+        dot = plain.size();
     const QString whole = plain.mid(negative ? 1 : 0, dot - (negative ? 1 : 0));
     QString grouped;
     for (qsizetype i = 0; i < whole.size(); ++i) {

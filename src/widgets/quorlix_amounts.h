@@ -30,6 +30,11 @@ QString roundedText(const QString &typed, int places);
 // text, not on the binary value (0.285 is 0.28499... as a double).
 QString roundedNumber(double value, int places = 2);
 
+// A figure worked out in floating point, sent to the ban as the listings send
+// it, written as the server's format(x, decimals) would write it ("-1,250.50");
+// empty when it lies past the exact range.
+QString groupedNumber(double value, int decimals = 2);
+
 // An exact running sum, kept in millionths so that a price with two decimals
 // times a quantity with three adds without rounding.
 class Sum
@@ -43,8 +48,9 @@ public:
     // Rounded half away from zero to `decimals` (0..6), "." before the
     // decimals, no thousands separator, "-" when negative: "1250.50".
     QString text(int decimals = 2) const;
-    // As the server's format(x, 2) writes it: "-1,250.50".
-    QString groupedText() const;
+    // As the server's format(x, decimals) writes it: "-1,250.50"; decimals
+    // past six are zeros.
+    QString groupedText(int decimals = 2) const;
     friend Sum operator-(const Sum &a, const Sum &b);
 
 private:

@@ -65,6 +65,17 @@ PageSetup pageSetupOf(QPrinter *printer)
     return setup;
 }
 
+bool isHtmlReport(const QString &fileName)
+{
+    return fileName.endsWith(QLatin1String(".html")) || fileName.endsWith(QLatin1String(".htm"))
+        || fileName.endsWith(QLatin1String(".lsh"));
+}
+
+QString htmlEscaped(const QString &text)
+{
+    return text.toHtmlEscaped().replace(QLatin1Char('\''), QLatin1String("&#39;"));
+}
+
 QFont fixedPitchFont(QFont font)
 {
     font.setStyleHint(QFont::TypeWriter);
@@ -151,41 +162,68 @@ TextFit fitText(const QStringList &lines, const QFont &asked, QPrinter *printer)
     return fit;
 }
 
+namespace {
+// The parts of a listing that form feeds separate, each a list of lines; a
+// form feed right after another, or at the start, makes no empty part.
+QList<QStringList> formFeedParts(const QStringList &lines)
+{
+    QList<QStringList> parts{QStringList()};
+    for (const QString &line : lines) {
+        const QStringList pieces = line.split(QLatin1Char('\f'));
+        for (int i = 0; i < pieces.size(); ++i) {
+            if (i > 0 && !parts.last().isEmpty())
+                parts.append(QStringList());
+            // Around a form feed an empty piece is no line of its own.
+            if (pieces.at(i).isEmpty() && pieces.size() > 1)
+                continue;
+            parts.last().append(pieces.at(i));
+        }
+    }
+    if (parts.last().isEmpty())
+        parts.removeLast();
+    return parts;
+}
+} // namespace
+
 bool printText(const QString &text, const QFont &font, QPrinter *printer)
 {
-    const QStringList lines = printedLines(text);
-    const TextFit fit = fitText(lines, font, printer);
-    if (printer->pageLayout().orientation() != fit.orientation)
-        printer->setPageOrientation(fit.orientation);
-    QFont printed = font;
-    printed.setPointSizeF(fit.pointSize);
+    // Each part starts a page and is fitted on its own, so that one wide part
+    // does not shrink the others. The page turns only between jobs on most
+    // printers: where one part needs landscape, the whole print is landscape.
+    const QList<QStringList> parts = formFeedParts(printedLines(text));
+    QList<TextFit> fits;
+    for (const QStringList &part : parts)
+        fits << fitText(part, font, printer);
+    for (const TextFit &fit : std::as_const(fits))
+        if (fit.orientation != printer->pageLayout().orientation()) {
+            printer->setPageOrientation(fit.orientation);
+            fits.clear();
+            for (const QStringList &part : parts)
+                fits << fitText(part, font, printer);
+            break;
+        }
 
     QPainter painter;
     if (!painter.begin(printer))
         return false;
-    painter.setFont(printed);
-    const QFontMetricsF metrics(printed, printer);
     const qreal pageHeight = printer->pageLayout().paintRectPixels(printer->resolution()).height();
-    const qreal lineHeight = metrics.lineSpacing();
-    qreal y = 0;
     bool ok = true;
-    bool pageUsed = false; // a form feed on an empty page adds no page
-    for (const QString &line : lines) {
-        const QStringList pieces = line.split(QLatin1Char('\f'));
-        for (int i = 0; i < pieces.size(); ++i) {
-            if (i > 0 && pageUsed) {
-                ok = ok && printer->newPage();
-                y = 0;
-                pageUsed = false;
-            }
-            // Around a form feed an empty piece is no line of its own.
-            if (pieces.at(i).isEmpty() && pieces.size() > 1)
-                continue;
+    for (int p = 0; p < parts.size(); ++p) {
+        if (p > 0)
+            ok = ok && printer->newPage();
+        QFont printed = font;
+        printed.setPointSizeF(fits.at(p).pointSize);
+        painter.setFont(printed);
+        const QFontMetricsF metrics(printed, printer);
+        const qreal lineHeight = metrics.lineSpacing();
+        qreal y = 0;
+        bool pageUsed = false;
+        for (const QString &line : parts.at(p)) {
             if (pageUsed && y + lineHeight > pageHeight) {
                 ok = ok && printer->newPage();
                 y = 0;
             }
-            painter.drawText(QPointF(0, y + metrics.ascent()), pieces.at(i));
+            painter.drawText(QPointF(0, y + metrics.ascent()), line);
             y += lineHeight;
             pageUsed = true;
         }

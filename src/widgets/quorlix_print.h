@@ -33,6 +33,14 @@ QPageSize::PageSizeId pageSizeIdOf(int stored);
 void applyPageSetup(const PageSetup &setup, QPrinter *printer);
 PageSetup pageSetupOf(QPrinter *printer);
 
+// Whether the report viewer shows a report file of this name as HTML (".html",
+// ".htm", ".lsh"); any other report is text shown as it stands.
+bool isHtmlReport(const QString &fileName);
+
+// A value as HTML text: "&", "<", ">" and both quotes as entities, so that a
+// name is shown as typed wherever it stands in the page.
+QString htmlEscaped(const QString &text);
+
 // The list font with the typewriter style hint: where its family is not
 // installed, the fallback is a fixed-pitch family, so columns stay columns.
 QFont fixedPitchFont(QFont font);
@@ -48,7 +56,10 @@ struct TextFit {
 TextFit fitText(const QStringList &lines, const QFont &font, QPrinter *printer);
 
 // Prints plain text line by line as a fixed-width listing: no line is
-// wrapped, every one fits the page (fitText), a form feed starts a page.
+// wrapped, every one fits the page (fitText), a form feed starts a page, and
+// each part that form feeds separate is fitted on its own. The printer is
+// left in the orientation printed: a caller that keeps the user's page setup
+// takes the orientation from before the call.
 // False when the printer cannot be painted on.
 bool printText(const QString &text, const QFont &font, QPrinter *printer);
 

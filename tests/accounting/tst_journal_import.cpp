@@ -90,6 +90,9 @@ private Q_SLOTS:
     void unreadableFileStopsBeforeProcessing();
     void tarvelArchiveMonth();
     void emptyMonthTwiceLeavesOneSet();
+    void tarvelTwice_data();
+    void tarvelTwice();
+    void monthWithoutEntriesSaysSo();
 
 private:
     void write(const QString &name, const QByteArray &bytes);
@@ -144,7 +147,8 @@ void TestJournalImport::fileNames()
     write("EXPMARFA.DBF", dbf(exportFields, {}));
     const QString path = findFile(m_dir.path(), stored);
     QCOMPARE(path.isEmpty() ? QString() : QFileInfo(path).fileName(), found);
-    QCOMPARE(condition(FromArchive, m_date, true), QStringLiteral("03"));
+    QCOMPARE(condition(FromArchive, m_date, true), QStringLiteral("03 AND 1=1"));
+    QCOMPARE(condition(FromCurrent, m_date, false), QStringLiteral("03 AND 1=0"));
     QCOMPARE(condition(FromTarvom, m_date, false), QStringLiteral("1=0"));
 }
 
@@ -184,7 +188,10 @@ void TestJournalImport::unbalancedDocumentPostsNothing()
     {
         QuorlixMessageRecorder boxes;
         QVERIFY(!import(nullptr, FromTarvis, m_dir.path(), true, true, m_date));
-        QVERIFY(boxes.has("Eroare"));
+        // Refused before the processing, in words naming the file and the document.
+        QVERIFY2(boxes.last().text.contains("nu are debitele egale cu creditele")
+                     && boxes.last().text.contains("EXPSALAR.DBF") && boxes.last().text.contains("S2"),
+                 qPrintable(boxes.last().text));
     }
     QCOMPARE(scalar("SELECT COUNT(*) FROM quorlix_centr_row").toInt(), before);
     // An account missing from the chart fails the run the same way.
@@ -193,6 +200,8 @@ void TestJournalImport::unbalancedDocumentPostsNothing()
     {
         QuorlixMessageRecorder boxes;
         QVERIFY(!import(nullptr, FromTarvis, m_dir.path(), true, true, m_date));
+        QVERIFY2(boxes.last().text.contains("999.99") && boxes.last().text.contains("EXPSALAR.DBF"),
+                 qPrintable(boxes.last().text));
     }
     QCOMPARE(scalar("SELECT COUNT(*) FROM quorlix_centr_row").toInt(), before);
 }
@@ -291,6 +300,93 @@ void TestJournalImport::emptyMonthTwiceLeavesOneSet()
                  "WHERE MONTH(r.date_operation)=5"));
     QVERIFY(exec("DELETE FROM quorlix_centr_row WHERE MONTH(date_operation)=5"));
     QVERIFY(exec("UPDATE quorlix.quorlix_users SET data_curenta=? WHERE username=?", {m_date, m_company.user}));
+}
+
+void TestJournalImport::tarvelTwice_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<bool>("deleteFirst");
+    QTest::addColumn<int>("sets");
+    QTest::newRow("archive twice, replace") << int(FromArchive) << int(FromArchive) << true << 1;
+    QTest::newRow("archive twice, add") << int(FromArchive) << int(FromArchive) << false << 2;
+    QTest::newRow("current twice, replace") << int(FromCurrent) << int(FromCurrent) << true << 1;
+    QTest::newRow("current twice, add") << int(FromCurrent) << int(FromCurrent) << false << 2;
+    // The archive of Tarvel holds what its current month held: the same books.
+    QTest::newRow("current, then archive, replace") << int(FromCurrent) << int(FromArchive) << true << 1;
+}
+
+// Two runs of a Tarvel month: with "Delete prev. gener." the second replaces
+// the first, without it the user asked for a second set. Documents entered
+// by hand and other months stay.
+void TestJournalImport::tarvelTwice()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(bool, deleteFirst);
+    QFETCH(int, sets);
+    const QList<Field> inreg = {{"NRINREG", 'N', 8, 0}, {"DATA", 'D', 8, 0}, {"NRDOC", 'C', 15, 0}, {"EXPLIC", 'C', 50, 0}};
+    const QList<Field> artic = {{"NRINREG", 'N', 8, 0}, {"CONTD", 'C', 20, 0}, {"CONTC", 'C', 20, 0}, {"SUMA", 'N', 15, 2}};
+    const QList<QStringList> entries = {{"1", "20260302", "N1", "Marfa"}, {"2", "20260304", "F7", "Vanzare"}};
+    const QList<QStringList> entryLines = {{"1", "371.01", "401.01", "50.00"}, {"2", "4111", "707.01", "121.00"}};
+    for (const char *name : {"arhinreg.dbf", "cinreg.dbf"})
+        write(name, dbf(inreg, entries));
+    for (const char *name : {"arhartic.dbf", "carticol.dbf"})
+        write(name, dbf(artic, entryLines));
+    // An import of February stays whatever March does.
+    const QString february = document(8, QStringLiteral("2026-02-27"), m_company.user);
+    QVERIFY(exec("UPDATE quorlix_centr_row SET generated_class=40 WHERE id_centr_row=?", {february.toLongLong()}));
+    QVERIFY(!operation(february, "4111", 0, "7.00", QStringLiteral("2026-02-27")).isEmpty());
+    QVERIFY(!operation(february, "707.01", 1, "7.00", QStringLiteral("2026-02-27")).isEmpty());
+    const int handMade = scalar("SELECT COUNT(*) FROM quorlix_centr_row WHERE generated_class IS NULL").toInt();
+
+    QuorlixMessageRecorder boxes;
+    QVERIFY(import(nullptr, Option(first), m_dir.path(), true, true, m_date));
+    QVERIFY(import(nullptr, Option(second), m_dir.path(), true, deleteFirst, m_date));
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+
+    auto march = [](const char *account) {
+        return scalar("SELECT IFNULL(SUM(IF(c.debit_credit=0, c.suma, -c.suma)), 0) FROM quorlix_centr_cont c "
+                      "JOIN quorlix_centr_row r ON r.id_centr_row=c.id_centr_row JOIN quorlix_plan_cont p "
+                      "ON p.id_account=c.id_account WHERE r.generated_class=40 AND MONTH(r.date_operation)=3 "
+                      "AND p.value_account=?", {QString::fromLatin1(account)})
+            .toString();
+    };
+    QCOMPARE(scalar("SELECT COUNT(*) FROM quorlix_centr_row WHERE generated_class=40 AND id_centr_doc=8 "
+                    "AND MONTH(date_operation)=3").toInt(), 2 * sets);
+    QCOMPARE(march("371.01"), QStringLiteral("%1.00").arg(50 * sets));
+    QCOMPARE(march("4111"), QStringLiteral("%1.00").arg(121 * sets));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM quorlix_centr_row WHERE generated_class IS NULL").toInt(), handMade);
+    QCOMPARE(lines(february), (QStringList{"4111:0:7.00", "707.01:1:7.00"}));
+
+    QVERIFY(exec("DELETE c FROM quorlix_centr_cont c, quorlix_centr_row r WHERE c.id_centr_row=r.id_centr_row "
+                 "AND r.generated_class=40"));
+    QVERIFY(exec("DELETE FROM quorlix_centr_row WHERE generated_class=40"));
+}
+
+// Files without an entry of the working month (a wrong folder, say): the run
+// succeeds, replaces nothing and says that it posted nothing.
+void TestJournalImport::monthWithoutEntriesSaysSo()
+{
+    const QList<Field> inreg = {{"NRINREG", 'N', 8, 0}, {"DATA", 'D', 8, 0}, {"NRDOC", 'C', 15, 0}, {"EXPLIC", 'C', 50, 0}};
+    const QList<Field> artic = {{"NRINREG", 'N', 8, 0}, {"CONTD", 'C', 20, 0}, {"CONTC", 'C', 20, 0}, {"SUMA", 'N', 15, 2}};
+    write("cinreg.dbf", dbf(inreg, {{"1", "20260302", "N1", "Martie"}}));
+    write("carticol.dbf", dbf(artic, {{"1", "371.01", "401.01", "5.00"}}));
+    QuorlixMessageRecorder boxes;
+    QVERIFY(import(nullptr, FromCurrent, m_dir.path(), true, true, m_date));
+    QVERIFY(boxes.isEmpty());
+    const int before = scalar("SELECT COUNT(*) FROM quorlix_centr_row").toInt();
+
+    write("cinreg.dbf", dbf(inreg, {{"2", "20260415", "N2", "Aprilie"}}));
+    write("carticol.dbf", dbf(artic, {{"2", "371.01", "401.01", "5.00"}}));
+    QVERIFY(import(nullptr, FromCurrent, m_dir.path(), true, true, m_date));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM quorlix_centr_row").toInt(), before);
+    QCOMPARE(scalar("SELECT COUNT(*) FROM quorlix_centr_row WHERE generated_class=40 AND explication='Martie'").toInt(), 1);
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY2(boxes.has(QStringLiteral("Prelucrari"), QStringLiteral("nimic de inregistrat")), qPrintable(boxes.last().text));
+    QVERIFY(exec("DELETE c FROM quorlix_centr_cont c, quorlix_centr_row r WHERE c.id_centr_row=r.id_centr_row "
+                 "AND r.generated_class=40"));
+    QVERIFY(exec("DELETE FROM quorlix_centr_row WHERE generated_class=40"));
 }
 
 QTEST_MAIN(TestJournalImport)

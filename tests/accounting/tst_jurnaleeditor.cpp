@@ -427,7 +427,8 @@ void TestJurnaleEditor::journalListingPrintsEveryCentraliser()
     QCOMPARE(shown.count(), 1);
     QFile f(shown.first().at(0).toString());
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), QByteArray("centralizator 4\ncentralizator 5\n"));
+    // Each centraliser on a page of its own.
+    QCOMPARE(f.readAll(), QByteArray("centralizator 4\n\fcentralizator 5\n"));
     // A failed printout shows nothing and leaves no file.
     QuorlixAccountingHooks::setCentralizatorPrinter([](bool, const QString &, int) { return false; });
     editor.centralizatoareList();

@@ -10,6 +10,7 @@
 #include "quorlix_test.h"
 #include "quorlix_test_schema.h"
 
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -34,6 +35,8 @@ private slots:
     void refusals();
     void grantedAccountWorksInItsCompanyOnly();
     void revokeKeepsAccount();
+    void sessionsEndWithTheRight_data();
+    void sessionsEndWithTheRight();
     void grantNeverCreatesAccount();
     void passwordChangeAndErrorsMasked();
 
@@ -185,6 +188,8 @@ void TestAccounts::refusals_data()
     QTest::newRow("password of a missing account") << "password-missing";
     QTest::newRow("create root on another host") << "create-root";
     QTest::newRow("create ROOT on any host") << "create-ROOT";
+    QTest::newRow("create a name longer than the catalogue keeps") << "create-long";
+    QTest::newRow("create a name another program has on localhost") << "create-taken";
 }
 
 void TestAccounts::refusals()
@@ -213,6 +218,22 @@ void TestAccounts::refusals()
         ok = grantCatalogue(root(), user, host, &error);
     else if (call == QLatin1String("password-missing"))
         ok = setPassword(root(), user, host, QStringLiteral("Pw1"), &error);
+    else if (call == QLatin1String("create-long")) {
+        user = user.leftJustified(81, QLatin1Char('x'));
+        m_users << user;
+        ok = createAccount(root(), user, host, QStringLiteral("Pw1x"), &error);
+        QVERIFY2(error.contains(QStringLiteral("80")), qPrintable(error));
+    } else if (call == QLatin1String("create-taken")) {
+        // Made beside the program, as another program would.
+        QSqlQuery q(root());
+        const QString local = accountLiteral(root(), user, QStringLiteral("localhost"));
+        QVERIFY2(q.exec(QStringLiteral("CREATE USER ") + local + QStringLiteral(" IDENTIFIED BY 'Theirs1'")),
+                 qPrintable(q.lastError().text()));
+        const auto drop = qScopeGuard([&] { QSqlQuery(root()).exec(QStringLiteral("DROP USER ") + local); });
+        ok = createAccount(root(), user, host, QStringLiteral("Pw1x"), &error);
+        QVERIFY2(error.contains(user + QStringLiteral("@localhost")), qPrintable(error));
+        QVERIFY(accountExists(root(), user, QStringLiteral("localhost")));
+    }
     QVERIFY(!ok);
     QVERIFY(!error.isEmpty());
     QVERIFY(!accountExists(root(), user, host));
@@ -307,6 +328,67 @@ void TestAccounts::revokeKeepsAccount()
     QVERIFY2(revokeCompany(root(), user, QStringLiteral("%"), m_company, &error), qPrintable(error));
     QVERIFY2(dropAccount(root(), user, QStringLiteral("%"), &error), qPrintable(error));
     QVERIFY(!accountExists(root(), user, QStringLiteral("%")));
+}
+
+// Taking a right away or deleting the account ends the sessions that would
+// otherwise keep using it; another user's session in the company goes on.
+void TestAccounts::sessionsEndWithTheRight_data()
+{
+    QTest::addColumn<bool>("drop");
+    QTest::newRow("right revoked") << false;
+    QTest::newRow("account deleted") << true;
+}
+
+void TestAccounts::sessionsEndWithTheRight()
+{
+    QFETCH(bool, drop);
+    QString error;
+    QVERIFY2(QuorlixTest::execAll(root(), {QStringLiteral("CREATE TABLE IF NOT EXISTS `%1`.session_probe (v INT)")
+                                               .arg(m_company)},
+                                  &error),
+             qPrintable(error));
+    const QString user = newUser();
+    const QString other = newUser();
+    for (const QString &u : {user, other}) {
+        QVERIFY2(createAccount(root(), u, QStringLiteral("%"), QStringLiteral("Sess1on"), &error), qPrintable(error));
+        QVERIFY2(grantCompany(root(), u, QStringLiteral("%"), m_company, &error), qPrintable(error));
+    }
+    QSqlDatabase mine = loginAs(QStringLiteral("account_session"), user, QStringLiteral("Sess1on"), m_company, &error);
+    QVERIFY2(mine.isOpen(), qPrintable(error));
+    QSqlDatabase theirs = loginAs(QStringLiteral("account_other"), other, QStringLiteral("Sess1on"), m_company, &error);
+    QVERIFY2(theirs.isOpen(), qPrintable(error));
+    // A session on no database reaches the company by qualified names: the
+    // server checks those rights at every statement, so it need not end.
+    QSqlDatabase elsewhere = loginAs(QStringLiteral("account_elsewhere"), user, QStringLiteral("Sess1on"), QString(),
+                                     &error);
+    QVERIFY2(elsewhere.isOpen(), qPrintable(error));
+    const QString qualified = QStringLiteral("INSERT INTO `%1`.session_probe VALUES (5)").arg(m_company);
+    QSqlQuery write(mine);
+    QVERIFY2(write.exec(QStringLiteral("INSERT INTO session_probe VALUES (1)")), qPrintable(write.lastError().text()));
+    QVERIFY2(QSqlQuery(elsewhere).exec(qualified), qPrintable(elsewhere.lastError().text()));
+    const int rows = QuorlixTest::scalar(root(), QStringLiteral("SELECT COUNT(*) FROM `%1`.session_probe").arg(m_company))
+                         .toInt();
+
+    if (drop) {
+        QVERIFY2(dropAccount(root(), user, QStringLiteral("%"), &error), qPrintable(error));
+        QCOMPARE(endSessions(root(), user, QString(), &error), 2); // on any database
+    } else {
+        QVERIFY2(revokeCompany(root(), user, QStringLiteral("%"), m_company, &error), qPrintable(error));
+        QCOMPARE(endSessions(root(), user, m_company, &error), 1);
+    }
+    QVERIFY(!write.exec(QStringLiteral("INSERT INTO session_probe VALUES (2)")));
+    QVERIFY(!QSqlQuery(elsewhere).exec(qualified));
+    elsewhere.close();
+    QCOMPARE(QuorlixTest::scalar(root(), QStringLiteral("SELECT COUNT(*) FROM `%1`.session_probe").arg(m_company))
+                 .toInt(),
+             rows);
+    // Logging in again gives no way in either.
+    QSqlDatabase again = loginAs(QStringLiteral("account_session"), user, QStringLiteral("Sess1on"), m_company);
+    QVERIFY(!again.isOpen() || !QSqlQuery(again).exec(QStringLiteral("INSERT INTO session_probe VALUES (3)")));
+    QSqlQuery stays(theirs);
+    QVERIFY2(stays.exec(QStringLiteral("INSERT INTO session_probe VALUES (4)")), qPrintable(stays.lastError().text()));
+    again.close();
+    theirs.close();
 }
 
 void TestAccounts::grantNeverCreatesAccount()

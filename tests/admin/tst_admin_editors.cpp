@@ -198,10 +198,18 @@ void TestAdminEditors::usersEditorLifecycle()
         db.close();
     }
 
-    // Delete: the account and its catalogue rows go.
+    // Delete: the account and its catalogue rows go, and so does the session
+    // it has open (the administrator is told how many).
+    QString error;
+    QSqlDatabase session = QuorlixDb::open(QStringLiteral("lifecycle"), QString(), QuorlixTest::host(),
+                                           QuorlixTest::port(), user, second, &error);
+    QVERIFY2(session.isOpen(), qPrintable(error));
     editor.view()->setCurrentIndex(editor.model()->index(rowOf(editor.view(), 1, user), 0));
     boxes.queueAnswer(QMessageBox::Yes);
     editor.commandActions().at(2)->trigger();
+    QVERIFY2(boxes.last().text.endsWith(QStringLiteral(": 1")), qPrintable(boxes.last().text));
+    QVERIFY(!QSqlQuery(session).exec(QStringLiteral("SELECT COUNT(*) FROM quorlix.users")));
+    session.close();
     QVERIFY(!accountExists(QuorlixDb::company(), user, QStringLiteral("%")));
     QVERIFY(catalogueRows(user).isEmpty());
     QCOMPARE(rowOf(editor.view(), 1, user), -1);
@@ -400,11 +408,22 @@ void TestAdminEditors::rightsOnCompany()
                  .toInt(),
              inUse);
 
-    // Revoke: the right goes, the account stays.
+    // Revoke: the right goes, the account stays, and the session it had open
+    // in the company ends (the administrator is told how many).
+    QSqlDatabase session = QuorlixDb::open(QStringLiteral("rights_session"), m_company, QuorlixTest::host(),
+                                           QuorlixTest::port(), user, QStringLiteral("Rights9x"), &error);
+    QVERIFY2(session.isOpen(), qPrintable(error));
+    QSqlQuery write(session);
+    QVERIFY2(QuorlixDb::exec(write, QStringLiteral("DELETE FROM gest_users_documente WHERE username = ? AND 1 = 0"),
+                             {user}),
+             qPrintable(write.lastError().text()));
     boxes.queueAnswer(QMessageBox::Yes);
     editor.commandActions().at(9)->trigger();
-    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.count(), 3);
     QVERIFY(boxes.last().text.contains(m_company));
+    QVERIFY2(boxes.last().text.endsWith(QStringLiteral(": 1")), qPrintable(boxes.last().text));
+    QVERIFY(!QuorlixDb::exec(write, QStringLiteral("DELETE FROM gest_users_documente WHERE username = ?"), {user}));
+    session.close();
     QCOMPARE(rowOf(editor.usersListView(), 1, user), -1);
     QVERIFY(accountExists(QuorlixDb::company(), user, QStringLiteral("%")));
     QVERIFY(!companyGrantees(QuorlixDb::company(), m_company).contains(Account{QStringLiteral("%"), user}));

@@ -1,6 +1,7 @@
 // The update of a company database: the rows survive a successful update, and
 // a failing one leaves every table exactly as it was.
 #include "qdatabaseeditor.h"
+#include "quorlix_accounts.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -31,6 +33,8 @@ private slots:
     void markLeftBehind_data();
     void markLeftBehind();
     void backupDropFails();
+    void plantedTableName_data();
+    void plantedTableName();
 
 private:
     QString makeCompany();
@@ -102,7 +106,8 @@ QMap<QString, QString> TestDatabaseUpdate::checksums(const QString &database)
     while (q.next())
         tables << q.value(0).toString();
     for (const QString &t : std::as_const(tables)) {
-        q.exec(QStringLiteral("CHECKSUM TABLE `%1`.`%2`").arg(database, t));
+        q.exec(QStringLiteral("CHECKSUM TABLE %1.%2")
+                   .arg(QuorlixDb::quoteAnyIdentifier(database), QuorlixDb::quoteAnyIdentifier(t)));
         if (q.next())
             out.insert(t, q.value(1).toString());
     }
@@ -391,6 +396,72 @@ void TestDatabaseUpdate::backupDropFails()
     QCOMPARE(value(QStringLiteral("SELECT version FROM `%1`.quorlix_version").arg(db)), QStringLiteral("2.2.0 beta3"));
     QCOMPARE(mark(db), QStringLiteral("none"));
     QuorlixTest::dropDatabase(backup);
+    QVERIFY(scratchDatabases(db).isEmpty());
+}
+
+// A user with the rights of a company (tables may be created there) names a
+// table so that it reads as a statement. The administrator's update names it
+// in its report, leaves it where it is and runs nothing of it.
+void TestDatabaseUpdate::plantedTableName_data()
+{
+    QTest::addColumn<QString>("table"); // %1: the planting account
+    QTest::newRow("grant on everything") << "x`;GRANT ALL ON *.* TO %1 WITH GRANT OPTION;#";
+    QTest::newRow("drop a company table") << "y`; DROP TABLE gest_tva;#";
+    QTest::newRow("doubled backtick") << "z``;DROP TABLE gest_tva;#";
+}
+
+void TestDatabaseUpdate::plantedTableName()
+{
+    QFETCH(QString, table);
+    qunsetenv("QUORLIX_DATA_DIR");
+    const QString db = makeCompany();
+    QVERIFY(!db.isEmpty());
+    QSqlDatabase root = QuorlixDb::company();
+    const QString user = QStringLiteral("qpl");
+    const QString password = QStringLiteral("Pl4nted");
+    const QString account = QuorlixAccounts::accountLiteral(root, user, QStringLiteral("%"));
+    QSqlQuery(root).exec(QStringLiteral("DROP USER IF EXISTS ") + account);
+    const auto dropUser = qScopeGuard(
+        [&] { QSqlQuery(QuorlixDb::company()).exec(QStringLiteral("DROP USER IF EXISTS ") + account); });
+    QString error;
+    QVERIFY2(QuorlixAccounts::createAccount(root, user, QStringLiteral("%"), password, &error), qPrintable(error));
+    QVERIFY2(QuorlixAccounts::grantCompany(root, user, QStringLiteral("%"), db, &error), qPrintable(error));
+    const auto grants = [&]() {
+        QStringList out;
+        QSqlQuery q(QuorlixDb::company());
+        if (q.exec(QStringLiteral("SHOW GRANTS FOR ") + account))
+            while (q.next())
+                out << q.value(0).toString();
+        return out;
+    };
+    const QStringList before = grants();
+    QVERIFY(!before.isEmpty());
+
+    table = table.arg(account);
+    const QString quoted = QuorlixDb::quoteAnyIdentifier(table);
+    QVERIFY(!quoted.isEmpty());
+    {
+        QSqlDatabase planter = QuorlixDb::open(QStringLiteral("planter"), db, QuorlixTest::host(), QuorlixTest::port(),
+                                               user, password, &error);
+        QVERIFY2(planter.isOpen(), qPrintable(error));
+        QSqlQuery q(planter);
+        QVERIFY2(q.exec(QStringLiteral("CREATE TABLE ") + quoted + QStringLiteral(" (v INT)")),
+                 qPrintable(q.lastError().text()));
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO ") + quoted + QStringLiteral(" VALUES (7)")));
+        planter.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("planter"));
+
+    QuorlixMessageRecorder boxes;
+    QDatabaseEditor editor(QStringLiteral("Manage the databases and user rights"), nullptr);
+    const QString outcome = editor.updateCompanyDatabase(db);
+    QVERIFY2(outcome.startsWith(db + QStringLiteral(": actualizata")), qPrintable(outcome));
+    QVERIFY2(outcome.contains(db + QLatin1Char('.') + quoted), qPrintable(outcome));
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(grants(), before);
+    QVERIFY(value(QStringLiteral("SELECT COUNT(*) FROM gest_tva")).toInt() > 0);
+    QCOMPARE(value(QStringLiteral("SELECT v FROM ") + quoted), QStringLiteral("7"));
+    QCOMPARE(value(QStringLiteral("SELECT v FROM old_only")), QStringLiteral("42"));
     QVERIFY(scratchDatabases(db).isEmpty());
 }
 

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void nestedTransactionAfterImplicitCommit();
     void identifiers_data();
     void identifiers();
+    void oneStatementPerText();
     void decimalText_data();
     void decimalText();
     void dataFolderLookup();
@@ -199,27 +201,99 @@ void TestFoundation::identifiers_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("safe");
     QTest::addColumn<bool>("database");
-    QTest::newRow("plain") << "firma_2026" << true << true;
-    QTest::newRow("empty") << "" << false << false;
-    QTest::newRow("backtick") << "a`b" << false << false;
-    QTest::newRow("quote") << "a'b" << false << false;
-    QTest::newRow("space") << "a b" << false << false;
-    QTest::newRow("dot") << "mysql.user" << false << false;
-    QTest::newRow("65 chars") << QString(65, QLatin1Char('a')) << false << false;
-    QTest::newRow("64 chars") << QString(64, QLatin1Char('a')) << true << true;
-    QTest::newRow("catalogue") << "quorlix" << true << false;
-    QTest::newRow("system") << "MySQL" << true << false;
-    QTest::newRow("information_schema") << "information_schema" << true << false;
+    QTest::addColumn<QString>("any"); // quoteAnyIdentifier
+    QTest::newRow("plain") << "firma_2026" << true << true << "`firma_2026`";
+    QTest::newRow("empty") << "" << false << false << "";
+    QTest::newRow("backtick") << "a`b" << false << false << "`a``b`";
+    QTest::newRow("quote") << "a'b" << false << false << "`a'b`";
+    QTest::newRow("space") << "a b" << false << false << "`a b`";
+    QTest::newRow("dot") << "mysql.user" << false << false << "`mysql.user`";
+    QTest::newRow("65 chars") << QString(65, QLatin1Char('a')) << false << false << "";
+    QTest::newRow("64 chars") << QString(64, QLatin1Char('a')) << true << true
+                              << QLatin1Char('`') + QString(64, QLatin1Char('a')) + QLatin1Char('`');
+    QTest::newRow("catalogue") << "quorlix" << true << false << "`quorlix`";
+    QTest::newRow("system") << "MySQL" << true << false << "`MySQL`";
+    QTest::newRow("information_schema") << "information_schema" << true << false << "`information_schema`";
+    // A name that would run a statement of its own behind a bare backtick pair.
+    QTest::newRow("planted statement") << "x`;CREATE TABLE pwned (i INT);#" << false << false
+                                       << "`x``;CREATE TABLE pwned (i INT);#`";
+    QTest::newRow("backticks only") << "``" << false << false << "``````";
+    QTest::newRow("backslash and quotes") << "a\\'\"b" << false << false << "`a\\'\"b`";
+    QTest::newRow("work table") << "d_plan$load" << false << false << "`d_plan$load`";
+    QTest::newRow("letters") << QString::fromUtf8("situaţie_ă") << false << false
+                             << QString::fromUtf8("`situaţie_ă`");
+    QTest::newRow("trailing blank") << "ab " << false << false << "";
+    QTest::newRow("NUL") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b")) << false << false << "";
 }
 
+// Each name the quoting passes names exactly that table on the server, and
+// nothing else runs.
 void TestFoundation::identifiers()
 {
     QFETCH(QString, name);
     QFETCH(bool, safe);
     QFETCH(bool, database);
+    QFETCH(QString, any);
     QCOMPARE(QuorlixDb::isSafeIdentifier(name), safe);
     QCOMPARE(QuorlixDb::isValidDatabaseName(name), database);
     QCOMPARE(QuorlixDb::quoteIdentifier(name), safe ? QLatin1Char('`') + name + QLatin1Char('`') : QString());
+    QCOMPARE(QuorlixDb::quoteAnyIdentifier(name), any);
+    if (any.isEmpty())
+        return;
+    const QString scratch = QuorlixTest::createDatabase(QStringLiteral("names"));
+    const auto drop = qScopeGuard([&] { QuorlixTest::dropDatabase(scratch); });
+    QSqlDatabase db = QuorlixTest::connect(QStringLiteral("names"), scratch);
+    QSqlQuery q(db);
+    QVERIFY2(q.exec(QStringLiteral("CREATE TABLE ") + any + QStringLiteral(" (v INT)")), qPrintable(q.lastError().text()));
+    QVERIFY2(q.exec(QStringLiteral("INSERT INTO ") + QuorlixDb::quoteAnyIdentifier(scratch) + QLatin1Char('.') + any
+                    + QStringLiteral(" VALUES (1)")),
+             qPrintable(q.lastError().text()));
+    QVERIFY(QuorlixDb::exec(q, QStringLiteral("SELECT TABLE_NAME FROM information_schema.TABLES WHERE TABLE_SCHEMA = ?"),
+                            {scratch}));
+    QStringList tables;
+    while (q.next())
+        tables << q.value(0).toString();
+    QCOMPARE(tables, QStringList{name});
+    db.close();
+}
+
+// The driver connects with multi-statements on; every session the program
+// opens turns them off, so no text can carry a second statement.
+void TestFoundation::oneStatementPerText()
+{
+    const QString scratch = QuorlixTest::createDatabase(QStringLiteral("multi"));
+    const auto drop = qScopeGuard([&] { QuorlixTest::dropDatabase(scratch); });
+    const auto tables = [&]() {
+        return QuorlixTest::scalar(QuorlixTest::connect(QStringLiteral("multi_check")),
+                                   QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES "
+                                                  "WHERE TABLE_SCHEMA = ?"),
+                                   {scratch})
+            .toInt();
+    };
+    QString error;
+    QSqlDatabase opened = QuorlixDb::open(QStringLiteral("multi_open"), scratch, QuorlixTest::host(),
+                                          QuorlixTest::port(), QuorlixTest::user(), QuorlixTest::password(), &error);
+    QVERIFY2(opened.isOpen(), qPrintable(error));
+    QSqlQuery q(opened);
+    QVERIFY(!q.exec(QStringLiteral("DO 1; CREATE TABLE second_statement (i INT)")));
+    QCOMPARE(tables(), 0);
+    QVERIFY(q.exec(QStringLiteral("CREATE TABLE one_statement (i INT)")));
+    QCOMPARE(tables(), 1);
+    opened.close();
+
+    // The company connection, opened again by company(), gets the same session.
+    const QString before = g_currentDatabase;
+    g_currentDatabase = QStringLiteral("multi_company");
+    QSqlDatabase company = QuorlixDb::open(g_currentDatabase, scratch, QuorlixTest::host(), QuorlixTest::port(),
+                                           QuorlixTest::user(), QuorlixTest::password(), &error);
+    QVERIFY2(company.isOpen(), qPrintable(error));
+    company.close();
+    QSqlQuery again(QuorlixDb::company());
+    QVERIFY(QuorlixDb::company().isOpen());
+    QVERIFY(!again.exec(QStringLiteral("DO 1; CREATE TABLE second_statement (i INT)")));
+    QCOMPARE(tables(), 1);
+    QuorlixDb::company().close();
+    g_currentDatabase = before;
 }
 
 void TestFoundation::decimalText_data()

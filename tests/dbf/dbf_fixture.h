@@ -37,7 +37,7 @@ inline QByteArray dbf(quint8 version, const QList<Field> &fields, const QList<QB
     putLe32(b, 4, quint32(recordCount < 0 ? records.size() : recordCount));
     putLe16(b, 8, quint16(headerLength));
     putLe16(b, 10, quint16(recordLength));
-    b[29] = char(0x57); // language driver, kept as is
+    b[29] = char(0x00); // no language driver: ISO 8859-1 fields
     for (const Field &f : fields) {
         QByteArray d(32, '\0');
         const QByteArray name(f.name);

@@ -127,7 +127,8 @@ void TestDbfFormat::codePageFields()
     QCOMPARE(DbfFormat::fieldBytes(field('C', 4), QStringLiteral("\u0103\u015E\U0001F600"), nullptr, cp852),
              QByteArray("\xC7\xB8? "));
     QVERIFY(!DbfFormat::CodePage(0x00).isSet());
-    QVERIFY(!DbfFormat::CodePage(0x57).isSet()); // "current ANSI": no code page in particular
+    // "Current ANSI": the Central European code page of the Romanian Windows.
+    QCOMPARE(DbfFormat::CodePage(0x57).name(), QByteArray("windows-1250"));
     QCOMPARE(DbfFormat::CodePage::codecName(0xC8), QByteArray("windows-1250"));
 
     const DbfFormat::CodePage sjis(0x7B);

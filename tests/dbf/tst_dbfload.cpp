@@ -6,6 +6,7 @@
 #include "dbf_testutil.h"
 #include "dbf_writer.h"
 #include "qdbfsqlmodel.h"
+#include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_test.h"
 
@@ -27,6 +28,8 @@ private Q_SLOTS:
     void loadFixtures_data();
     void loadFixtures();
     void failedLoadKeepsEarlierTables();
+    void unsafeNamesRefused_data();
+    void unsafeNamesRefused();
     void damagedFiles_data();
     void damagedFiles();
     void sessionAsItWas();
@@ -204,6 +207,65 @@ void TestDbfLoad::failedLoadKeepsEarlierTables()
     QVERIFY(!r.ok);
 }
 
+// A name that is not a plain identifier never reaches a statement: the file
+// is refused naming itself and the field, and the server's general log shows
+// that the load ran nothing at all. The writer refuses such a header too.
+void TestDbfLoad::unsafeNamesRefused_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("field");
+    QTest::newRow("field with a backtick") << "names.dbf" << QByteArray("A`B");
+    QTest::newRow("field with a quote") << "names.dbf" << QByteArray("A'B");
+    QTest::newRow("field with a semicolon") << "names.dbf" << QByteArray("A;B");
+    QTest::newRow("field planting a statement") << "names.dbf" << QByteArray("X`);DROP#");
+    QTest::newRow("file with a backtick") << "x`y.dbf" << QByteArray("COD");
+    QTest::newRow("file with a quote") << "o'k.dbf" << QByteArray("COD");
+    QTest::newRow("file with a semicolon") << "a;b.dbf" << QByteArray("COD");
+}
+
+void TestDbfLoad::unsafeNamesRefused()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, field);
+    const QString file = path(QStringLiteral("unsafe/") + fileName);
+    QVERIFY(QDir().mkpath(path(QStringLiteral("unsafe"))));
+    const QByteArray bytes = dbf(0x03, {{field.constData(), 'C', 4, 0}}, {" xxxx"});
+    QVERIFY(save(file, bytes));
+    const QStringList tablesBefore = rows(QStringLiteral("SHOW TABLES"));
+
+    const QVariant session = QuorlixTest::scalar(m_db, QStringLiteral("SELECT CONNECTION_ID()"));
+    QSqlDatabase admin = QuorlixTest::connect(QStringLiteral("dbf_general_log"));
+    QSqlQuery log(admin);
+    QVERIFY(log.exec(QStringLiteral("SELECT @@GLOBAL.general_log, @@GLOBAL.log_output")) && log.next());
+    const QVariantList saved = {log.value(0), log.value(1)};
+    QVERIFY2(log.exec(QStringLiteral("SET GLOBAL log_output = 'TABLE'"))
+                 && log.exec(QStringLiteral("SET GLOBAL general_log = 1")),
+             qPrintable(log.lastError().text()));
+    const DbfLoadResult r = DbfLoader::load(file, m_db);
+    QuorlixDb::exec(log, QStringLiteral("SET GLOBAL general_log = ?"), {saved.at(0)});
+    QuorlixDb::exec(log, QStringLiteral("SET GLOBAL log_output = ?"), {saved.at(1)});
+
+    QVERIFY(!r.ok);
+    QVERIFY2(r.error.contains(DbfFormat::baseName(fileName)), qPrintable(r.error));
+    if (field != "COD")
+        QVERIFY2(r.error.contains(QString::fromLatin1(field)), qPrintable(r.error));
+    QVERIFY(QuorlixDb::exec(log, QStringLiteral("SELECT COUNT(*) FROM mysql.general_log WHERE thread_id = ?"),
+                            {session})
+            && log.next());
+    QCOMPARE(log.value(0).toInt(), 0);
+    QCOMPARE(rows(QStringLiteral("SHOW TABLES")), tablesBefore);
+
+    if (field == "COD")
+        return;
+    DbfFormat::Header header;
+    QVERIFY(DbfFormat::parseHeader(bytes, &header));
+    const QString out = path(QStringLiteral("unsafe/written.dbf"));
+    const DbfWriteResult w = DbfWriter::write(out, header, QStringLiteral("d_names"), m_db);
+    QVERIFY(!w.ok);
+    QVERIFY2(w.error.contains(QString::fromLatin1(field)) && w.error.contains(out), qPrintable(w.error));
+    QVERIFY(!QFile::exists(out));
+}
+
 // Damaged files: what is not a DBF is refused before anything is loaded;
 // what would not load whole is loaded with its reasons for the editor and
 // refused, tables untouched, for the importers.
@@ -251,6 +313,9 @@ void TestDbfLoad::damagedFiles_data()
     QByteArray longHeader = dbf(0x03, one, {});
     DbfFixture::putLe16(longHeader, 8, 4000);
     QTest::newRow("header beyond the file") << longHeader << QStringList() << "lungimea antetului (4000 octeti)";
+    QByteArray shortHeader = dbf(0x03, one, {" one"});
+    DbfFixture::putLe16(shortHeader, 8, 11);
+    QTest::newRow("header of 11 bytes") << shortHeader << QStringList() << "lungimea antetului (11 octeti)";
     // The end-of-file mark after the counted records: what follows is no record.
     QTest::newRow("bytes after the end mark") << dbf(0x03, one, {" one"}) + QByteArray(" two thr")
                                               << QStringList{"1|one"} << QString();
@@ -358,29 +423,29 @@ void TestDbfLoad::codePages_data()
     QTest::addColumn<QString>("text1");
     QTest::addColumn<QString>("text2");
     QTest::addColumn<QString>("memoText");
-    QTest::addColumn<QByteArray>("edited"); // "Ţ€ș" written back
+    QTest::addColumn<QByteArray>("edited"); // "Ţ€ș" written back; empty: a letter is missing, the save refused
 
     QTest::newRow("cp1252, dBase III memo")
         << 0x83 << 0x03 << QByteArray("\xE2\xEE\xC2\xCE \x80") << QByteArray("\xE1\xE9")
         << QByteArray("\x84\xC2\x6E \xEEn\xE2\x94 \xE1\xE9") << QStringLiteral("âîÂÎ €") << QStringLiteral("áé")
-        << QStringLiteral("„Ân înâ” áé") << QByteArray("?\x80?");
+        << QStringLiteral("„Ân înâ” áé") << QByteArray();
     QTest::newRow("cp850, dBase III memo")
         << 0x83 << 0x02 << QByteArray("\x83\x8C\xB6\xD7") << QByteArray("\xA0\x82")
         << QByteArray("\xB6n \x8Cn\x83 \xA0\x82") << QStringLiteral("âîÂÎ") << QStringLiteral("áé")
-        << QStringLiteral("Ân înâ áé") << QByteArray("???");
+        << QStringLiteral("Ân înâ áé") << QByteArray();
     QTest::newRow("cp852, FoxPro memo with bytes 4-5 set")
         << 0xF5 << 0x64 << QByteArray("\xC7\x83\x8C\xAD\xEE\xC6\xB6\xD7\xB8\xDD")
         << QByteArray("\x8B\xFB\x8A\xEB\xA0\x82") << QByteArray("\xDD\xC7r\xC7 \x8B\xFB\x8A\xEB \xAD\xEE")
         << QStringLiteral("ăâîşţĂÂÎŞŢ") << QStringLiteral("őűŐŰáé") << QStringLiteral("Ţără őűŐŰ şţ")
-        << QByteArray("\xDD??");
+        << QByteArray();
     QTest::newRow("cp1250, dBase IV memo")
         << 0x8B << 0xC8 << QByteArray("\xE3\xE2\xEE\xBA\xFE\xC3\xC2\xCE\xAA\xDE")
         << QByteArray("\xF5\xFB\xD5\xDB\xE1\xE9") << QByteArray("\xDE\xE3r\xE3 \xF5\xFB\xD5\xDB")
         << QStringLiteral("ăâîşţĂÂÎŞŢ") << QStringLiteral("őűŐŰáé") << QStringLiteral("Ţără őűŐŰ")
-        << QByteArray("\xDE\x80?");
+        << QByteArray("\xDE\x80\xBA");
     QTest::newRow("no code page: ISO 8859-1 fields, IBM 850 dBase III memo")
         << 0x83 << 0x00 << QByteArray("\xE2\xEE") << QByteArray("\xE9") << QByteArray("\x83\x8C \x82")
-        << QStringLiteral("âî") << QStringLiteral("é") << QStringLiteral("âî é") << QByteArray("???");
+        << QStringLiteral("âî") << QStringLiteral("é") << QStringLiteral("âî é") << QByteArray();
 }
 
 void TestDbfLoad::codePages()
@@ -453,12 +518,20 @@ void TestDbfLoad::codePages()
     QVERIFY2(w.ok, qPrintable(w.error));
     QCOMPARE(load(path(QStringLiteral("cp.dbf"))).toHex(' '), bytes.toHex(' '));
 
-    // A changed text goes back in the file's code page; what it lacks becomes "?".
+    // A changed text goes back in the file's code page, a comma-below letter as
+    // the cedilla one where only that is there; a letter the code page lacks
+    // refuses the save (never a "?"), the file unchanged.
     QSqlQuery q(m_db);
     QVERIFY(q.prepare(QStringLiteral("UPDATE d_cp SET DEN=? WHERE id_d_cp=2")));
     q.addBindValue(QStringLiteral("\u0162\u20AC\u0219"));
     QVERIFY(q.exec());
     w = DbfWriter::write(path(QStringLiteral("cp.dbf")), r.header, r.dataTable, m_db);
+    if (edited.isEmpty()) {
+        QVERIFY(!w.ok);
+        QVERIFY2(w.error.contains(QStringLiteral("DEN")), qPrintable(w.error));
+        QCOMPARE(load(path(QStringLiteral("cp.dbf"))).toHex(' '), bytes.toHex(' '));
+        return;
+    }
     QVERIFY2(w.ok, qPrintable(w.error));
     const int second = r.header.headerLength + r.header.recordLength + 1;
     QCOMPARE(load(path(QStringLiteral("cp.dbf"))).mid(second, 12).toHex(' '), pad(edited, 12).toHex(' '));

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void chooserRemembersRowAndLocale();
     void chooserCancelAndEmptyChoice();
     void failuresHaveTheirOwnResult();
+    void failingQueryNamesTemplateLine();
     void stockAppendsInModeOne();
     void printoutCodeEndsTheTemplate();
     void payrollWritesUtf8();
@@ -192,7 +193,7 @@ void TestListingEngines::failuresHaveTheirOwnResult()
         QQuorlixListari engine;
         QCOMPARE(engine.runListing(QStringLiteral("."), QStringLiteral("."), true, QString::number(missing)),
                  QuorlixListing::Failed);
-        QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("Nu gasesc fisierul format pentru listare")));
+        QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("Nu gasesc fisierul format pentru listare: nu_exista.txt")));
     }
     // A folder in the place of the output file: it cannot be written.
     const int blocked = addDefinition(QStringLiteral("quorlix"), QStringLiteral("E2"), QStringLiteral("Blocat"),
@@ -210,6 +211,51 @@ void TestListingEngines::failuresHaveTheirOwnResult()
     QuorlixMessageRecorder boxes;
     QGestListari engine;
     QCOMPARE(engine.runListing(QStringLiteral("."), QString(), 0, 2, 999999), QuorlixListing::Failed);
+}
+
+// A template whose detail query the server refuses: the box names the
+// template and the line of the section, and the listing is not done: no
+// file of a new listing, an appended one as it was.
+void TestListingEngines::failingQueryNamesTemplateLine()
+{
+    QByteArray broken = s_journalTemplate;
+    broken.replace("WHERE explication LIKE '\\S%'\nORDER BY", "WHERE explication LIKEE '\\S%'\nORDER BY");
+    QVERIFY(broken != s_journalTemplate);
+    QVERIFY(ListingsFixture::writeFile(m_data.path(), QStringLiteral("quorlix/tbad.txt"), broken));
+    const int id = addDefinition(QStringLiteral("quorlix"), QStringLiteral("H"), QStringLiteral("Gresit"),
+                                 QStringLiteral("tbad.txt"), QStringLiteral("tbad.html"));
+    const QString path = QuorlixData::reportPath(QStringLiteral("tbad.html"));
+    QVERIFY(ListingsFixture::writeFile(QFileInfo(path).absolutePath(), QStringLiteral("tbad.html"), "old"));
+    {
+        QuorlixMessageRecorder boxes;
+        QQuorlixListari engine;
+        QCOMPARE(engine.runListing(QStringLiteral("vanz"), QStringLiteral("."), true, QString::number(id)),
+                 QuorlixListing::Failed);
+        QCOMPARE(boxes.count(), 1);
+        for (const QString &part : {QStringLiteral("tbad.txt"), QStringLiteral("$$DETAILTABLES"),
+                                    QStringLiteral("linia 12"), QStringLiteral("LIKEE")})
+            QVERIFY2(boxes.last().text.contains(part), qPrintable(boxes.last().text));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // The stock engine appends a document in mode 1: a failing one leaves the file as it was.
+    QVERIFY(ListingsFixture::writeFile(m_data.path(), QStringLiteral("gest/docbad.txt"),
+                                       "$$PROCEED\n#\n$$PAGE\n0\n0\n#\n$$HEADERTABLES\nDUAL\n$$HEADERCONDITION\n#\n"
+                                       "$$HEADERFIELDS\nd=\\i$C\n$$DETAILTABLES\nDUAL\n$$DETAILCONDITION\nWHERE nonsense(\n"
+                                       "$$DETAILFIELDS\nx=1$C\n$$FOOTERTABLES\nDUAL\n$$FOOTERCONDITION\n#\n"
+                                       "$$FOOTERFIELDS\nx=1$X\n$$HEADER\ndoc {d }\n$$DETAIL\n#\n$$GROUPFOOTER\n\n"
+                                       "$$FOOTER\n#\n$$EOF\n"));
+    const int stock = addDefinition(QStringLiteral("gest"), QStringLiteral("H2"), QStringLiteral("Doc gresit"),
+                                    QStringLiteral("docbad.txt"), QStringLiteral("docbad.html"));
+    const QString stockPath = QuorlixData::reportPath(QStringLiteral("docbad.html"));
+    QVERIFY(ListingsFixture::writeFile(QFileInfo(stockPath).absolutePath(), QStringLiteral("docbad.html"), "doc 12\n"));
+    QuorlixMessageRecorder boxes;
+    QGestListari engine;
+    QCOMPARE(engine.runListing(QString(), QString(), 13, 1, stock), QuorlixListing::Failed);
+    QVERIFY2(boxes.has(QStringLiteral("Eroare"), QStringLiteral("Sablonul docbad.txt, sectiunile $$DETAILTABLES")),
+             qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QVERIFY(boxes.last().text.contains(QStringLiteral("linia 13")));
+    QCOMPARE(ListingsFixture::readFile(stockPath), QStringLiteral("doc 12\n"));
 }
 
 void TestListingEngines::stockAppendsInModeOne()

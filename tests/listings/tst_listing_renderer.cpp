@@ -1,8 +1,10 @@
 #include "listings_fixture.h"
 #include "qlistingengine.h"
+#include "quorlix_db.h"
 #include "quorlix_messages.h"
 
 #include <QBuffer>
+#include <QSqlQuery>
 #include <QtTest>
 
 // The template renderer: parsing, escapes per dialect, placeholders and the
@@ -34,6 +36,8 @@ private Q_SLOTS:
     void byteEscapes();
     void golden_data();
     void golden();
+    void groupFootersAsTheServerFormats_data();
+    void groupFootersAsTheServerFormats();
 
 private:
     // Renders `body` (sections from "$$HEADERTABLES" on) with the dialect.
@@ -240,6 +244,52 @@ void TestListingRenderer::golden()
     const QString got = render(dialect == 0 ? stock() : dialect == 1 ? accounting() : payroll(), page, body);
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
     QCOMPARE(got, expected);
+}
+
+void TestListingRenderer::groupFootersAsTheServerFormats_data()
+{
+    QTest::addColumn<int>("precision");
+    QTest::newRow("whole lei") << 0;
+    QTest::newRow("one decimal, halves away from zero") << 1;
+    QTest::newRow("bani") << 2;
+    QTest::newRow("three decimals") << 3;
+}
+
+// Two hundred groups of signed sums from a ban to hundreds of millions: every
+// group footer reads as the server's FORMAT of the group's sum, and the
+// listing sends its three queries, not one per group.
+void TestListingRenderer::groupFootersAsTheServerFormats()
+{
+    QFETCH(int, precision);
+    const QByteArray values = "(SELECT seq DIV 3 k, seq, (CAST((seq * 7919) % 200001 AS SIGNED) - 100000) / 100 "
+                              "* IF(seq % 3 = 0, 1000, 1) + IF(seq % 5 = 0, 0.05, 0) v FROM seq_1_to_600) t";
+    const QByteArray body = "$$HEADERTABLES\nDUAL\n$$HEADERCONDITION\n#\n$$HEADERFIELDS\nh=7$C\n$$DETAILTABLES\n" + values
+                            + "\n$$DETAILCONDITION\nORDER BY k, seq\n$$DETAILFIELDS\ng=k$g\nF=FORMAT(v,2)$F#"
+                            + QByteArray::number(precision)
+                            + "\n$$FOOTERTABLES\nDUAL\n$$FOOTERCONDITION\n#\n$$FOOTERFIELDS\nx=9$C\n$$HEADER\n#\n"
+                              "$$DETAIL\nD\n$$GROUPFOOTER\nG{F                      }\n$$FOOTER\n#\n$$EOF\n";
+    QSqlQuery q(QuorlixDb::company());
+    auto statements = [&q]() {
+        return q.exec(QStringLiteral("SHOW SESSION STATUS LIKE 'Questions'")) && q.next() ? q.value(1).toLongLong() : -1;
+    };
+    QuorlixMessageRecorder boxes;
+    const qlonglong before = statements();
+    const QString got = render(accounting(), "0\n#\n", body);
+    const qlonglong sent = statements() - before - 1;
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QStringList footers;
+    for (const QString &line : got.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1Char('G')))
+            footers << line.mid(1).trimmed();
+    QStringList expected;
+    QVERIFY(q.exec(QStringLiteral("SELECT FORMAT(SUM(ROUND(v, 2)), %1) FROM %2 GROUP BY k ORDER BY k")
+                       .arg(precision)
+                       .arg(QString::fromLatin1(values))));
+    while (q.next())
+        expected << q.value(0).toString();
+    QCOMPARE(footers.size(), 201);
+    QCOMPARE(footers, expected);
+    QVERIFY2(sent <= 3, qPrintable(QString::number(sent)));
 }
 
 QTEST_MAIN(TestListingRenderer)

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void pdfHoldsNamesWhole();
     void statementPdfHoldsBalance_data();
     void statementPdfHoldsBalance();
+    void pdfHoldsMarkupNames_data();
+    void pdfHoldsMarkupNames();
 
 private:
     bool exec(const QString &sql, const QVariantList &values = {});
@@ -471,6 +473,67 @@ void TestListingStyle::statementPdfHoldsBalance()
     QVERIFY2(text.contains(QLatin1String("14,110.45 D")) && text.contains(QLatin1String("9,110.45 D")),
              qPrintable(text));
     QVERIFY2(text.contains(last.simplified()), qPrintable(text));
+}
+
+// Names as people type them, with "&", quotes, "<...>" and "<!--": each is
+// printed whole in the PDF, and nothing after it goes missing (the total line
+// and the names of the rows after it are there).
+void TestListingStyle::pdfHoldsMarkupNames_data()
+{
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("whole");
+    const QString supplier = QStringLiteral("Alfa <Import Direct> <!-- Distributie SRL");
+    const QString customer = QStringLiteral("Beta <!-- Comert & \"Fiul\" 'Unu' SRL");
+    const QString account = QStringLiteral("Clienti <interni> & \"externi\"");
+    const QString article = QStringLiteral("Sapun <parfum lămâie> & \"Co\"");
+    const QString company = QStringLiteral("Popescu & Fiul <Grup> SRL");
+    QTest::newRow("purchase journal") << "quorlix" << "2001"
+                                      << QStringList{supplier, company, QStringLiteral("NIR-2"), QStringLiteral("TOTAL")};
+    QTest::newRow("sales journal") << "quorlix" << "2002"
+                                   << QStringList{customer, company, QStringLiteral("F-2"), QStringLiteral("TOTAL")};
+    QTest::newRow("trial balance") << "quorlix" << "1001"
+                                   << QStringList{account, company, QStringLiteral("TOTAL GENERAL")};
+    QTest::newRow("receipt note") << "gest" << "1101"
+                                  << QStringList{article, supplier, company, QStringLiteral("Total de plata")};
+    QTest::newRow("invoice") << "gest" << "2101"
+                             << QStringList{article, customer, company, QStringLiteral("Total de plata")};
+}
+
+void TestListingStyle::pdfHoldsMarkupNames()
+{
+    QFETCH(QString, module);
+    QFETCH(QString, code);
+    QFETCH(QStringList, whole);
+    const QString company = QuorlixTest::scalar(QuorlixDb::company(), QStringLiteral("SELECT nume_firma FROM quorlix_detalii"))
+                                .toString();
+    const QString article = QuorlixTest::scalar(QuorlixDb::company(),
+                                                QStringLiteral("SELECT name_articol FROM gest_articole WHERE id_articol=1"))
+                                .toString();
+    const auto names = [this](const QStringList &n) {
+        return exec(QStringLiteral("UPDATE gest_parteneri SET name_partener=? WHERE id_partener=50"), {n.at(0)})
+            && exec(QStringLiteral("UPDATE gest_parteneri SET name_partener=? WHERE id_partener=51"), {n.at(1)})
+            && exec(QStringLiteral("UPDATE quorlix_plan_cont SET name_account=? WHERE value_account='4111'"), {n.at(2)})
+            && exec(QStringLiteral("UPDATE gest_articole SET name_articol=? WHERE id_articol=1"), {n.at(3)})
+            && exec(QStringLiteral("UPDATE quorlix_detalii SET nume_firma=?"), {n.at(4)});
+    };
+    QVERIFY(names({QStringLiteral("Alfa <Import Direct> <!-- Distributie SRL"),
+                   QStringLiteral("Beta <!-- Comert & \"Fiul\" 'Unu' SRL"), QStringLiteral("Clienti <interni> & \"externi\""),
+                   QStringLiteral("Sapun <parfum lămâie> & \"Co\""), QStringLiteral("Popescu & Fiul <Grup> SRL")}));
+    const QString html = runListing(module, code, QString());
+    const bool restored = names({LongSupplier, LongCustomer, LongAccount, article, company});
+    QVERIFY(restored);
+    QVERIFY(!html.isEmpty());
+    QVERIFY(!html.contains(QLatin1String("<!--")));
+
+    const int id = definition(module, code);
+    const QString pdf = pdfOf(QListingEngine::outputPath(module, QString::number(id)),
+                              QStringLiteral("markup-") + code + QStringLiteral(".pdf"), true);
+    if (QTest::currentTestFailed())
+        return;
+    const QString text = popplerText(QStringLiteral("pdftotext"), pdf, {QStringLiteral("-raw")});
+    for (const QString &w : std::as_const(whole))
+        QVERIFY2(text.contains(w), qPrintable(w + QStringLiteral(" not whole in the PDF: ") + text));
 }
 
 QTEST_MAIN(TestListingStyle)

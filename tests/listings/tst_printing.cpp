@@ -2,6 +2,10 @@
 #include "qquorlixprinting.h"
 #include "quorlix_messages.h"
 #include "quorlix_printouts.h"
+#include "qquorlixtextviewer.h"
+
+#include <QProcess>
+#include <QRegularExpression>
 
 // The accounting and payroll printouts on a company from the shipped scripts
 // with a few entries of its own; each report against its golden file, the
@@ -18,11 +22,16 @@ private Q_SLOTS:
     void accountStatement();
     void narrowStatementBalanceNotFormatted();
     void managementBalanceOfEmptyTable();
+    void managementBalanceFitsThePage();
     void timesheet();
     void timesheetRefusesOtherText();
+    void timesheetFitsThePage_data();
+    void timesheetFitsThePage();
+    void htmlPrintoutsShowNamesAsTyped();
     void cashCount();
     void centraliser_data();
     void centraliser();
+    void centraliserAmountsKeepTheirBlank();
     void unwritableFile();
     void droppedTable();
     void dispatchTable();
@@ -31,6 +40,53 @@ private:
     void cashRegisterData();
     PrintingFixture f;
 };
+
+namespace {
+struct PdfWord {
+    QString text;
+    double xMin, yMin, xMax, yMax;
+};
+// The report saved as the viewer's PDF export saves it, read back as words
+// with their boxes, the page size and the page count (pdftotext -bbox of
+// poppler-utils); empty when no PDF was written or read.
+QList<PdfWord> pdfWords(const QString &report, QSizeF *page, int *pages)
+{
+    *pages = 0;
+    QQuorlixTextViewer viewer(QStringLiteral("report"), nullptr, report);
+    const QString pdf = report + QStringLiteral(".pdf");
+    if (!viewer.writePdf(pdf))
+        return {};
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return {};
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression pageTag(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
+    static const QRegularExpression wordTag(QStringLiteral("<word xMin=\"([\\d.-]+)\" yMin=\"([\\d.-]+)\" "
+                                                           "xMax=\"([\\d.-]+)\" yMax=\"([\\d.-]+)\">([^<]*)</word>"));
+    for (auto it = pageTag.globalMatch(out); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        *page = QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble());
+        ++*pages;
+    }
+    QList<PdfWord> words;
+    for (auto it = wordTag.globalMatch(out); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        words << PdfWord{m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                         m.captured(4).toDouble()};
+    }
+    return words;
+}
+
+// The first word not wholly inside the page, as text; empty when none.
+QString wordOffThePage(const QList<PdfWord> &words, const QSizeF &page)
+{
+    for (const PdfWord &w : words)
+        if (w.xMin < 0 || w.yMin < 0 || w.xMax > page.width() || w.yMax > page.height())
+            return QStringLiteral("%1 at %2..%3 x %4..%5").arg(w.text).arg(w.xMin).arg(w.xMax).arg(w.yMin).arg(w.yMax);
+    return QString();
+}
+} // namespace
 
 void TestPrinting::initTestCase()
 {
@@ -200,8 +256,9 @@ void TestPrinting::accountStatement()
     QCOMPARE(n.size(), 12);
 }
 
-// When the server cannot format a row's balance, the narrow statement writes
-// it itself and still ends the line: here a balance beyond what a double holds.
+// A row's balance is formatted here, the server never asked once a row; one
+// beyond the exact range (beyond what a double holds, here) is written plain
+// and still ends its line.
 void TestPrinting::narrowStatementBalanceNotFormatted()
 {
     QVERIFY(f.exec(QStringLiteral("ALTER TABLE quorlix_config MODIFY fisa_cont_sold_initial_debit DOUBLE NOT NULL, "
@@ -217,8 +274,7 @@ void TestPrinting::narrowStatementBalanceNotFormatted()
     f.exec(QStringLiteral("UPDATE quorlix_config SET fisa_cont_sold_initial_debit=0, fisa_cont_sold_initial_credit=0"));
     f.exec(QStringLiteral("ALTER TABLE quorlix_config MODIFY fisa_cont_sold_initial_debit DECIMAL(15,2) NOT NULL DEFAULT 0, "
                           "MODIFY fisa_cont_sold_initial_credit DECIMAL(15,2) NOT NULL DEFAULT 0"));
-    // One box per row whose balance the server refused.
-    QCOMPARE(boxes.titles(), QStringList({"Eroare", "Eroare", "Eroare"}));
+    QCOMPARE(boxes.titles(), QStringList());
     const QStringList n = PrintingFixture::lines(narrow);
     QCOMPARE(n.size(), 12);
     for (int i = 8; i <= 10; ++i) {
@@ -249,6 +305,42 @@ void TestPrinting::managementBalanceOfEmptyTable()
     QVERIFY(text.endsWith(QStringLiteral("</pre></td></tr></tfoot></table>\n")));
 }
 
+// A company line wider than the page wraps on it; the balance's own lines
+// keep their columns, the amounts on the page.
+void TestPrinting::managementBalanceFitsThePage()
+{
+    const QString company = QStringLiteral("Societatea Comerciala de Productie Distributie Import Export si Servicii "
+                                           "Generale pentru Constructii Instalatii si Transport Rutier de Marfuri "
+                                           "Vasilescu Popescu si Asociatii SRL");
+    QVERIFY(company.size() >= 160);
+    QVERIFY(f.exec(QStringLiteral("UPDATE quorlix_detalii SET nume_firma=?"), {company}));
+    QVERIFY(f.exec(QStringLiteral("INSERT INTO quorlix_cont_gest (value_account, name_account, suma, cont_gest) "
+                                  "VALUES ('704', 'Venituri din lucrari executate si servicii prestate', 1234567.89, 1)")));
+    QuorlixMessageRecorder boxes;
+    const QString path = PrintingFixture::report(QStringLiteral("balanta_lata.html"));
+    {
+        QQuorlixPrinting printing;
+        QCOMPARE(printing.printBalantaGestiune(path), false);
+    }
+    QVERIFY(f.exec(QStringLiteral("UPDATE quorlix_detalii SET nume_firma='Firma Test SRL'")));
+    QVERIFY(f.exec(QStringLiteral("DELETE FROM quorlix_cont_gest WHERE value_account='704'")));
+    QVERIFY(boxes.isEmpty());
+
+    QSizeF page;
+    int pages = 0;
+    const QList<PdfWord> words = pdfWords(path, &page, &pages);
+    QVERIFY2(!words.isEmpty(), "no PDF, or pdftotext (poppler-utils) gave no words");
+    QVERIFY(page.width() < page.height()); // its portrait page
+    const QString off = wordOffThePage(words, page);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
+    QStringList shown;
+    for (const PdfWord &w : words)
+        shown << w.text;
+    QVERIFY2(shown.join(QLatin1Char(' ')).contains(company), qPrintable(shown.join(QLatin1Char(' '))));
+    QVERIFY(shown.contains(QStringLiteral("1,234,567.89")));
+    QVERIFY(shown.contains(QStringLiteral("BRUT:")));
+}
+
 void TestPrinting::timesheet()
 {
     QVERIFY(f.exec(QStringLiteral("INSERT INTO salar_personal (id_personal, nume_personal, prenume_personal) VALUES "
@@ -267,15 +359,16 @@ void TestPrinting::timesheet()
     QVERIFY(f.matchesGolden(path, QStringLiteral("pontaj.html")));
     const QString text = PrintingFixture::read(path);
     QVERIFY(text.contains(QStringLiteral("luna Decembrie 2025</p>\n")));
-    QVERIFY(text.contains(QStringLiteral("<td align='center' width='20'><b>&nbsp;9</b></td>\n"
-                                         "<td align='center' width='20'><b>10</b></td>\n")));
-    QVERIFY(text.contains(QStringLiteral("<td align='center' width='20'><b>31</b></td>\n</tr></thead>")));
-    QVERIFY(text.contains(QStringLiteral("<td nowrap align='left'>Ionescu Maria</td>\n<td align='center'>34</td>\n")));
-    QVERIFY(text.contains(QStringLiteral("<td nowrap align='left'>Pop Ana</td>\n<td align='center'>10</td>\n")));
+    // The 31 days share what the name and the total leave of the width.
+    QVERIFY(text.contains(QStringLiteral("<td align='center' width='2.387%'><b>&nbsp;9</b></td>\n"
+                                         "<td align='center' width='2.387%'><b>10</b></td>\n")));
+    QVERIFY(text.contains(QStringLiteral("<td align='center' width='2.387%'><b>31</b></td>\n</tr></thead>")));
+    QVERIFY(text.contains(QStringLiteral("<td align='left'>Ionescu Maria</td>\n<td align='center'>34</td>\n")));
+    QVERIFY(text.contains(QStringLiteral("<td align='left'>Pop Ana</td>\n<td align='center'>10</td>\n")));
     QVERIFY(!text.contains(QStringLiteral("Nealeasa")));
     // Cells of days 1 to 10 carry the blank, from 11 on not.
     QVERIFY(text.contains(QStringLiteral("<td align='center'>&nbsp;8</td> \n<td align='center'>4</td> \n")));
-    QVERIFY(text.contains(QStringLiteral("<td nowrap align='center'>Popescu Ion<br>Administrator</td>")));
+    QVERIFY(text.contains(QStringLiteral("<td align='center'>Popescu Ion<br>Administrator</td>")));
 }
 
 void TestPrinting::timesheetRefusesOtherText()
@@ -287,9 +380,125 @@ void TestPrinting::timesheetRefusesOtherText()
     QCOMPARE(boxes.titles(), QStringList({"Eroare"}));
     QVERIFY(boxes.last().text.contains(QStringLiteral("(11) OR 1=1")));
     const QString text = PrintingFixture::read(path);
-    QVERIFY(!text.contains(QStringLiteral("<td nowrap align='left'>")));
+    QVERIFY(!text.contains(QStringLiteral("<td align='left'>")));
     QVERIFY(text.contains(QStringLiteral("</tr></thead><tbody>\n</tbody></table>")));
     QVERIFY(text.endsWith(QStringLiteral("</html>\n")));
+}
+
+
+// The timesheet on an A4 page as the viewer saves it: every day column
+// whole, every word inside the page, long names wrapped in their cell, and
+// no page left empty.
+void TestPrinting::timesheetFitsThePage_data()
+{
+    QTest::addColumn<QString>("workingDate");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("days");
+    QTest::newRow("February, names of 21 to 38 characters")
+        << "2026-03-16"
+        << QStringList{"Ionescu|Maria Alexandra", "Constantinescu-Voda|Ana Maria Elena Ilinca", "Pop|Ana Ioana Cristina"}
+        << 28;
+    QTest::newRow("31 days, a name of 73 characters")
+        << "2026-02-10"
+        << QStringList{"Constantinescu-Dobrogeanu Vasilescu|Maria Magdalena Alexandra Ecaterina", "Pop|Ana"} << 31;
+    const QString family = QStringLiteral("Constantinescu Dobrogeanu Vasilescu Popescu Ionescu Georgescu Marinescu Anton");
+    const QString given = QStringLiteral("Maria Magdalena Alexandra Ecaterina Ilinca Smaranda Cristina Teodora Ana Ioana");
+    QTest::newRow("31 days, names of 170 characters")
+        << "2026-02-10"
+        << QStringList{family + QStringLiteral(" Unu|") + given + QStringLiteral(" Elena Ruxandra Flavia"),
+                       family + QStringLiteral(" Doi|") + given + QStringLiteral(" Elena Ruxandra Flavia")}
+        << 31;
+}
+
+void TestPrinting::timesheetFitsThePage()
+{
+    QFETCH(QString, workingDate);
+    QFETCH(QStringList, names);
+    QFETCH(int, days);
+    QVERIFY(f.exec(QStringLiteral("DELETE FROM salar_salarii WHERE id_salar>=40")));
+    QVERIFY(f.exec(QStringLiteral("DELETE FROM salar_personal WHERE id_personal>=30")));
+    QStringList ids;
+    for (int i = 0; i < names.size(); ++i) {
+        const QStringList parts = names.at(i).split(QLatin1Char('|'));
+        QVERIFY(f.exec(QStringLiteral("INSERT INTO salar_personal (id_personal, nume_personal, prenume_personal) "
+                                      "VALUES (?, ?, ?)"),
+                       {30 + i, parts.at(0), parts.at(1)}));
+        QString columns = QStringLiteral("id_salar, id_personal");
+        QString values = QStringLiteral("%1, %2").arg(40 + i).arg(30 + i);
+        for (int d = 1; d <= 31; ++d) {
+            columns += QStringLiteral(", pontaj_%1").arg(d, 2, 10, QLatin1Char('0'));
+            values += d % 7 == 0 ? QStringLiteral(", 'CO'") : QStringLiteral(", '8'");
+        }
+        QVERIFY(f.exec(QStringLiteral("INSERT INTO salar_salarii (%1) VALUES (%2)").arg(columns, values)));
+        ids << QString::number(40 + i);
+    }
+    f.setWorkingDate(workingDate);
+    QuorlixMessageRecorder boxes;
+    const QString path = PrintingFixture::report(QStringLiteral("pontaj_pagina.html"));
+    {
+        QQuorlixPrinting printing;
+        QCOMPARE(printing.printPontaj(path, QLatin1Char('(') + ids.join(QLatin1Char(',')) + QLatin1Char(')')), false);
+    }
+    f.setWorkingDate(QStringLiteral("2026-03-16"));
+    QVERIFY(boxes.isEmpty());
+
+    QSizeF page;
+    int pages = 0;
+    const QList<PdfWord> words = pdfWords(path, &page, &pages);
+    QVERIFY2(!words.isEmpty(), "no PDF, or pdftotext (poppler-utils) gave no words");
+    QCOMPARE(pages, 1);
+    QVERIFY(page.width() > page.height()); // landscape A4
+    QVERIFY(qAbs(page.width() - 842) < 2);
+    const QString off = wordOffThePage(words, page);
+    QVERIFY2(off.isEmpty(), qPrintable(off));
+    QSet<QString> shown;
+    for (const PdfWord &w : words)
+        shown.insert(w.text);
+    for (int d = 1; d <= days; ++d)
+        QVERIFY2(shown.contains(QString::number(d)), qPrintable(QStringLiteral("day %1 missing").arg(d)));
+    QVERIFY(!shown.contains(QString::number(days + 1)));
+    // Every word of every name, wrapped or not.
+    for (const QString &name : std::as_const(names))
+        for (const QString &word : QString(name).replace(QLatin1Char('|'), QLatin1Char(' ')).split(QLatin1Char(' ')))
+            QVERIFY2(shown.contains(word), qPrintable(word));
+}
+
+// Names holding "&", quotes and "<...>" in the HTML printouts: written as
+// HTML text, so a browser shows them as typed.
+void TestPrinting::htmlPrintoutsShowNamesAsTyped()
+{
+    const QString company = QStringLiteral("Popescu & Fiul <Grup> \"Unu\" SRL <!--");
+    QVERIFY(f.exec(QStringLiteral("UPDATE quorlix_detalii SET nume_firma=?, nume_administrator='Pop <Ion>'"), {company}));
+    QVERIFY(f.exec(QStringLiteral("DELETE FROM salar_personal WHERE id_personal=50")));
+    QVERIFY(f.exec(QStringLiteral("INSERT INTO salar_personal (id_personal, nume_personal, prenume_personal) "
+                                  "VALUES (50, 'Beta <!-- Ana', '& \"Ioana\"')")));
+    QVERIFY(f.exec(QStringLiteral("INSERT INTO salar_salarii (id_salar, id_personal, pontaj_01) VALUES (50, 50, '<8>')")));
+    QVERIFY(f.exec(QStringLiteral("INSERT INTO quorlix_cont_gest (value_account, name_account, suma, cont_gest) "
+                                  "VALUES ('701', 'Venituri <din> & \"vanzari\"', 10, 1)")));
+    const QString escapedCompany = QStringLiteral("Popescu &amp; Fiul &lt;Grup&gt; &quot;Unu&quot; SRL &lt;!--");
+    QuorlixMessageRecorder boxes;
+    QQuorlixPrinting printing;
+    const QString balance = PrintingFixture::report(QStringLiteral("balanta_nume.html"));
+    const QString timesheet = PrintingFixture::report(QStringLiteral("pontaj_nume.html"));
+    const QString count = PrintingFixture::report(QStringLiteral("monetar_nume.html"));
+    QCOMPARE(printing.printBalantaGestiune(balance), false);
+    QCOMPARE(printing.printPontaj(timesheet, QStringLiteral("(50)")), false);
+    QCOMPARE(printing.printMonetar(count), false);
+    QVERIFY(f.exec(QStringLiteral("UPDATE quorlix_detalii SET nume_firma='Firma Test SRL', nume_administrator='Popescu'")));
+    QVERIFY(f.exec(QStringLiteral("DELETE FROM quorlix_cont_gest WHERE value_account='701'")));
+    QVERIFY(boxes.isEmpty());
+    for (const QString &path : {balance, timesheet, count}) {
+        const QString text = PrintingFixture::read(path);
+        QVERIFY2(text.contains(escapedCompany), qPrintable(path));
+        QVERIFY2(!text.contains(QStringLiteral("<!--")) && !text.contains(QStringLiteral("<Grup>")), qPrintable(path));
+    }
+    // Cut to its 40 characters first, then escaped.
+    QVERIFY(PrintingFixture::read(balance).contains(
+        QStringLiteral("             - Venituri &lt;din&gt; &amp; &quot;vanzari&quot;") + QString(13, QLatin1Char(' '))));
+    const QString sheet = PrintingFixture::read(timesheet);
+    QVERIFY(sheet.contains(QStringLiteral("<td align='left'>Beta &lt;!-- Ana &amp; &quot;Ioana&quot;</td>")));
+    QVERIFY(sheet.contains(QStringLiteral("&nbsp;&lt;8&gt;</td>")));
+    QVERIFY(sheet.contains(QStringLiteral("<td align='center'>Pop &lt;Ion&gt; Ion<br>Administrator</td>")));
 }
 
 void TestPrinting::cashCount()
@@ -401,6 +610,29 @@ void TestPrinting::centraliser()
     }
 }
 
+// Amounts of twelve characters (a hundred million and up) stand after a
+// blank like every other: never glued to the column before them.
+void TestPrinting::centraliserAmountsKeepTheirBlank()
+{
+    QVERIFY(f.post("2026-03-21", 7, "MARE1", "Suma mare",
+                   {{"5311", 12345678901}, {"5121.01", 12345678901}, {"4111", -24691357802}}));
+    QuorlixMessageRecorder boxes;
+    QQuorlixPrinting printing;
+    const QString path = PrintingFixture::report(QStringLiteral("centr7.lst"));
+    QCOMPARE(printing.printCentralizator(false, path, 7), false);
+    QVERIFY(boxes.isEmpty());
+    const QStringList l = PrintingFixture::lines(path);
+    const QStringList rows = l.filter(QStringLiteral("MARE1"));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().mid(43), QStringLiteral(" 123456789.01 123456789.01| 246913578.02"));
+    // No amount runs into another anywhere, totals included.
+    static const QRegularExpression glued(QStringLiteral("\\.\\d\\d\\d"));
+    for (const QString &line : l)
+        QVERIFY2(!glued.match(line).hasMatch(), qPrintable(line));
+    QVERIFY(l.at(l.size() - 2).trimmed().endsWith(QStringLiteral(" 246913578.02")));
+    QCOMPARE(l.at(l.size() - 1).trimmed(), QStringLiteral("123456789.01"));
+}
+
 void TestPrinting::unwritableFile()
 {
     f.exec(QStringLiteral("UPDATE quorlix_detalii SET numar_fila_casa=7"));
@@ -442,7 +674,8 @@ void TestPrinting::dispatchTable()
         const char *begins;
     };
     const Case cases[] = {
-        {Engine::Accounting, "**01", "<html><head></head><body><table border=0>"},
+        {Engine::Accounting, "**01", "<html><head><style>pre { white-space: pre-wrap; overflow-wrap: anywhere; }</style>"
+                                     "</head><body><table border=0>"},
         {Engine::Accounting, "**02", "Firma Test SRL\n  FISA CONTULUI 462"},
         {Engine::Payroll, "**02", "Firma Test SRL\n  FISA CONTULUI 462"},
         {Engine::Accounting, "**05", "Firma Test SRL\n  FISA CONTULUI 462"},

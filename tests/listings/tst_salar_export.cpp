@@ -21,6 +21,7 @@ private Q_SLOTS:
     void fileNames();
     void threeHundredRecords();
     void refusals();
+    void transferFile();
 
 private:
     int addExport(const QString &format, const QString &structure, const QString &output);
@@ -200,6 +201,63 @@ void TestSalarExport::refusals()
         QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("Nu gasesc fisierul format pentru export")));
     }
     QVERIFY(!QFile::exists(target));
+}
+
+// The shipped bank transfer file: Romanian letters as base letters (its
+// structure names no code page, the bank reads plain letters), and a rest to
+// pay wider than SUMA N(12,2) refuses the file, naming the employee.
+void TestSalarExport::transferFile()
+{
+    const QString shipped = qEnvironmentVariable("QUORLIX_SOURCE_DIR") + QStringLiteral("/data/salar/");
+    for (const char *name : {"virament.dbf", "virament.txt"}) {
+        QFile f(shipped + QLatin1String(name));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(ListingsFixture::writeFile(m_data.path(), QStringLiteral("salar/") + QLatin1String(name), f.readAll()));
+    }
+    QSqlQuery q(QuorlixDb::company());
+    QVERIFY2(QuorlixDb::exec(q, QStringLiteral("INSERT INTO salar_personal (nume_personal, prenume_personal, "
+                                               "cod_numeric_personal, iban_bcr) VALUES (?, ?, '2800101000011', "
+                                               "'RO49AAAA1B31007593840000')"),
+                             {QStringLiteral("Ştefănescu Țăranu"), QStringLiteral("Ioană-Mădălina ÂÎĂȘȚŞŢâîășțşţ")}),
+             qPrintable(q.lastError().text()));
+    const QVariant person = q.lastInsertId();
+    QVERIFY2(QuorlixDb::exec(q, QStringLiteral("INSERT INTO salar_salarii (id_personal, rest_de_plata) VALUES (?, 1234.5)"),
+                             {person}),
+             qPrintable(q.lastError().text()));
+    const QVariant salary = q.lastInsertId();
+    const int id = addExport(QStringLiteral("virament.txt"), QStringLiteral("virament.dbf"), QStringLiteral("VIR.DBF"));
+    QTemporaryDir out;
+    QSettings().setValue(g_currentDatabase + QStringLiteral("salarexport/savepath"), out.path());
+    const QString condition = QStringLiteral("(%1)").arg(salary.toString());
+    {
+        QuorlixMessageRecorder boxes;
+        QSalarExport exporter;
+        const QString path = exporter.exportFile(condition, id);
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        DbfFormat::Header header;
+        QVERIFY(DbfFormat::parseHeader(bytes, &header));
+        const QByteArray record = bytes.mid(header.headerLength, header.recordLength);
+        QCOMPARE(record.mid(1, 40), QByteArray("Stefanescu Taranu Ioana-Madalina AIASTST"));
+        QCOMPARE(record.mid(1 + 40 + 13 + 34, 12), QByteArray("     1234.50"));
+    }
+    // Wider than its field: refused, the employee named, no file.
+    QVERIFY(QuorlixDb::exec(q, QStringLiteral("UPDATE salar_salarii SET rest_de_plata=1000000000 WHERE id_salar=?"),
+                            {salary}));
+    QFile::remove(QDir(out.path()).filePath(QStringLiteral("VIR.DBF")));
+    {
+        QuorlixMessageRecorder boxes;
+        QSalarExport exporter;
+        QVERIFY(exporter.exportFile(condition, id).isEmpty());
+        QVERIFY2(boxes.has(QStringLiteral("Error"), QStringLiteral("SUMA")) && boxes.last().text.contains(QStringLiteral("Ştefănescu Țăranu")),
+                 qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+        QVERIFY(!QFile::exists(QDir(out.path()).filePath(QStringLiteral("VIR.DBF"))));
+    }
+    QSettings().remove(g_currentDatabase + QStringLiteral("salarexport/savepath"));
+    QVERIFY(QuorlixDb::exec(q, QStringLiteral("DELETE FROM salar_salarii WHERE id_salar=?"), {salary}));
+    QVERIFY(QuorlixDb::exec(q, QStringLiteral("DELETE FROM salar_personal WHERE id_personal=?"), {person}));
 }
 
 QTEST_MAIN(TestSalarExport)

@@ -242,8 +242,8 @@ void TestShippedPayroll::deduction()
     QCOMPARE(f.value(5), tax);
 }
 
-// Each parameter of the calculation, missing in turn: the run fails with the
-// server's refusal, and no record changes.
+// Each parameter of the calculation, missing in turn: the run fails naming
+// the missing value, and no record changes.
 void TestShippedPayroll::missingParameterChangesNothing()
 {
     const int id = addEmployee(QStringLiteral("Lipsa"), QStringLiteral("1900101000004"), 1, QStringLiteral("5000"),
@@ -258,7 +258,9 @@ void TestShippedPayroll::missingParameterChangesNothing()
                      {code}));
         QuorlixMessageRecorder boxes;
         QVERIFY2(!calculate(&boxes), qPrintable(code));
-        QVERIFY2(boxes.has(QStringLiteral("Eroare")), qPrintable(code));
+        // The box says in words which value is missing.
+        QVERIFY2(boxes.has(QStringLiteral("Eroare"), QStringLiteral("Valoarea %1 (").arg(code)),
+                 qPrintable(code + QLatin1Char(':') + (boxes.isEmpty() ? QString() : boxes.last().text)));
         QCOMPARE(figures(id), before);
         QVERIFY(exec(QStringLiteral("UPDATE salar_valori SET cod_valoare=? WHERE cod_valoare=?"),
                      {code, QStringLiteral("X") + code}));
@@ -312,6 +314,10 @@ void TestShippedPayroll::payslipAndContributions()
                               QStringLiteral("0"));
     const int other = addEmployee(QStringLiteral("Cretu"), QStringLiteral("1700101000005"), 0, QStringLiteral("9999"),
                                   QStringLiteral("0"));
+    const int dinu = addEmployee(QStringLiteral("Dinu"), QStringLiteral("1800101000006"), 0, QStringLiteral("2000.50"),
+                                 QStringLiteral("0"));
+    const int enache = addEmployee(QStringLiteral("Enache"), QStringLiteral("1800101000007"), 0,
+                                   QStringLiteral("2000.50"), QStringLiteral("0"));
     QuorlixMessageRecorder boxes;
     QVERIFY(calculate(&boxes));
     const QString ids = QStringLiteral("(%1,%2)").arg(a).arg(b);
@@ -331,19 +337,40 @@ void TestShippedPayroll::payslipAndContributions()
         albu << both.at(0);
         barbu << both.at(1);
     }
-    QCOMPARE(albu, (QStringList{"8,000", "2,000", "800", "0", "0", "5,200", "520", "4,680", "1,000", "3,680"}));
-    QCOMPARE(barbu, (QStringList{"4,500", "1,125", "450", "2", "1,033", "1,892", "189", "2,736", "0", "2,736"}));
+    QCOMPARE(albu, (QStringList{"8,000.00", "2,000.00", "800.00", "0", "0.00", "5,200.00", "520.00", "4,680.00",
+                                "1,000.00", "3,680.00"}));
+    QCOMPARE(barbu, (QStringList{"4,500.00", "1,125.00", "450.00", "2", "1,033.00", "1,892.00", "189.00", "2,736.00",
+                                 "0.00", "2,736.00"}));
 
     const QString summary = listing(QStringLiteral("Centralizator contributii"), ids);
     QVERIFY(summary.contains(QStringLiteral("Centralizator contribuții")));
     QVERIFY(!summary.contains(QStringLiteral("Cretu")));
     QCOMPARE(amounts(summary, QStringLiteral("Albu Test")),
-             (QStringList{"8,000", "2,000", "800", "520", "180", "4,680"}));
+             (QStringList{"8,000.00", "2,000.00", "800.00", "520.00", "180.00", "4,680.00"}));
     QCOMPARE(amounts(summary, QStringLiteral("Barbu Test")),
-             (QStringList{"4,500", "1,125", "450", "189", "101", "2,736"}));
+             (QStringList{"4,500.00", "1,125.00", "450.00", "189.00", "101.00", "2,736.00"}));
     QCOMPARE(amounts(summary, QStringLiteral(">TOTAL<")),
-             (QStringList{"12,500", "3,125", "1,250", "709", "281", "7,416"}));
+             (QStringList{"12,500.00", "3,125.00", "1,250.00", "709.00", "281.00", "7,416.00"}));
     Q_UNUSED(other);
+
+    // Amounts with bani: the payslip pays them, and the summary's totals are
+    // the sums of the stored figures, not of figures rounded to lei.
+    const QString cents = QStringLiteral("(%1,%2)").arg(dinu).arg(enache);
+    const auto stored = [&](const QString &sum) {
+        return value(QStringLiteral("SELECT FORMAT(%1, 2) FROM salar_salarii WHERE id_salar IN %2").arg(sum, cents))
+            .toString();
+    };
+    const QString dinuSlip = listing(QStringLiteral("Fluturas de salariu"), QStringLiteral("(%1)").arg(dinu));
+    QCOMPARE(amounts(dinuSlip, QStringLiteral("Salariu brut")), QStringList{"2,000.50"});
+    QCOMPARE(amounts(dinuSlip, QStringLiteral("Salariu net")),
+             QStringList{value(QStringLiteral("SELECT FORMAT(salar_net, 2) FROM salar_salarii WHERE id_salar=?"), {dinu})
+                             .toString()});
+    QVERIFY(!amounts(dinuSlip, QStringLiteral("Salariu net")).first().endsWith(QLatin1String(".00")));
+    const QString centsSummary = listing(QStringLiteral("Centralizator contributii"), cents);
+    QCOMPARE(amounts(centsSummary, QStringLiteral(">TOTAL<")),
+             (QStringList{stored("SUM(salar_brut)"), stored("SUM(cas_salariat)"), stored("SUM(cass_salariat)"),
+                          stored("SUM(impozit_salar)"), stored("SUM(cam)"), stored("SUM(salar_net)")}));
+    QCOMPARE(amounts(centsSummary, QStringLiteral(">TOTAL<")).first(), QStringLiteral("4,001.00"));
 }
 
 // The Tarvis files of the documented layout, loaded as the import loads them:

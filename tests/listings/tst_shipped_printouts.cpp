@@ -352,8 +352,9 @@ void TestShippedPrintouts::timesheet()
                                      QStringLiteral("pontaj.txt"), QStringLiteral("(5)"), &boxes);
     QVERIFY(boxes.isEmpty());
     QVERIFY(l.contains(QStringLiteral("luna Februarie 2026</p>")));
-    QCOMPARE(l.filter(QStringLiteral("<td align='center' width='20'>")).size(), 28);
-    const int row = int(l.indexOf(QStringLiteral("<td nowrap align='left'>Ionescu Maria</td>")));
+    // February's 28 days share what the name and the total leave of the width.
+    QCOMPARE(l.filter(QStringLiteral("<td align='center' width='2.643%'>")).size(), 28);
+    const int row = int(l.indexOf(QStringLiteral("<td align='left'>Ionescu Maria</td>")));
     QVERIFY(row > 0);
     QCOMPARE(l.at(row + 1), QStringLiteral("<td align='center'>16</td>"));
 }

@@ -12,6 +12,9 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
+
+#include <thread>
 
 namespace ProcessingFixture {
 
@@ -62,6 +65,23 @@ inline void tearDown(const Company &c)
     QuorlixTest::execAll(admin, {QStringLiteral("DELETE FROM quorlix.quorlix_users WHERE username='%1'").arg(c.user),
                                  QStringLiteral("DELETE FROM quorlix.gest_users WHERE username='%1'").arg(c.user),
                                  QStringLiteral("DROP USER IF EXISTS '%1'@'%'").arg(c.user)});
+}
+
+// Ends the session `connectionId` from a session of its own after `ms`
+// milliseconds, while the caller's statement is still running; the caller
+// joins the thread.
+inline std::thread killSessionAfter(const QString &connectionId, int ms)
+{
+    return std::thread([connectionId, ms] {
+        QThread::msleep(ms);
+        const QString name = QStringLiteral("processing_killer");
+        {
+            QSqlDatabase admin = QuorlixTest::connect(name);
+            QSqlQuery kill(admin);
+            kill.exec(QStringLiteral("KILL CONNECTION ") + connectionId);
+        }
+        QSqlDatabase::removeDatabase(name);
+    });
 }
 
 } // namespace ProcessingFixture

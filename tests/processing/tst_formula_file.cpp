@@ -34,8 +34,8 @@ void TestFormulaFile::reader_data()
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QString>("missing");
 
-    // The last statement of A runs into the "$$" line without a statement end: not handed over.
-    const QStringList a = {QStringLiteral("S:|INSERT INTO t|VALUES (1)")};
+    // The last statement of A runs into the "$$" line without a statement end: handed over all the same.
+    const QStringList a = {QStringLiteral("S:|INSERT INTO t|VALUES (1)"), QStringLiteral("S:|INSERT INTO t VALUES (3)")};
     QTest::newRow("file order B,A; run B then A") << "order.txt" << Engine::Accounting << QStringList{"B", "A"}
         << (QStringList{"S:|INSERT INTO t VALUES (2)"} + a) << QString();
     QTest::newRow("run A then B: B lies before A") << "order.txt" << Engine::Accounting << QStringList{"A", "B"}
@@ -55,9 +55,9 @@ void TestFormulaFile::reader_data()
     QTest::newRow("stock ends only at empty lines") << "blanks.txt" << Engine::Stock << QStringList{"A"}
         << QStringList{"S:|SELECT 1", "S:|   |SELECT 2|  |SELECT 3"} << QString();
     QTest::newRow("header with trailing blank; dialog codes") << "dialogs.txt" << Engine::Accounting
-        << QStringList{"A"} << QStringList{"D: P1", "D:P2", "S:|SELECT 2"} << QString();
-    QTest::newRow("CR LF lines; unclosed last statement") << "crlf.txt" << Engine::Stock << QStringList{"A"}
-        << QStringList{"S:|SELECT 1"} << QString();
+        << QStringList{"A"} << QStringList{"D: P1", "D:P2", "S:|SELECT 2", "S:|SELECT 3"} << QString();
+    QTest::newRow("CR LF lines; last statement at the end of the file") << "crlf.txt" << Engine::Stock
+        << QStringList{"A"} << QStringList{"S:|SELECT 1", "S:|SELECT 2"} << QString();
     QTest::newRow("code not in the file") << "closed.txt" << Engine::Accounting << QStringList{"C"}
         << QStringList{} << "C";
 }

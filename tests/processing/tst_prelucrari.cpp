@@ -4,7 +4,9 @@
 #include "quorlix_messages.h"
 #include "quorlix_ui.h"
 
+#include <QFile>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -46,6 +48,29 @@ QStringList rows()
     return out;
 }
 
+// The company's formula file "formule_test.txt" holding `content`, in a data
+// folder of its own; the fixtures' folder and file come back when it goes.
+struct FormulaFile {
+    explicit FormulaFile(const QByteArray &content)
+    {
+        QFile file(dir.filePath(QStringLiteral("formule_test.txt")));
+        ready = dir.isValid() && file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+        file.close();
+        qputenv("QUORLIX_DATA_DIR", dir.path().toLocal8Bit());
+        QSqlQuery q(QuorlixDb::company());
+        ready = ready && q.exec(QStringLiteral("UPDATE quorlix_detalii SET formula_file_name='formule_test.txt'"));
+    }
+    ~FormulaFile()
+    {
+        qputenv("QUORLIX_DATA_DIR", folder);
+        QSqlQuery q(QuorlixDb::company());
+        q.exec(QStringLiteral("UPDATE quorlix_detalii SET formula_file_name='engines.txt'"));
+    }
+    QByteArray folder = qgetenv("QUORLIX_DATA_DIR");
+    QTemporaryDir dir;
+    bool ready = false;
+};
+
 } // namespace
 
 class TestPrelucrari : public QObject
@@ -65,6 +90,9 @@ private Q_SLOTS:
     void failedSaveStopsTheRun();
     void missingSectionOrFile_data();
     void missingSectionOrFile();
+    void fileContents_data();
+    void fileContents();
+    void serverGoneDuringRun();
     void conditionIsALiteral_data();
     void conditionIsALiteral();
     void monthCheckAndArchive();
@@ -293,7 +321,7 @@ void TestPrelucrari::missingSectionOrFile_data()
     QTest::newRow("section missing, accounting") << int(Accounting) << "engines.txt" << "NOPE" << "Eroare" << "NOPE";
     QTest::newRow("section missing, stock") << int(Stock) << "engines.txt" << "NOPE" << "Eroare" << "NOPE";
     QTest::newRow("file missing") << int(Payroll) << "absent.txt" << "P1" << "Error"
-                                  << "Nu gasesc fisierul pentru formule";
+                                  << "Nu gasesc fisierul pentru formule: absent.txt";
     QTest::newRow("path refused") << int(Accounting) << "../engines/engines.txt" << "P1" << "Error"
                                   << "../engines/engines.txt";
 }
@@ -315,6 +343,85 @@ void TestPrelucrari::missingSectionOrFile()
     QCOMPARE(rows(), QStringList());
     QCOMPARE(boxes.count(), 1);
     QVERIFY2(boxes.has(title, text), qPrintable(boxes.last().title + QLatin1Char('/') + boxes.last().text));
+}
+
+void TestPrelucrari::fileContents_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("failed");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("boxText"); // parts separated by "|"; empty: no box
+
+    QTest::newRow("last statement before the \"$$\" line runs")
+        << QByteArray("$$A\nINSERT INTO t (id) VALUES (80)\n\nINSERT INTO t (id) VALUES (81)\n$$\n") << "A" << false
+        << QStringList{QStringLiteral("80:"), QStringLiteral("81:")} << QString();
+    QTest::newRow("last statement at the end of the file runs")
+        << QByteArray("$$A\nINSERT INTO t (id)\nVALUES (82)") << "A" << false << QStringList{QStringLiteral("82:")}
+        << QString();
+    // "Braşov" written in ISO 8859-2: refused whole, the statement before it included.
+    QTest::newRow("file in Latin-2 refused")
+        << QByteArray("$$A\nINSERT INTO t (id) VALUES (83)\n\nINSERT INTO t (id, s) VALUES (84, 'Bra\xbaov')\n\n$$\n")
+        << "A" << true << QStringList() << "formule_test.txt|linia 4|UTF-8";
+    QByteArray big = "$$BIG\nINSERT INTO t (id) VALUES (85)\n\n";
+    for (int line = 4; line < 1000; ++line)
+        big += line % 2 ? "\n" : "# filler\n";
+    big += "INSERT INTO no_such_table\nVALUES (86)\n\n$$\n";
+    QTest::newRow("failing statement in line 1000 named")
+        << big << "BIG" << true << QStringList()
+        << "Fisierul formule_test.txt, sectiunea BIG, linia 1000:|no_such_table";
+}
+
+// What a formula file holds decides what runs: every statement, a file that
+// is no UTF-8 not at all, a failure located in the file.
+void TestPrelucrari::fileContents()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, code);
+    QFETCH(bool, failed);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, boxText);
+    const FormulaFile file(content);
+    QVERIFY(file.ready);
+    QSqlQuery q(QuorlixDb::company());
+    QuorlixMessageRecorder boxes;
+    for (int kind : {int(Accounting), int(Stock), int(Payroll)}) {
+        QVERIFY(QuorlixDb::exec(q, QStringLiteral("DELETE FROM t")));
+        boxes.clear();
+        QCOMPARE(runEngine(kind, 1, code).failed, failed);
+        QCOMPARE(rows(), expected);
+        if (boxText.isEmpty()) {
+            QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+            continue;
+        }
+        QCOMPARE(boxes.count(), 1);
+        for (const QString &part : boxText.split(QLatin1Char('|')))
+            QVERIFY2(boxes.last().text.contains(part), qPrintable(part + QStringLiteral(" not in: ") + boxes.last().text));
+    }
+}
+
+// The connection dies in the middle of a run: one plain text says that
+// nothing of the processing was written, and nothing was.
+void TestPrelucrari::serverGoneDuringRun()
+{
+    const FormulaFile file("$$LOST\nINSERT INTO t (id) VALUES (95)\n\nSELECT SLEEP(30)\n\n"
+                           "INSERT INTO t (id) VALUES (96)\n\n$$\n");
+    QVERIFY(file.ready);
+    QSqlQuery q(QuorlixDb::company());
+    QVERIFY(q.exec(QStringLiteral("SELECT CONNECTION_ID()")) && q.next());
+    const QString id = q.value(0).toString();
+    q.finish();
+
+    // Another session ends this one while the run sleeps.
+    std::thread killer = ProcessingFixture::killSessionAfter(id, 700);
+    QuorlixMessageRecorder boxes;
+    const Outcome o = runEngine(Accounting, 1, QStringLiteral("LOST"));
+    killer.join();
+    QVERIFY(o.failed);
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY2(boxes.last().text.contains(QStringLiteral("nimic din aceasta prelucrare nu a fost scris")),
+             qPrintable(boxes.last().text));
+    QCOMPARE(rows(), QStringList());
 }
 
 void TestPrelucrari::conditionIsALiteral_data()

@@ -1,5 +1,6 @@
 // The script runner against the test server, with small script fixtures.
 #include "quorlix_test_schema.h"
+#include "processing_fixture.h"
 #include "qgestprelucrari.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
@@ -27,6 +28,7 @@ private slots:
     void dialogLines_data();
     void dialogLines();
     void fileOnlyUnderGest();
+    void serverGoneDuringRun();
     void transactionEndRefused_data();
     void transactionEndRefused();
     void endedTransactionIsNotUndone_data();
@@ -107,23 +109,30 @@ void TestGestPrelucrari::escapes_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("withJ");
+    QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("date parts, no leading zero") << "\\y-\\m-\\d" << false << "2011-3-5";
-    QTest::newRow("j removed by runScript") << "a\\jb" << false << "ab";
-    QTest::newRow("j inserted by the server run") << "a\\jb" << true << "aJ\\\\''sb";
-    QTest::newRow("unknown escape removed") << "a\\qb\\Zc" << false << "abc";
-    QTest::newRow("trailing backslash removed") << "abc\\" << false << "abc";
-    QTest::newRow("values escaped, not rescanned") << "'\\u' '\\i'" << false << "'o''k\\\\m' 'x\\\\y'";
+    const QString plain = QStringLiteral("o'k\\m");
+    QTest::newRow("date parts, no leading zero") << "\\y-\\m-\\d" << false << plain << "2011-3-5";
+    QTest::newRow("j removed by runScript") << "a\\jb" << false << plain << "ab";
+    QTest::newRow("j inserted by the server run") << "a\\jb" << true << plain << "aJ\\\\''sb";
+    QTest::newRow("unknown escape removed") << "a\\qb\\Zc" << false << plain << "abc";
+    QTest::newRow("trailing backslash removed") << "abc\\" << false << plain << "abc";
+    QTest::newRow("values escaped, not rescanned") << "'\\u' '\\i'" << false << plain << "'o''k\\\\m' 'x\\\\y'";
+    // A user name cannot end the work table name it is part of.
+    QTest::newRow("backtick inside a name") << "DROP TABLE `\\u_temp`" << false << "a`;DROP TABLE t;#"
+                                            << "DROP TABLE `a``;DROP TABLE t;#_temp`";
+    QTest::newRow("name after a literal") << "'x' `\\u_t`" << false << "a`b" << "'x' `a``b_t`";
+    QTest::newRow("backtick of a literal opens no name") << "'`' '\\u'" << false << "a`b" << "'`' 'a`b'";
 }
 
 void TestGestPrelucrari::escapes()
 {
     QFETCH(QString, line);
     QFETCH(bool, withJ);
+    QFETCH(QString, user);
     QFETCH(QString, expected);
     QCOMPARE(QGestPrelucrari::expandEscapes(line, QStringLiteral("2011"), QStringLiteral("3"), QStringLiteral("5"),
-                                            QStringLiteral("o'k\\m"), QStringLiteral("x\\y"), QStringLiteral("J\\'s"),
-                                            withJ),
+                                            user, QStringLiteral("x\\y"), QStringLiteral("J\\'s"), withJ),
              expected);
 }
 
@@ -142,12 +151,17 @@ void TestGestPrelucrari::runScript_data()
     QTest::newRow("statements from lines, escapes, apostrophes")
         << script << "01" << hostile << false
         << QStringList{QStringLiteral("joined"), QStringLiteral("m=3 y=2011 d=5"), QStringLiteral("u=") + m_user,
-                       QStringLiteral("i=") + hostile + QStringLiteral(" j= q= x"), QStringLiteral("a  b")}
+                       QStringLiteral("i=") + hostile + QStringLiteral(" j= q= x"), QStringLiteral("a  b"),
+                       QStringLiteral("closed by the next header")}
         << QString() << QString();
-    QTest::newRow("last statement at the end of the file not run")
-        << script << "07" << QString() << false << QStringList() << QString() << QString();
+    QTest::newRow("last statement at the end of the file runs")
+        << script << "07" << QString() << false << QStringList{QStringLiteral("closed by the end of the file")}
+        << QString() << QString();
     QTest::newRow("failing third statement applies nothing")
         << script << "03" << QString() << true << QStringList() << "Eroare" << "\nINSERT INTO no_such_table (v) VALUES ('third')";
+    QTest::newRow("failing statement located")
+        << script << "03" << QString() << true << QStringList() << "Eroare"
+        << "Fisierul script.sql, sectiunea 03, linia 26:";
     QTest::newRow("header with a trailing blank is no header")
         << script << "04" << QString() << true << QStringList() << "Eroare" << "04";
     QTest::newRow("lines of blanks after an empty line run nothing")
@@ -156,7 +170,9 @@ void TestGestPrelucrari::runScript_data()
     QTest::newRow("missing section fails") << script << "99" << QString() << true << QStringList() << "Eroare"
                                             << "script.sql";
     QTest::newRow("missing file fails") << "no_such_script.sql" << "01" << QString() << true << QStringList()
-                                         << "Error" << "Nu gasesc fisierul pentru formule";
+                                         << "Error" << "Nu gasesc fisierul pentru formule: no_such_script.sql";
+    QTest::newRow("file not in UTF-8 refused whole") << "latin2.sql" << "01" << QString() << true << QStringList()
+                                                     << "Eroare" << "latin2.sql nu este scris in UTF-8: linia 4";
     QTest::newRow("temporary work table inside the transaction")
         << script << "11" << QString() << false
         << QStringList{QStringLiteral("first"), QStringLiteral("from a temporary table")} << QString() << QString();
@@ -240,6 +256,25 @@ void TestGestPrelucrari::dialogLines()
         QCOMPARE(runner.runScript(QStringLiteral("02"), QStringLiteral("script.sql"), QString()), false);
         QCOMPARE(rows(), QStringList());
     }
+}
+
+// The connection dies in the middle of a section: one plain text says that
+// nothing was written, and nothing was.
+void TestGestPrelucrari::serverGoneDuringRun()
+{
+    QSqlQuery q(QuorlixDb::company());
+    QVERIFY(q.exec(QStringLiteral("SELECT CONNECTION_ID()")) && q.next());
+    std::thread killer = ProcessingFixture::killSessionAfter(q.value(0).toString(), 700);
+    q.finish();
+    QuorlixMessageRecorder boxes;
+    QGestPrelucrari runner;
+    const bool failed = runner.runScript(QStringLiteral("15"), QStringLiteral("script.sql"), QString());
+    killer.join();
+    QVERIFY(failed);
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY2(boxes.last().text.contains(QStringLiteral("nimic din aceasta prelucrare nu a fost scris")),
+             qPrintable(boxes.last().text));
+    QCOMPARE(rows(), QStringList());
 }
 
 void TestGestPrelucrari::fileOnlyUnderGest()

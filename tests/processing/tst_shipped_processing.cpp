@@ -168,12 +168,26 @@ void TestShippedProcessing::closesRevenueAndExpenseAccounts()
     QCOMPARE(q.value(6).toInt(), 6);
     QVERIFY(!q.next());
 
-    // A second run finds nothing left to close.
+    // A second run replaces the closing document: one per month.
     QuorlixMessageRecorder again;
     QVERIFY(runClosing(&again));
     QCOMPARE(QuorlixTest::scalar(QuorlixDb::company(),
                                  QStringLiteral("SELECT COUNT(*) FROM quorlix_centr_row WHERE explication<>'test'")).toInt(),
              1);
+    QCOMPARE(balances(QStringLiteral("2026-03")),
+             QStringLiteral("121:-249.50 371.01:200.00 401.01:-1360.50 4111:1452.00 4426.01:210.00 4427.01:-252.00"));
+
+    // A late expense, the month closed again: still one closing document,
+    // closing every revenue and expense of the month.
+    QVERIFY(post(QStringLiteral("2026-03-20"), 8, {{"628", 5000}, {"401.01", -5000}}));
+    QuorlixMessageRecorder late;
+    QVERIFY(runClosing(&late));
+    QCOMPARE(QuorlixTest::scalar(QuorlixDb::company(),
+                                 QStringLiteral("SELECT COUNT(*) FROM quorlix_centr_row WHERE doc_number='INCH-2026-3'"))
+                 .toInt(),
+             1);
+    QCOMPARE(balances(QStringLiteral("2026-03")),
+             QStringLiteral("121:-199.50 371.01:200.00 401.01:-1410.50 4111:1452.00 4426.01:210.00 4427.01:-252.00"));
 }
 
 QTEST_MAIN(TestShippedProcessing)

@@ -243,6 +243,14 @@ void TestArhiva::kindAndTypeChain()
     QCOMPARE(types, (QStringList{"Nota de receptie=1", "Receptii cantina (Hostware)=23"}));
     QCOMPARE(w->documentTypeId(), QStringLiteral("1"));
     QCOMPARE(shown(w->documentsModel(), {1, 6}), QStringLiteral("NIR-1|%1;NIR-2|%2").arg(m_receipt1).arg(m_receipt2));
+    // The day's list carries each receipt's value; its totals line is their sum.
+    const QString receiptValue = QStringLiteral("SELECT FORMAT(SUM(cantitate*pret_intrare+valoare_tva),2) FROM "
+                                                "gest_arhiva_row WHERE id_arhiva_doc IN (?, ?)");
+    const QString first = scalar(receiptValue, {m_receipt1, m_receipt1}).toString();
+    const QString day = scalar(receiptValue, {m_receipt1, m_receipt2}).toString();
+    QVERIFY(first != day && day != QLatin1String("0.00"));
+    QCOMPARE(w->documentsModel()->index(0, 8).data().toString(), first);
+    QCOMPARE(shown(w->documentsTotalsModel(), {0, 1, 2, 3, 4}), QStringLiteral("Total|%1|0.00|0.00|0.00").arg(day));
     QCOMPARE(w->currentDocumentId(), QString::number(m_receipt1));
     QCOMPARE(w->currentKind(), QStringLiteral("INT"));
     for (QAction *a : w->windowActions().mid(3, 5))

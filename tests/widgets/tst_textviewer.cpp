@@ -54,6 +54,9 @@ private Q_SLOTS:
     void listingFitsThePage_data();
     void listingFitsThePage();
     void printAndPreviewKeepPageSetup();
+    void fittedOrientationIsPerPrint_data();
+    void fittedOrientationIsPerPrint();
+    void formFeedPartsFitOnTheirOwn();
     void webReportRunsNoScript();
     void webSandboxRule_data();
     void webSandboxRule();
@@ -87,6 +90,40 @@ QString copyFixture(const QTemporaryDir &dir, const QString &fixture, const QStr
     QFile::remove(target);
     QFile::copy(QuorlixTest::fixture(fixture), target);
     return target;
+}
+
+// Whether the font's glyphs share one advance, narrow, wide, digit and
+// accented alike, as a listing's columns need; what Qt calls fixed pitch is
+// not asked (it says no for some families whose glyphs all have one width).
+bool sharesOneAdvance(const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    const qreal advance = metrics.horizontalAdvance(QStringLiteral("i"));
+    for (const QString &glyph : {QStringLiteral("W"), QStringLiteral("0"), QStringLiteral("ș"), QStringLiteral(" ")})
+        if (qAbs(metrics.horizontalAdvance(glyph) - advance) > 0.01 * advance)
+            return false;
+    return advance > 0;
+}
+
+// A listing of lines as the printouts write them, under the test folder.
+QString writeListing(const QTemporaryDir &dir, const QString &name, const QString &text)
+{
+    const QString path = dir.filePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(text.toUtf8());
+    return path;
+}
+
+// A line of `columns` characters of figures, "9,110.45 D" last.
+QString wideLine(int columns)
+{
+    QString line = QStringLiteral("2026-03-11");
+    while (line.size() + 10 <= columns - 12)
+        line += QStringLiteral("%1").arg(line.size(), 10);
+    return line.leftJustified(columns - 12) + QStringLiteral("9,110.45 D").rightJustified(12);
 }
 
 // Waits for the viewer's report to finish loading; false when it failed.
@@ -417,9 +454,10 @@ void TestTextViewer::pdfFromReports()
     QCOMPARE(viewer.pageSetup().orientation, 1); // the export does not take the setup back
 }
 
-// A listing (.lst) in the default list font, whose family is not installed
-// here: shown and printed fixed-pitch, and every line whole on an A4 page, at
-// its size in portrait when it fits, else smaller or in landscape.
+// A listing (.lst) in the default list font ("Lucida console", or the
+// fixed-pitch family that stands in for it where it is not installed): shown
+// and printed with one advance for every glyph, and every line whole on an A4
+// page, at its size in portrait when it fits, else smaller or in landscape.
 void TestTextViewer::listingFitsThePage_data()
 {
     QTest::addColumn<int>("columns");
@@ -436,7 +474,6 @@ void TestTextViewer::listingFitsThePage()
     QFETCH(int, columns);
     QFETCH(bool, landscape);
     QFETCH(bool, smaller);
-    QVERIFY(!QFontDatabase::families().contains(QStringLiteral("Lucida console"), Qt::CaseInsensitive));
     const QString name = QStringLiteral("fit/wide%1.lst").arg(columns);
     QDir().mkpath(m_dir.filePath(QStringLiteral("fit")));
     QFile file(m_dir.filePath(name));
@@ -452,8 +489,9 @@ void TestTextViewer::listingFitsThePage()
 
     QQuorlixTextViewer viewer(name, nullptr, file.fileName());
     QCOMPARE(viewer.listFont().family(), QStringLiteral("Lucida console"));
-    QVERIFY(QFontInfo(viewer.listFont()).fixedPitch());
-    QVERIFY(QFontInfo(viewer.textView()->currentFont()).fixedPitch());
+    QVERIFY2(sharesOneAdvance(viewer.listFont()), qPrintable(QFontInfo(viewer.listFont()).family()));
+    QVERIFY2(sharesOneAdvance(viewer.textView()->currentFont()),
+             qPrintable(QFontInfo(viewer.textView()->currentFont()).family()));
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -541,6 +579,93 @@ void TestTextViewer::printAndPreviewKeepPageSetup()
     QCOMPARE(viewer.pageSetup().paperSize, 2);
     viewer.close();
     QCOMPARE(QSettings().value(QStringLiteral("r/papersize")).toInt(), 2);
+}
+
+// A listing wider than the portrait page, or a page that asks for landscape,
+// prints in landscape, but only that print: the page setup taken back is the
+// user's portrait one, after Print and after Preview alike.
+void TestTextViewer::fittedOrientationIsPerPrint_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("listing of 130 columns") << "wide.lst" << QStringLiteral("FISA CONTULUI\n") + wideLine(130) + '\n';
+    QTest::newRow("page asking for landscape")
+        << "pontaj.html"
+        << "<html><head><style>@page { size: landscape; }</style></head><body><p>P O N T A J</p></body></html>\n";
+}
+
+void TestTextViewer::fittedOrientationIsPerPrint()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    const QString report = writeListing(m_dir, QStringLiteral("turn/") + name, text);
+    QVERIFY(!report.isEmpty());
+    const QString printed = m_dir.filePath(QStringLiteral("turn/printed.pdf"));
+    QQuorlixTextViewer viewer(report, nullptr, report);
+    QCOMPARE(viewer.pageSetup().orientation, 0);
+    QuorlixUiRecorder ui;
+    ui.answerDialog([&printed](QDialog *d) {
+        QPrinter *printer = qobject_cast<QPrintDialog *>(d)->printer();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printed);
+        return int(QDialog::Accepted);
+    });
+    actionNamed(viewer, QStringLiteral("Print - F9"))->trigger();
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {printed});
+    QVERIFY(info.waitForFinished(30000));
+    static const QRegularExpression size(QStringLiteral("Page size: +(\\d+)[.\\d]* x (\\d+)"));
+    const QRegularExpressionMatch m = size.match(QString::fromUtf8(info.readAllStandardOutput()));
+    QVERIFY(m.hasMatch());
+    QVERIFY(m.captured(1).toInt() > m.captured(2).toInt()); // printed in landscape
+    QCOMPARE(viewer.pageSetup().orientation, 0);
+
+    bool painted = false;
+    ui.answerDialog([&painted, &printed](QDialog *d) {
+        auto *preview = qobject_cast<QPrintPreviewDialog *>(d);
+        QPrinter *printer = preview->printer();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(printed);
+        emit preview->paintRequested(printer);
+        painted = printer->pageLayout().orientation() == QPageLayout::Landscape;
+        // Painted again on the page the fitting turned: still the user's portrait.
+        emit preview->paintRequested(printer);
+        return int(QDialog::Rejected);
+    });
+    actionNamed(viewer, QStringLiteral("Print Preview"))->trigger();
+    QVERIFY(painted);
+    QCOMPARE(viewer.pageSetup().orientation, 0);
+    viewer.close();
+    QCOMPARE(QSettings().value(QFileInfo(name).baseName() + QStringLiteral("/orientation")).toInt(), 0);
+}
+
+// Parts that form feeds separate start their own pages and are fitted on
+// their own: a wide part does not shrink a narrow one.
+void TestTextViewer::formFeedPartsFitOnTheirOwn()
+{
+    const QString narrow = QStringLiteral("Centralizator Casa");
+    const QString text = narrow + QLatin1Char('\n') + wideLine(60) + QStringLiteral("\n\fCentralizator Banca\n")
+        + wideLine(300) + QStringLiteral("\n\f");
+    const QString report = writeListing(m_dir, QStringLiteral("parts/jurnal.lst"), text);
+    QQuorlixTextViewer viewer(report, nullptr, report);
+    const QString pdf = m_dir.filePath(QStringLiteral("parts/jurnal.pdf"));
+    QVERIFY(viewer.writePdf(pdf));
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    QVERIFY(p.waitForFinished(30000));
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    QCOMPARE(out.count(QStringLiteral("<page ")), 2); // no empty page after the last form feed
+    static const QRegularExpression word(QStringLiteral("<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" "
+                                                        "yMax=\"([\\d.]+)\">Centralizator</word>"));
+    QList<double> heights;
+    for (auto it = word.globalMatch(out); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        heights << m.captured(2).toDouble() - m.captured(1).toDouble();
+    }
+    QCOMPARE(heights.size(), 2);
+    // The 300 columns print at well under half the size of the 60.
+    QVERIFY2(heights.at(0) > 2 * heights.at(1), qPrintable(QStringLiteral("%1 %2").arg(heights.at(0)).arg(heights.at(1))));
+    QVERIFY(out.contains(QStringLiteral(">Casa</word>")) && out.contains(QStringLiteral(">Banca</word>")));
 }
 
 void TestTextViewer::webReportRunsNoScript()
