@@ -149,6 +149,25 @@ ELSE NULL END)
 
 IF @an_m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@an_m; END IF
 
+# A later document that made up a deficit of one of these batches (a piece
+# below zero) or that the pieces would push past what the batch's receipt
+# brought in: putting them back would count stock twice, so the later
+# documents are cancelled first.
+
+SET @an_m=(SELECT IF(COUNT(*)>0, 'Un document ulterior a descarcat din aceleasi loturi: anulati intai iesirile ulterioare',
+NULL) FROM tmp_an_bucati b JOIN gest_arhiva_desc x ON x.id_stoc_lfifo=b.id_stoc_lfifo
+WHERE x.id_arhiva_doc>@an_doc AND x.cantitate<0)
+
+SET @an_m=IFNULL(@an_m, (SELECT IF(COUNT(*)>0,
+'Un document ulterior a descarcat din aceleasi loturi: anulati intai iesirile ulterioare', NULL)
+FROM (SELECT f.id_arhiva_doc, f.id_stoc, SUM(b.cantitate) AS inapoi
+FROM tmp_an_bucati b JOIN gest_stoc_lfifo f ON f.id_stoc_lfifo=b.id_stoc_lfifo GROUP BY f.id_arhiva_doc, f.id_stoc) t
+WHERE t.inapoi+(SELECT SUM(g.cantitate) FROM gest_stoc_lfifo g WHERE g.id_arhiva_doc=t.id_arhiva_doc
+AND g.id_stoc=t.id_stoc)>(SELECT SUM(r.cantitate) FROM gest_arhiva_row r WHERE r.id_arhiva_doc=t.id_arhiva_doc
+AND r.id_stoc=t.id_stoc)))
+
+IF @an_m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@an_m; END IF
+
 # Stock back: batches, positions without batches at the row's cost, then every
 # touched position from its batches and its average price again.
 

@@ -175,7 +175,8 @@ CREATE TEMPORARY TABLE tmp_ies_pozitii (
 id_stoc INT NOT NULL PRIMARY KEY, id_group INT NOT NULL, tip VARCHAR(10) NOT NULL,
 cerut DECIMAL(18,3) NOT NULL, existent DECIMAL(18,3) NOT NULL DEFAULT 0, deficit DECIMAL(18,3) NOT NULL DEFAULT 0,
 cantitate DECIMAL(15,3) NOT NULL, valoare_intrare DECIMAL(15,2) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL,
-scadere DECIMAL(17,2) NOT NULL DEFAULT 0, name_articol VARCHAR(100) NOT NULL
+scadere DECIMAL(17,2) NOT NULL DEFAULT 0, name_articol VARCHAR(100) NOT NULL,
+numarat DECIMAL(18,3) NOT NULL DEFAULT 0
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 INSERT INTO tmp_ies_pozitii (id_stoc, id_group, tip, cerut, cantitate, valoare_intrare, pret_intrare, name_articol)
@@ -207,13 +208,32 @@ WHERE d.anulat<>'A' AND f.cantitate<>0 AND d.date_operation<=@data
 AND f.id_stoc IN (SELECT id_stoc FROM tmp_ies_pozitii WHERE tip='FIFO')
 
 # What a position holds for the issue: of FIFO its batches that count, net of
-# those below zero, never more than the position holds now; deficit: what
-# its batches below zero lack, which the first line of the position makes up
-# from the batches above zero.
+# those below zero, never more than the position holds now; numarat: the
+# quantity of its batches above zero that count.
 
 UPDATE tmp_ies_pozitii p SET p.existent=IF(p.tip='FIFO',
 LEAST(p.cantitate, IFNULL((SELECT SUM(b.cantitate) FROM tmp_ies_loturi b WHERE b.id_stoc=p.id_stoc), 0)), p.cantitate),
-p.deficit=IFNULL((SELECT -SUM(b.cantitate) FROM tmp_ies_loturi b WHERE b.id_stoc=p.id_stoc AND b.cantitate<0), 0)
+p.numarat=IFNULL((SELECT SUM(b.cantitate) FROM tmp_ies_loturi b WHERE b.id_stoc=p.id_stoc AND b.cantitate>0), 0)
+
+# An issue that empties a FIFO position takes the whole of it: the batches
+# that do not count at its date join in too (those below zero whole, those
+# above zero after the others), so the position and all its batches end at
+# 0.00 and the entries post all the value it held.
+
+INSERT INTO tmp_ies_loturi (id_stoc_lfifo, id_stoc, cantitate, pret_intrare, valoare, pana_la)
+SELECT f.id_stoc_lfifo, f.id_stoc, f.cantitate, f.pret_intrare, ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare,
+IF(f.cantitate>0, p.numarat+SUM(IF(f.cantitate>0, f.cantitate, 0)) OVER (PARTITION BY f.id_stoc
+ORDER BY IFNULL(d.date_operation, '9999-12-31'), f.id_stoc_lfifo ROWS UNBOUNDED PRECEDING), 0)
+FROM gest_stoc_lfifo f JOIN tmp_ies_pozitii p ON p.id_stoc=f.id_stoc
+LEFT JOIN gest_arhiva_doc d ON d.id_arhiva_doc=f.id_arhiva_doc
+WHERE p.tip='FIFO' AND p.cantitate>0 AND p.cerut=p.cantitate AND p.existent=p.cantitate AND f.cantitate<>0
+AND (d.id_arhiva_doc IS NULL OR d.anulat='A' OR d.date_operation>@data)
+
+# deficit: what the position's batches below zero lack, which the first line
+# of the position makes up from the batches above zero.
+
+UPDATE tmp_ies_pozitii p
+SET p.deficit=IFNULL((SELECT -SUM(b.cantitate) FROM tmp_ies_loturi b WHERE b.id_stoc=p.id_stoc AND b.cantitate<0), 0)
 
 UPDATE tmp_ies_linii l JOIN tmp_ies_pozitii p ON p.id_stoc=l.id_stoc
 SET l.lot_de_la=IF(l.pana_la=l.cantitate, 0, l.pana_la-l.cantitate+p.deficit), l.lot_pana_la=l.pana_la+p.deficit
@@ -619,7 +639,8 @@ CREATE TEMPORARY TABLE tmp_ies_pozitii (
 id_stoc INT NOT NULL PRIMARY KEY, id_group INT NOT NULL, tip VARCHAR(10) NOT NULL,
 cerut DECIMAL(18,3) NOT NULL, existent DECIMAL(18,3) NOT NULL DEFAULT 0, deficit DECIMAL(18,3) NOT NULL DEFAULT 0,
 cantitate DECIMAL(15,3) NOT NULL, valoare_intrare DECIMAL(15,2) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL,
-scadere DECIMAL(17,2) NOT NULL DEFAULT 0, name_articol VARCHAR(100) NOT NULL
+scadere DECIMAL(17,2) NOT NULL DEFAULT 0, name_articol VARCHAR(100) NOT NULL,
+numarat DECIMAL(18,3) NOT NULL DEFAULT 0
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 INSERT INTO tmp_ies_pozitii (id_stoc, id_group, tip, cerut, cantitate, valoare_intrare, pret_intrare, name_articol)
@@ -651,13 +672,32 @@ WHERE d.anulat<>'A' AND f.cantitate<>0 AND d.date_operation<=@data
 AND f.id_stoc IN (SELECT id_stoc FROM tmp_ies_pozitii WHERE tip='FIFO')
 
 # What a position holds for the issue: of FIFO its batches that count, net of
-# those below zero, never more than the position holds now; deficit: what
-# its batches below zero lack, which the first line of the position makes up
-# from the batches above zero.
+# those below zero, never more than the position holds now; numarat: the
+# quantity of its batches above zero that count.
 
 UPDATE tmp_ies_pozitii p SET p.existent=IF(p.tip='FIFO',
 LEAST(p.cantitate, IFNULL((SELECT SUM(b.cantitate) FROM tmp_ies_loturi b WHERE b.id_stoc=p.id_stoc), 0)), p.cantitate),
-p.deficit=IFNULL((SELECT -SUM(b.cantitate) FROM tmp_ies_loturi b WHERE b.id_stoc=p.id_stoc AND b.cantitate<0), 0)
+p.numarat=IFNULL((SELECT SUM(b.cantitate) FROM tmp_ies_loturi b WHERE b.id_stoc=p.id_stoc AND b.cantitate>0), 0)
+
+# An issue that empties a FIFO position takes the whole of it: the batches
+# that do not count at its date join in too (those below zero whole, those
+# above zero after the others), so the position and all its batches end at
+# 0.00 and the entries post all the value it held.
+
+INSERT INTO tmp_ies_loturi (id_stoc_lfifo, id_stoc, cantitate, pret_intrare, valoare, pana_la)
+SELECT f.id_stoc_lfifo, f.id_stoc, f.cantitate, f.pret_intrare, ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare,
+IF(f.cantitate>0, p.numarat+SUM(IF(f.cantitate>0, f.cantitate, 0)) OVER (PARTITION BY f.id_stoc
+ORDER BY IFNULL(d.date_operation, '9999-12-31'), f.id_stoc_lfifo ROWS UNBOUNDED PRECEDING), 0)
+FROM gest_stoc_lfifo f JOIN tmp_ies_pozitii p ON p.id_stoc=f.id_stoc
+LEFT JOIN gest_arhiva_doc d ON d.id_arhiva_doc=f.id_arhiva_doc
+WHERE p.tip='FIFO' AND p.cantitate>0 AND p.cerut=p.cantitate AND p.existent=p.cantitate AND f.cantitate<>0
+AND (d.id_arhiva_doc IS NULL OR d.anulat='A' OR d.date_operation>@data)
+
+# deficit: what the position's batches below zero lack, which the first line
+# of the position makes up from the batches above zero.
+
+UPDATE tmp_ies_pozitii p
+SET p.deficit=IFNULL((SELECT -SUM(b.cantitate) FROM tmp_ies_loturi b WHERE b.id_stoc=p.id_stoc AND b.cantitate<0), 0)
 
 UPDATE tmp_ies_linii l JOIN tmp_ies_pozitii p ON p.id_stoc=l.id_stoc
 SET l.lot_de_la=IF(l.pana_la=l.cantitate, 0, l.pana_la-l.cantitate+p.deficit), l.lot_pana_la=l.pana_la+p.deficit
@@ -1063,7 +1103,8 @@ CREATE TEMPORARY TABLE tmp_ies_pozitii (
 id_stoc INT NOT NULL PRIMARY KEY, id_group INT NOT NULL, tip VARCHAR(10) NOT NULL,
 cerut DECIMAL(18,3) NOT NULL, existent DECIMAL(18,3) NOT NULL DEFAULT 0, deficit DECIMAL(18,3) NOT NULL DEFAULT 0,
 cantitate DECIMAL(15,3) NOT NULL, valoare_intrare DECIMAL(15,2) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL,
-scadere DECIMAL(17,2) NOT NULL DEFAULT 0, name_articol VARCHAR(100) NOT NULL
+scadere DECIMAL(17,2) NOT NULL DEFAULT 0, name_articol VARCHAR(100) NOT NULL,
+numarat DECIMAL(18,3) NOT NULL DEFAULT 0
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 INSERT INTO tmp_ies_pozitii (id_stoc, id_group, tip, cerut, cantitate, valoare_intrare, pret_intrare, name_articol)
@@ -1095,13 +1136,32 @@ WHERE d.anulat<>'A' AND f.cantitate<>0 AND d.date_operation<=@data
 AND f.id_stoc IN (SELECT id_stoc FROM tmp_ies_pozitii WHERE tip='FIFO')
 
 # What a position holds for the issue: of FIFO its batches that count, net of
-# those below zero, never more than the position holds now; deficit: what
-# its batches below zero lack, which the first line of the position makes up
-# from the batches above zero.
+# those below zero, never more than the position holds now; numarat: the
+# quantity of its batches above zero that count.
 
 UPDATE tmp_ies_pozitii p SET p.existent=IF(p.tip='FIFO',
 LEAST(p.cantitate, IFNULL((SELECT SUM(b.cantitate) FROM tmp_ies_loturi b WHERE b.id_stoc=p.id_stoc), 0)), p.cantitate),
-p.deficit=IFNULL((SELECT -SUM(b.cantitate) FROM tmp_ies_loturi b WHERE b.id_stoc=p.id_stoc AND b.cantitate<0), 0)
+p.numarat=IFNULL((SELECT SUM(b.cantitate) FROM tmp_ies_loturi b WHERE b.id_stoc=p.id_stoc AND b.cantitate>0), 0)
+
+# An issue that empties a FIFO position takes the whole of it: the batches
+# that do not count at its date join in too (those below zero whole, those
+# above zero after the others), so the position and all its batches end at
+# 0.00 and the entries post all the value it held.
+
+INSERT INTO tmp_ies_loturi (id_stoc_lfifo, id_stoc, cantitate, pret_intrare, valoare, pana_la)
+SELECT f.id_stoc_lfifo, f.id_stoc, f.cantitate, f.pret_intrare, ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare,
+IF(f.cantitate>0, p.numarat+SUM(IF(f.cantitate>0, f.cantitate, 0)) OVER (PARTITION BY f.id_stoc
+ORDER BY IFNULL(d.date_operation, '9999-12-31'), f.id_stoc_lfifo ROWS UNBOUNDED PRECEDING), 0)
+FROM gest_stoc_lfifo f JOIN tmp_ies_pozitii p ON p.id_stoc=f.id_stoc
+LEFT JOIN gest_arhiva_doc d ON d.id_arhiva_doc=f.id_arhiva_doc
+WHERE p.tip='FIFO' AND p.cantitate>0 AND p.cerut=p.cantitate AND p.existent=p.cantitate AND f.cantitate<>0
+AND (d.id_arhiva_doc IS NULL OR d.anulat='A' OR d.date_operation>@data)
+
+# deficit: what the position's batches below zero lack, which the first line
+# of the position makes up from the batches above zero.
+
+UPDATE tmp_ies_pozitii p
+SET p.deficit=IFNULL((SELECT -SUM(b.cantitate) FROM tmp_ies_loturi b WHERE b.id_stoc=p.id_stoc AND b.cantitate<0), 0)
 
 UPDATE tmp_ies_linii l JOIN tmp_ies_pozitii p ON p.id_stoc=l.id_stoc
 SET l.lot_de_la=IF(l.pana_la=l.cantitate, 0, l.pana_la-l.cantitate+p.deficit), l.lot_pana_la=l.pana_la+p.deficit
@@ -1507,7 +1567,8 @@ CREATE TEMPORARY TABLE tmp_ies_pozitii (
 id_stoc INT NOT NULL PRIMARY KEY, id_group INT NOT NULL, tip VARCHAR(10) NOT NULL,
 cerut DECIMAL(18,3) NOT NULL, existent DECIMAL(18,3) NOT NULL DEFAULT 0, deficit DECIMAL(18,3) NOT NULL DEFAULT 0,
 cantitate DECIMAL(15,3) NOT NULL, valoare_intrare DECIMAL(15,2) NOT NULL, pret_intrare DECIMAL(15,2) NOT NULL,
-scadere DECIMAL(17,2) NOT NULL DEFAULT 0, name_articol VARCHAR(100) NOT NULL
+scadere DECIMAL(17,2) NOT NULL DEFAULT 0, name_articol VARCHAR(100) NOT NULL,
+numarat DECIMAL(18,3) NOT NULL DEFAULT 0
 ) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 INSERT INTO tmp_ies_pozitii (id_stoc, id_group, tip, cerut, cantitate, valoare_intrare, pret_intrare, name_articol)
@@ -1539,13 +1600,32 @@ WHERE d.anulat<>'A' AND f.cantitate<>0 AND d.date_operation<=@data
 AND f.id_stoc IN (SELECT id_stoc FROM tmp_ies_pozitii WHERE tip='FIFO')
 
 # What a position holds for the issue: of FIFO its batches that count, net of
-# those below zero, never more than the position holds now; deficit: what
-# its batches below zero lack, which the first line of the position makes up
-# from the batches above zero.
+# those below zero, never more than the position holds now; numarat: the
+# quantity of its batches above zero that count.
 
 UPDATE tmp_ies_pozitii p SET p.existent=IF(p.tip='FIFO',
 LEAST(p.cantitate, IFNULL((SELECT SUM(b.cantitate) FROM tmp_ies_loturi b WHERE b.id_stoc=p.id_stoc), 0)), p.cantitate),
-p.deficit=IFNULL((SELECT -SUM(b.cantitate) FROM tmp_ies_loturi b WHERE b.id_stoc=p.id_stoc AND b.cantitate<0), 0)
+p.numarat=IFNULL((SELECT SUM(b.cantitate) FROM tmp_ies_loturi b WHERE b.id_stoc=p.id_stoc AND b.cantitate>0), 0)
+
+# An issue that empties a FIFO position takes the whole of it: the batches
+# that do not count at its date join in too (those below zero whole, those
+# above zero after the others), so the position and all its batches end at
+# 0.00 and the entries post all the value it held.
+
+INSERT INTO tmp_ies_loturi (id_stoc_lfifo, id_stoc, cantitate, pret_intrare, valoare, pana_la)
+SELECT f.id_stoc_lfifo, f.id_stoc, f.cantitate, f.pret_intrare, ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare,
+IF(f.cantitate>0, p.numarat+SUM(IF(f.cantitate>0, f.cantitate, 0)) OVER (PARTITION BY f.id_stoc
+ORDER BY IFNULL(d.date_operation, '9999-12-31'), f.id_stoc_lfifo ROWS UNBOUNDED PRECEDING), 0)
+FROM gest_stoc_lfifo f JOIN tmp_ies_pozitii p ON p.id_stoc=f.id_stoc
+LEFT JOIN gest_arhiva_doc d ON d.id_arhiva_doc=f.id_arhiva_doc
+WHERE p.tip='FIFO' AND p.cantitate>0 AND p.cerut=p.cantitate AND p.existent=p.cantitate AND f.cantitate<>0
+AND (d.id_arhiva_doc IS NULL OR d.anulat='A' OR d.date_operation>@data)
+
+# deficit: what the position's batches below zero lack, which the first line
+# of the position makes up from the batches above zero.
+
+UPDATE tmp_ies_pozitii p
+SET p.deficit=IFNULL((SELECT -SUM(b.cantitate) FROM tmp_ies_loturi b WHERE b.id_stoc=p.id_stoc AND b.cantitate<0), 0)
 
 UPDATE tmp_ies_linii l JOIN tmp_ies_pozitii p ON p.id_stoc=l.id_stoc
 SET l.lot_de_la=IF(l.pana_la=l.cantitate, 0, l.pana_la-l.cantitate+p.deficit), l.lot_pana_la=l.pana_la+p.deficit
@@ -1800,3 +1880,4 @@ DELETE FROM gest_iesiri WHERE username='\u' AND id_output IN (SELECT id_output F
 
 DROP TEMPORARY TABLE IF EXISTS tmp_ies_linii, tmp_ies_pozitii, tmp_ies_loturi, tmp_ies_loturi_is,
 tmp_ies_bucati, tmp_ies_conturi, tmp_ies_note
+

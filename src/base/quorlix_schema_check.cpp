@@ -91,15 +91,29 @@ bool schemaNeedsUpdate(const QSqlDatabase &db, const QString &database, QString 
         const QString who = name.isEmpty() || name == database
                                 ? database
                                 : QCoreApplication::translate("QuorlixDb", "%1 (baza de date %2)").arg(name, database);
-        const QString what =
-            company ? QCoreApplication::translate("QuorlixDb",
-                                                  "Firma %1 a fost facuta de o versiune mai veche a programului: "
-                                                  "tabelele ei trebuie actualizate inainte de a se lucra in ea.")
-                          .arg(who)
-                    : QCoreApplication::translate("QuorlixDb",
-                                                  "Catalogul quorlix a fost facut de o versiune mai veche a "
-                                                  "programului: trebuie actualizat inainte de a se lucra in firma %1.")
-                          .arg(who);
+        // A name that already says "Firma ..." is not called "firma" again.
+        const bool namedFirma = who.startsWith(QLatin1String("firma "), Qt::CaseInsensitive);
+        QString what;
+        if (company && namedFirma)
+            what = QCoreApplication::translate("QuorlixDb",
+                                               "%1 a fost facuta de o versiune mai veche a programului: tabelele ei "
+                                               "trebuie actualizate inainte de a se lucra in ea.")
+                       .arg(who);
+        else if (company)
+            what = QCoreApplication::translate("QuorlixDb",
+                                               "Firma %1 a fost facuta de o versiune mai veche a programului: "
+                                               "tabelele ei trebuie actualizate inainte de a se lucra in ea.")
+                       .arg(who);
+        else if (namedFirma)
+            what = QCoreApplication::translate("QuorlixDb",
+                                               "Catalogul quorlix a fost facut de o versiune mai veche a programului: "
+                                               "trebuie actualizat inainte de a se lucra in %1.")
+                       .arg(who);
+        else
+            what = QCoreApplication::translate("QuorlixDb",
+                                               "Catalogul quorlix a fost facut de o versiune mai veche a "
+                                               "programului: trebuie actualizat inainte de a se lucra in firma %1.")
+                       .arg(who);
         *text = what + QStringLiteral("\n\n")
                 + QCoreApplication::translate("QuorlixDb",
                                               "Actualizarea o face administratorul (root): in meniul Config > "

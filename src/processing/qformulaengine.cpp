@@ -292,7 +292,9 @@ bool QFormulaEngine::run(int mode, const QString &code, const QString &condition
     }
     if (failed || m_cancelled) {
         transaction.rollback();
-        if (failed)
+        if (failed && QuorlixStatementCheck::isConcurrencyError(failure))
+            QuorlixMessage::critical(nullptr, tr("Eroare"), QuorlixStatementCheck::concurrencyText());
+        else if (failed)
             reportFailure();
         return failed;
     }

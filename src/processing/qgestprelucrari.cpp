@@ -297,6 +297,17 @@ bool QGestPrelucrari::runScript(const QString &section, const QString &fileName,
         return true;
     }
 
+    // Each statement reads what is committed when it runs, not a snapshot
+    // taken at the section's first read: the parameter dialog reads before
+    // the posting's lock, and a snapshot from then would miss what the
+    // posting before it wrote (under snapshot isolation, the default of newer
+    // MariaDB, the server even refuses to touch those rows). A statement-based
+    // binary log cannot take this level: there the server's own stays.
+    if (QuorlixDb::exec(query, QStringLiteral("SELECT @@log_bin=0 OR @@binlog_format<>'STATEMENT'")) && query.next()
+        && query.value(0).toInt() == 1)
+        QuorlixDb::exec(query, QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ COMMITTED"));
+    query.finish();
+
     // The whole section is one transaction: all of it, or nothing.
     QuorlixDb::Transaction transaction(db);
     if (!transaction.isActive()) {
@@ -325,6 +336,8 @@ bool QGestPrelucrari::runScript(const QString &section, const QString &fileName,
     }
     if (outcome == Outcome::Failed) {
         transaction.rollback();
+        if (QuorlixStatementCheck::isConcurrencyError(failure) && !run.boxes.isEmpty())
+            run.boxes.last() = {tr("Eroare"), QuorlixStatementCheck::concurrencyText()};
         run.report();
         return true;
     }

@@ -286,8 +286,9 @@ void reportRefusal(const QString &fileName, const QString &section, int line, co
 
 bool endedEarly(const QSqlDatabase &db, QuorlixDb::Transaction &transaction, const QSqlError &failure)
 {
-    if (failure.nativeErrorCode() == QLatin1String("1213"))
-        return false; // deadlock: undone by the server, as the caller reports it
+    const QString code = failure.nativeErrorCode();
+    if (code == QLatin1String("1213") || code == QLatin1String("1020"))
+        return false; // undone whole by the server, as the caller reports it
     QSqlQuery q(db);
     const bool asked = q.exec(QStringLiteral("SELECT @@in_transaction")) && q.next();
     if (asked && q.value(0).toInt() != 0)
@@ -305,6 +306,19 @@ bool endedEarly(const QSqlDatabase &db, QuorlixDb::Transaction &transaction, con
                                         "pana atunci a ramas in baza de date si nu a putut fi anulat; verificati "
                                         "datele."));
     return true;
+}
+
+bool isConcurrencyError(const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("1213") || code == QLatin1String("1020") || code == QLatin1String("1205");
+}
+
+QString concurrencyText()
+{
+    return QCoreApplication::translate("QuorlixStatementCheck",
+                                       "Un alt utilizator valida in acelasi moment. Nu s-a scris nimic: "
+                                       "validati din nou.");
 }
 
 } // namespace QuorlixStatementCheck

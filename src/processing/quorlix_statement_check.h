@@ -44,7 +44,17 @@ void reportRefusal(const QString &fileName, const QString &section, int line, co
 // (or gives the driver's error when the server could not be asked) and true
 // is returned; the run is a failure, never a success or a rollback.
 // `failure` is the error of the statement that stopped the run, if any: after
-// a deadlock the server has rolled the whole transaction back itself.
+// a deadlock or a snapshot conflict the server has rolled the whole
+// transaction back itself.
 bool endedEarly(const QSqlDatabase &db, QuorlixDb::Transaction &transaction, const QSqlError &failure = QSqlError());
+
+// A statement stopped because another session wrote the same rows at the
+// same moment: a deadlock (1213), a row changed since the snapshot (1020,
+// snapshot isolation) or a lock wait past the timeout (1205). The run is
+// undone whole and may simply be run again.
+bool isConcurrencyError(const QSqlError &error);
+
+// The plain text told to the user for such a failure.
+QString concurrencyText();
 
 } // namespace QuorlixStatementCheck

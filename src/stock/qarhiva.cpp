@@ -419,6 +419,10 @@ void QArhiva::refreshArhivaDocumente()
     arhivaDocumenteView->selectColumn(0);
     QuorlixPanes::selectRow(arhivaDocumenteView, 0);
     emit arhivaDocumenteModelIsEmpty(arhivaDocumenteModel->rowCount() == 0);
+    // An empty list moves no current row: the details of the document listed
+    // before must go all the same.
+    if (arhivaDocumenteModel->rowCount() == 0)
+        refreshArhivaDocumenteId();
     emit refreshTotalDocViewSignal();
 }
 
@@ -434,6 +438,8 @@ void QArhiva::refreshArhivaDocumenteId()
         arhivaDocumenteId = documentIdAt(arhivaDocumenteView->currentIndex().row());
         emit arhivaDocumenteModelIsEmpty(false);
     } else {
+        // No document listed: none is current, and the detail pane is empty.
+        arhivaDocumenteId.clear();
         emit arhivaDocumenteModelIsEmpty(true);
     }
     bool ok = true;
@@ -658,8 +664,9 @@ void QArhiva::arhivaDocumenteReload()
         arhivaDocumenteModel->clear();
     arhivaDocumenteRefresh(0);
     emit refreshTotalDocViewSignal();
-    if (arhivaDocumenteModel->rowCount() > 0)
-        arhivaDocumenteId = documentIdAt(arhivaDocumenteView->currentIndex().row());
+    arhivaDocumenteId = arhivaDocumenteModel->rowCount() > 0
+                            ? documentIdAt(arhivaDocumenteView->currentIndex().row())
+                            : QString();
     emit arhivaDocumenteModelIsEmpty(arhivaDocumenteModel->rowCount() == 0);
 }
 

@@ -44,8 +44,9 @@ QRetailLineDialog::QRetailLineDialog(bool byBarcode, const QString &title, QWidg
 
     connect(m_articol, &QLineEdit::textChanged, this, &QRetailLineDialog::refreshGrupa);
     connect(m_articol, &QLineEdit::textChanged, this, &QRetailLineDialog::pretIntrareChanged);
-    // A group typed or set reloads the rate.
+    // A group typed or set reloads the rate, and what follows from it.
     connect(m_grupa, &QLineEdit::textChanged, this, &QRetailLineDialog::refreshTVA);
+    connect(m_grupa, &QLineEdit::textChanged, this, &QRetailLineDialog::rateChanged);
     connect(m_cantitate, &QLineEdit::textEdited, this, &QRetailLineDialog::refreshValoareTVA);
     connect(m_pretIntrare, &QLineEdit::textEdited, this, &QRetailLineDialog::refreshValoareTVA);
     connect(m_pretIntrare, &QLineEdit::textEdited, this, &QRetailLineDialog::pretIntrareChanged);
@@ -70,6 +71,13 @@ void QRetailLineDialog::refreshGrupa()
 void QRetailLineDialog::refreshValoareTVA()
 {
     m_valoareTVA->setText(amount(number(m_cantitate) * m_procentTVA * number(m_pretIntrare) / 100));
+}
+
+void QRetailLineDialog::rateChanged()
+{
+    refreshValoareTVA();
+    if (!m_pretVanzare->text().isEmpty())
+        m_pretVanzare1->setText(amount(number(m_pretVanzare) * (100 + m_procentTVA) / 100));
 }
 
 void QRetailLineDialog::pretIntrareChanged()

@@ -26,6 +26,9 @@ public Q_SLOTS:
     void adaosChanged();
     void pretVanzareChanged();
     void pretVanzare1Changed();
+    // A group typed or chosen: its rate gives the price with VAT and the VAT
+    // value again.
+    void rateChanged();
 
 protected:
     // byBarcode: the barcode is scanned and the article read-only (rows in the

@@ -81,7 +81,8 @@ private:
     QString storeType(const QString &idStoc, bool withStatement);
     void markPosition(const QString &idStoc);
     void markBatch(const QString &idStocPret);
-    bool markDialog(QString *cantitate, QString *pretVanzare, QString *pretEuro);
+    // withVat: the price asked for is the shelf price, with VAT.
+    bool markDialog(QString *cantitate, QString *pretVanzare, QString *pretEuro, bool withVat = false);
     void writeLine(const QString &insert, const QVariantList &values, const QString &date);
 
     int mode;

@@ -72,7 +72,10 @@ void QStoc::markPosition(const QString &idStoc)
     }
 
     // The sale price with VAT of the newest batch of a receipt that stands,
-    // looked up in a scratch table of this session only.
+    // looked up in a scratch table of this session only. Found, it is the
+    // shelf price asked for: the line keeps the price without VAT derived
+    // from it, so that the quantity sells at the shelf price.
+    bool shelfPrice = false;
     const QStringList lookup = {
         QStringLiteral("CREATE TEMPORARY TABLE IF NOT EXISTS stoc_marcare_pret (id_stoc_lfifo INT NOT NULL, "
                        "id_codbara INT NOT NULL DEFAULT 0, date_operation DATE NULL, pret_vanzare DECIMAL(15,2) NULL)"),
@@ -90,20 +93,34 @@ void QStoc::markPosition(const QString &idStoc)
             QuorlixDb::reportError(s.lastError(), this);
             break;
         }
-        if (s.isSelect() && s.next())
-            pretVanzare = s.isNull(0) ? QString() : s.value(0).toString(); // an empty price too
+        if (s.isSelect() && s.next()) {
+            // A batch without a shelf price opens an empty field, for a price
+            // without VAT as when there is no batch.
+            pretVanzare = s.isNull(0) ? QString() : s.value(0).toString();
+            shelfPrice = !s.isNull(0);
+        }
     }
     QSqlQuery drop(QuorlixDb::company());
     drop.exec(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS stoc_marcare_pret"));
 
-    if (!markDialog(&cantitate, &pretVanzare, &pretEuro))
+    if (!markDialog(&cantitate, &pretVanzare, &pretEuro, shelfPrice))
         return;
-    writeLine(QStringLiteral("INSERT INTO gest_iesiri (id_store, id_group, id_articol, id_stoc, cantitate, pret_intrare, "
-                             "pret_vanzare, pret_euro, procent_tva, username) SELECT gest_stoc.id_store, "
-                             "gest_stoc.id_group, gest_stoc.id_articol, gest_stoc.id_stoc, ?, gest_stoc.pret_intrare, ?, ?, "
-                             "gest_grupe.procent_tva, ? FROM gest_stoc, gest_grupe "
-                             "WHERE gest_grupe.id_group=gest_stoc.id_group AND gest_stoc.id_stoc=?"),
-              {typedNumber(cantitate), typedNumber(pretVanzare), typedNumber(pretEuro), g_userName, idStoc}, date);
+    const QString price = typedNumber(pretVanzare);
+    if (shelfPrice)
+        writeLine(QStringLiteral("INSERT INTO gest_iesiri (id_store, id_group, id_articol, id_stoc, cantitate, pret_intrare, "
+                                 "pret_vanzare, pret_vanzare_cu_tva, pret_euro, procent_tva, username) SELECT "
+                                 "gest_stoc.id_store, gest_stoc.id_group, gest_stoc.id_articol, gest_stoc.id_stoc, ?, "
+                                 "gest_stoc.pret_intrare, IFNULL(ROUND(?*100/NULLIF(100+gest_grupe.procent_tva, 0), 2), 0), "
+                                 "?, ?, gest_grupe.procent_tva, ? FROM gest_stoc, gest_grupe "
+                                 "WHERE gest_grupe.id_group=gest_stoc.id_group AND gest_stoc.id_stoc=?"),
+                  {typedNumber(cantitate), price, price, typedNumber(pretEuro), g_userName, idStoc}, date);
+    else
+        writeLine(QStringLiteral("INSERT INTO gest_iesiri (id_store, id_group, id_articol, id_stoc, cantitate, pret_intrare, "
+                                 "pret_vanzare, pret_euro, procent_tva, username) SELECT gest_stoc.id_store, "
+                                 "gest_stoc.id_group, gest_stoc.id_articol, gest_stoc.id_stoc, ?, gest_stoc.pret_intrare, ?, "
+                                 "?, gest_grupe.procent_tva, ? FROM gest_stoc, gest_grupe "
+                                 "WHERE gest_grupe.id_group=gest_stoc.id_group AND gest_stoc.id_stoc=?"),
+                  {typedNumber(cantitate), price, typedNumber(pretEuro), g_userName, idStoc}, date);
 }
 
 void QStoc::markBatch(const QString &idStocPret)
@@ -134,7 +151,7 @@ void QStoc::markBatch(const QString &idStocPret)
 }
 
 // "Adaugare iesire": quantity, sale price and EUR price; no field is required.
-bool QStoc::markDialog(QString *cantitate, QString *pretVanzare, QString *pretEuro)
+bool QStoc::markDialog(QString *cantitate, QString *pretVanzare, QString *pretEuro, bool withVat)
 {
     QQuorlixDialog dialog(tr("Adaugare iesire"), this);
     auto *group = new QGroupBox(tr("&Valori"), &dialog);
@@ -146,7 +163,9 @@ bool QStoc::markDialog(QString *cantitate, QString *pretVanzare, QString *pretEu
     price->setObjectName(QStringLiteral("pretVanzare"));
     euro->setObjectName(QStringLiteral("pretEuro"));
     const QList<QPair<QString, QDoubleLineEdit *>> rows = {
-        {tr("&Cantitate"), quantity}, {tr("&Pret vanzare"), price}, {tr("&Pret EUR"), euro}};
+        {tr("&Cantitate"), quantity},
+        {withVat ? tr("&Pret vanzare cu TVA") : tr("&Pret vanzare"), price},
+        {tr("&Pret EUR"), euro}};
     for (int i = 0; i < rows.size(); ++i) {
         auto *label = new QLabel(rows.at(i).first, group);
         label->setBuddy(rows.at(i).second);

@@ -87,6 +87,7 @@ private slots:
     void toldPlainlyAtValidation_data();
     void toldPlainlyAtValidation();
     void toldPlainlyInOtherWindows();
+    void currentCompanyKeepsTheServersText();
     void oneUpdateAllBringsEverythingUpToDate();
     void oldCatalogueFailingLeavesCompanies();
     void validationAfterServerRestart();
@@ -193,8 +194,10 @@ void TestUpgrade::toldPlainlyAtLogin()
     dialog.login();
     QCOMPARE(boxes.titles(), QStringList{QStringLiteral("Actualizare necesara")});
     const QString text = boxes.last().text;
+    // The company is named once, though its name begins with "Firma".
     QVERIFY2(text.contains(CompanyName) && text.contains(m_company) && text.contains(QStringLiteral("Update all databases"))
-                 && text.contains(QStringLiteral("root")) && !text.contains(QStringLiteral("Unknown column")),
+                 && text.contains(QStringLiteral("root")) && !text.contains(QStringLiteral("Unknown column"))
+                 && !text.contains(QStringLiteral("Firma Firma")),
              qPrintable(text));
     QCOMPARE(boxes.last().kind == QuorlixMessage::Critical, !root);
     QCOMPARE(dialog.result(), int(root ? QDialog::Accepted : QDialog::Rejected));
@@ -258,6 +261,22 @@ void TestUpgrade::toldPlainlyInOtherWindows()
     QCOMPARE(boxes.count(), 1);
     QVERIFY2(plain(boxes.last().text), qPrintable(boxes.last().text));
     QCOMPARE(tablesState(), before);
+}
+
+// Once up to date, a column a script or query misspells is the fault it is:
+// the server's own text, not the update text.
+void TestUpgrade::currentCompanyKeepsTheServersText()
+{
+    QuorlixMessageRecorder boxes;
+    updateAll(boxes);
+    QVERIFY(!QuorlixDb::schemaNeedsUpdate(QuorlixDb::company(), m_company));
+    boxes.clear();
+    QSqlQuery q(QuorlixDb::company());
+    QVERIFY(!QuorlixDb::execReport(q, QStringLiteral("SELECT cantitatea FROM gest_stoc")));
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY2(boxes.last().text.contains(QStringLiteral("Unknown column 'cantitatea'"))
+                 && !boxes.last().text.contains(QStringLiteral("Update all databases")),
+             qPrintable(boxes.last().text));
 }
 
 void TestUpgrade::oneUpdateAllBringsEverythingUpToDate()

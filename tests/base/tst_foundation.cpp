@@ -5,6 +5,7 @@
 #include "quorlix_test.h"
 #include "quorlix_ui.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QScopeGuard>
@@ -37,6 +38,9 @@ private Q_SLOTS:
     void translationsCompiled();
     void literalRoundTrip_data();
     void literalRoundTrip();
+    void companyConnectionAfterItsSessionIsKilled_data();
+    void companyConnectionAfterItsSessionIsKilled();
+    void companyConnectionPingsAtMostEveryQuarterSecond();
     void reopenedCompanyConnectionGetsSession();
     void reusedConnectionForgetsPort();
     void uniqueNamesStayUniqueWhenCut();
@@ -442,6 +446,88 @@ void TestFoundation::reopenedCompanyConnectionGetsSession()
     QCOMPARE(QuorlixTest::scalar(again, QStringLiteral("SELECT @@SESSION.sql_mode")).toString(),
              QStringLiteral("NO_ENGINE_SUBSTITUTION"));
     again.close();
+    QSqlDatabase::removeDatabase(g_currentDatabase);
+    g_currentDatabase = before;
+}
+
+void TestFoundation::companyConnectionAfterItsSessionIsKilled_data()
+{
+    QTest::addColumn<bool>("inTransaction");
+    QTest::newRow("between statements: opened again with the session settings") << false;
+    QTest::newRow("inside a transaction: the rest fails, nothing is kept, the next call reopens") << true;
+}
+
+// The server drops the program's session (a restart, a timeout, KILL).
+void TestFoundation::companyConnectionAfterItsSessionIsKilled()
+{
+    QFETCH(bool, inTransaction);
+    const QString before = g_currentDatabase;
+    g_currentDatabase = QuorlixTest::uniqueName(QStringLiteral("killed"));
+    QSqlDatabase admin = QuorlixTest::connect(QStringLiteral("killer"));
+    QVERIFY(QuorlixTest::execAll(admin, {QStringLiteral("CREATE DATABASE `%1`").arg(g_currentDatabase),
+                                         QStringLiteral("CREATE TABLE `%1`.t (n INT NOT NULL) ENGINE=InnoDB")
+                                             .arg(g_currentDatabase)}));
+    QVERIFY(QuorlixTest::connect(g_currentDatabase, g_currentDatabase).isOpen());
+    const auto kill = [&] {
+        const QVariant id = QuorlixTest::scalar(QuorlixDb::company(), QStringLiteral("SELECT CONNECTION_ID()"));
+        return QuorlixTest::execAll(admin, {QStringLiteral("KILL %1").arg(id.toLongLong())});
+    };
+    if (inTransaction) {
+        QSqlDatabase db = QuorlixDb::company();
+        QuorlixDb::Transaction transaction(db);
+        QVERIFY(transaction.isActive());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO t VALUES (1)")));
+        QVERIFY(kill());
+        QTest::qWait(300);
+        // Not opened again behind the transaction's back: its second half fails.
+        QSqlQuery rest(QuorlixDb::company());
+        QVERIFY(!rest.exec(QStringLiteral("INSERT INTO t VALUES (2)")));
+        rest.finish();
+        q.finish();
+        transaction.rollback();
+    } else {
+        QVERIFY(kill());
+    }
+    QTest::qWait(300);
+    {
+        QSqlDatabase again = QuorlixDb::company();
+        QVERIFY(again.isOpen());
+        QCOMPARE(
+            QuorlixTest::scalar(again, QStringLiteral("SELECT CONCAT(@@SESSION.sql_mode, '|', DATABASE())")).toString(),
+            QStringLiteral("NO_ENGINE_SUBSTITUTION|") + g_currentDatabase);
+        again.close();
+    }
+    QCOMPARE(QuorlixTest::scalar(admin, QStringLiteral("SELECT COUNT(*) FROM `%1`.t").arg(g_currentDatabase)).toInt(), 0);
+    QSqlDatabase::removeDatabase(g_currentDatabase);
+    QVERIFY(QuorlixTest::execAll(admin, {QStringLiteral("DROP DATABASE `%1`").arg(g_currentDatabase)}));
+    g_currentDatabase = before;
+}
+
+// The check for a dropped session costs one round trip a quarter second,
+// however often an action asks for the connection.
+void TestFoundation::companyConnectionPingsAtMostEveryQuarterSecond()
+{
+    const QString before = g_currentDatabase;
+    g_currentDatabase = QuorlixTest::uniqueName(QStringLiteral("pings"));
+    QVERIFY(QuorlixTest::connect(g_currentDatabase).isOpen());
+    const auto pings = [] {
+        QSqlQuery q(QSqlDatabase::database(g_currentDatabase, false));
+        return q.exec(QStringLiteral("SHOW SESSION STATUS LIKE 'Com_do'")) && q.next() ? q.value(1).toLongLong() : -1;
+    };
+    const qint64 first = pings();
+    QVERIFY(first >= 0);
+    QElapsedTimer timer;
+    timer.start();
+    qint64 calls = 0;
+    while (timer.elapsed() < 600)
+        for (int n = 0; n < 1000; ++n, ++calls)
+            QuorlixDb::company();
+    const qint64 elapsed = timer.elapsed();
+    const qint64 made = pings() - first;
+    QVERIFY2(made >= 1 && made <= elapsed / 250 + 1,
+             qPrintable(QStringLiteral("%1 pings over %2 calls in %3 ms").arg(made).arg(calls).arg(elapsed)));
+    QSqlDatabase::database(g_currentDatabase, false).close();
     QSqlDatabase::removeDatabase(g_currentDatabase);
     g_currentDatabase = before;
 }

@@ -8,11 +8,13 @@
 #include "validint_statements.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTest>
 #include <QThread>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -87,5 +89,72 @@ inline Outcome runTogether(const Run &run)
         out.errors = QStringList(errors->begin(), errors->end());
     return out;
 }
+
+// One validation posted on a connection of its own, in a thread that keeps its
+// transaction (and so its locks) open for `holdMs` after the last statement,
+// then commits: what the caller runs meanwhile meets a posting in flight.
+class HeldValidation
+{
+public:
+    HeldValidation(const QString &database, const QString &connection, const QStringList &statements, int holdMs)
+        : m_state(std::make_shared<State>())
+    {
+        auto state = m_state;
+        m_thread = QThread::create([=] {
+            {
+                QString error;
+                QSqlDatabase db = QuorlixDb::open(connection, database, QuorlixTest::host(), QuorlixTest::port(),
+                                                  QuorlixTest::user(), QuorlixTest::password(), &error);
+                if (db.isOpen() && db.transaction()) {
+                    QSqlQuery q(db);
+                    for (const QString &s : statements)
+                        if (error.isEmpty() && (!q.prepare(s) || !q.exec()))
+                            error = q.lastError().text() + s;
+                    q.finish();
+                    state->posted = true;
+                    QThread::msleep(holdMs);
+                    if (!error.isEmpty())
+                        db.rollback();
+                    else if (!db.commit())
+                        error = db.lastError().text();
+                } else if (error.isEmpty()) {
+                    error = db.lastError().text();
+                }
+                state->error = error;
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(connection);
+        });
+        m_thread->start();
+    }
+    ~HeldValidation() { finish(); }
+    HeldValidation(const HeldValidation &) = delete;
+    HeldValidation &operator=(const HeldValidation &) = delete;
+
+    // True once every statement has run, the transaction still open.
+    bool waitPosted(int ms = 20000)
+    {
+        return QTest::qWaitFor([this] { return m_state->posted.load() || m_thread->isFinished(); }, ms)
+               && m_state->posted.load();
+    }
+    // Waits for the commit; the run's error text, empty when it committed.
+    QString finish()
+    {
+        if (m_thread) {
+            m_thread->wait(60000);
+            delete m_thread;
+            m_thread = nullptr;
+        }
+        return m_state->error;
+    }
+
+private:
+    struct State {
+        std::atomic<bool> posted{false};
+        QString error;
+    };
+    std::shared_ptr<State> m_state;
+    QThread *m_thread = nullptr;
+};
 
 } // namespace ConcurrentValidations

@@ -259,6 +259,9 @@ void TestArhiva::kindAndTypeChain()
     // A type without documents on the day: empty list, commands disabled, zero totals.
     w->typeCombo()->setCurrentIndex(1);
     QCOMPARE(w->documentsModel()->rowCount(), 0);
+    // No current document: the detail pane follows, empty.
+    QCOMPARE(w->currentDocumentId(), QString());
+    QCOMPARE(w->detailsModel()->rowCount(), 0);
     for (QAction *a : w->windowActions().mid(3, 5))
         QVERIFY2(!a->isEnabled(), qPrintable(a->text()));
     QCOMPARE(shown(w->documentsTotalsModel(), {0, 1, 2, 3, 4}), QStringLiteral("Total|0.00|0.00|0.00|0.00"));

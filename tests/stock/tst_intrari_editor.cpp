@@ -557,7 +557,11 @@ void TestIntrariEditor::retailPrices()
 
     // A VAT of exactly half a ban rounds up, as the receipt posts it
     // (0.285 is 0.28499... in binary).
+    // A group typed by hand: its rate gives the price with VAT and the VAT again.
     type("grupa", QStringLiteral("Marfuri"));
+    QCOMPARE(dialog.procentTVA(), QStringLiteral("19.00"));
+    QCOMPARE(dialog.pretVanzare1(), QStringLiteral("23.80"));
+    QCOMPARE(dialog.valoareTVA(), QStringLiteral("5.70"));
     type("cantitate", QStringLiteral("1"));
     type("pretintrare", QStringLiteral("1.50"));
     QCOMPARE(dialog.procentTVA(), QStringLiteral("19.00"));

@@ -541,8 +541,25 @@ void TestStoc::markingDefaultsSkipCancelledReceipt()
     stoc->articoleMarkAction()->trigger();
     // R3 is newer but cancelled: the price of R4's batch, the EUR price of the position.
     QCOMPARE(seen, (QStringList{"Adaugare iesire", "30.00", "3.50"}));
-    QCOMPARE(StockFixture::scalar(QStringLiteral("SELECT pret_vanzare FROM gest_iesiri WHERE username=?"), {User}).toString(),
-             QStringLiteral("30.00"));
+    // That is the shelf price, with VAT: the line keeps the price without VAT
+    // (19 %) beside it.
+    QCOMPARE(StockFixture::scalar(QStringLiteral("SELECT CONCAT(pret_vanzare, '/', pret_vanzare_cu_tva) FROM gest_iesiri "
+                                                 "WHERE username=?"),
+                                  {User})
+                 .toString(),
+             QStringLiteral("25.21/30.00"));
+    // Half a kilo at a shelf price of 18.67 sells for 9.34 with VAT.
+    StockFixture::exec(QStringLiteral("DELETE FROM gest_iesiri WHERE username=?"), {User});
+    StockFixture::exec(QStringLiteral("UPDATE gest_stoc_lfifo SET pret_vanzare_cu_tva=18.67 WHERE id_stoc_lfifo=14"));
+    answerMarking(&ui, QStringLiteral("0.5"), QString(), QString(), &seen);
+    stoc->articoleMarkAction()->trigger();
+    StockFixture::exec(QStringLiteral("UPDATE gest_stoc_lfifo SET pret_vanzare_cu_tva=30.00 WHERE id_stoc_lfifo=14"));
+    QCOMPARE(seen.value(1), QStringLiteral("18.67"));
+    QCOMPARE(StockFixture::scalar(QStringLiteral("SELECT ROUND(cantitate*pret_vanzare, 2)+valoare_tva FROM gest_iesiri "
+                                                 "WHERE username=?"),
+                                  {User})
+                 .toString(),
+             QStringLiteral("9.34"));
     // The newest standing batch without a sale price opens an empty field.
     StockFixture::exec(QStringLiteral("UPDATE gest_stoc_lfifo SET pret_vanzare_cu_tva=NULL WHERE id_stoc_lfifo=14"));
     answerMarking(&ui, QStringLiteral("1"), QString(), QString(), &seen);
@@ -595,7 +612,8 @@ void TestStoc::markingBatches()
     while (q.next())
         lines << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                              q.value(4).toString(), q.value(5).toString()}.join(QLatin1Char('|'));
-    QCOMPARE(lines, (QStringList{"2|22|8.00|1.000|8.00|1.88", "1|0|26.50|2.000|30.00|3.50"}));
+    // The FIFO line: the shelf price 30.00 with VAT, kept without its 19 %.
+    QCOMPARE(lines, (QStringList{"2|22|8.00|1.000|8.00|1.88", "1|0|26.50|2.000|25.21|3.50"}));
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.titles().join(',')));
 }
 

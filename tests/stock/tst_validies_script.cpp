@@ -6,6 +6,7 @@
 #include "qdetailseditor.h"
 #include "stock_receipts.h"
 #include "qgestprelucrari.h"
+#include "quorlix_data.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
@@ -18,6 +19,8 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDialog>
+#include <QFile>
+#include <QMap>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QThread>
@@ -156,11 +159,16 @@ private slots:
     void fifoSplitsBatchesInLineOrder();
     void otherTypeLeavesAtAveragePrice();
     void twoUsersAtOnceNeverOverdraw();
+    void invoiceAfterAnotherUserUnderSnapshotIsolation();
     void refusesAndPostsNothing_data();
     void refusesAndPostsNothing();
     void cancelledDialogPostsNothing();
     void stockValueEqualsLedgerAtEveryStep();
+    void registerOversellIsMadeUpByTheNextIssues_data();
     void registerOversellIsMadeUpByTheNextIssues();
+    void backDatedReceiptStillEmptiesThePosition_data();
+    void backDatedReceiptStillEmptiesThePosition();
+    void sectionsAreTheSameStatements();
     void backDatedIssueTakesOnlyEarlierBatches_data();
     void backDatedIssueTakesOnlyEarlierBatches();
     void receiptRefusesQuantitiesNotAboveZero_data();
@@ -184,6 +192,11 @@ private:
     QString stockAccounts();
     QString stockAccountsOffLedger();
     bool cancel(const QString &section, int document);
+    // Sells at the register (working date) `quantity` of `barcode`; `error`
+    // receives why it did not post.
+    bool registerSale(const QString &barcode, const QString &name, const QString &quantity, QString *error);
+    // One row per issue section with its document type.
+    static void issueSections();
 
     QString m_company;
     QuorlixMessageRecorder *m_boxes = nullptr;
@@ -316,6 +329,37 @@ bool TestValidiesScript::cancel(const QString &section, int document)
 {
     QGestPrelucrari runner;
     return !runner.runScript(section, QStringLiteral("anulare.sql"), QString::number(document)) && m_boxes->isEmpty();
+}
+
+bool TestValidiesScript::registerSale(const QString &barcode, const QString &name, const QString &quantity,
+                                      QString *error)
+{
+    QuorlixSapel::SaleRecord sale;
+    sale.line = 1;
+    sale.registerNumber = QStringLiteral("1");
+    sale.barcode = barcode;
+    sale.price = QStringLiteral("30.00");
+    sale.quantity = quantity;
+    sale.name = name;
+    sale.vatCode = QStringLiteral("1");
+    QuorlixSapel::Failure failure;
+    if (!QuorlixSapel::stage(db(), {sale}, &failure)) {
+        *error = failure.text();
+        return false;
+    }
+    const QuorlixSapel::Outcome outcome = QuorlixSapel::validate(db(), kUser);
+    *error = outcome.text + outcome.failure.text();
+    return outcome.kind == QuorlixSapel::Outcome::Posted;
+}
+
+void TestValidiesScript::issueSections()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("documentId");
+    QTest::newRow("21 Factura") << "21" << 2;
+    QTest::newRow("22 Bon de consum") << "22" << 3;
+    QTest::newRow("92 canteen sales") << "92" << 24;
+    QTest::newRow("93 shop sales") << "93" << 25;
 }
 
 void TestValidiesScript::postsEachKindOfLine_data()
@@ -580,6 +624,48 @@ void TestValidiesScript::twoUsersAtOnceNeverOverdraw()
     QCOMPARE(scalar("SELECT COUNT(*) FROM gest_iesiri").toInt(), 1);
 }
 
+// Two invoices of the whole coffee position, the second validated while the
+// first is being posted by another user, on a server that checks rows
+// against the transaction's snapshot: the second waits for the first, reads
+// what it left and is refused on the stock, with nothing written and no box
+// claiming data was left behind.
+void TestValidiesScript::invoiceAfterAnotherUserUnderSnapshotIsolation()
+{
+    const QString other = QStringLiteral("vies_user2");
+    QVERIFY(exec("REPLACE INTO quorlix.gest_users (username, data_curenta) VALUES ('vies_user2', '2026-03-20')"));
+    QVERIFY(exec("INSERT INTO gest_detalii (username, id_document_validare, doc_partener, doc_numar) VALUES (?, 2, ?, 'F-2')",
+                 {other, kPartner}));
+    for (const QString &user : {kUser, other})
+        QVERIFY(exec("INSERT INTO gest_iesiri (username, id_store, id_group, id_articol, id_stoc, id_codbara, cantitate, "
+                     "pret_vanzare, procent_tva, valoare_tva) VALUES (?, 2, 12, 101, ?, 201, 5, 30, 21, 31.50)",
+                     {user, m_stocCafea}));
+    const int before = scalar("SELECT MAX(id_arhiva_doc) FROM gest_arhiva_doc").toInt();
+
+    QSqlQuery q(db());
+    if (!q.exec(QStringLiteral("SET SESSION innodb_snapshot_isolation=ON")))
+        QSKIP("the server has no snapshot isolation");
+    ConcurrentValidations::HeldValidation held(m_company, QStringLiteral("vies_snapshot"),
+                                               ValidintStatements::section(QStringLiteral("validies.sql"),
+                                                                           QStringLiteral("21"), other,
+                                                                           QStringLiteral("2026"), QStringLiteral("3"),
+                                                                           QStringLiteral("20")),
+                                               1500);
+    QVERIFY(held.waitPosted());
+    const bool failed = validate(QStringLiteral("21"), 2);
+    QCOMPARE(held.finish(), QString());
+    QVERIFY(q.exec(QStringLiteral("SET SESSION innodb_snapshot_isolation=DEFAULT")));
+    QVERIFY(failed);
+    QCOMPARE(m_boxes->count(), 1);
+    QVERIFY2(m_boxes->last().text.contains(QStringLiteral("Stoc insuficient pentru \"Cafea\": cerut 5.000, existent 0.000")),
+             qPrintable(m_boxes->last().text));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM gest_arhiva_doc WHERE id_arhiva_doc>?", {before}).toInt(), 1);
+    QCOMPARE(rows("SELECT cantitate, valoare_intrare FROM gest_stoc WHERE id_stoc=?", {m_stocCafea}),
+             QStringLiteral("0.000|0.00"));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM gest_iesiri WHERE username=?", {kUser}).toInt(), 1);
+    QVERIFY2(stockAccountsOffLedger().isEmpty(), qPrintable(stockAccounts()));
+    QVERIFY(positionsOffTheirBatches().isEmpty());
+}
+
 void TestValidiesScript::refusesAndPostsNothing_data()
 {
     QTest::addColumn<QString>("setUp");
@@ -769,33 +855,29 @@ void TestValidiesScript::stockValueEqualsLedgerAtEveryStep()
     QCOMPARE(fifoPieces, QStringLiteral("0.30,0.11,3.26"));
 }
 
+void TestValidiesScript::registerOversellIsMadeUpByTheNextIssues_data() { issueSections(); }
+
 // The register sells more coffee than the shop holds: its last batch goes
-// below zero. An invoice then sees the position as it is, net of that
-// deficit: it takes the batch below zero whole, the rest from the next batch
-// at its value; one past the net quantity is refused, and the position sold
-// out is worth 0.00. After every step each stock account equals its positions.
+// below zero. An issue of any type then sees the position as it is, net of
+// that deficit: it takes the batch below zero whole, the rest from the next
+// batch at its value; one past the net quantity is refused, and the position
+// sold out is worth 0.00. The register sale cannot be cancelled while the
+// issue that made up its deficit stands (its batch would hold more than was
+// received); cancelled after that issue, it comes back exact. After every
+// step each stock account equals its positions.
 void TestValidiesScript::registerOversellIsMadeUpByTheNextIssues()
 {
+    QFETCH(QString, code);
+    QFETCH(int, documentId);
     QString error;
     const QStringList batches = batchIds(m_stocCafea);
     QCOMPARE(batches.size(), 2);
-    const auto registerSale = [&](const QString &quantity) {
-        QuorlixSapel::SaleRecord sale;
-        sale.line = 1;
-        sale.registerNumber = QStringLiteral("1");
-        sale.barcode = QStringLiteral("5940000001011");
-        sale.price = QStringLiteral("30.00");
-        sale.quantity = quantity;
-        sale.name = QStringLiteral("Cafea");
-        sale.vatCode = QStringLiteral("1");
-        QuorlixSapel::Failure failure;
-        if (!QuorlixSapel::stage(db(), {sale}, &failure)) {
-            error = failure.text();
+    int registerDoc = 0;
+    const auto sellAtRegister = [&](const QString &quantity) {
+        if (!registerSale(QStringLiteral("5940000001011"), QStringLiteral("Cafea"), quantity, &error))
             return false;
-        }
-        const QuorlixSapel::Outcome outcome = QuorlixSapel::validate(db(), kUser);
-        error = outcome.text + outcome.failure.text();
-        return outcome.kind == QuorlixSapel::Outcome::Posted;
+        registerDoc = scalar("SELECT MAX(id_arhiva_doc) FROM gest_arhiva_doc").toInt();
+        return true;
     };
     int saleNumber = 0;
     QString refusal;
@@ -804,11 +886,21 @@ void TestValidiesScript::registerOversellIsMadeUpByTheNextIssues()
                       0}))
             return false;
         m_boxes->clear();
-        const bool failed = validate(QStringLiteral("21"), 2, kPartner, QStringLiteral("F-%1").arg(++saleNumber));
+        const bool failed = validate(code, documentId, kPartner, QStringLiteral("F-%1").arg(++saleNumber));
         refusal = m_boxes->isEmpty() ? QString() : m_boxes->last().text;
         if (failed)
             exec("DELETE FROM gest_iesiri WHERE username=?", {kUser});
         return !failed && m_boxes->isEmpty();
+    };
+    const auto cancelRefused = [&](int document) {
+        m_boxes->clear();
+        cancel(QStringLiteral("02"), document);
+        refusal = m_boxes->isEmpty() ? QString() : m_boxes->last().text;
+        return refusal.contains(QStringLiteral("anulati intai iesirile ulterioare"));
+    };
+    const auto invoiceNumbered = [&](int n) {
+        return scalar("SELECT id_arhiva_doc FROM gest_arhiva_doc WHERE doc_number=?", {QStringLiteral("F-%1").arg(n)})
+            .toInt();
     };
     const QString position = QStringLiteral("SELECT CONCAT(cantitate, '/', valoare_intrare) FROM gest_stoc WHERE id_stoc=?");
     const QString pieces = QStringLiteral("SELECT GROUP_CONCAT(CONCAT(x.id_stoc_lfifo, ':', x.cantitate, ':', x.valoare) "
@@ -820,9 +912,25 @@ void TestValidiesScript::registerOversellIsMadeUpByTheNextIssues()
         std::function<bool()> run;
         const char *position;
     };
-    const QList<Step> steps = {
+    QString firstInvoicePieces;
+    const auto play = [&](const QList<Step> &steps) {
+        for (const Step &step : steps) {
+            const QString before = tablesState(false);
+            const bool refused = QByteArray(step.name).contains("refused");
+            QVERIFY2(step.run(), qPrintable(QStringLiteral("%1: %2 %3").arg(QLatin1String(step.name), error, refusal)));
+            if (refused)
+                QCOMPARE(tablesState(false), before);
+            QCOMPARE(text(position, {m_stocCafea}), QLatin1String(step.position));
+            QVERIFY2(stockAccountsOffLedger().isEmpty(),
+                     qPrintable(QLatin1String(step.name) + QStringLiteral(": ") + stockAccounts()));
+            QVERIFY2(positionsOffTheirBatches().isEmpty(), step.name);
+            if (firstInvoicePieces.isEmpty() && saleNumber == 1)
+                firstInvoicePieces = text(pieces);
+        }
+    };
+    play({
         // 2 at 10.00 whole, 3.5 of the 3 at 20.00: that batch holds -0.500, -10.00.
-        {"register sale of 5.5 of the 5 held", [&] { return registerSale(QStringLiteral("5.500")); }, "-0.500/-10.00"},
+        {"register sale of 5.5 of the 5 held", [&] { return sellAtRegister(QStringLiteral("5.500")); }, "-0.500/-10.00"},
         {"receipt of 2 at 12.00",
          [&] {
              received = receive(QDate(2026, 3, 21), {{StoreMagazin, GroupMagazin, ArticleCafea, BarcodeCafea, "2", "12.00",
@@ -833,6 +941,8 @@ void TestValidiesScript::registerOversellIsMadeUpByTheNextIssues()
          "1.500/14.00"},
         {"invoice of 1: the deficit whole, 1.5 of the new batch", [&] { return invoice(QStringLiteral("1")); },
          "0.500/6.00"},
+        {"cancel of the register sale while the invoice that made up its deficit stands, refused",
+         [&] { return cancelRefused(registerDoc); }, "0.500/6.00"},
         {"invoice of 1 past the net quantity, refused",
          [&] {
              return !invoice(QStringLiteral("1"))
@@ -850,46 +960,145 @@ void TestValidiesScript::registerOversellIsMadeUpByTheNextIssues()
         {"cancel of the invoice that made up the deficit",
          [&] {
              m_boxes->clear();
-             return cancel(QStringLiteral("02"),
-                           scalar("SELECT id_arhiva_doc FROM gest_arhiva_doc WHERE doc_number='F-1'").toInt());
+             return cancel(QStringLiteral("02"), invoiceNumbered(1));
          },
          "1.000/8.00"},
-    };
-    QString firstInvoicePieces;
-    for (const Step &step : steps) {
-        const QString before = tablesState(false);
-        const bool refused = QByteArray(step.name).contains("refused");
-        QVERIFY2(step.run(), qPrintable(QStringLiteral("%1: %2 %3").arg(QLatin1String(step.name), error, refusal)));
-        if (refused)
-            QCOMPARE(tablesState(false), before);
-        QCOMPARE(text(position, {m_stocCafea}), QLatin1String(step.position));
-        QVERIFY2(stockAccountsOffLedger().isEmpty(),
-                 qPrintable(QLatin1String(step.name) + QStringLiteral(": ") + stockAccounts()));
-        QVERIFY2(positionsOffTheirBatches().isEmpty(), step.name);
-        if (firstInvoicePieces.isEmpty() && saleNumber == 1)
-            firstInvoicePieces = text(pieces);
-    }
+    });
     const QString newBatch = batchIds(m_stocCafea).last();
     QCOMPARE(firstInvoicePieces, QStringLiteral("%1:-0.500:-10.00,%2:1.500:18.00").arg(batches.at(1), newBatch));
     QCOMPARE(rows("SELECT cantitate, ROUND(cantitate*pret_intrare, 2)+ajustare FROM gest_stoc_lfifo WHERE id_stoc=? "
                   "ORDER BY id_stoc_lfifo",
                   {m_stocCafea}),
              QStringLiteral("0.000|0.00;-0.500|-10.00;1.500|18.00"));
+    // The register's 5.5 go back to the batches they came from: 2 at 10.00,
+    // 3.5 at 20.00 onto the deficit; the invoice of 0.5 stands.
+    play({{"cancel of the register sale", [&] {
+               m_boxes->clear();
+               return cancel(QStringLiteral("02"), registerDoc);
+           },
+           "6.500/98.00"},
+          {"cancel of the invoice of the 0.5", [&] { return cancel(QStringLiteral("02"), invoiceNumbered(3)); },
+           "7.000/104.00"}});
+    QCOMPARE(rows("SELECT cantitate, ROUND(cantitate*pret_intrare, 2)+ajustare FROM gest_stoc_lfifo WHERE id_stoc=? "
+                  "ORDER BY id_stoc_lfifo",
+                  {m_stocCafea}),
+             QStringLiteral("2.000|20.00;3.000|60.00;2.000|24.00"));
+}
+
+void TestValidiesScript::backDatedReceiptStillEmptiesThePosition_data() { issueSections(); }
+
+// Tea sold at the register past what the shop holds leaves its only batch
+// below zero; a receipt back-dated before that batch's own receipt, and an
+// issue on that date of all the position holds: the batch below zero counts
+// for the issue although it is dated later, so the position sold out is worth
+// 0.00 and the issue's cost is what it held. The register sale, whose deficit
+// that issue made up, cannot be cancelled before it.
+void TestValidiesScript::backDatedReceiptStillEmptiesThePosition()
+{
+    QFETCH(QString, code);
+    QFETCH(int, documentId);
+    QString error;
+    QVERIFY2(registerSale(QStringLiteral("5940000001035"), QStringLiteral("Ceai"), QStringLiteral("6.500"), &error),
+             qPrintable(error));
+    const int registerDoc = scalar("SELECT MAX(id_arhiva_doc) FROM gest_arhiva_doc").toInt();
+    const QString position = QStringLiteral("SELECT CONCAT(cantitate, '/', valoare_intrare) FROM gest_stoc WHERE id_stoc=?");
+    QCOMPARE(text(position, {m_stocCeai}), QStringLiteral("-0.500/-3.50"));
+    QVERIFY2(receive(QDate(2026, 3, 1), {{StoreMagazin, GroupMagazin, ArticleCeai, BarcodeCeai, "1.5", "5.00", "", ""}},
+                     &error),
+             qPrintable(error));
+    QCOMPARE(text(position, {m_stocCeai}), QStringLiteral("1.000/4.00"));
+    QVERIFY(setWorkingDate(QDate(2026, 3, 1)));
+    QVERIFY(addLine({StoreMagazin, GroupMagazin, ArticleCeai, m_stocCeai, 0, BarcodeCeai, "1", "30.00", "", "21", 0}));
+    QVERIFY(!validate(code, documentId));
+    QVERIFY2(m_boxes->isEmpty(), qPrintable(m_boxes->isEmpty() ? QString() : m_boxes->last().text));
+    QCOMPARE(text(position, {m_stocCeai}), QStringLiteral("0.000/0.00"));
+    QCOMPARE(rows("SELECT cantitate, ROUND(cantitate*pret_intrare, 2)+ajustare FROM gest_stoc_lfifo WHERE id_stoc=?",
+                  {m_stocCeai}),
+             QStringLiteral("0.000|0.00;0.000|0.00"));
+    const int issue = scalar("SELECT MAX(id_arhiva_doc) FROM gest_arhiva_doc").toInt();
+    QCOMPARE(text("SELECT valoare_intrare FROM gest_arhiva_row WHERE id_arhiva_doc=?", {issue}), QStringLiteral("4.00"));
+    QVERIFY2(stockAccountsOffLedger().isEmpty(), qPrintable(stockAccounts()));
+    QVERIFY(positionsOffTheirBatches().isEmpty());
+
+    const QString before = tablesState(false);
+    QVERIFY(!cancel(QStringLiteral("02"), registerDoc));
+    QVERIFY(m_boxes->has(QStringLiteral("Eroare"),
+                         QStringLiteral("Un document ulterior a descarcat din aceleasi loturi: anulati intai iesirile "
+                                        "ulterioare")));
+    QCOMPARE(tablesState(false), before);
+    m_boxes->clear();
+    QVERIFY(cancel(QStringLiteral("02"), issue));
+    QCOMPARE(text(position, {m_stocCeai}), QStringLiteral("1.000/4.00"));
+    QVERIFY(cancel(QStringLiteral("02"), registerDoc));
+    QCOMPARE(text(position, {m_stocCeai}), QStringLiteral("7.500/49.50"));
+    QVERIFY2(stockAccountsOffLedger().isEmpty(), qPrintable(stockAccounts()));
+    QVERIFY(positionsOffTheirBatches().isEmpty());
+}
+
+// The issue sections are one script under four headers: apart from the
+// header and the line that tells a sale from a consumption, they must stay
+// the same statements, or one document type would post stock its own way.
+void TestValidiesScript::sectionsAreTheSameStatements()
+{
+    QFile file(QuorlixData::find(QStringLiteral("validies.sql"), {QStringLiteral("gest")}));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QMap<QString, QStringList> sections;
+    QMap<QString, QString> sale;
+    QString current;
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("$$"))) {
+            current = line.mid(2).trimmed();
+            continue;
+        }
+        // The sale switch differs by design; comments and blank lines are no statements.
+        if (line.startsWith(QLatin1String("SET @vanzare=")))
+            sale[current] += line;
+        if (current.isEmpty() || line.startsWith(QLatin1Char('#')) || line.trimmed().isEmpty()
+            || line.startsWith(QLatin1String("SET @vanzare=")))
+            continue;
+        sections[current] << line;
+    }
+    QCOMPARE(sections.keys(), (QStringList{"21", "22", "92", "93"}));
+    QVERIFY(sections.value("21").size() > 100);
+    for (const QString &code : {QStringLiteral("22"), QStringLiteral("92"), QStringLiteral("93")}) {
+        const QStringList &mine = sections[code];
+        const QStringList &first = sections["21"];
+        for (qsizetype n = 0; n < qMax(mine.size(), first.size()); ++n)
+            QVERIFY2(n < mine.size() && n < first.size() && mine.at(n) == first.at(n),
+                     qPrintable(QStringLiteral("section %1, statement line %2: \"%3\" against section 21's \"%4\"")
+                                    .arg(code)
+                                    .arg(n + 1)
+                                    .arg(mine.value(n), first.value(n))));
+    }
+    // The one line that differs: a consumption voucher sells nothing.
+    QCOMPARE(sale.value("21"), QStringLiteral("SET @vanzare=1"));
+    QCOMPARE(sale.value("22"), QStringLiteral("SET @vanzare=0"));
+    QCOMPARE(sale.value("92"), QStringLiteral("SET @vanzare=1"));
+    QCOMPARE(sale.value("93"), QStringLiteral("SET @vanzare=1"));
 }
 
 void TestValidiesScript::backDatedIssueTakesOnlyEarlierBatches_data()
 {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("documentId");
     QTest::addColumn<int>("store");
     QTest::addColumn<QString>("shortage");
-    QTest::newRow("FIFO") << int(StoreDepozit) << "Stoc insuficient pentru \"Ciment\": cerut 5.000, existent 0.000";
-    QTest::newRow("IS") << int(StoreMateriale)
-                        << "Stoc insuficient pentru \"Ciment\": cerut 5.000, existent 0.000 (lot %1)";
+    const QList<std::pair<const char *, int>> sections = {{"21", 2}, {"22", 3}, {"92", 24}, {"93", 25}};
+    for (const auto &[code, documentId] : sections) {
+        QTest::addRow("FIFO, %s", code) << code << documentId << int(StoreDepozit)
+                                        << "Stoc insuficient pentru \"Ciment\": cerut 5.000, existent 0.000";
+        QTest::addRow("IS, %s", code) << code << documentId << int(StoreMateriale)
+                                      << "Stoc insuficient pentru \"Ciment\": cerut 5.000, existent 0.000 (lot %1)";
+    }
 }
 
 // Stock received after the issue's date is not there yet: the issue is
 // refused as any shortage and writes nothing; dated after the receipt it posts.
 void TestValidiesScript::backDatedIssueTakesOnlyEarlierBatches()
 {
+    QFETCH(QString, code);
+    QFETCH(int, documentId);
     QFETCH(int, store);
     QFETCH(QString, shortage);
     QString error;
@@ -905,14 +1114,14 @@ void TestValidiesScript::backDatedIssueTakesOnlyEarlierBatches()
     QVERIFY(setWorkingDate(QDate(2026, 12, 5)));
     QVERIFY(addLine({store, GroupMarfuri, ArticleCiment, stoc, batch, 0, "5", "6.00", "", "21", 0}));
     const QString before = tablesState(false);
-    QVERIFY(validate(QStringLiteral("21"), 2));
+    QVERIFY(validate(code, documentId));
     QVERIFY2(m_boxes->has(QStringLiteral("Eroare"), shortage.contains(QLatin1String("%1")) ? shortage.arg(batch) : shortage),
              qPrintable(m_boxes->isEmpty() ? QString() : m_boxes->last().text));
     QCOMPARE(tablesState(false), before);
 
     m_boxes->clear();
     QVERIFY(setWorkingDate(QDate(2026, 12, 12)));
-    QVERIFY(!validate(QStringLiteral("21"), 2));
+    QVERIFY(!validate(code, documentId));
     QVERIFY(m_boxes->isEmpty());
     QCOMPARE(rows("SELECT cantitate, valoare_intrare FROM gest_stoc WHERE id_stoc=?", {stoc}), expected);
 }

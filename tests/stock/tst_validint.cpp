@@ -49,6 +49,8 @@ private Q_SLOTS:
     void everySeededReceiptTypePosts();
     void twoValidationsAtOnce_data();
     void twoValidationsAtOnce();
+    void postsAfterAnotherUserUnderSnapshotIsolation();
+    void lockWaitPastTheTimeoutIsToldPlainly();
 
 private:
     bool sql(const QString &text, const QVariantList &values = {});
@@ -467,6 +469,75 @@ void TestValidint::twoValidationsAtOnce()
              sameUser ? QStringLiteral("30.000|35.00") : QStringLiteral("60.000|70.00"));
     QCOMPARE(positionsOffBatches(), QString());
     QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM gest_intrari")), QStringLiteral("0"));
+}
+
+// A second receipt of the same article while another user's is being posted,
+// on a server that checks rows against the transaction's snapshot (the
+// default of newer MariaDB): though the parameter dialog reads before the
+// posting's lock, the posting reads what the other receipt committed, and
+// both post on the one position.
+void TestValidint::postsAfterAnotherUserUnderSnapshotIsolation()
+{
+    const QString other = m_user.left(56) + QStringLiteral("_snp");
+    QVERIFY(sql(QStringLiteral("REPLACE INTO gest_detalii (username, id_document_validare, doc_partener, doc_numar, "
+                               "doc_numar_aux) VALUES (?, 1, ?, 'NIR 9', 'F 9')"),
+                {other, kPartner}));
+    QVERIFY(sql(QStringLiteral("INSERT INTO gest_articole (name_articol, um_articol, id_group) VALUES ('Lapte', 'l', 10)")));
+    const QString article = value(QStringLiteral("SELECT MAX(id_articol) FROM gest_articole"));
+    QVERIFY(addLine(QStringLiteral("1 10 %1 0 10 2.00 21 4.20").arg(article), other));
+    QVERIFY(addLine(QStringLiteral("1 10 %1 0 5 3.00 21 3.15").arg(article)));
+    const int before = value(QStringLiteral("SELECT IFNULL(MAX(id_arhiva_doc), 0) FROM gest_arhiva_doc")).toInt();
+
+    QSqlQuery q(QuorlixDb::company());
+    if (!q.exec(QStringLiteral("SET SESSION innodb_snapshot_isolation=ON")))
+        QSKIP("the server has no snapshot isolation");
+    ConcurrentValidations::HeldValidation held(
+        m_database, QStringLiteral("vint_snapshot"),
+        ValidintStatements::section(QStringLiteral("validint.sql"), QStringLiteral("11"), other, QStringLiteral("2026"),
+                                    QStringLiteral("3"), QStringLiteral("15")),
+        1500);
+    QVERIFY(held.waitPosted());
+    QuorlixMessageRecorder boxes;
+    const bool posted = validate(QStringLiteral("11"), kPartner);
+    QCOMPARE(held.finish(), QString());
+    QVERIFY(q.exec(QStringLiteral("SET SESSION innodb_snapshot_isolation=DEFAULT")));
+    QVERIFY2(posted && boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM gest_arhiva_doc WHERE id_arhiva_doc>?"), {before}),
+             QStringLiteral("2"));
+    QCOMPARE(value(QStringLiteral("SELECT CONCAT(cantitate, '|', valoare_intrare) FROM gest_stoc WHERE id_store=1 "
+                                  "AND id_articol=?"),
+                   {article}),
+             QStringLiteral("15.000|35.00"));
+    QCOMPARE(positionsOffBatches(), QString());
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM gest_intrari")), QStringLiteral("0"));
+}
+
+// Another session holds the posting lock past the server's lock wait: the
+// receipt is undone whole and the user told to post again, with no box
+// saying that data was left behind and nothing written.
+void TestValidint::lockWaitPastTheTimeoutIsToldPlainly()
+{
+    QVERIFY(addLine(QStringLiteral("1 10 1 0 2 4.00 21 1.68")));
+    const QString before = counts();
+    QSqlDatabase holder = QuorlixTest::connect(QStringLiteral("vint_holder"), m_database);
+    QVERIFY(holder.transaction());
+    QSqlQuery hold(holder);
+    QVERIFY(hold.exec(QStringLiteral("SELECT zile_scadenta FROM gest_config FOR UPDATE")));
+    QSqlQuery q(QuorlixDb::company());
+    QVERIFY(q.exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout=1")));
+    QuorlixMessageRecorder boxes;
+    const bool posted = validate(QStringLiteral("11"), kPartner);
+    QVERIFY(q.exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout=DEFAULT")));
+    hold.finish();
+    holder.rollback();
+    holder.close();
+    QVERIFY(!posted);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QStringLiteral("Un alt utilizator valida in acelasi moment. Nu s-a scris nimic: "
+                                               "validati din nou."));
+    QCOMPARE(counts(), before);
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM gest_intrari")), QStringLiteral("1"));
 }
 
 QTEST_MAIN(TestValidint)
