@@ -188,6 +188,8 @@ bool QCatalogueForm::buildWithValues(const QString &title, const QStringList &va
 void QCatalogueForm::buildForm(const QString &title, const QStringList &values)
 {
     setWindowTitle(title);
+    if (!m_tables.data.isEmpty())
+        m_columnTypes = QuorlixDb::columnTypes(QuorlixDb::company(), m_tables.data);
     auto *group = new QGroupBox(this);
     auto *grid = new QGridLayout(group);
     for (qsizetype i = 0; i < m_fields.size(); ++i) {
@@ -201,6 +203,9 @@ void QCatalogueForm::buildForm(const QString &title, const QStringList &values)
             verified = false;
         }
         edit->setObjectName(f.column);
+        const auto type = m_columnTypes.constFind(f.column.toLower());
+        if (type != m_columnTypes.constEnd())
+            QuorlixFields::fitToColumn(edit, *type);
         if (verified)
             addLineEdit(edit);
         label->setBuddy(edit);
@@ -221,6 +226,18 @@ void QCatalogueForm::buildForm(const QString &title, const QStringList &values)
     layout->addStretch(1);
     layout->addLayout(buttons);
     connect(ok, &QPushButton::clicked, this, &QQuorlixDialog::verifyQuorlixInputLines);
+}
+
+void QCatalogueForm::accept()
+{
+    QStringList columns, labels;
+    for (const Field &f : std::as_const(m_fields)) {
+        columns << f.column;
+        labels << f.caption.label();
+    }
+    if (!QuorlixFields::checkColumns(m_columnTypes, columns, labels, m_edits, this))
+        return;
+    QQuorlixDialog::accept();
 }
 
 bool QCatalogueForm::execAndWrite(QSize *size)
@@ -252,7 +269,9 @@ bool QCatalogueForm::write()
     }
     for (qsizetype i = 0; i < m_fields.size(); ++i) {
         columns << QuorlixDb::quoteIdentifier(m_fields.at(i).column);
-        values << m_edits.at(i)->text();
+        const auto type = m_columnTypes.constFind(m_fields.at(i).column.toLower());
+        values << (type == m_columnTypes.constEnd() ? m_edits.at(i)->text()
+                                                    : QuorlixFields::storedText(*type, m_edits.at(i)->text()));
     }
     if (columns.isEmpty()) {
         QuorlixMessage::critical(this, tr("Eroare"), tr("Formularul nu are campuri definite"));
@@ -273,9 +292,12 @@ bool QCatalogueForm::write()
             values << g_userName;
     }
     QSqlQuery q(QuorlixDb::company());
-    if (!QuorlixDb::exec(q, sql, values)) {
-        reportFailure(q, sql);
-        return false;
+    {
+        QuorlixDb::StrictWrites strict(QuorlixDb::company());
+        if (!QuorlixDb::exec(q, sql, values)) {
+            reportFailure(q, sql);
+            return false;
+        }
     }
     if (m_insert && q.numRowsAffected() != 0) {
         const QString lid = QStringLiteral("SELECT last_insert_id() AS lid");

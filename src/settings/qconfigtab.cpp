@@ -183,11 +183,23 @@ bool QCatalogueSettingsTab::saveTab()
                                      .arg(missing.join(QStringLiteral(", "))));
         return false;
     }
+    // A text its column would not keep as typed is refused before anything is written.
+    QHash<QString, QuorlixDb::ColumnType> types = QuorlixDb::columnTypes(QuorlixDb::company(), configTable);
+    types.insert(QuorlixDb::columnTypes(QuorlixDb::company(), detaliiTable));
+    QStringList columns, labels;
+    for (const Field &f : std::as_const(m_fields)) {
+        columns << f.column;
+        labels << f.caption.label();
+    }
+    if (!QuorlixFields::checkColumns(types, columns, labels, m_edits, this))
+        return false;
     QStringList assignments;
     QVariantList values;
     for (int i = 0; i < m_fields.size(); ++i) {
         assignments << QuorlixDb::quoteIdentifier(m_fields.at(i).column) + QStringLiteral("=?");
-        const QString text = m_edits.at(i)->text();
+        const auto type = types.constFind(m_fields.at(i).column.toLower());
+        const QString text = type == types.constEnd() ? m_edits.at(i)->text()
+                                                      : QuorlixFields::storedText(*type, m_edits.at(i)->text());
         // An empty optional date is no date, not the zero date.
         const bool noDate = text.isEmpty() && m_fields.at(i).type.startsWith(QLatin1Char('w'));
         values << (noDate ? QVariant() : QVariant(text));
@@ -195,6 +207,7 @@ bool QCatalogueSettingsTab::saveTab()
     const QString sql = QStringLiteral("UPDATE ") + detaliiTable + QStringLiteral(", ") + configTable
                         + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "));
     QSqlQuery q(QuorlixDb::company());
+    QuorlixDb::StrictWrites strict(QuorlixDb::company());
     if (!QuorlixDb::exec(q, sql, values)) {
         reportFailure(q, sql);
         return false;
