@@ -243,7 +243,7 @@ QString valueRefusal(const QSqlError &error, const QSqlDatabase &db)
 {
     const QString code = error.nativeErrorCode();
     if (code != QLatin1String("1264") && code != QLatin1String("1265") && code != QLatin1String("1406")
-        && code != QLatin1String("1366"))
+        && code != QLatin1String("1366") && code != QLatin1String("1292"))
         return QString();
     // "... for column 'x' at row 1", or "... for column `db`.`table`.`x` at row 1".
     static const QRegularExpression columnPart(QStringLiteral("column ((?:[`'][A-Za-z0-9_]+[`']\\.?)+)"));

@@ -258,20 +258,29 @@ bool QCatalogueForm::write()
     const QString table = QuorlixDb::quoteIdentifier(m_tables.data);
     const QString idColumn = QuorlixDb::quoteIdentifier(m_tables.idColumn);
     QStringList columns;
+    QStringList marks; // "?" or DEFAULT, per column
     QVariantList values;
     if (m_insert) {
         for (const auto &fixed : std::as_const(m_insertValues)) {
             if (!QuorlixDb::isSafeIdentifier(fixed.first))
                 continue;
             columns << QuorlixDb::quoteIdentifier(fixed.first);
+            marks << QStringLiteral("?");
             values << fixed.second;
         }
     }
     for (qsizetype i = 0; i < m_fields.size(); ++i) {
         columns << QuorlixDb::quoteIdentifier(m_fields.at(i).column);
+        const QString text = m_edits.at(i)->text();
         const auto type = m_columnTypes.constFind(m_fields.at(i).column.toLower());
-        values << (type == m_columnTypes.constEnd() ? m_edits.at(i)->text()
-                                                    : QuorlixFields::storedText(*type, m_edits.at(i)->text()));
+        if (type == m_columnTypes.constEnd()) {
+            marks << QStringLiteral("?");
+            values << text;
+            continue;
+        }
+        marks << QuorlixFields::valueMark(*type, text);
+        if (marks.last() == QLatin1String("?"))
+            values << QuorlixFields::storedText(*type, text);
     }
     if (columns.isEmpty()) {
         QuorlixMessage::critical(this, tr("Eroare"), tr("Formularul nu are campuri definite"));
@@ -279,14 +288,14 @@ bool QCatalogueForm::write()
     }
     QString sql;
     if (m_insert) {
-        QStringList marks;
-        for (qsizetype i = 0; i < columns.size(); ++i)
-            marks << QStringLiteral("?");
         sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns.join(QLatin1Char(','))
               + QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
     } else {
-        sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + columns.join(QStringLiteral("=?, "))
-              + QStringLiteral("=? WHERE ") + idColumn + QStringLiteral("=?") + ownerCondition();
+        QStringList assignments;
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            assignments << columns.at(i) + QLatin1Char('=') + marks.at(i);
+        sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "))
+              + QStringLiteral(" WHERE ") + idColumn + QStringLiteral("=?") + ownerCondition();
         values << m_id;
         if (!m_tables.userColumn.isEmpty())
             values << g_userName;

@@ -235,9 +235,13 @@ bool QCatalogueDetailsDialog::saveFields()
                         << QStringLiteral("name_account_value_") + n + QStringLiteral("=?");
             bound << account << edit->text() << prefix;
         } else {
-            assignments << QuorlixDb::quoteIdentifier(f.column) + QStringLiteral("=?");
             const auto type = m_columnTypes.constFind(f.column.toLower());
-            bound << (type == m_columnTypes.constEnd() ? edit->text() : QuorlixFields::storedText(*type, edit->text()));
+            const QString mark =
+                type == m_columnTypes.constEnd() ? QStringLiteral("?") : QuorlixFields::valueMark(*type, edit->text());
+            assignments << QuorlixDb::quoteIdentifier(f.column) + QLatin1Char('=') + mark;
+            if (mark == QLatin1String("?"))
+                bound << (type == m_columnTypes.constEnd() ? edit->text()
+                                                           : QuorlixFields::storedText(*type, edit->text()));
         }
     }
     QString sql = QStringLiteral("UPDATE ") + m_tables.values + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "));

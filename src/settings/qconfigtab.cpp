@@ -196,8 +196,12 @@ bool QCatalogueSettingsTab::saveTab()
     QStringList assignments;
     QVariantList values;
     for (int i = 0; i < m_fields.size(); ++i) {
-        assignments << QuorlixDb::quoteIdentifier(m_fields.at(i).column) + QStringLiteral("=?");
         const auto type = types.constFind(m_fields.at(i).column.toLower());
+        const QString mark =
+            type == types.constEnd() ? QStringLiteral("?") : QuorlixFields::valueMark(*type, m_edits.at(i)->text());
+        assignments << QuorlixDb::quoteIdentifier(m_fields.at(i).column) + QLatin1Char('=') + mark;
+        if (mark != QLatin1String("?"))
+            continue;
         const QString text = type == types.constEnd() ? m_edits.at(i)->text()
                                                       : QuorlixFields::storedText(*type, m_edits.at(i)->text());
         // An empty optional date is no date, not the zero date.

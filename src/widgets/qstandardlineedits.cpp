@@ -325,8 +325,6 @@ void fitToColumn(QQuorlixLineEdit *edit, const QuorlixDb::ColumnType &column)
             amount->setColumn(column.precision - qMax(0, column.scale), qMax(0, column.scale));
         else if (column.isInteger() && column.precision > 0)
             amount->setColumn(column.precision, 0);
-        if (!column.nullable)
-            amount->setRequired(true);
     }
 }
 
@@ -357,6 +355,12 @@ QString storedText(const QuorlixDb::ColumnType &column, const QString &text)
         return text;
     QString plain;
     return QuorlixAmounts::readTyped(text, 64, -1, &plain) == QuorlixAmounts::TypedStatus::Ok ? plain : text;
+}
+
+QString valueMark(const QuorlixDb::ColumnType &column, const QString &text)
+{
+    const bool typed = column.isInteger() || column.isDecimal() || column.dataType.startsWith(QLatin1String("date"));
+    return typed && text.trimmed().isEmpty() ? QStringLiteral("DEFAULT") : QStringLiteral("?");
 }
 
 bool checkColumns(const QHash<QString, QuorlixDb::ColumnType> &types, const QStringList &columns,

@@ -125,8 +125,8 @@ private:
 
 namespace QuorlixFields {
 // Fits a field to the column it is written to: an amount field takes the
-// column's digits and decimals, and no empty text when the column takes no
-// NULL. Texts are checked by columnRefusal() when the form is confirmed.
+// column's digits and decimals. Texts are checked by columnRefusal() when the
+// form is confirmed.
 void fitToColumn(QQuorlixLineEdit *edit, const QuorlixDb::ColumnType &column);
 // The plain refusal when `text`, typed in the field captioned `label`, would
 // not be stored as typed (too long, not a whole number, beyond the column);
@@ -135,6 +135,10 @@ QString columnRefusal(const QuorlixDb::ColumnType &column, const QString &label,
 // The text written to the column: a number typed the Romanian way ("12,5")
 // in its plain form ("12.5"); any other text as it is.
 QString storedText(const QuorlixDb::ColumnType &column, const QString &text);
+// The statement's place for the text: "DEFAULT" for a number or date column
+// left empty (its default, never an empty text the server must guess at),
+// else "?".
+QString valueMark(const QuorlixDb::ColumnType &column, const QString &text);
 // The first field of `edits` (written to the columns `columns`, captioned
 // `labels`) whose text would not be stored as typed is refused in a box with
 // `parent`, and takes the focus. True when every text fits.
