@@ -57,8 +57,12 @@ bool readPassword(const QString &account, QString *password, QString *error)
 {
     if (error)
         error->clear();
-    if (s_backend.read)
-        return s_backend.read(account, password);
+    if (s_backend.read) {
+        const bool found = s_backend.read(account, password);
+        if (!found && error && s_backend.readError)
+            *error = s_backend.readError(account);
+        return found;
+    }
     QKeychain::ReadPasswordJob job(service);
     job.setKey(account);
     runJob(job);

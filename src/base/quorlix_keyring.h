@@ -23,6 +23,8 @@ struct Backend {
     std::function<bool(const QString &account, QString *password)> read;
     std::function<bool(const QString &account, const QString &password, QString *error)> write;
     std::function<bool(const QString &account, QString *error)> remove;
+    // When set, what a failing read says (empty: no entry); read still answers.
+    std::function<QString(const QString &account)> readError = {};
 };
 void setBackend(const Backend &backend);
 
