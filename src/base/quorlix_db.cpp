@@ -280,6 +280,10 @@ QString valueRefusal(const QSqlError &error, const QSqlDatabase &db)
         } else if (type == QLatin1String("date")) {
             holds = tr("o data de forma an-luna-zi");
         }
+        // Columns of that name that differ between tables: no limit is named
+        // rather than a wrong one.
+        if (q.next())
+            holds.clear();
     }
     const QString refused = tr("Valoarea campului %1 nu a fost salvata: nu incape in camp.").arg(column);
     return holds.isEmpty() ? refused

@@ -265,6 +265,12 @@ TypedStatus readTyped(const QString &typed, int places, int wholeDigits, QString
     return TypedStatus::Ok;
 }
 
+double typedNumber(const QString &typed)
+{
+    QString plain;
+    return readTyped(typed, 64, -1, &plain) == TypedStatus::Ok ? plain.toDouble() : 0.0;
+}
+
 QString typedRefusal(TypedStatus status, const QString &typed, int places, int wholeDigits)
 {
     const auto tr = [](const char *text) { return QCoreApplication::translate("QuorlixAmounts", text); };

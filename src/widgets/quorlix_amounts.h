@@ -40,6 +40,9 @@ QString roundedNumber(double value, int places = 2);
 // anything else. Accepted text comes back plain: "-1000.5".
 enum class TypedStatus { Ok, Empty, NotNumber, Ambiguous, TooManyDecimals, TooLarge };
 TypedStatus readTyped(const QString &typed, int places, int wholeDigits, QString *plain);
+// The typed text's value as readTyped() reads it (no limits), for figures
+// worked out while the user types; 0 when it reads as no number.
+double typedNumber(const QString &typed);
 // The refusal text for a status other than Ok (Empty counts as "no number").
 QString typedRefusal(TypedStatus status, const QString &typed, int places, int wholeDigits);
 
