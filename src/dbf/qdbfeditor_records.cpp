@@ -14,6 +14,7 @@
 #include "quorlix_ui.h"
 
 #include <QDateEdit>
+#include <climits>
 #include <QDateTimeEdit>
 #include <QDoubleValidator>
 #include <QHBoxLayout>
@@ -62,6 +63,17 @@ public:
         if (!QDoubleLineEdit::verify())
             return false;
         const ushort type = m_field.type.unicode();
+        if (type == 'I') {
+            // Four bytes: a larger number would be stored as 0.
+            bool ok = false;
+            const qlonglong v = text().trimmed().toLongLong(&ok);
+            if (text().trimmed().isEmpty() || (ok && v >= INT_MIN && v <= INT_MAX))
+                return true;
+            refuse(QDbfEditor::tr("Eroare"), QDbfEditor::tr("%1 nu incape in campul %2 I: cel mult %3.")
+                                                 .arg(text(), m_field.name)
+                                                 .arg(INT_MAX));
+            return false;
+        }
         if (type != 'N' && type != 'F')
             return true;
         const QByteArray b = text().toLatin1();

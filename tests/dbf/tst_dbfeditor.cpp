@@ -252,6 +252,7 @@ void TestDbfEditor::editFormOk_data()
     QTest::newRow("N decimal comma") << 0 << 2 << "3,5" << "3.50" << "" << true;
     QTest::newRow("N comma read two ways") << 0 << 2 << "1,500" << "1.50" << "1500" << false;
     QTest::newRow("N third decimal") << 0 << 2 << "1.505" << "1.50" << "2 zecimale" << false;
+    QTest::newRow("I beyond four bytes") << 0 << 6 << "99999999999" << "05000000" << "I:" << false;
     QTest::newRow("blank date confirmed") << 1 << 3 << "-" << "" << "" << false;
     QTest::newRow("date confirmed") << 0 << 3 << "-" << "2009-05-31" << "" << true;
 }
