@@ -20,6 +20,14 @@ namespace {
 const QString detaliiTable = QStringLiteral("quorlix_detalii");
 const QString configTable = QStringLiteral("quorlix_config");
 
+// The columns of both tables the pages write, for the fields' limits.
+QHash<QString, QuorlixDb::ColumnType> pageColumnTypes()
+{
+    QHash<QString, QuorlixDb::ColumnType> types = QuorlixDb::columnTypes(QuorlixDb::company(), configTable);
+    types.insert(QuorlixDb::columnTypes(QuorlixDb::company(), detaliiTable));
+    return types;
+}
+
 } // namespace
 
 QCatalogueSettingsTab::QCatalogueSettingsTab(const Shape &shape, const QString &dialogId, QWidget *parent)
@@ -150,6 +158,7 @@ void QCatalogueSettingsTab::buildTab()
     while (m_values.size() < m_fields.size())
         m_values << QString();
 
+    const QHash<QString, QuorlixDb::ColumnType> types = pageColumnTypes();
     auto *group = new QGroupBox(QString(), this);
     auto *grid = new QGridLayout(group);
     for (int i = 0; i < m_fields.size(); ++i) {
@@ -157,6 +166,9 @@ void QCatalogueSettingsTab::buildTab()
         auto *label = new QLabel(f.caption.label(), group);
         bool verified = false;
         QQuorlixLineEdit *edit = createField(f.type.isEmpty() ? QChar() : f.type.at(0), m_values.at(i), group, &verified);
+        const auto type = types.constFind(f.column.toLower());
+        if (type != types.constEnd())
+            QuorlixFields::fitToColumn(edit, *type);
         edit->setObjectName(f.column);
         if (verified)
             addLineEdit(edit);
@@ -184,8 +196,7 @@ bool QCatalogueSettingsTab::saveTab()
         return false;
     }
     // A text its column would not keep as typed is refused before anything is written.
-    QHash<QString, QuorlixDb::ColumnType> types = QuorlixDb::columnTypes(QuorlixDb::company(), configTable);
-    types.insert(QuorlixDb::columnTypes(QuorlixDb::company(), detaliiTable));
+    const QHash<QString, QuorlixDb::ColumnType> types = pageColumnTypes();
     QStringList columns, labels;
     for (const Field &f : std::as_const(m_fields)) {
         columns << f.column;
