@@ -60,6 +60,9 @@ bool QDoubleLineEdit::pass(const QString &plain)
 
 bool QDoubleLineEdit::verify()
 {
+    // A figure the program shows (read-only) was not typed: it stays as it is.
+    if (isReadOnly())
+        return true;
     QString plain;
     const QuorlixAmounts::TypedStatus status = readTyped(true, &plain);
     if (status == QuorlixAmounts::TypedStatus::Empty && m_required) {
