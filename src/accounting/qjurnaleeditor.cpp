@@ -676,6 +676,9 @@ void QJurnaleEditor::operatiiFieldsDialog(bool insert)
     form.addLineEdit(accountEdit);
     if (!form.build(insert, insert ? tr("Adaugare Operatie") : tr("Editare Operatie"), m_opId))
         return;
+    // An operation without its amount is no operation: refused, not stored as 0.00.
+    if (auto *amount = qobject_cast<QDoubleLineEdit *>(form.lineEdit(QStringLiteral("suma"))))
+        amount->setRequired(true);
     auto *accountRow = new QHBoxLayout;
     auto *accountLabel = new QLabel(tr("C&ontul"), &form);
     accountLabel->setBuddy(accountEdit);

@@ -176,6 +176,8 @@ void QMonetarEditor::monetarDialog(bool insert)
     form.resize(m_formSize);
     auto *denominationEdit = new QDoubleLineEdit(denomination, &form);
     auto *countEdit = new QDoubleLineEdit(count, &form);
+    denominationEdit->setColumn(10, 2); // DECIMAL(12,2)
+    countEdit->setColumn(12, 3);        // DECIMAL(15,3)
     valuesForm(&form, {tr("&Moneda"), tr("&Cantitate")}, {denominationEdit, countEdit},
                {QStringLiteral("denomination"), QStringLiteral("count")});
     (insert ? denominationEdit : countEdit)->setFocus();
@@ -188,6 +190,7 @@ void QMonetarEditor::monetarDialog(bool insert)
     // The server computes the value from the same bound denomination and count.
     const QString value = QStringLiteral("CAST(? AS DECIMAL(12,2))*CAST(? AS DECIMAL(15,3))");
     QSqlQuery q(QuorlixDb::company());
+    QuorlixDb::StrictWrites strict(QuorlixDb::company());
     if (insert)
         QuorlixDb::execReport(q, QStringLiteral("INSERT INTO monetar (tip_moneda, cantitate, valoare) VALUES (?, ?, ")
                                      + value + QLatin1Char(')'),

@@ -331,18 +331,23 @@ void QPlanContEditor::contDialog(bool insert)
     }
     QString selectId = id;
     QSqlQuery q(QuorlixDb::company());
-    if (insert) {
-        if (!QuorlixDb::exec(q, QStringLiteral("INSERT INTO quorlix_plan_cont (value_account, name_account, type_account, "
-                                               "valid_account) VALUES (?, ?, ?, ?)"),
-                             {symbolEdit->text(), nameEdit->text(), newType, newValid}))
-            QuorlixDb::reportError(q.lastError(), this, tr("Eroare"));
-        else if (q.numRowsAffected() > 0)
-            selectId = q.lastInsertId().toString();
-    } else if (!QuorlixDb::exec(q, QStringLiteral("UPDATE quorlix_plan_cont SET value_account=?, name_account=?, "
-                                                  "type_account=?, valid_account=? WHERE id_account=?"),
-                                {symbolEdit->text(), nameEdit->text(), newType, newValid, id})) {
+    QuorlixDb::StrictWrites strict(QuorlixDb::company());
+    const bool written =
+        insert ? QuorlixDb::exec(q, QStringLiteral("INSERT INTO quorlix_plan_cont (value_account, name_account, "
+                                                   "type_account, valid_account) VALUES (?, ?, ?, ?)"),
+                                 {symbolEdit->text(), nameEdit->text(), newType, newValid})
+               : QuorlixDb::exec(q, QStringLiteral("UPDATE quorlix_plan_cont SET value_account=?, name_account=?, "
+                                                   "type_account=?, valid_account=? WHERE id_account=?"),
+                                 {symbolEdit->text(), nameEdit->text(), newType, newValid, id});
+    if (!written && q.lastError().nativeErrorCode() == QLatin1String("1062"))
+        QuorlixMessage::critical(this, tr("Eroare"),
+                                 tr("Contul %1 exista deja in planul de conturi. Alegeti alt simbol sau modificati "
+                                    "contul existent.")
+                                     .arg(symbolEdit->text()));
+    else if (!written)
         QuorlixDb::reportError(q.lastError(), this, tr("Eroare"));
-    }
+    else if (insert && q.numRowsAffected() > 0)
+        selectId = q.lastInsertId().toString();
     requery();
     refresh(qMax(0, findRow(m_model, 0, selectId)));
 }

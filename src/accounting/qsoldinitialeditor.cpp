@@ -231,6 +231,7 @@ void QSoldInitialEditor::soldInitialDialog(bool insert)
             accountId = q.value(0).toString();
     const QString debitText = amountText(debitEdit->text(), 2);
     const QString creditText = amountText(creditEdit->text(), 2);
+    QuorlixDb::StrictWrites strict(QuorlixDb::company());
     if (insert)
         QuorlixDb::execReport(q, QStringLiteral("INSERT INTO quorlix_sold_initial (id_account, sold_debit, sold_credit, "
                                                 "current_year) VALUES (?, ?, ?, ?)"),

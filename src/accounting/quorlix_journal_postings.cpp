@@ -224,8 +224,12 @@ bool saveOperation(QSqlDatabase db, const OperationWrite &w, QString *newId, Fai
         sql += QStringLiteral(" WHERE id_centr_cont=?");
         values << idValue(w.operationId);
     }
-    if (!run(query, sql, values, &failure->error))
-        return false;
+    {
+        // What was typed is stored as typed or refused, never clamped or cut.
+        QuorlixDb::StrictWrites strict(db);
+        if (!run(query, sql, values, &failure->error))
+            return false;
+    }
     QString id = w.operationId;
     if (insert)
         id = query.lastInsertId().toString();

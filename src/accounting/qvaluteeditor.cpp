@@ -31,13 +31,19 @@ namespace {
 class RateLineEdit : public QDoubleLineEdit
 {
 public:
-    using QDoubleLineEdit::QDoubleLineEdit;
+    RateLineEdit(const QString &text, QWidget *parent)
+        : QDoubleLineEdit(text, parent)
+    {
+        setColumn(8, 4); // DECIMAL(12,4)
+    }
     bool verify() override
     {
-        bool ok = false;
-        const double value = QLocale::c().toDouble(text().trimmed(), &ok);
-        if (ok && value > 0)
-            return true;
+        QString plain;
+        const QuorlixAmounts::TypedStatus status = readTyped(true, &plain);
+        if (status != QuorlixAmounts::TypedStatus::Ok && status != QuorlixAmounts::TypedStatus::Empty)
+            return false;
+        if (status == QuorlixAmounts::TypedStatus::Ok && plain != QLatin1String("0") && !plain.startsWith(QLatin1Char('-')))
+            return pass(plain);
         refuse(QCoreApplication::translate("QValuteEditor", "Eroare"),
                QCoreApplication::translate("QValuteEditor", "Cursul trebuie sa fie un numar mai mare decat zero."));
         return false;
@@ -175,6 +181,7 @@ void QValuteEditor::valuteDialog(bool insert)
         return;
     m_formSize = form.size();
     QSqlQuery q(QuorlixDb::company());
+    QuorlixDb::StrictWrites strict(QuorlixDb::company());
     const QString euroText = amountText(euroEdit->text(), 4);
     const QString dollarText = amountText(dollarEdit->text(), 4);
     if (insert) {

@@ -9,6 +9,7 @@
 #include "quorlix_accounting_editor.h"
 #include "quorlix_accounts.h"
 #include "quorlix_company_creation.h"
+#include "quorlix_company_names.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
@@ -36,6 +37,26 @@
 using namespace QuorlixAccounting;
 
 namespace {
+
+// A company name: not empty and no longer than quorlix.companies keeps it.
+class CompanyNameLineEdit : public QNoEmptyLineEdit
+{
+public:
+    CompanyNameLineEdit(const QString &text, QWidget *parent)
+        : QNoEmptyLineEdit(true, text, parent)
+    {
+    }
+    bool verify() override
+    {
+        if (!QNoEmptyLineEdit::verify())
+            return false;
+        QString reason;
+        if (QuorlixCompanyNames::checkCompanyName(text(), &reason))
+            return true;
+        refuse(QDatabaseEditor::tr("Eroare"), reason);
+        return false;
+    }
+};
 
 const QString &companyListSql()
 {
@@ -292,7 +313,7 @@ void QDatabaseEditor::databaseInsert()
         QQuorlixDialog form(tr("Add a company to quorlix.companies"), this);
         auto *database = new QDatabaseLineEdit(QString(), &form);
         database->setReadOnly(true);
-        auto *name = new QNoEmptyLineEdit(true, QString(), &form);
+        auto *name = new CompanyNameLineEdit(QString(), &form);
         twoFieldForm(&form, tr("&Edit"), tr("&Database name"), database, tr("&Denumire firma"), name);
         form.resize(companyFormSize);
         database->setFocus();
@@ -328,7 +349,7 @@ void QDatabaseEditor::databaseCompanyEdit()
         QQuorlixDialog form(tr("Change company name"), this);
         auto *databaseEdit = new QNoEmptyLineEdit(true, database, &form);
         databaseEdit->setReadOnly(true);
-        auto *name = new QNoEmptyLineEdit(true, companyName, &form);
+        auto *name = new CompanyNameLineEdit(companyName, &form);
         twoFieldForm(&form, tr("&Edit"), tr("&Database name"), databaseEdit, tr("&Denumire firma"), name);
         form.resize(companyFormSize);
         name->setFocus();
@@ -348,7 +369,7 @@ void QDatabaseEditor::databaseCreate()
     {
         QQuorlixDialog form(tr("Create new database"), this);
         auto *database = new QNoEmptyLineEdit(true, QString(), &form);
-        auto *name = new QNoEmptyLineEdit(true, QString(), &form);
+        auto *name = new CompanyNameLineEdit(QString(), &form);
         twoFieldForm(&form, tr("&Create new database"), tr("&Database name"), database, tr("&Denumire firma"), name);
         form.resize(companyFormSize);
         database->setFocus();

@@ -15,37 +15,13 @@ namespace {
 QString tr(const char *text) { return QCoreApplication::translate("QuorlixAccounts", text); }
 
 // Adds NO_AUTO_CREATE_USER to the session's sql_mode while alive.
-class NoAutoCreateMode
+class NoAutoCreateMode : public QuorlixDb::SqlModeFlag
 {
 public:
-    explicit NoAutoCreateMode(const QSqlDatabase &db) : m_db(db)
+    explicit NoAutoCreateMode(const QSqlDatabase &db)
+        : QuorlixDb::SqlModeFlag(db, QStringLiteral("NO_AUTO_CREATE_USER"))
     {
-        QSqlQuery q(m_db);
-        if (q.exec(QStringLiteral("SELECT @@SESSION.sql_mode")) && q.next()) {
-            m_old = q.value(0).toString();
-            m_ok = q.exec(QStringLiteral("SET SESSION sql_mode = CONCAT_WS(',', NULLIF(@@SESSION.sql_mode, ''), "
-                                         "'NO_AUTO_CREATE_USER')"));
-            if (!m_ok)
-                m_error = q.lastError().text();
-        } else {
-            m_error = q.lastError().text();
-        }
     }
-    ~NoAutoCreateMode()
-    {
-        if (!m_ok)
-            return;
-        QSqlQuery q(m_db);
-        q.exec(QStringLiteral("SET SESSION sql_mode = ") + QuorlixDb::literal(m_db, m_old));
-    }
-    bool ok() const { return m_ok; }
-    QString error() const { return m_error; }
-
-private:
-    QSqlDatabase m_db;
-    QString m_old;
-    QString m_error;
-    bool m_ok = false;
 };
 
 // Runs account statements in order, stopping at the first failure; the

@@ -67,8 +67,16 @@ QLoginDialog::QLoginDialog(const QString &title, QWidget *parent)
     g_editFontPlus = 2;
     g_port = m_portText.toInt();
     m_portText = QString::number(g_port);
-    if (g_savePassword)
-        QuorlixKeyring::readPassword(QuorlixKeyring::accountKey(m_userText, m_hostText, g_port), &m_passwordText);
+    if (g_savePassword) {
+        QString error;
+        if (!QuorlixKeyring::readPassword(QuorlixKeyring::accountKey(m_userText, m_hostText, g_port), &m_passwordText,
+                                          &error)
+            && !error.isEmpty())
+            QuorlixMessage::warning(this, tr("Parola"),
+                                    tr("Parola salvata nu a putut fi citita din portofelul de parole: %1\n"
+                                       "Introduceti parola; la conectare va fi salvata din nou.")
+                                        .arg(error));
+    }
     g_userName = m_userText;
     g_password = m_passwordText;
     g_host = m_hostText;
@@ -450,9 +458,12 @@ bool QLoginDialog::applyLogin()
             } else if (!s.value(QStringLiteral("nokeyringtold"), false).toBool()) {
                 s.setValue(QStringLiteral("nokeyringtold"), true);
                 QuorlixMessage::information(this, tr("Parola"),
-                                            tr("Parola nu a fost salvata: nu exista un portofel de parole "
-                                               "(keyring) disponibil.")
-                                                + QStringLiteral("\n") + error);
+                                            tr("Parola nu a fost salvata, deci va fi ceruta din nou la urmatoarea "
+                                               "pornire.")
+                                                + (error.isEmpty() ? QString() : QStringLiteral("\n") + error)
+                                                + QStringLiteral("\n")
+                                                + tr("Pentru a o pastra, porniti un portofel de parole (GNOME "
+                                                     "Keyring, KWallet) si conectati-va din nou."));
             }
         }
     }

@@ -2,6 +2,7 @@
 // Every connection the program opens goes through setupSession() after open().
 #pragma once
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -37,7 +38,57 @@ bool exec(QSqlQuery &query, const QString &sql, const QVariantMap &named);
 // The codes of a connection the server no longer knows (a restart, a crash,
 // a timeout, a killed session).
 bool isConnectionLost(const QSqlError &error);
-// The "Eroare" box with the driver's text, optionally followed by more text.
+
+// Adds one flag to the session's sql_mode while alive and restores the mode
+// it found. ok() false (error() the driver's text) when the mode could not be set.
+class SqlModeFlag
+{
+public:
+    SqlModeFlag(const QSqlDatabase &db, const QString &flag);
+    ~SqlModeFlag();
+    SqlModeFlag(const SqlModeFlag &) = delete;
+    SqlModeFlag &operator=(const SqlModeFlag &) = delete;
+    bool ok() const { return m_ok; }
+    QString error() const { return m_error; }
+
+private:
+    QSqlDatabase m_db;
+    QString m_old;
+    bool m_ok = false;
+    QString m_error;
+};
+
+// An editor's writes while alive: a value its column cannot hold as typed (too
+// long, out of range, not a number) is refused by the server instead of cut
+// or clamped. Scripts and imports keep the lenient session mode.
+class StrictWrites : public SqlModeFlag
+{
+public:
+    explicit StrictWrites(const QSqlDatabase &db) : SqlModeFlag(db, QStringLiteral("STRICT_ALL_TABLES")) {}
+};
+
+// A column as the schema declares it (information_schema.COLUMNS).
+struct ColumnType {
+    QString dataType;    // "varchar", "decimal", "int", "date", ... (lower case)
+    qint64 length = -1;  // characters of a text column
+    int precision = -1;  // digits of a number column
+    int scale = -1;      // decimals of a number column
+    bool nullable = true;
+    bool isText() const { return dataType.contains(QLatin1String("char")) || dataType.contains(QLatin1String("text")); }
+    bool isInteger() const { return dataType.endsWith(QLatin1String("int")); }
+    bool isDecimal() const { return dataType == QLatin1String("decimal"); }
+};
+// The columns of `table` in the connection's database, by lower-case name;
+// empty when the table is unknown or the statement fails.
+QHash<QString, ColumnType> columnTypes(const QSqlDatabase &db, const QString &table);
+
+// For an error of a value its column refused (out of range, too long, not a
+// number), a plain text naming the column and what it holds, looked up in the
+// schema of `db`; empty for any other error.
+QString valueRefusal(const QSqlError &error, const QSqlDatabase &db);
+
+// The "Eroare" box with the driver's text, optionally followed by more text;
+// a value its column refused is told in plain words (valueRefusal).
 void reportError(const QSqlError &error, QWidget *parent = nullptr, const QString &title = QString(),
                  const QString &append = QString());
 // exec() that reports a failure through reportError().

@@ -14,6 +14,7 @@
 #include "quorlix_ui.h"
 
 #include <QDateEdit>
+#include <climits>
 #include <QDateTimeEdit>
 #include <QDoubleValidator>
 #include <QHBoxLayout>
@@ -44,20 +45,56 @@ QHBoxLayout *okCancelRow(QDialog *dialog, QPushButton **ok)
     return row;
 }
 
-// Typed numbers are read in the C locale ("." as decimal point, no grouping)
-// whatever the user's locale, so the field must accept exactly those texts: a
-// "3,5" typed under a Romanian locale would otherwise be stored as zero.
-QDoubleLineEdit *numberEdit(const QString &text, QDialog *form, int decimals = 1000)
+// A number typed for one field: read as the amount fields read it ("3,5" is
+// 3.5), with no more decimals than the field keeps, and refused when the file's
+// field cannot hold it as typed (12345678 in N(8,2)), never clamped.
+class DbfNumberEdit : public QDoubleLineEdit
 {
-    auto *line = new QDoubleLineEdit(text, form);
-    auto *validator = new QDoubleValidator(line);
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    validator->setLocale(c);
-    validator->setDecimals(decimals);
-    line->setValidator(validator);
-    return line;
-}
+public:
+    DbfNumberEdit(const QString &text, QDialog *form, const DbfField &field, int decimals)
+        : QDoubleLineEdit(text, form), m_field(field)
+    {
+        setColumn(-1, decimals);
+    }
+    bool verify() override
+    {
+        if (!QDoubleLineEdit::verify())
+            return false;
+        const ushort type = m_field.type.unicode();
+        if (type == 'I') {
+            // Four bytes: a larger number would be stored as 0.
+            bool ok = false;
+            const qlonglong v = text().trimmed().toLongLong(&ok);
+            if (text().trimmed().isEmpty() || (ok && v >= INT_MIN && v <= INT_MAX))
+                return true;
+            refuse(QDbfEditor::tr("Eroare"), QDbfEditor::tr("%1 nu incape in campul %2 I: cel mult %3.")
+                                                 .arg(text(), m_field.name)
+                                                 .arg(INT_MAX));
+            return false;
+        }
+        if (type != 'N' && type != 'F')
+            return true;
+        const QByteArray b = text().toLatin1();
+        bool fits = true;
+        DbfFormat::fieldBytes(m_field, DbfFormat::numberText(b.constData(), int(b.size()), m_field.decimals), &fits);
+        if (fits)
+            return true;
+        QString largest = QString(qMax(1, m_field.length - (m_field.decimals > 0 ? m_field.decimals + 1 : 0)),
+                                  QLatin1Char('9'));
+        if (m_field.decimals > 0)
+            largest += QLatin1Char('.') + QString(m_field.decimals, QLatin1Char('9'));
+        refuse(QDbfEditor::tr("Eroare"),
+               QDbfEditor::tr("%1 nu incape in campul %2 %3(%4,%5): cel mult %6.")
+                   .arg(text(), m_field.name, QString(m_field.type))
+                   .arg(m_field.length)
+                   .arg(m_field.decimals)
+                   .arg(largest));
+        return false;
+    }
+
+private:
+    const DbfField m_field;
+};
 
 bool byteValued(QChar type)
 {
@@ -130,6 +167,9 @@ void QDbfEditor::editRecord()
 
     QQuorlixLineEdit *line = nullptr;
     QDateTimeEdit *dateEdit = nullptr;
+    // A blank date stays blank unless the user picks one.
+    bool blankDate = false;
+    bool datePicked = false;
     auto enlarged = [](QWidget *w) {
         QFont f = w->font();
         f.setPointSize(f.pointSize() + 5);
@@ -145,8 +185,7 @@ void QDbfEditor::editRecord()
         break;
     case 'N':
     case 'F':
-        line = numberEdit(simplified, &form);
-        line->setMaxLength(field.length);
+        line = new DbfNumberEdit(simplified, &form, field, field.decimals);
         line->selectAll();
         break;
     case 'D': {
@@ -157,6 +196,7 @@ void QDbfEditor::editRecord()
         if (date.isValid())
             d->setDate(date);
         dateEdit = d;
+        blankDate = !date.isValid();
         break;
     }
     case 'T': {
@@ -167,27 +207,35 @@ void QDbfEditor::editRecord()
         quint32 ms = 0;
         if (DbfFormat::hexToDateTime(cellText, &day, &ms) && day > 0)
             d->setDateTime(QDateTime(QDate::fromJulianDay(day), QTime(0, 0).addMSecs(int(ms % 86400000u))));
+        else
+            blankDate = true;
         dateEdit = d;
         break;
     }
     case 'Y': {
         qint64 v = 0;
         DbfFormat::hexToCurrency(cellText, &v);
-        line = numberEdit(DbfFormat::currencyText(v, false), &form);
+        line = new DbfNumberEdit(DbfFormat::currencyText(v, false), &form, field, 4);
         line->selectAll();
         break;
     }
     case 'I': {
         qint32 v = 0;
         DbfFormat::hexToInt(cellText, &v);
-        line = numberEdit(QString::number(v), &form, 0);
+        line = new DbfNumberEdit(QString::number(v), &form, field, 0);
         line->selectAll();
         break;
     }
     case 'B': {
         double v = 0;
         DbfFormat::hexToDouble(cellText, &v);
-        line = numberEdit(QString::number(v, 'g', 6), &form);
+        // A double's own text may hold an exponent: the C reading, as before.
+        line = new QQuorlixLineEdit(QString::number(v, 'g', 6), &form);
+        auto *validator = new QDoubleValidator(line);
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::RejectGroupSeparator);
+        validator->setLocale(c);
+        line->setValidator(validator);
         line->selectAll();
         break;
     }
@@ -199,6 +247,7 @@ void QDbfEditor::editRecord()
         layout->addWidget(line);
         form.addLineEdit(line);
     } else {
+        connect(dateEdit, &QDateTimeEdit::dateTimeChanged, &form, [&datePicked] { datePicked = true; });
         enlarged(dateEdit);
         layout->addWidget(dateEdit);
     }
@@ -208,7 +257,12 @@ void QDbfEditor::editRecord()
     connect(ok, &QPushButton::clicked, &form, &QQuorlixDialog::verifyQuorlixInputLines);
 
     if (QuorlixUi::execDialog(&form) == QDialog::Accepted) {
-        const QString typed = line ? line->text() : QString();
+        QString typed = line ? line->text() : QString();
+        // A number as the field read it ("3,5" is 3.5).
+        QString plain;
+        if (line && type != 'C' && type != 'L' && type != 'B'
+            && QuorlixAmounts::readTyped(typed, 64, -1, &plain) == QuorlixAmounts::TypedStatus::Ok)
+            typed = plain;
         QString value;
         switch (type) {
         case 'C': {
@@ -247,7 +301,19 @@ void QDbfEditor::editRecord()
         case 'I': value = DbfFormat::intToHex(typed.trimmed().toInt()); break;
         case 'B': value = DbfFormat::doubleToHex(QLocale::c().toDouble(typed.trimmed())); break;
         }
-        if (!(type == 'C' || type == 'L' || type == 'N' || type == 'F') || typed != simplified)
+        if (blankDate && !datePicked) {
+            // Confirmed unchanged: the editor's default day is no date typed.
+            s.setValue(QStringLiteral("dbfeditor/edsize"), form.size());
+            return;
+        }
+        bool changed = true;
+        if (type == 'C' || type == 'L') {
+            changed = typed != simplified;
+        } else if (type == 'N' || type == 'F') {
+            const QByteArray old = simplified.toLatin1();
+            changed = value != DbfFormat::numberText(old.constData(), int(old.size()), field.decimals);
+        }
+        if (changed)
             modified = true;
         QSqlQuery update(QuorlixDb::company());
         if (!QuorlixDb::exec(update, QLatin1String("UPDATE ") + QuorlixDb::quoteIdentifier(dataTable) + QLatin1String(" SET ") + QuorlixDb::quoteIdentifier(field.name)

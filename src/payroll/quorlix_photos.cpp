@@ -42,7 +42,12 @@ QImage decode(const QByteArray &bytes, Problem *problem)
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
-    if (size.isValid() && (size.width() > MaxSide || size.height() > MaxSide)) {
+    // Qt refuses to decode a picture whose pixels need more memory than its
+    // allocation limit: that is a picture too large too, not "no picture".
+    const qint64 limitBytes = qint64(reader.allocationLimit()) * 1024 * 1024;
+    const bool overAllocation =
+        size.isValid() && limitBytes > 0 && qint64(size.width()) * size.height() * 4 > limitBytes;
+    if (size.isValid() && (size.width() > MaxSide || size.height() > MaxSide || overAllocation)) {
         if (problem)
             *problem = Problem::TooLarge;
         return QImage();

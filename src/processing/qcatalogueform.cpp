@@ -188,6 +188,8 @@ bool QCatalogueForm::buildWithValues(const QString &title, const QStringList &va
 void QCatalogueForm::buildForm(const QString &title, const QStringList &values)
 {
     setWindowTitle(title);
+    if (!m_tables.data.isEmpty())
+        m_columnTypes = QuorlixDb::columnTypes(QuorlixDb::company(), m_tables.data);
     auto *group = new QGroupBox(this);
     auto *grid = new QGridLayout(group);
     for (qsizetype i = 0; i < m_fields.size(); ++i) {
@@ -201,6 +203,9 @@ void QCatalogueForm::buildForm(const QString &title, const QStringList &values)
             verified = false;
         }
         edit->setObjectName(f.column);
+        const auto type = m_columnTypes.constFind(f.column.toLower());
+        if (type != m_columnTypes.constEnd())
+            QuorlixFields::fitToColumn(edit, *type);
         if (verified)
             addLineEdit(edit);
         label->setBuddy(edit);
@@ -223,6 +228,18 @@ void QCatalogueForm::buildForm(const QString &title, const QStringList &values)
     connect(ok, &QPushButton::clicked, this, &QQuorlixDialog::verifyQuorlixInputLines);
 }
 
+void QCatalogueForm::accept()
+{
+    QStringList columns, labels;
+    for (const Field &f : std::as_const(m_fields)) {
+        columns << f.column;
+        labels << f.caption.label();
+    }
+    if (!QuorlixFields::checkColumns(m_columnTypes, columns, labels, m_edits, this))
+        return;
+    QQuorlixDialog::accept();
+}
+
 bool QCatalogueForm::execAndWrite(QSize *size)
 {
     if (QuorlixUi::execDialog(this) != QDialog::Accepted)
@@ -241,18 +258,29 @@ bool QCatalogueForm::write()
     const QString table = QuorlixDb::quoteIdentifier(m_tables.data);
     const QString idColumn = QuorlixDb::quoteIdentifier(m_tables.idColumn);
     QStringList columns;
+    QStringList marks; // "?" or DEFAULT, per column
     QVariantList values;
     if (m_insert) {
         for (const auto &fixed : std::as_const(m_insertValues)) {
             if (!QuorlixDb::isSafeIdentifier(fixed.first))
                 continue;
             columns << QuorlixDb::quoteIdentifier(fixed.first);
+            marks << QStringLiteral("?");
             values << fixed.second;
         }
     }
     for (qsizetype i = 0; i < m_fields.size(); ++i) {
         columns << QuorlixDb::quoteIdentifier(m_fields.at(i).column);
-        values << m_edits.at(i)->text();
+        const QString text = m_edits.at(i)->text();
+        const auto type = m_columnTypes.constFind(m_fields.at(i).column.toLower());
+        if (type == m_columnTypes.constEnd()) {
+            marks << QStringLiteral("?");
+            values << text;
+            continue;
+        }
+        marks << QuorlixFields::valueMark(*type, text);
+        if (marks.last() == QLatin1String("?"))
+            values << QuorlixFields::storedText(*type, text);
     }
     if (columns.isEmpty()) {
         QuorlixMessage::critical(this, tr("Eroare"), tr("Formularul nu are campuri definite"));
@@ -260,22 +288,25 @@ bool QCatalogueForm::write()
     }
     QString sql;
     if (m_insert) {
-        QStringList marks;
-        for (qsizetype i = 0; i < columns.size(); ++i)
-            marks << QStringLiteral("?");
         sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns.join(QLatin1Char(','))
               + QStringLiteral(") VALUES (") + marks.join(QLatin1Char(',')) + QLatin1Char(')');
     } else {
-        sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + columns.join(QStringLiteral("=?, "))
-              + QStringLiteral("=? WHERE ") + idColumn + QStringLiteral("=?") + ownerCondition();
+        QStringList assignments;
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            assignments << columns.at(i) + QLatin1Char('=') + marks.at(i);
+        sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "))
+              + QStringLiteral(" WHERE ") + idColumn + QStringLiteral("=?") + ownerCondition();
         values << m_id;
         if (!m_tables.userColumn.isEmpty())
             values << g_userName;
     }
     QSqlQuery q(QuorlixDb::company());
-    if (!QuorlixDb::exec(q, sql, values)) {
-        reportFailure(q, sql);
-        return false;
+    {
+        QuorlixDb::StrictWrites strict(QuorlixDb::company());
+        if (!QuorlixDb::exec(q, sql, values)) {
+            reportFailure(q, sql);
+            return false;
+        }
     }
     if (m_insert && q.numRowsAffected() != 0) {
         const QString lid = QStringLiteral("SELECT last_insert_id() AS lid");

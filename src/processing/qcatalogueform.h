@@ -18,6 +18,9 @@
 #include "qdetailseditor.h"
 #include "qquorlixdialog.h"
 
+#include "quorlix_db.h"
+
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QSize>
@@ -118,6 +121,10 @@ public:
                                    const QString &typeColumn = QStringLiteral("qttype_field"),
                                    const QStringList &refused = QStringList());
 
+public Q_SLOTS:
+    // Closes only when every text would be stored as typed in its column.
+    void accept() override;
+
 private:
     bool readDefinitions();
     void buildForm(const QString &title, const QStringList &values);
@@ -134,4 +141,5 @@ private:
     bool m_insert = true;
     bool m_written = false;
     bool m_labelsAbove = false;
+    QHash<QString, QuorlixDb::ColumnType> m_columnTypes;
 };

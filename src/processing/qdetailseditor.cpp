@@ -166,6 +166,7 @@ void QCatalogueDetailsDialog::fieldsDialog(const QString &code)
                 values[i] = QuorlixDetails::valueText(q.value(i));
     }
 
+    m_columnTypes = QuorlixDb::columnTypes(QuorlixDb::company(), m_tables.values);
     auto *group = new QGroupBox(this);
     auto *grid = new QGridLayout(group);
     for (int i = 0; i < m_fields.size(); ++i) {
@@ -173,6 +174,9 @@ void QCatalogueDetailsDialog::fieldsDialog(const QString &code)
         auto *label = new QLabel(f.caption.label(), group);
         bool verified = false;
         QQuorlixLineEdit *edit = createField(f.type, f.column, values.at(i), group, &verified);
+        const auto type = m_columnTypes.constFind(f.column.toLower());
+        if (type != m_columnTypes.constEnd())
+            QuorlixFields::fitToColumn(edit, *type);
         if (verified)
             addLineEdit(edit);
         label->setBuddy(edit);
@@ -198,6 +202,19 @@ void QCatalogueDetailsDialog::fieldsDialog(const QString &code)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void QCatalogueDetailsDialog::accept()
+{
+    QStringList columns, labels;
+    for (const Field &f : std::as_const(m_fields)) {
+        // An account field of a user's row writes three other columns.
+        columns << (m_tables.perUser && isAccountLetter(f.type) ? QString() : f.column);
+        labels << f.caption.label();
+    }
+    if (!QuorlixFields::checkColumns(m_columnTypes, columns, labels, m_edits, this))
+        return;
+    QQuorlixDialog::accept();
+}
+
 bool QCatalogueDetailsDialog::saveFields()
 {
     if (m_fields.isEmpty())
@@ -218,8 +235,13 @@ bool QCatalogueDetailsDialog::saveFields()
                         << QStringLiteral("name_account_value_") + n + QStringLiteral("=?");
             bound << account << edit->text() << prefix;
         } else {
-            assignments << QuorlixDb::quoteIdentifier(f.column) + QStringLiteral("=?");
-            bound << edit->text();
+            const auto type = m_columnTypes.constFind(f.column.toLower());
+            const QString mark =
+                type == m_columnTypes.constEnd() ? QStringLiteral("?") : QuorlixFields::valueMark(*type, edit->text());
+            assignments << QuorlixDb::quoteIdentifier(f.column) + QLatin1Char('=') + mark;
+            if (mark == QLatin1String("?"))
+                bound << (type == m_columnTypes.constEnd() ? edit->text()
+                                                           : QuorlixFields::storedText(*type, edit->text()));
         }
     }
     QString sql = QStringLiteral("UPDATE ") + m_tables.values + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "));
@@ -231,6 +253,7 @@ bool QCatalogueDetailsDialog::saveFields()
         sql += QStringLiteral(" LIMIT 1");
     }
     QSqlQuery q(QuorlixDb::company());
+    QuorlixDb::StrictWrites strict(QuorlixDb::company());
     return QuorlixDb::execReport(q, sql, bound, this, tr("Eroare"));
 }
 

@@ -7,6 +7,9 @@
 #pragma once
 
 #include "qquorlixdialog.h"
+#include "quorlix_db.h"
+
+#include <QHash>
 #include "qquorlixlineedit.h"
 
 #include <QChar>
@@ -60,6 +63,10 @@ public:
     const QList<QQuorlixLineEdit *> &lineEdits() const { return m_edits; }
     QStringList columns() const;
 
+public Q_SLOTS:
+    // Closes only when every text would be stored as typed in its column.
+    void accept() override;
+
 protected:
     struct Tables {
         QString dialogs;    // quorlix.*_detalii_dialogs
@@ -87,6 +94,7 @@ private:
     Tables m_tables;
     QList<Field> m_fields;
     QList<QQuorlixLineEdit *> m_edits;
+    QHash<QString, QuorlixDb::ColumnType> m_columnTypes;
 };
 
 // Company-wide parameters of the accounting and payroll processings.

@@ -446,7 +446,8 @@ bool QGestPrelucrari::createCompany(const QString &databaseName, const QString &
     }
     // Nor a scratch name of the update, nor too long for one, nor taken.
     QString reason;
-    if (!QuorlixCompanyNames::checkNewDatabaseName(databaseName, &reason)) {
+    if (!QuorlixCompanyNames::checkCompanyName(companyName, &reason)
+        || !QuorlixCompanyNames::checkNewDatabaseName(databaseName, &reason)) {
         QuorlixMessage::critical(nullptr, tr("Eroare"), reason);
         return false;
     }

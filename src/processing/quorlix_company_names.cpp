@@ -14,6 +14,19 @@ bool isScratchName(const QString &name)
            || name.startsWith(QLatin1String("update_"), Qt::CaseInsensitive);
 }
 
+bool checkCompanyName(const QString &name, QString *error)
+{
+    if (name.size() <= MaxCompanyNameLength)
+        return true;
+    if (error)
+        *error = QCoreApplication::translate("QuorlixCompanyNames",
+                                             "Denumirea firmei are %1 caractere; se pastreaza cel mult %2. "
+                                             "Scurtati denumirea.")
+                     .arg(name.size())
+                     .arg(MaxCompanyNameLength);
+    return false;
+}
+
 bool checkNewDatabaseName(const QSqlDatabase &db, const QString &name, QString *error)
 {
     const auto fail = [error](const QString &text) {

@@ -15,6 +15,11 @@ constexpr int MaxLength = 57;
 bool checkNewDatabaseName(const QSqlDatabase &db, const QString &name, QString *error);
 // The same on a short connection of its own with the login's account.
 bool checkNewDatabaseName(const QString &name, QString *error);
+// The company's name as quorlix.companies keeps it (VARCHAR(255)): a longer
+// one is refused, never cut; `error` says so.
+constexpr int MaxCompanyNameLength = 255;
+bool checkCompanyName(const QString &name, QString *error);
+
 // True for "backup_..." and "update_..." (any case).
 bool isScratchName(const QString &name);
 

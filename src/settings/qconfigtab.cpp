@@ -20,6 +20,14 @@ namespace {
 const QString detaliiTable = QStringLiteral("quorlix_detalii");
 const QString configTable = QStringLiteral("quorlix_config");
 
+// The columns of both tables the pages write, for the fields' limits.
+QHash<QString, QuorlixDb::ColumnType> pageColumnTypes()
+{
+    QHash<QString, QuorlixDb::ColumnType> types = QuorlixDb::columnTypes(QuorlixDb::company(), configTable);
+    types.insert(QuorlixDb::columnTypes(QuorlixDb::company(), detaliiTable));
+    return types;
+}
+
 } // namespace
 
 QCatalogueSettingsTab::QCatalogueSettingsTab(const Shape &shape, const QString &dialogId, QWidget *parent)
@@ -150,6 +158,7 @@ void QCatalogueSettingsTab::buildTab()
     while (m_values.size() < m_fields.size())
         m_values << QString();
 
+    const QHash<QString, QuorlixDb::ColumnType> types = pageColumnTypes();
     auto *group = new QGroupBox(QString(), this);
     auto *grid = new QGridLayout(group);
     for (int i = 0; i < m_fields.size(); ++i) {
@@ -157,6 +166,9 @@ void QCatalogueSettingsTab::buildTab()
         auto *label = new QLabel(f.caption.label(), group);
         bool verified = false;
         QQuorlixLineEdit *edit = createField(f.type.isEmpty() ? QChar() : f.type.at(0), m_values.at(i), group, &verified);
+        const auto type = types.constFind(f.column.toLower());
+        if (type != types.constEnd())
+            QuorlixFields::fitToColumn(edit, *type);
         edit->setObjectName(f.column);
         if (verified)
             addLineEdit(edit);
@@ -183,11 +195,26 @@ bool QCatalogueSettingsTab::saveTab()
                                      .arg(missing.join(QStringLiteral(", "))));
         return false;
     }
+    // A text its column would not keep as typed is refused before anything is written.
+    const QHash<QString, QuorlixDb::ColumnType> types = pageColumnTypes();
+    QStringList columns, labels;
+    for (const Field &f : std::as_const(m_fields)) {
+        columns << f.column;
+        labels << f.caption.label();
+    }
+    if (!QuorlixFields::checkColumns(types, columns, labels, m_edits, this))
+        return false;
     QStringList assignments;
     QVariantList values;
     for (int i = 0; i < m_fields.size(); ++i) {
-        assignments << QuorlixDb::quoteIdentifier(m_fields.at(i).column) + QStringLiteral("=?");
-        const QString text = m_edits.at(i)->text();
+        const auto type = types.constFind(m_fields.at(i).column.toLower());
+        const QString mark =
+            type == types.constEnd() ? QStringLiteral("?") : QuorlixFields::valueMark(*type, m_edits.at(i)->text());
+        assignments << QuorlixDb::quoteIdentifier(m_fields.at(i).column) + QLatin1Char('=') + mark;
+        if (mark != QLatin1String("?"))
+            continue;
+        const QString text = type == types.constEnd() ? m_edits.at(i)->text()
+                                                      : QuorlixFields::storedText(*type, m_edits.at(i)->text());
         // An empty optional date is no date, not the zero date.
         const bool noDate = text.isEmpty() && m_fields.at(i).type.startsWith(QLatin1Char('w'));
         values << (noDate ? QVariant() : QVariant(text));
@@ -195,6 +222,7 @@ bool QCatalogueSettingsTab::saveTab()
     const QString sql = QStringLiteral("UPDATE ") + detaliiTable + QStringLiteral(", ") + configTable
                         + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "));
     QSqlQuery q(QuorlixDb::company());
+    QuorlixDb::StrictWrites strict(QuorlixDb::company());
     if (!QuorlixDb::exec(q, sql, values)) {
         reportFailure(q, sql);
         return false;

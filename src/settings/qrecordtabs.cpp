@@ -152,6 +152,7 @@ bool QRecordBaseTab::saveCataloguePage()
                         + QStringLiteral(" SET ") + assignments.join(QStringLiteral(" ,")) + QStringLiteral(" WHERE ")
                         + key + QStringLiteral("=?");
     QSqlQuery q(QuorlixDb::company());
+    QuorlixDb::StrictWrites strict(QuorlixDb::company());
     if (!QuorlixDb::exec(q, sql, values)) {
         reportFailure(q, sql);
         return false;

@@ -144,6 +144,8 @@ QVariant QCodBareEditor::addBarcode(const QString &code, QString *article, const
 {
     QSqlDatabase db = QuorlixDb::company();
     QuorlixDb::Transaction transaction(db);
+    // A name or unit longer than its column is refused, not cut.
+    QuorlixDb::StrictWrites strict(db);
     QSqlQuery q(db);
     auto fail = [&]() -> QVariant {
         const QSqlError error = q.lastError().isValid() ? q.lastError() : transaction.lastError();

@@ -516,16 +516,16 @@ void QFacturiFurnizori::facturiEdit()
         QuorlixUi::getText(this, tr("Incasari/Plati"), tr("De plata:"), QLineEdit::Normal, proposal, &ok);
     QString statement = select;
     if (ok) {
-        // Only an amount as the program writes it ("1250.50", "-20", "1,250.50")
-        // reaches the invoice, bound and rounded to the column's two places.
-        qint64 milli = 0;
-        if (!QuorlixAmounts::parse(text.trimmed(), &milli)) {
-            QuorlixMessage::critical(this, tr("Eroare"), tr("Suma introdusa nu este un numar: %1").arg(text));
+        // The amount as the user means it ("40,33", "1 250,50", "1250.50"),
+        // stored as typed in the column's two places or refused.
+        QString amount;
+        const QuorlixAmounts::TypedStatus status = QuorlixAmounts::readTyped(text, 2, 13, &amount);
+        if (status != QuorlixAmounts::TypedStatus::Ok) {
+            QuorlixMessage::critical(this, tr("Eroare"), QuorlixAmounts::typedRefusal(status, text, 2, 13));
         } else {
-            QuorlixAmounts::Sum amount;
-            amount.addMilli(milli);
             statement = QStringLiteral("UPDATE %1 SET to_pay=? WHERE %2=?").arg(table(), idColumn());
-            if (!QuorlixDb::exec(q, statement, {amount.text(2), facturiId}))
+            QuorlixDb::StrictWrites strict(QuorlixDb::company());
+            if (!QuorlixDb::exec(q, statement, {amount, facturiId}))
                 QuorlixDb::reportError(q.lastError(), this, tr("Eroare"));
         }
     }

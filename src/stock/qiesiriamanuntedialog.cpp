@@ -19,7 +19,8 @@
 
 namespace {
 
-double number(const QLineEdit *edit) { return edit->text().toDouble(); }
+// Read as the fields read it: "12,5" is 12.5 while it is typed too.
+double number(const QLineEdit *edit) { return QuorlixAmounts::typedNumber(edit->text()); }
 QString amount(double value) { return QuorlixAmounts::roundedNumber(value); }
 
 } // namespace

@@ -206,14 +206,36 @@ void QStoc::setToolButtonIconSize(int n)
 
 // ---- left pane -------------------------------------------------------------
 
-QString QStoc::storedSearchStatement(const QString &database)
+QString QStoc::storedSearchStatement(const QString &database, QString *unusable)
 {
     using namespace QFilterSearch;
     const QList<Field> fields = Stoc::fields(database);
     const QList<Choice> sorts = Stoc::sorts(database);
     SearchState state = makeState(Stoc::sizeKey(), fields, {sorts, {Stoc::saveQuery(database)}});
     state.read();
-    return Stoc::statement(texts(state, fields), flags(state, sorts));
+    QStringList values = texts(state, fields);
+    const QString quantity = values.value(Stoc::Quantity).trimmed();
+    if (unusable)
+        unusable->clear();
+    if (!quantity.isEmpty() && !QuorlixSearch::parseNumericFilter(quantity)) {
+        if (unusable)
+            *unusable = quantity;
+        values[Stoc::Quantity].clear();
+    }
+    return Stoc::statement(values, flags(state, sorts));
+}
+
+QString QStoc::storedStatementTold()
+{
+    QString unusable;
+    const QString sql = storedSearchStatement(g_currentDatabase, &unusable);
+    if (!unusable.isEmpty())
+        QuorlixMessage::warning(this, tr("Cautare stoc"),
+                                tr("Conditia de cantitate pastrata de cautare, \"%1\", nu este o comparatie pe care "
+                                   "programul o poate folosi (exemple: =0, >0, <100, between -10 and 10). Lista arata "
+                                   "stocul fara aceasta conditie; corectati-o in cautare (F9).")
+                                    .arg(unusable));
+    return sql;
 }
 
 // The left pane's statement carries no outside value (the search's values are
@@ -256,7 +278,7 @@ void QStoc::refreshStocArticole()
         settings.setValue(key, QString());
         stored.clear();
     }
-    stocQuery = stored.isEmpty() ? QString::fromLatin1(kEmptyFirstFill) : storedSearchStatement(g_currentDatabase);
+    stocQuery = stored.isEmpty() ? QString::fromLatin1(kEmptyFirstFill) : storedStatementTold();
     fillArticole(stocQuery);
     setArticoleHeaders();
     stocArticoleView->hideColumn(0);
@@ -268,7 +290,7 @@ void QStoc::refreshStocArticole()
 void QStoc::stocArticoleReload()
 {
     const QString stored = QSettings().value(companyKey("stoc/query")).toString();
-    stocQuery = stored.isEmpty() ? QString::fromLatin1(kEmptyReload) : storedSearchStatement(g_currentDatabase);
+    stocQuery = stored.isEmpty() ? QString::fromLatin1(kEmptyReload) : storedStatementTold();
     fillArticole(stocQuery);
     const QString before = stocArticoleId;
     stocArticoleRefresh(0);

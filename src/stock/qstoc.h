@@ -41,7 +41,9 @@ public:
 
     // The left pane's statement rebuilt from the values the last search
     // stored (never the stored statement text itself).
-    static QString storedSearchStatement(const QString &database);
+    // A stored quantity condition that is no simple comparison (hand-edited
+    // settings, an older version) is left out and handed back in *unusable.
+    static QString storedSearchStatement(const QString &database, QString *unusable = nullptr);
 
 public Q_SLOTS:
     void stocArticoleReload();
@@ -74,6 +76,8 @@ private Q_SLOTS:
     void stocPreturiMarcare();
 
 private:
+    // storedSearchStatement() for this company, telling a condition left out.
+    QString storedStatementTold();
     void buildLayout();
     bool fillArticole(const QString &sql);
     void setArticoleHeaders();

@@ -159,6 +159,7 @@ bool QStoc::markDialog(QString *cantitate, QString *pretVanzare, QString *pretEu
     auto *quantity = new QDoubleLineEdit(QString(), group);
     auto *price = new QDoubleLineEdit(*pretVanzare, group);
     auto *euro = new QDoubleLineEdit(*pretEuro, group);
+    quantity->setColumn(12, 3); // quantities keep three decimals
     quantity->setObjectName(QStringLiteral("cantitate"));
     price->setObjectName(QStringLiteral("pretVanzare"));
     euro->setObjectName(QStringLiteral("pretEuro"));

@@ -412,6 +412,11 @@ QString QStockLinesEditor::insertNonStockLine(const NonStockForm &form)
     QQuorlixLineEdit *euro = fields.add(tr("&Pret EUR"), new QDoubleLineEdit(QString(), group), "preteuro");
     QQuorlixLineEdit *percent =
         fields.add(tr("&Procent TVA"), new QDoubleLineEdit(remembered(prefix + QStringLiteral("proctva")), group), "proctva");
+    // Quantities keep three decimals, VAT rates are DECIMAL(5,2).
+    if (auto *q = qobject_cast<QDoubleLineEdit *>(quantity))
+        q->setColumn(12, 3);
+    if (auto *p = qobject_cast<QDoubleLineEdit *>(percent))
+        p->setColumn(3, 2);
     QQuorlixLineEdit *account =
         fields.add(form.accountCaption, new QAccountLineEdit(remembered(g_currentDatabase + form.accountKey), group), "cont");
     auto *saveBox = new QCheckBox(form.saveCaption, group);

@@ -102,6 +102,8 @@ bool findOrCreateNonStock(const NonStock &line, NonStockIds *ids, QWidget *paren
     *ids = NonStockIds();
     if (!QuorlixDb::isSafeIdentifier(line.groupAccountColumn))
         return false;
+    // A typed name or unit longer than its column is refused, not cut.
+    QuorlixDb::StrictWrites strict(QuorlixDb::company());
     if (!findOrCreate(QStringLiteral("SELECT id_store FROM gest_magazii WHERE type_store='NS' AND cheltuieli='1'"), {},
                       QStringLiteral("INSERT INTO gest_magazii (code_store, name_store, type_store, cheltuieli) "
                                      "VALUES ('c_c','Magazie cheltuieli','NS','1')"),

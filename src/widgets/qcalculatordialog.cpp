@@ -2,6 +2,7 @@
 
 #include "qquorlixlineedit.h"
 #include "qquorlixtoolbutton.h"
+#include "quorlix_amounts.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
 #include "quorlix_widget_util.h"
@@ -21,10 +22,76 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 
 namespace QuorlixCalc {
 
 namespace {
+using Int = __int128;
+
+Int gcd(Int a, Int b)
+{
+    if (a < 0)
+        a = -a;
+    if (b < 0)
+        b = -b;
+    while (b != 0) {
+        const Int t = a % b;
+        a = b;
+        b = t;
+    }
+    return a;
+}
+
+// Exact fractions: a decimal typed is a fraction of a power of ten, and the
+// four operations keep it a fraction; only the result is rounded.
+Value make(Int num, Int den)
+{
+    Value v;
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    const Int g = gcd(num, den);
+    v.num = g > 1 ? num / g : num;
+    v.den = g > 1 ? den / g : den;
+    return v;
+}
+
+Value failed(Value::State state)
+{
+    Value v;
+    v.state = state;
+    return v;
+}
+
+Value combine(const Value &a, const Value &b, char op)
+{
+    if (a.state != Value::Ok)
+        return a;
+    if (b.state != Value::Ok)
+        return b;
+    Int x = 0, y = 0, n = 0, d = 0;
+    bool over = false;
+    switch (op) {
+    case '+':
+    case '-':
+        over = __builtin_mul_overflow(a.num, b.den, &x) || __builtin_mul_overflow(b.num, a.den, &y)
+               || (op == '+' ? __builtin_add_overflow(x, y, &n) : __builtin_sub_overflow(x, y, &n))
+               || __builtin_mul_overflow(a.den, b.den, &d);
+        break;
+    case '*':
+        over = __builtin_mul_overflow(a.num, b.num, &n) || __builtin_mul_overflow(a.den, b.den, &d);
+        break;
+    default: // '/'
+        if (b.num == 0)
+            return failed(Value::DivisionByZero);
+        over = __builtin_mul_overflow(a.num, b.den, &n) || __builtin_mul_overflow(a.den, b.num, &d);
+        break;
+    }
+    return over ? failed(Value::TooLarge) : make(n, d);
+}
+
 // Recursive descent over a text without white space.
 class Parser
 {
@@ -34,81 +101,174 @@ public:
     {
     }
 
-    double expression()
+    Value expression()
     {
-        double r = term();
+        Value r = term();
         for (;;) {
             if (at(u'+')) {
                 ++m_pos;
-                r += term();
+                r = combine(r, term(), '+');
             }
             if (at(u'-')) {
                 ++m_pos;
-                r -= term();
+                r = combine(r, term(), '-');
             } else if (!at(u'+')) {
                 return r;
             }
         }
     }
 
+    QString ambiguous() const { return m_ambiguous; }
+
 private:
     bool at(char16_t c) const { return m_pos < m_text.size() && m_text.at(m_pos) == QChar(c); }
     bool atDigit() const { return m_pos < m_text.size() && m_text.at(m_pos) >= u'0' && m_text.at(m_pos) <= u'9'; }
 
-    double term()
+    Value term()
     {
-        double r = factor();
+        Value r = factor();
         for (;;) {
             if (at(u'*')) {
                 ++m_pos;
-                r *= factor();
+                r = combine(r, factor(), '*');
             }
             if (at(u'/')) {
                 ++m_pos;
-                r /= factor();
+                r = combine(r, factor(), '/');
             } else if (!at(u'*')) {
                 return r;
             }
         }
     }
 
-    double factor()
+    Value factor()
     {
         if (at(u'(')) {
             ++m_pos;
-            const double r = expression();
+            const Value r = expression();
             // Skips the ")" of a well-formed formula, or whatever stands there.
             if (m_pos < m_text.size())
                 ++m_pos;
             return r;
         }
-        double i = 0;
-        while (atDigit())
-            i = i * 10 + (m_text.at(m_pos++).unicode() - u'0');
-        if (at(u'.')) {
+        // A number as the amount fields read it: the decimal point or the
+        // decimal comma, once.
+        const int start = m_pos;
+        Int num = 0, den = 1;
+        bool over = false;
+        int wholeDigits = 0;
+        while (atDigit()) {
+            over = over || __builtin_mul_overflow(num, Int(10), &num)
+                   || __builtin_add_overflow(num, Int(m_text.at(m_pos).unicode() - u'0'), &num);
             ++m_pos;
-            double f = 0;
-            int n = 0;
-            while (atDigit()) {
-                f = f * 10 + (m_text.at(m_pos++).unicode() - u'0');
-                ++n;
-            }
-            if (n > 0)
-                return i + f / std::pow(10.0, n);
+            ++wholeDigits;
         }
-        return i;
+        if (at(u'.') || at(u',')) {
+            const bool comma = at(u',');
+            ++m_pos;
+            int decimals = 0;
+            while (atDigit()) {
+                over = over || __builtin_mul_overflow(num, Int(10), &num)
+                       || __builtin_add_overflow(num, Int(m_text.at(m_pos).unicode() - u'0'), &num)
+                       || __builtin_mul_overflow(den, Int(10), &den);
+                ++m_pos;
+                ++decimals;
+            }
+            // "1,500": a decimal comma or a comma between thousands.
+            if (comma && decimals == 3 && wholeDigits >= 1 && wholeDigits <= 3 && m_text.at(start) != u'0'
+                && m_ambiguous.isEmpty())
+                m_ambiguous = m_text.mid(start, m_pos - start);
+        }
+        return over ? failed(Value::TooLarge) : make(num, den);
     }
 
     const QString m_text;
     int m_pos = 0;
+    QString m_ambiguous;
 };
+
+// |num/den| rounded half away from zero to `decimals` places, as digits.
+QString roundedDigits(const Value &v, int decimals, bool *negative)
+{
+    *negative = v.num < 0;
+    Int scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    const Int a = v.num < 0 ? -v.num : v.num;
+    Int scaled = 0;
+    if (__builtin_mul_overflow(a, scale, &scaled))
+        return QString();
+    const Int q = scaled / v.den;
+    const Int r = scaled % v.den;
+    const Int rounded = q + (2 * r >= v.den ? 1 : 0);
+    QString digits;
+    Int n = rounded;
+    do {
+        digits.prepend(QLatin1Char(char('0' + int(n % 10))));
+        n /= 10;
+    } while (n > 0);
+    if (rounded == 0)
+        *negative = false;
+    while (digits.size() <= decimals)
+        digits.prepend(QLatin1Char('0'));
+    return digits;
+}
 } // namespace
 
-double evaluate(const QString &formula)
+Value evaluateExact(const QString &formula)
 {
     QString text = formula.simplified();
     text.remove(QLatin1Char(' '));
-    return Parser(text).expression();
+    Parser parser(text);
+    Value v = parser.expression();
+    if (v.state == Value::Ok && !parser.ambiguous().isEmpty()) {
+        v.state = Value::Ambiguous;
+        v.ambiguousText = parser.ambiguous();
+    }
+    return v;
+}
+
+double evaluate(const QString &formula)
+{
+    const Value v = evaluateExact(formula);
+    if (v.state == Value::DivisionByZero)
+        return std::numeric_limits<double>::infinity();
+    if (v.state == Value::TooLarge)
+        return std::numeric_limits<double>::quiet_NaN();
+    return double(v.num) / double(v.den);
+}
+
+QString plainText(const Value &value, int decimals)
+{
+    if (value.state != Value::Ok && value.state != Value::Ambiguous)
+        return QString();
+    bool negative = false;
+    const QString digits = roundedDigits(value, decimals, &negative);
+    if (digits.isEmpty())
+        return QString();
+    const QString whole = digits.left(digits.size() - decimals);
+    return (negative ? QStringLiteral("-") : QString()) + whole
+           + (decimals > 0 ? QLatin1Char('.') + digits.right(decimals) : QString());
+}
+
+QString displayText(const Value &value, int decimals, bool grouping)
+{
+    const QString plain = plainText(value, decimals);
+    if (!grouping || plain.isEmpty())
+        return plain;
+    // German grouping: "." between thousands, "," before the decimals.
+    const bool negative = plain.startsWith(QLatin1Char('-'));
+    const QString body = negative ? plain.mid(1) : plain;
+    const QString whole = body.section(QLatin1Char('.'), 0, 0);
+    const QString decimalsText = body.section(QLatin1Char('.'), 1);
+    QString grouped;
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0)
+            grouped += QLatin1Char('.');
+        grouped += whole.at(i);
+    }
+    return (negative ? QStringLiteral("-") : QString()) + grouped
+           + (decimalsText.isEmpty() ? QString() : QLatin1Char(',') + decimalsText);
 }
 
 QString plainText(double value, int decimals) { return QString::number(value, 'f', decimals); }
@@ -257,7 +417,7 @@ QCalculatorDialog::~QCalculatorDialog()
     settings.setValue(QStringLiteral("qtcalculator/thousandseparator"), m_grouping->isChecked());
 }
 
-QString QCalculatorDialog::resultText() const { return QuorlixCalc::plainText(m_result, m_decimals->value()); }
+QString QCalculatorDialog::resultText() const { return QuorlixCalc::plainText(m_exact, m_decimals->value()); }
 
 void QCalculatorDialog::setFormulaText(const QString &text) { m_formula->setText(text); }
 
@@ -265,17 +425,32 @@ void QCalculatorDialog::insertText(const QString &text) { m_formula->insertPlain
 
 void QCalculatorDialog::refreshResult()
 {
-    m_result = QuorlixCalc::evaluate(m_formula->toPlainText());
+    m_exact = QuorlixCalc::evaluateExact(m_formula->toPlainText());
+    m_result = m_exact.state == QuorlixCalc::Value::Ok ? double(m_exact.num) / double(m_exact.den)
+                                                       : QuorlixCalc::evaluate(m_formula->toPlainText());
     const int d = m_decimals->value();
-    m_resultEdit->setText(QuorlixCalc::displayText(m_result, d, m_grouping->isChecked()));
-    Q_EMIT setParentText(QuorlixCalc::plainText(m_result, d));
+    m_resultEdit->setText(QuorlixCalc::displayText(m_exact, d, m_grouping->isChecked()));
+    Q_EMIT setParentText(QuorlixCalc::plainText(m_exact, d));
 }
 
 void QCalculatorDialog::accept()
 {
-    if (!std::isfinite(m_result)) {
-        QuorlixMessage::critical(this, tr("Eroare"),
-                                 tr("Rezultatul nu este un numar (impartire la zero). Corectati formula."));
+    QString refusal;
+    switch (m_exact.state) {
+    case QuorlixCalc::Value::Ok:
+        break;
+    case QuorlixCalc::Value::DivisionByZero:
+        refusal = tr("Rezultatul nu este un numar (impartire la zero). Corectati formula.");
+        break;
+    case QuorlixCalc::Value::TooLarge:
+        refusal = tr("Numerele formulei sunt prea mari pentru calculator. Corectati formula.");
+        break;
+    case QuorlixCalc::Value::Ambiguous:
+        refusal = QuorlixAmounts::typedRefusal(QuorlixAmounts::TypedStatus::Ambiguous, m_exact.ambiguousText, 64, -1);
+        break;
+    }
+    if (!refusal.isEmpty()) {
+        QuorlixMessage::critical(this, tr("Eroare"), refusal);
         m_formula->setFocus();
         return;
     }

@@ -12,9 +12,27 @@ class QQuorlixLineEdit;
 class QSpinBox;
 
 namespace QuorlixCalc {
+// A formula's exact result: a fraction, rounded only when shown.
+struct Value {
+    enum State { Ok, DivisionByZero, TooLarge, Ambiguous };
+    __int128 num = 0;
+    __int128 den = 1;
+    State state = Ok;
+    QString ambiguousText; // the number that reads two ways ("1,500")
+};
+// Evaluates as evaluate() does, in exact decimal: a number takes the decimal
+// point or the decimal comma ("1,5+2" is 3.5); "1,500" reads two ways and
+// makes the result Ambiguous (its value the decimal reading).
+Value evaluateExact(const QString &formula);
+// Rounded half away from zero on the exact value (2.675 to 2 places is 2.68);
+// empty for a failed formula.
+QString plainText(const Value &value, int decimals);
+QString displayText(const Value &value, int decimals, bool grouping);
+
 // Evaluates a formula the calculator's way: white space ignored, left to right
 // within a level, no unary minus (an empty factor is 0), the first character
-// that fits nowhere ends the formula. Division by zero gives inf or nan.
+// that fits nowhere ends the formula. Division by zero gives inf, numbers too
+// large for the exact sums nan.
 double evaluate(const QString &formula);
 // The plain result text: fixed, `decimals` places, "." and no grouping.
 QString plainText(double value, int decimals);
@@ -99,4 +117,5 @@ private:
     bool m_storedGrouping = true;
     int m_storedDecimals = 2;
     double m_result = 0;
+    QuorlixCalc::Value m_exact;
 };

@@ -2,6 +2,7 @@
 
 #include "qquorlixtoolbutton.h"
 #include "quorlix_globals.h"
+#include "quorlix_messages.h"
 #include "quorlix_widget_util.h"
 
 #include <QGroupBox>
@@ -105,10 +106,23 @@ QQuorlixKeyboard::~QQuorlixKeyboard()
 
 QString QQuorlixKeyboard::text() const { return m_input->text(); }
 
+void QQuorlixKeyboard::setMaxLength(int length)
+{
+    m_maxLength = length;
+    m_input->setMaxLength(length);
+}
+
 void QQuorlixKeyboard::buttonPressed()
 {
-    if (auto *key = qobject_cast<QToolButton *>(sender()))
-        m_input->insert(key->text());
+    auto *key = qobject_cast<QToolButton *>(sender());
+    if (!key)
+        return;
+    const qsizetype after = m_input->text().size() - m_input->selectedText().size() + key->text().size();
+    if (m_maxLength >= 0 && after > m_maxLength) {
+        QuorlixMessage::critical(this, tr("Eroare"), tr("Campul primeste cel mult %1 caractere.").arg(m_maxLength));
+        return;
+    }
+    m_input->insert(key->text());
 }
 
 void QQuorlixKeyboard::capsLockClicked()

@@ -28,6 +28,9 @@ public:
     QLineEdit *inputLine() const { return m_input; }
     const QList<QQuorlixKeyboardToolButton *> &keys() const { return m_keys; }
     bool capsLock() const { return m_capsLock; }
+    // The length of the field the keyboard types for: a key that would go past
+    // it is refused with a box, never cut afterwards.
+    void setMaxLength(int length);
 
 Q_SIGNALS:
     void buttonPressedSignal(const QString &text);
@@ -41,4 +44,5 @@ private:
     QLineEdit *m_input = nullptr;
     QList<QQuorlixKeyboardToolButton *> m_keys;
     bool m_capsLock = false;
+    int m_maxLength = -1;
 };

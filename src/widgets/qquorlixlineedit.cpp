@@ -32,6 +32,9 @@ void QQuorlixLineEdit::appendText(const QString &s) { setText(text() + s); }
 void QQuorlixLineEdit::keyboard()
 {
     QQuorlixKeyboard keyboard(text(), tr("Keyboard"), this);
+    // QLineEdit's own limit (32767) is no field length.
+    if (maxLength() < 32767 && text().size() <= maxLength())
+        keyboard.setMaxLength(maxLength());
     keyboard.move(mapToGlobal(QPoint(0, height() - 2)));
     if (QuorlixUi::execDialog(&keyboard) == QDialog::Accepted)
         setText(keyboard.text());

@@ -3,18 +3,19 @@
 #include "qcalculatordialog.h"
 #include "quorlix_amounts.h"
 #include "quorlix_db.h"
+#include "quorlix_messages.h"
 #include "quorlix_globals.h"
 #include "quorlix_ui.h"
 #include "quorlix_widget_hooks.h"
 #include "quorlix_widget_util.h"
 
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDialog>
-#include <QDoubleValidator>
 #include <QHeaderView>
 #include <QIcon>
-#include <QLocale>
+#include <QRegularExpressionValidator>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -27,13 +28,50 @@ QDoubleLineEdit::QDoubleLineEdit(const QString &text, QWidget *parent)
     : QQuorlixLineEdit(text, parent)
 {
     setCompleter(nullptr);
-    // Amounts are read with QString::toDouble(): accept only that form ("." before
-    // the decimals, no grouping), whatever the desktop's locale writes.
-    auto *validator = new QDoubleValidator(this);
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    validator->setLocale(c);
-    setValidator(validator);
+    // Digits, a leading sign and the signs a number is written with here (decimal
+    // comma or point, blanks, dots or commas between thousands); verify() reads
+    // them, whatever the desktop's locale.
+    setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[+-]?[0-9., \\x{00A0}\\x{202F}]*")), this));
+}
+
+void QDoubleLineEdit::setColumn(int wholeDigits, int places)
+{
+    m_wholeDigits = wholeDigits;
+    m_places = places;
+}
+
+QuorlixAmounts::TypedStatus QDoubleLineEdit::readTyped(bool showMessage, QString *plain)
+{
+    const QuorlixAmounts::TypedStatus status = QuorlixAmounts::readTyped(text(), m_places, m_wholeDigits, plain);
+    if (status != QuorlixAmounts::TypedStatus::Ok && status != QuorlixAmounts::TypedStatus::Empty)
+        refuse(tr("Eroare"), QuorlixAmounts::typedRefusal(status, text(), m_places, m_wholeDigits), showMessage);
+    return status;
+}
+
+bool QDoubleLineEdit::pass(const QString &plain)
+{
+    // Text already in the plain form ("12.50") stays as typed.
+    static const QRegularExpression plainForm(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
+    if (!plainForm.match(text()).hasMatch())
+        setText(plain);
+    return true;
+}
+
+bool QDoubleLineEdit::verify()
+{
+    // A figure the program shows (read-only) was not typed: it stays as it is.
+    if (isReadOnly())
+        return true;
+    QString plain;
+    const QuorlixAmounts::TypedStatus status = readTyped(true, &plain);
+    if (status == QuorlixAmounts::TypedStatus::Empty && m_required) {
+        refuse(tr("Eroare"), tr("Acest camp nu poate fi gol."));
+        return false;
+    }
+    if (status == QuorlixAmounts::TypedStatus::Empty)
+        return true;
+    return status == QuorlixAmounts::TypedStatus::Ok && pass(plain);
 }
 
 void QDoubleLineEdit::doSearch()
@@ -51,9 +89,12 @@ QNoZeroDoubleLineEdit::QNoZeroDoubleLineEdit(bool showMessage, const QString &te
 
 bool QNoZeroDoubleLineEdit::verify()
 {
-    // Text that does not convert counts as 0, like the empty text.
-    if (text().toDouble() != 0)
-        return true;
+    QString plain;
+    const QuorlixAmounts::TypedStatus status = readTyped(m_showMessage, &plain);
+    if (status != QuorlixAmounts::TypedStatus::Ok && status != QuorlixAmounts::TypedStatus::Empty)
+        return false;
+    if (status == QuorlixAmounts::TypedStatus::Ok && plain != QLatin1String("0"))
+        return pass(plain);
     refuse(tr("Eroare"), tr("Acest camp nu poate fi nul."), m_showMessage);
     return false;
 }
@@ -62,13 +103,17 @@ QQuantityLineEdit::QQuantityLineEdit(bool showMessage, const QString &text, QWid
     : QDoubleLineEdit(text, parent)
     , m_showMessage(showMessage)
 {
+    setColumn(12, 3);
 }
 
 bool QQuantityLineEdit::verify()
 {
-    QString rounded;
-    if (QuorlixAmounts::roundText(text(), 3, &rounded) && QuorlixAmounts::milli(rounded) > 0)
-        return true;
+    QString plain;
+    const QuorlixAmounts::TypedStatus status = readTyped(m_showMessage, &plain);
+    if (status != QuorlixAmounts::TypedStatus::Ok && status != QuorlixAmounts::TypedStatus::Empty)
+        return false;
+    if (status == QuorlixAmounts::TypedStatus::Ok && plain != QLatin1String("0") && !plain.startsWith(QLatin1Char('-')))
+        return pass(plain);
     refuse(tr("Eroare"), tr("Cantitatea trebuie sa fie mai mare decat 0."), m_showMessage);
     return false;
 }
@@ -85,7 +130,9 @@ bool QDateLineEdit::verify()
 {
     if (!m_required && text().isEmpty())
         return true;
-    if (QDate::fromString(text(), Qt::ISODate).isValid())
+    // A whole date and nothing else: Qt's ISO reading would take "2026-12-01 12:00".
+    static const QRegularExpression whole(QStringLiteral("^[0-9]{4}-[0-9]{2}-[0-9]{2}$"));
+    if (whole.match(text()).hasMatch() && QDate::fromString(text(), Qt::ISODate).isValid())
         return true;
     refuse(tr("Eroare"), tr("Introduceti o data valida"));
     return false;
@@ -269,3 +316,71 @@ bool QNoEmptyLineEdit::verify()
     refuse(tr("Eroare"), tr("Acest camp nu poate fi gol."), m_showMessage, true);
     return false;
 }
+
+// ---------------------------------------------------------------- columns
+
+namespace QuorlixFields {
+
+void fitToColumn(QQuorlixLineEdit *edit, const QuorlixDb::ColumnType &column)
+{
+    if (auto *amount = qobject_cast<QDoubleLineEdit *>(edit)) {
+        if (column.isDecimal() && column.precision > 0)
+            amount->setColumn(column.precision - qMax(0, column.scale), qMax(0, column.scale));
+        else if (column.isInteger() && column.precision > 0)
+            amount->setColumn(column.precision, 0);
+    }
+}
+
+QString columnRefusal(const QuorlixDb::ColumnType &column, const QString &label, const QString &text)
+{
+    const auto tr = [](const char *t) { return QCoreApplication::translate("QuorlixFields", t); };
+    QString caption = label;
+    caption.remove(QLatin1Char('&'));
+    if (column.isText() && column.length >= 0 && text.size() > column.length)
+        return tr("Campul \"%1\" primeste cel mult %2 caractere; textul are %3.")
+            .arg(caption)
+            .arg(column.length)
+            .arg(text.size());
+    if ((column.isInteger() || column.isDecimal()) && !text.trimmed().isEmpty()) {
+        const int places = column.isDecimal() ? qMax(0, column.scale) : 0;
+        const int whole = column.precision > 0 ? column.precision - places : -1;
+        QString plain;
+        const QuorlixAmounts::TypedStatus status = QuorlixAmounts::readTyped(text, places, whole, &plain);
+        if (status != QuorlixAmounts::TypedStatus::Ok)
+            return tr("Campul \"%1\": %2").arg(caption, QuorlixAmounts::typedRefusal(status, text, places, whole));
+    }
+    return QString();
+}
+
+QString storedText(const QuorlixDb::ColumnType &column, const QString &text)
+{
+    if (!column.isInteger() && !column.isDecimal())
+        return text;
+    QString plain;
+    return QuorlixAmounts::readTyped(text, 64, -1, &plain) == QuorlixAmounts::TypedStatus::Ok ? plain : text;
+}
+
+QString valueMark(const QuorlixDb::ColumnType &column, const QString &text)
+{
+    const bool typed = column.isInteger() || column.isDecimal() || column.dataType.startsWith(QLatin1String("date"));
+    return typed && text.trimmed().isEmpty() ? QStringLiteral("DEFAULT") : QStringLiteral("?");
+}
+
+bool checkColumns(const QHash<QString, QuorlixDb::ColumnType> &types, const QStringList &columns,
+                  const QStringList &labels, const QList<QQuorlixLineEdit *> &edits, QWidget *parent)
+{
+    for (qsizetype i = 0; i < edits.size() && i < columns.size(); ++i) {
+        const auto it = types.constFind(columns.at(i).toLower());
+        if (it == types.constEnd())
+            continue;
+        const QString refusal = columnRefusal(*it, labels.value(i, columns.at(i)), edits.at(i)->text());
+        if (refusal.isEmpty())
+            continue;
+        QuorlixMessage::critical(parent, QCoreApplication::translate("QuorlixFields", "Eroare"), refusal);
+        edits.at(i)->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
+}
+
+} // namespace QuorlixFields

@@ -2,15 +2,42 @@
 #pragma once
 
 #include "qquorlixlineedit.h"
+#include "quorlix_amounts.h"
+#include "quorlix_db.h"
 
 class QDialog;
 
+// An amount, price or rate. verify() reads what was typed the way the user
+// meant it ("12,5", "1 000,50"), refuses what the column would not keep as
+// typed, and leaves the text in the plain form that is stored ("12.5").
 class QDoubleLineEdit : public QQuorlixLineEdit
 {
     Q_OBJECT
 public:
     QDoubleLineEdit(const QString &text, QWidget *parent = nullptr);
+    bool verify() override;
     void doSearch() override; // the calculator
+
+    // What the column keeps: digits before the point (negative: no limit) and
+    // decimals. Default DECIMAL(15,2): 13 and 2.
+    void setColumn(int wholeDigits, int places);
+    int places() const { return m_places; }
+    int wholeDigits() const { return m_wholeDigits; }
+    // An empty text is refused too.
+    void setRequired(bool required) { m_required = required; }
+
+protected:
+    // Reads the text into *plain. Any status but Ok and Empty is refused here
+    // (box or tool tip); Empty is the caller's to judge. The caller that
+    // passes the field sets the plain text (a refusal leaves the text as typed).
+    QuorlixAmounts::TypedStatus readTyped(bool showMessage, QString *plain);
+    // Shows the plain text that is stored; true.
+    bool pass(const QString &plain);
+
+private:
+    int m_wholeDigits = 13;
+    int m_places = 2;
+    bool m_required = false;
 };
 
 class QNoZeroDoubleLineEdit : public QDoubleLineEdit
@@ -95,3 +122,26 @@ public:
 private:
     const bool m_showMessage;
 };
+
+namespace QuorlixFields {
+// Fits a field to the column it is written to: an amount field takes the
+// column's digits and decimals. Texts are checked by columnRefusal() when the
+// form is confirmed.
+void fitToColumn(QQuorlixLineEdit *edit, const QuorlixDb::ColumnType &column);
+// The plain refusal when `text`, typed in the field captioned `label`, would
+// not be stored as typed (too long, not a whole number, beyond the column);
+// empty when it fits.
+QString columnRefusal(const QuorlixDb::ColumnType &column, const QString &label, const QString &text);
+// The text written to the column: a number typed the Romanian way ("12,5")
+// in its plain form ("12.5"); any other text as it is.
+QString storedText(const QuorlixDb::ColumnType &column, const QString &text);
+// The statement's place for the text: "DEFAULT" for a number or date column
+// left empty (its default, never an empty text the server must guess at),
+// else "?".
+QString valueMark(const QuorlixDb::ColumnType &column, const QString &text);
+// The first field of `edits` (written to the columns `columns`, captioned
+// `labels`) whose text would not be stored as typed is refused in a box with
+// `parent`, and takes the focus. True when every text fits.
+bool checkColumns(const QHash<QString, QuorlixDb::ColumnType> &types, const QStringList &columns,
+                  const QStringList &labels, const QList<QQuorlixLineEdit *> &edits, QWidget *parent);
+} // namespace QuorlixFields

@@ -1,6 +1,8 @@
 #include "quorlix_amounts.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
+#include <QStringList>
 
 namespace QuorlixAmounts {
 
@@ -146,6 +148,168 @@ QString groupedNumber(double value, int decimals)
     Sum exact;
     exact.addMilli(m);
     return exact.groupedText(decimals);
+}
+
+namespace {
+bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F); }
+
+// Groups of thousands after the first: exactly three digits each.
+bool validGroups(const QStringList &groups)
+{
+    if (groups.isEmpty() || groups.first().isEmpty() || groups.first().size() > 3)
+        return false;
+    for (qsizetype i = 1; i < groups.size(); ++i)
+        if (groups.at(i).size() != 3)
+            return false;
+    return true;
+}
+
+// Whole and decimal digits as one plain text: leading zeros of the whole part
+// and trailing zeros of the decimals dropped.
+QString plainNumber(bool negative, QString whole, QString decimals)
+{
+    while (whole.size() > 1 && whole.at(0) == QLatin1Char('0'))
+        whole.remove(0, 1);
+    if (whole.isEmpty())
+        whole = QStringLiteral("0");
+    while (!decimals.isEmpty() && decimals.endsWith(QLatin1Char('0')))
+        decimals.chop(1);
+    const bool zero = whole == QLatin1String("0") && decimals.isEmpty();
+    return (negative && !zero ? QStringLiteral("-") : QString()) + whole
+           + (decimals.isEmpty() ? QString() : QLatin1Char('.') + decimals);
+}
+
+// Splits the unsigned body into whole and decimal digits. `decimalSign` is the
+// sign that marks the decimals (0: none); every other separator groups thousands.
+bool splitBody(const QString &body, QChar decimalSign, QString *whole, QString *decimals)
+{
+    QString wholeText = body;
+    decimals->clear();
+    if (!decimalSign.isNull()) {
+        const qsizetype at = body.lastIndexOf(decimalSign);
+        wholeText = body.left(at);
+        *decimals = body.mid(at + 1);
+        for (QChar c : *decimals)
+            if (!c.isDigit())
+                return false;
+    }
+    QStringList groups;
+    QString group;
+    QChar groupSign;
+    for (QChar c : wholeText) {
+        if (c.isDigit()) {
+            group += c;
+            continue;
+        }
+        const QChar kind = isBlank(c) ? QChar(QLatin1Char(' ')) : c;
+        if (!groupSign.isNull() && kind != groupSign)
+            return false; // one grouping sign per number
+        groupSign = kind;
+        groups << group;
+        group.clear();
+    }
+    groups << group;
+    if (groups.size() > 1 && !validGroups(groups))
+        return false;
+    *whole = groups.join(QString());
+    return !whole->isEmpty() || !decimals->isEmpty();
+}
+} // namespace
+
+TypedStatus readTyped(const QString &typed, int places, int wholeDigits, QString *plain)
+{
+    plain->clear();
+    const QString text = typed.trimmed();
+    if (text.isEmpty())
+        return TypedStatus::Empty;
+    qsizetype i = 0;
+    bool negative = false;
+    if (text.at(0) == QLatin1Char('-') || text.at(0) == QLatin1Char('+')) {
+        negative = text.at(0) == QLatin1Char('-');
+        ++i;
+    }
+    const QString body = text.mid(i);
+    int dots = 0, commas = 0, blanks = 0;
+    for (QChar c : body) {
+        if (c == QLatin1Char('.'))
+            ++dots;
+        else if (c == QLatin1Char(','))
+            ++commas;
+        else if (isBlank(c))
+            ++blanks;
+        else if (!(c.isDigit() && c.unicode() < 128))
+            return TypedStatus::NotNumber;
+    }
+    QChar decimalSign;
+    if (dots > 0 && commas > 0) {
+        // Both signs: the last one marks the decimals and stands once.
+        decimalSign = body.lastIndexOf(QLatin1Char('.')) > body.lastIndexOf(QLatin1Char(','))
+                          ? QChar(QLatin1Char('.')) : QChar(QLatin1Char(','));
+        if ((decimalSign == QLatin1Char('.') ? dots : commas) != 1)
+            return TypedStatus::NotNumber;
+    } else if (dots == 1 || commas == 1) {
+        decimalSign = dots == 1 ? QChar(QLatin1Char('.')) : QChar(QLatin1Char(','));
+    }
+    // More than one of a sign alone groups thousands ("1.000.000").
+    QString whole, decimals;
+    if (!splitBody(body, decimalSign, &whole, &decimals))
+        return TypedStatus::NotNumber;
+    if (decimalSign == QLatin1Char(',') && dots == 0 && blanks == 0 && decimals.size() == 3 && !whole.isEmpty()
+        && whole.size() <= 3 && whole.at(0) != QLatin1Char('0')) {
+        // "1,500": a decimal comma or a comma between thousands.
+        *plain = plainNumber(negative, whole, decimals) + QLatin1Char('|') + plainNumber(negative, whole + decimals, {});
+        return TypedStatus::Ambiguous;
+    }
+    *plain = plainNumber(negative, whole, decimals);
+    const QString unsignedText = plain->startsWith(QLatin1Char('-')) ? plain->mid(1) : *plain;
+    const QString wholePart = unsignedText.section(QLatin1Char('.'), 0, 0);
+    const QString decimalPart = unsignedText.section(QLatin1Char('.'), 1);
+    if (decimalPart.size() > places) {
+        plain->clear();
+        return TypedStatus::TooManyDecimals;
+    }
+    if (wholeDigits >= 0 && wholePart != QLatin1String("0") && wholePart.size() > wholeDigits) {
+        plain->clear();
+        return TypedStatus::TooLarge;
+    }
+    return TypedStatus::Ok;
+}
+
+double typedNumber(const QString &typed)
+{
+    QString plain;
+    return readTyped(typed, 64, -1, &plain) == TypedStatus::Ok ? plain.toDouble() : 0.0;
+}
+
+QString typedRefusal(TypedStatus status, const QString &typed, int places, int wholeDigits)
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("QuorlixAmounts", text); };
+    switch (status) {
+    case TypedStatus::Ok:
+        return QString();
+    case TypedStatus::Empty:
+    case TypedStatus::NotNumber:
+        return tr("\"%1\" nu este un numar. Scrieti cifrele cu virgula sau punct inainte de zecimale (12,50).")
+            .arg(typed.trimmed());
+    case TypedStatus::Ambiguous: {
+        QString readings;
+        readTyped(typed, 64, -1, &readings);
+        const QString decimal = readings.section(QLatin1Char('|'), 0, 0);
+        const QString thousands = readings.section(QLatin1Char('|'), 1, 1);
+        return tr("\"%1\" se poate citi in doua feluri: %2 (virgula zecimala) sau %3 (virgula intre mii). "
+                  "Scrieti %2 sau %3.")
+            .arg(typed.trimmed(), decimal, thousands);
+    }
+    case TypedStatus::TooManyDecimals:
+        return places == 0 ? tr("\"%1\": campul primeste doar numere intregi.").arg(typed.trimmed())
+                           : tr("\"%1\": campul pastreaza cel mult %2 zecimale.").arg(typed.trimmed()).arg(places);
+    case TypedStatus::TooLarge: {
+        const QString largest = QString(wholeDigits, QLatin1Char('9'))
+                                + (places > 0 ? QLatin1Char('.') + QString(places, QLatin1Char('9')) : QString());
+        return tr("\"%1\" este prea mare: campul primeste cel mult %2.").arg(typed.trimmed(), largest);
+    }
+    }
+    return QString();
 }
 
 void Sum::add(const QString &text) { addMilli(milli(text)); }

@@ -39,6 +39,8 @@ private Q_SLOTS:
     void creatorRule();
     void operationNeedsDocument();
     void operationFormBalancesMonolithic();
+    void operationFormStoresWhatIsTyped_data();
+    void operationFormStoresWhatIsTyped();
     void cashReceiptThroughDialog();
     void cashBookDay();
     void journalListingPrintsEveryCentraliser();
@@ -293,6 +295,53 @@ void TestJurnaleEditor::operationFormBalancesMonolithic()
     QCOMPARE(editor.newOperationSide(), 1);
     QCOMPARE(row(editor.totalsModel(), 0), (QStringList{"119.00", "119.00", "0.00"}));
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.titles().join(',')));
+}
+
+// The amount is stored as typed (the decimal comma read) or refused at OK
+// with its reason, the document left as it was.
+void TestJurnaleEditor::operationFormStoresWhatIsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("refusal"); // part of the box's text; empty: no box
+    const QStringList untouched{"5311:0:0.00"};
+    QTest::newRow("decimal comma") << "1,5" << QStringList{"4111:1:1.50", "5311:0:1.50"} << "";
+    QTest::newRow("decimal comma, bani") << "40,33" << QStringList{"4111:1:40.33", "5311:0:40.33"} << "";
+    QTest::newRow("15-digit typo") << "123456789012345" << untouched << "prea mare";
+    QTest::newRow("third decimal") << "12.345" << untouched << "cel mult 2 zecimale";
+    QTest::newRow("comma read two ways") << "1,500" << untouched << "1500";
+    QTest::newRow("empty amount") << "" << untouched << "nu poate fi gol";
+}
+
+void TestJurnaleEditor::operationFormStoresWhatIsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, refusal);
+    const QString doc = document(5, m_date, m_company.user);
+    QVERIFY(!operation(doc, "5311", 0, "0.00").isEmpty());
+    storeIds("3", "5");
+    QJurnaleEditor editor("Jurnale");
+    QCOMPARE(editor.documentId(), doc);
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    ui.answerDialog([typed](QDialog *d) {
+        auto *form = qobject_cast<QCatalogueForm *>(d);
+        if (!form || form->lineEdits().size() != 1)
+            return int(QDialog::Rejected);
+        form->findChild<QAccountLineEdit *>()->setText(QStringLiteral("4111"));
+        form->lineEdits().first()->setText(typed);
+        form->verifyQuorlixInputLines(); // OK
+        return form->result();
+    });
+    editor.operatiiInsert();
+    QCOMPARE(lines(doc), expected);
+    if (refusal.isEmpty()) {
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.titles().join(',')));
+    } else {
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.contains(refusal), qPrintable(boxes.last().text));
+    }
 }
 
 void TestJurnaleEditor::cashReceiptThroughDialog()

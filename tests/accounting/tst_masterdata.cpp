@@ -40,6 +40,8 @@ private Q_SLOTS:
     void balanceByHandAndSeveralDeleted();
 
     void cashCountValueAndTotal();
+    void typedAmountsStoredOrRefused_data();
+    void typedAmountsStoredOrRefused();
     void cashCountListing();
 
     void operationLinesAndSides();
@@ -311,6 +313,64 @@ void TestMasterData::cashCountValueAndTotal()
                                              "FROM monetar")),
              QVariant(QStringLiteral("0.000/0.00,0.000/0.00")));
     QCOMPARE(editor.totalsModel()->index(0, 1).data().toString(), QStringLiteral("0.00"));
+}
+
+// The opening balance and the cash count store what was typed (the decimal
+// comma read) or refuse it with a box; nothing is clamped into the books.
+void TestMasterData::typedAmountsStoredOrRefused_data()
+{
+    QTest::addColumn<bool>("cashCount");
+    QTest::addColumn<QString>("first");  // debit, or the denomination
+    QTest::addColumn<QString>("second"); // credit, or the count
+    QTest::addColumn<QString>("stored"); // the row as written, empty: none
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("balance, decimal comma") << false << "1,5" << "" << "1.50/0.00" << "";
+    QTest::newRow("balance, 15-digit typo") << false << "123456789012345" << "" << "" << "prea mare";
+    QTest::newRow("balance, third decimal") << false << "" << "12.345" << "" << "2 zecimale";
+    QTest::newRow("cash count, decimal comma") << true << "0,5" << "2,5" << "0.50/2.500/1.25" << "";
+    // Each figure fits; their product does not fit the value column.
+    QTest::newRow("cash count, value beyond its column") << true << "500" << "99999999999" << ""
+                                                        << "valoare";
+}
+
+void TestMasterData::typedAmountsStoredOrRefused()
+{
+    QFETCH(bool, cashCount);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, stored);
+    QFETCH(QString, refusal);
+    QVERIFY(m_company.exec(QStringLiteral("DELETE FROM quorlix_sold_initial")));
+    QVERIFY(m_company.exec(QStringLiteral("DELETE FROM monetar")));
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    ui.answerDialog([&](QDialog *d) {
+        if (!cashCount)
+            d->findChild<QAccountLineEdit *>(QStringLiteral("account"))->setText(QStringLiteral("5311"));
+        d->findChild<QLineEdit *>(QString::fromLatin1(cashCount ? "denomination" : "debit"))->setText(first);
+        d->findChild<QLineEdit *>(QString::fromLatin1(cashCount ? "count" : "credit"))->setText(second);
+        return submit(d);
+    });
+    if (cashCount) {
+        QMonetarEditor editor(QStringLiteral("Monetar"));
+        editor.commandActions().at(0)->trigger();
+    } else {
+        QSoldInitialEditor editor(QStringLiteral("Solduri initiale"));
+        editor.commandActions().at(1)->trigger();
+    }
+    const QString row = m_company
+                            .scalar(cashCount ? QStringLiteral("SELECT IFNULL(MAX(CONCAT_WS('/', tip_moneda, cantitate, "
+                                                               "valoare)), '') FROM monetar")
+                                              : QStringLiteral("SELECT IFNULL(MAX(CONCAT_WS('/', sold_debit, "
+                                                               "sold_credit)), '') FROM quorlix_sold_initial"))
+                            .toString();
+    QCOMPARE(row, stored);
+    if (refusal.isEmpty()) {
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    } else {
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.contains(refusal), qPrintable(boxes.last().text));
+    }
 }
 
 void TestMasterData::cashCountListing()

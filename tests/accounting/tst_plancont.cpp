@@ -25,7 +25,8 @@ private Q_SLOTS:
     void deleteChecksReferences_data();
     void deleteChecksReferences();
     void addedAccountKeepsItsTextAndIsSelected();
-    void duplicateSymbolShowsTheServersRefusal();
+    void duplicateSymbolNamed_data();
+    void duplicateSymbolNamed();
     void editChangesNameTypeAndValidity();
     void typeAndValidityCycle();
     void accumulatorRefusedWhileItHoldsAnOpeningBalance_data();
@@ -139,10 +140,25 @@ void TestPlanCont::addedAccountKeepsItsTextAndIsSelected()
     QCOMPARE(editor.getAccount(), QStringLiteral("4111.77"));
 }
 
-void TestPlanCont::duplicateSymbolShowsTheServersRefusal()
+void TestPlanCont::duplicateSymbolNamed_data()
 {
+    QTest::addColumn<bool>("rename");
+    QTest::newRow("new account") << false;
+    QTest::newRow("account renamed") << true;
+}
+
+// A symbol already in the chart is refused in plain words naming it, for a
+// new account and for a rename alike; the chart stays as it was.
+void TestPlanCont::duplicateSymbolNamed()
+{
+    QFETCH(bool, rename);
+    QVERIFY(m_company.exec(QStringLiteral("DELETE FROM quorlix_plan_cont WHERE value_account='9920'")));
+    QVERIFY(m_company.exec(QStringLiteral("INSERT INTO quorlix_plan_cont (value_account, name_account, type_account, "
+                                          "valid_account) VALUES ('9920', 'De redenumit', 0, 0)")));
     QPlanContEditor editor(false, QString(), QStringLiteral("Planul de conturi"));
     const int rows = editor.view()->model()->rowCount();
+    if (rename)
+        QVERIFY(selectSymbol(editor, QStringLiteral("9920")));
     QuorlixUiRecorder ui;
     ui.answerDialog([&](QDialog *d) {
         d->findChild<QNoEmptyLineEdit *>(QStringLiteral("symbol"))->setText(QStringLiteral("4111"));
@@ -150,13 +166,21 @@ void TestPlanCont::duplicateSymbolShowsTheServersRefusal()
         return submit(d);
     });
     QuorlixMessageRecorder boxes;
-    editor.commandActions().at(2)->trigger();
+    if (rename)
+        QTest::keyClick(editor.view(), Qt::Key_Return);
+    else
+        editor.commandActions().at(2)->trigger();
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
-    QVERIFY2(boxes.last().text.contains(QStringLiteral("Duplicate")), qPrintable(boxes.last().text));
+    QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Contul 4111 exista deja in planul de conturi.")),
+             qPrintable(boxes.last().text));
+    QVERIFY(!boxes.last().text.contains(QStringLiteral("Duplicate")));
     QCOMPARE(editor.view()->model()->rowCount(), rows);
     QCOMPARE(m_company.scalar(QStringLiteral("SELECT name_account FROM quorlix_plan_cont WHERE value_account='4111'")),
              QVariant(QStringLiteral("Clienti")));
+    QCOMPARE(m_company.scalar(QStringLiteral("SELECT name_account FROM quorlix_plan_cont WHERE value_account='9920'")),
+             QVariant(QStringLiteral("De redenumit")));
+    QVERIFY(m_company.exec(QStringLiteral("DELETE FROM quorlix_plan_cont WHERE value_account='9920'")));
 }
 
 void TestPlanCont::editChangesNameTypeAndValidity()

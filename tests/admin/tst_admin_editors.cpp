@@ -2,6 +2,7 @@
 // rights on a company, the user's document types, company creation.
 #include "qdatabaseeditor.h"
 #include "qgestuserdocumentseditor.h"
+#include "qquorlixdialog.h"
 #include "qquorlixsqlmodel.h"
 #include "qquorlixtableview.h"
 #include "quorlix_accounts.h"
@@ -68,6 +69,8 @@ private slots:
     void createRefusesNames_data();
     void createRefusesNames();
     void createValidName();
+    void companyNameOver255Refused_data();
+    void companyNameOver255Refused();
 
 private:
     QStringList catalogueRows(const QString &user);
@@ -567,6 +570,64 @@ void TestAdminEditors::createValidName()
                                 {name})
                 .toInt()
             > 40);
+}
+
+void TestAdminEditors::companyNameOver255Refused_data()
+{
+    QTest::addColumn<int>("command"); // 0 rename, 3 create
+    QTest::newRow("rename") << 0;
+    QTest::newRow("create") << 3;
+}
+
+// A company name longer than quorlix.companies keeps is refused, never cut.
+void TestAdminEditors::companyNameOver255Refused()
+{
+    QFETCH(int, command);
+    const QString database = QuorlixTest::uniqueName(QStringLiteral("long")).right(50);
+    const QString longName = QString(256, QLatin1Char('F'));
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    QDatabaseEditor editor(QStringLiteral("Manage the databases and user rights"), nullptr);
+    QAbstractItemModel *list = editor.databaseListModel();
+    QString before;
+    if (command == 0) {
+        int row = -1;
+        for (int r = 0; r < list->rowCount(); ++r)
+            if (list->index(r, 2).data().toString() == m_company)
+                row = r;
+        QVERIFY(row >= 0);
+        editor.databaseListView()->selectRow(row);
+        before = list->index(row, 1).data().toString();
+    } else {
+        m_databases << database;
+    }
+    ui.answerDialog([&](QDialog *d) {
+        // OK: the fields verify.
+        if (command == 0)
+            fill(d, {{"field1", longName}});
+        else
+            fill(d, {{"field0", database}, {"field1", longName}});
+        static_cast<QQuorlixDialog *>(d)->verifyQuorlixInputLines();
+        return d->result();
+    });
+    editor.commandActions().at(command)->trigger();
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY2(boxes.last().text.contains(QLatin1String("256 caractere")), qPrintable(boxes.last().text));
+    QCOMPARE(QuorlixTest::scalar(QuorlixDb::company(),
+                                 QStringLiteral("SELECT COUNT(*) FROM quorlix.companies WHERE company_name LIKE 'FFFF%'"))
+                 .toInt(),
+             0);
+    QCOMPARE(QuorlixTest::scalar(QuorlixDb::company(),
+                                 QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA WHERE SCHEMA_NAME=?"),
+                                 {database})
+                 .toInt(),
+             0);
+    if (command == 0)
+        QCOMPARE(QuorlixTest::scalar(QuorlixDb::company(),
+                                     QStringLiteral("SELECT company_name FROM quorlix.companies WHERE company_directory=?"),
+                                     {m_company})
+                     .toString(),
+                 before);
 }
 
 QTEST_MAIN(TestAdminEditors)

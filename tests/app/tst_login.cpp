@@ -44,6 +44,7 @@ private slots:
     void applyLogin();
     void savedPasswordGoesToKeyring();
     void noKeyringToldOnce();
+    void unreadableSavedPasswordTold();
     void savedLoginFillsList();
     void companyBeingUpdatedRefused();
     void staleMarkClearedForRoot_data();
@@ -488,7 +489,26 @@ void TestLogin::noKeyringToldOnce()
         QVERIFY(dialog->applyLogin());
     }
     QCOMPARE(m_boxes->titles(), QStringList{QStringLiteral("Parola")});
+    // What happened and what comes next, with the keyring's reason.
+    QVERIFY2(m_boxes->last().text.contains(QLatin1String("va fi ceruta din nou")), qPrintable(m_boxes->last().text));
+    QVERIFY2(m_boxes->last().text.contains(QLatin1String("No keyring")), qPrintable(m_boxes->last().text));
     QVERIFY(!QSettings(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2")).contains(QStringLiteral("password")));
+}
+
+// A saved password the keyring cannot give back is told, with what to do,
+// rather than an empty password field without a word.
+void TestLogin::unreadableSavedPasswordTold()
+{
+    QuorlixKeyring::Backend backend{[](const QString &, QString *) { return false; },
+                                    [](const QString &, const QString &, QString *) { return true; }, {}};
+    backend.readError = [](const QString &) { return QStringLiteral("Portofelul este blocat."); };
+    QuorlixKeyring::setBackend(backend);
+    QSettings(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2")).setValue(QStringLiteral("savepassword"), true);
+    QLoginDialog dialog(QStringLiteral("Login"));
+    QCOMPARE(m_boxes->titles(), QStringList{QStringLiteral("Parola")});
+    QVERIFY2(m_boxes->last().text.contains(QLatin1String("Portofelul este blocat.")), qPrintable(m_boxes->last().text));
+    QVERIFY2(m_boxes->last().text.contains(QLatin1String("Introduceti parola")), qPrintable(m_boxes->last().text));
+    QVERIFY(dialog.passwordField()->text().isEmpty());
 }
 
 void TestLogin::savedLoginFillsList()

@@ -22,6 +22,8 @@ private Q_SLOTS:
     void globalsStartValues();
     void databaseSmoke();
     void sessionSettings();
+    void strictWritesRefuseWhatDoesNotFit_data();
+    void strictWritesRefuseWhatDoesNotFit();
     void transactionRollsBackUnlessCommitted();
     void nestedTransactionStaysInsideOuter_data();
     void nestedTransactionStaysInsideOuter();
@@ -91,6 +93,64 @@ void TestFoundation::databaseSmoke()
     QCOMPARE(q.value(1).toString(), QStringLiteral("10000000.00"));
     db.close();
     QuorlixTest::dropDatabase(name);
+}
+
+// An editor's write refuses what its column would clamp or cut, with a text
+// naming the column and what it holds; the session keeps its lenient mode
+// outside, and the row is unchanged.
+void TestFoundation::strictWritesRefuseWhatDoesNotFit_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("refusal"); // part of the plain text; empty: written
+    QTest::newRow("15-digit amount") << "suma" << "123456789012345" << "suma";
+    QTest::newRow("amount limit named") << "suma" << "123456789012345" << "9999999999999.99";
+    QTest::newRow("VAT rate") << "procent" << "1234.5" << "999.99";
+    QTest::newRow("fiscal code of 25") << "cod" << "RO12345678901234567890123" << "cel mult 20 caractere";
+    QTest::newRow("not a number") << "suma" << "12,5" << "suma";
+    QTest::newRow("fitting amount") << "suma" << "9999999999999.99" << "";
+}
+
+void TestFoundation::strictWritesRefuseWhatDoesNotFit()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, value);
+    QFETCH(QString, refusal);
+    const QString name = QuorlixTest::createDatabase(QStringLiteral("strict"));
+    QSqlDatabase db = QuorlixTest::connect(QStringLiteral("strict"), name);
+    QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
+    auto drop = qScopeGuard([&] {
+        db.close();
+        QuorlixTest::dropDatabase(name);
+    });
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("CREATE TABLE t (id INT PRIMARY KEY, suma DECIMAL(15,2) NOT NULL DEFAULT 0, "
+                                  "procent DECIMAL(5,2) NOT NULL DEFAULT 0, cod VARCHAR(20) NOT NULL DEFAULT '')")));
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO t (id) VALUES (1)")));
+    bool written = false;
+    QSqlError error;
+    {
+        QuorlixDb::StrictWrites strict(db);
+        QVERIFY2(strict.ok(), qPrintable(strict.error()));
+        written = QuorlixDb::exec(q, QStringLiteral("UPDATE t SET %1=? WHERE id=1").arg(column), {value});
+        error = q.lastError();
+    }
+    QCOMPARE(QuorlixTest::scalar(db, QStringLiteral("SELECT @@SESSION.sql_mode")).toString(),
+             QStringLiteral("NO_ENGINE_SUBSTITUTION"));
+    QCOMPARE(written, refusal.isEmpty());
+    if (written) {
+        QCOMPARE(QuorlixTest::scalar(db, QStringLiteral("SELECT %1 FROM t").arg(column)).toString(), value);
+        return;
+    }
+    QCOMPARE(QuorlixTest::scalar(db, QStringLiteral("SELECT CONCAT(suma, '|', procent, '|', cod) FROM t")).toString(),
+             QStringLiteral("0.00|0.00|"));
+    const QString plain = QuorlixDb::valueRefusal(error, db);
+    QVERIFY2(plain.contains(column), qPrintable(plain));
+    QVERIFY2(plain.contains(refusal), qPrintable(plain));
+    // The same text reaches the user through the one error box.
+    QuorlixMessageRecorder boxes;
+    QuorlixDb::reportError(error, nullptr, QStringLiteral("Eroare"));
+    QCOMPARE(boxes.count(), 1);
 }
 
 void TestFoundation::sessionSettings()

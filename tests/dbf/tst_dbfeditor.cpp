@@ -6,6 +6,7 @@
 #include "qdbfeditor.h"
 #include "qdbfsqlmodel.h"
 #include "qdbftabdialog.h"
+#include "qquorlixdialog.h"
 #include "qquorlixtableview.h"
 #include "qquorlixsqlmodel.h"
 #include "quorlix_globals.h"
@@ -56,6 +57,8 @@ private Q_SLOTS:
     void windowShowsFile();
     void editCell_data();
     void editCell();
+    void editFormOk_data();
+    void editFormOk();
     void insertAndDelete();
     void fillCells();
     void fillTakesOneExpression_data();
@@ -231,6 +234,58 @@ void TestDbfEditor::editCell()
     QCOMPARE(e->tableView()->currentIndex(), e->dbfModel()->index(0, column));
     if (column == 5)
         QCOMPARE(shown, QStringLiteral("150.0000"));
+}
+
+// Through the form's OK: a number the field cannot hold is refused (not
+// clamped to 999999.99), a decimal comma is read, and a blank date confirmed
+// unchanged stays blank.
+void TestDbfEditor::editFormOk_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed"); // "-": the form confirmed as it opened
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("refusal"); // part of the box; empty: none
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("N(8,2) too large") << 0 << 2 << "12345678" << "1.50" << "N(8,2)" << false;
+    QTest::newRow("N(8,2) largest") << 0 << 2 << "99999.99" << "99999.99" << "" << true;
+    QTest::newRow("N decimal comma") << 0 << 2 << "3,5" << "3.50" << "" << true;
+    QTest::newRow("N comma read two ways") << 0 << 2 << "1,500" << "1.50" << "1500" << false;
+    QTest::newRow("N third decimal") << 0 << 2 << "1.505" << "1.50" << "2 zecimale" << false;
+    QTest::newRow("I beyond four bytes") << 0 << 6 << "99999999999" << "05000000" << "I:" << false;
+    QTest::newRow("blank date confirmed") << 1 << 3 << "-" << "" << "" << false;
+    QTest::newRow("date confirmed") << 0 << 3 << "-" << "2009-05-31" << "" << true;
+}
+
+void TestDbfEditor::editFormOk()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, refusal);
+    QFETCH(bool, modified);
+    Editor e(open(QStringLiteral("editok.dbf"), sampleFile()));
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    ui.answerDialog([&](QDialog *form) {
+        if (auto *line = form->findChild<QLineEdit *>(); line && typed != QLatin1String("-"))
+            line->setText(typed);
+        static_cast<QQuorlixDialog *>(form)->verifyQuorlixInputLines();
+        return form->result();
+    });
+    select(e.get(), {{row, column}});
+    QMetaObject::invokeMethod(e.get(), "editRecord");
+    const QString name = e->dbfFields().at(column - 1).name;
+    QCOMPARE(value(QStringLiteral("SELECT IFNULL(%1, '') FROM d_editok WHERE id_d_editok=%2").arg(name).arg(row + 1)),
+             stored);
+    QCOMPARE(e->isModified(), modified);
+    if (refusal.isEmpty()) {
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.titles().join(',')));
+    } else {
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.contains(refusal), qPrintable(boxes.last().text));
+    }
 }
 
 void TestDbfEditor::insertAndDelete()

@@ -26,6 +26,34 @@ QString writeImage(const QString &path, int width, int height, const char *forma
     image.fill(QColor(30, 120, 200));
     return image.save(path, format) ? path : QString();
 }
+// A PNG that states its size and holds no pixels: small on disk, however
+// many pixels it claims.
+QString writePngHeader(const QString &path, quint32 width, quint32 height)
+{
+    const auto crc32 = [](const QByteArray &bytes) {
+        quint32 crc = 0xFFFFFFFFu;
+        for (char c : bytes) {
+            crc ^= quint8(c);
+            for (int k = 0; k < 8; ++k)
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+        return crc ^ 0xFFFFFFFFu;
+    };
+    const auto be32 = [](quint32 v) {
+        return QByteArray(1, char(v >> 24)) + char(v >> 16) + char(v >> 8) + char(v);
+    };
+    const auto chunk = [&](const char *type, const QByteArray &data) {
+        const QByteArray typed = QByteArray(type) + data;
+        return be32(quint32(data.size())) + typed + be32(crc32(typed));
+    };
+    // 8 bits per sample, RGB, no interlace.
+    const QByteArray ihdr = be32(width) + be32(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(pngSignature + chunk("IHDR", ihdr) + chunk("IDAT", QByteArray()) + chunk("IEND", QByteArray()));
+    return path;
+}
 } // namespace
 
 class TestPhotos : public QObject
@@ -125,6 +153,10 @@ void TestPhotos::files_data()
                                     << int(QuorlixPhotos::Problem::TooLarge) << QSize();
     QTest::newRow("10,001 px wide") << writeImage(dir + QStringLiteral("/wider.png"), 10001, 2, "PNG")
                                     << int(QuorlixPhotos::Problem::TooLarge) << QSize();
+    // More pixels than Qt decodes (its allocation limit) is a picture too
+    // large, not "no picture".
+    QTest::newRow("9,000 x 9,000 px") << writePngHeader(dir + QStringLiteral("/square.png"), 9000, 9000)
+                                      << int(QuorlixPhotos::Problem::TooLarge) << QSize();
     QTest::newRow("1,000 px tall once scaled") << writeImage(dir + QStringLiteral("/tall.png"), 150, 1000, "PNG")
                                                << int(QuorlixPhotos::Problem::None) << QSize(150, 1000);
     QTest::newRow("1,001 px tall once scaled") << writeImage(dir + QStringLiteral("/taller.png"), 150, 1001, "PNG")

@@ -209,6 +209,10 @@ void TestDetailsEditor::okVerifiesByLetter_data()
     QTest::newRow("company D invalid") << false << "D" << "31.02.2026" << false << 1;
     QTest::newRow("stock w zero") << true << "w" << "0" << false << 1;
     QTest::newRow("stock unknown letter") << true << "Z" << "" << true << 0;
+    // A text longer than its column is refused at OK, never cut on the way in.
+    QTest::newRow("company x longer than its column") << false << "x" << QString(101, QLatin1Char('a')) << false << 1;
+    QTest::newRow("company x as long as its column") << false << "x" << QString(100, QLatin1Char('a')) << true << 0;
+    QTest::newRow("stock s longer than its column") << true << "s" << QString(51, QLatin1Char('7')) << false << 1;
 }
 
 // OK verifies the verified letters in order and accepts only when all pass.

@@ -40,6 +40,8 @@ private Q_SLOTS:
     void periodButtons_data();
     void periodButtons();
     void periodFailures();
+    void malformedDatesRefused_data();
+    void malformedDatesRefused();
     void numericFilterRefused_data();
     void numericFilterRefused();
     void sharedAndCompanyKeys();
@@ -346,6 +348,33 @@ void TestPeriodDialogs::periodFailures()
     button(operatii.get(), "Luna")->click();
     QCOMPARE(boxes.count(), 1);
     QVERIFY(field(operatii.get(), "De &la")->text().isEmpty());
+}
+
+// A date with a time, a trailing letter or slashes is no date: the search is
+// refused, never run from a part of it.
+void TestPeriodDialogs::malformedDatesRefused_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("From with a time") << "De &la" << "2026-12-01 12:00";
+    QTest::newRow("From with a letter after") << "De &la" << "2026-12-01x";
+    QTest::newRow("To with a letter after") << "&Pana la" << "2026-12-31x";
+    QTest::newRow("To with slashes") << "&Pana la" << "2026/12/31";
+}
+
+void TestPeriodDialogs::malformedDatesRefused()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, typed);
+    QuorlixMessageRecorder boxes;
+    std::unique_ptr<QQuorlixDialog> d(cases()[QStringLiteral("entry lines")].make());
+    button(d.get(), "Luna")->click();
+    field(d.get(), caption)->setText(typed);
+    d->verifyQuorlixInputLines();
+    QCOMPARE(d->result(), int(QDialog::Rejected));
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY(boxes.has("Eroare", "Introduceti o data valida"));
+    QVERIFY(storedKeys().isEmpty());
 }
 
 void TestPeriodDialogs::numericFilterRefused_data()

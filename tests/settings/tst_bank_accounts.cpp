@@ -25,6 +25,8 @@ private Q_SLOTS:
     void emptyCompany();
     void addAndChange();
     void cancelWritesNothing();
+    void longIbanRefused_data();
+    void longIbanRefused();
     void deleteWalk_data();
     void deleteWalk();
     void deleteAnsweredNo();
@@ -162,6 +164,43 @@ void TestBankAccounts::cancelWritesNothing()
     QCOMPARE(QuorlixTest::scalar(QuorlixDb::company(), QStringLiteral("SELECT banca FROM quorlix_conturi_bancare")).toString(),
              QStringLiteral("Banca 1"));
     QVERIFY(!SettingsFixture::store().contains(QStringLiteral("conturi_bancare/edSize")));
+}
+
+// An account number longer than the column is refused, never cut: at OK
+// with the field's caption, and by the server should a form be accepted
+// without its check.
+void TestBankAccounts::longIbanRefused_data()
+{
+    QTest::addColumn<bool>("throughOk");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("at OK") << true << "cel mult 34 caractere; textul are 42";
+    QTest::newRow("by the server") << false << "numar_cont";
+}
+
+void TestBankAccounts::longIbanRefused()
+{
+    QFETCH(bool, throughOk);
+    QFETCH(QString, refusal);
+    seed(1);
+    QuorlixMessageRecorder boxes;
+    QBankAccountTab page{QString()};
+    QuorlixUiRecorder ui;
+    const QString iban = QStringLiteral("RO49AAAA1B31007593840000RO49AAAA1B31007593");
+    QCOMPARE(iban.size(), 42);
+    ui.answerDialog([&](QDialog *d) {
+        auto *form = static_cast<QCatalogueForm *>(d);
+        form->lineEdit(QStringLiteral("numar_cont"))->setText(iban);
+        if (!throughOk)
+            return int(QDialog::Accepted);
+        form->verifyQuorlixInputLines();
+        return form->result();
+    });
+    page.changeBanca();
+    QCOMPARE(accounts(), QStringList{QStringLiteral("RO1")});
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY2(boxes.last().text.contains(refusal), qPrintable(boxes.last().text));
+    if (!throughOk)
+        QVERIFY2(boxes.last().text.contains(QLatin1String("34 caractere")), qPrintable(boxes.last().text));
 }
 
 void TestBankAccounts::deleteWalk_data()

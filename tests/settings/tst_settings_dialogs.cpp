@@ -60,6 +60,8 @@ private Q_SLOTS:
     void valuesAreStoredExactly();
     void unsafeOrForeignFieldsLeftOff();
     void emptiedCompanyTableReported();
+    void valuesBeyondTheirColumnsRefused_data();
+    void valuesBeyondTheirColumnsRefused();
 
 private:
     QSettingsTabDialog::Spec stubSpec(const QStringList &texts, QStringList *log);
@@ -370,4 +372,59 @@ void TestSettingsDialogs::emptiedCompanyTableReported()
 }
 
 QTEST_MAIN(TestSettingsDialogs)
+// A value its column cannot keep as typed is refused with the field's caption
+// and its limit before anything is written; the company row stays as it was.
+void TestSettingsDialogs::valuesBeyondTheirColumnsRefused_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal"); // part of the box; empty: saved
+    QTest::addColumn<QString>("stored");  // column = value after the save
+    QTest::newRow("VAT rate 1234.5") << 2 << "1234.5" << "TVA" << "procent_tva=19.00";
+    QTest::newRow("VAT rate with a comma") << 2 << "12,5" << "" << "procent_tva=12.50";
+    QTest::newRow("fiscal code of 25") << 1 << "RO12345678901234567890123" << "cel mult 20 caractere"
+                                       << "cod_fiscal=RO1";
+    QTest::newRow("fiscal code of 20") << 1 << "RO123456789012345678" << "" << "cod_fiscal=RO123456789012345678";
+    QTest::newRow("cash-book sheet 3.7") << 3 << "3.7" << "numere intregi" << "numar_fila_casa=2";
+    QTest::newRow("cash-book sheet 4") << 3 << "4" << "" << "numar_fila_casa=4";
+}
+
+void TestSettingsDialogs::valuesBeyondTheirColumnsRefused()
+{
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    QFETCH(QString, stored);
+    QString error;
+    QVERIFY2(QuorlixTest::execAll(QuorlixDb::company(),
+                                  {QStringLiteral("UPDATE quorlix_detalii SET nume_firma='Firma', cod_fiscal='RO1', "
+                                                  "numar_fila_casa=2"),
+                                   QStringLiteral("UPDATE quorlix_config SET procent_tva=19")},
+                                  &error), qPrintable(error));
+    defineFields({{QStringLiteral("nume_firma"), QStringLiteral("~Denumire"), QStringLiteral("S")},
+                  {QStringLiteral("cod_fiscal"), QStringLiteral("Cod ~fiscal"), QStringLiteral("s")},
+                  {QStringLiteral("procent_tva"), QStringLiteral("~TVA"), QStringLiteral("d")},
+                  {QStringLiteral("numar_fila_casa"), QStringLiteral("Fila ~casa"), QStringLiteral("i")}});
+    QuorlixMessageRecorder boxes;
+    QCatalogueSettingsTab page(privateShape(), QStringLiteral("5"));
+    page.buildTab();
+    QCOMPARE(int(page.editWidgets().size()), 4);
+    page.editWidgets().at(0)->setText(QStringLiteral("Firma Noua"));
+    page.editWidgets().at(field)->setText(typed);
+    QCOMPARE(page.saveTab(), refusal.isEmpty());
+    const QString column = stored.section(QLatin1Char('='), 0, 0);
+    QCOMPARE(QuorlixTest::scalar(QuorlixDb::company(),
+                                 QStringLiteral("SELECT %1 FROM quorlix_detalii, quorlix_config").arg(column))
+                 .toString(),
+             stored.section(QLatin1Char('='), 1));
+    QCOMPARE(QuorlixTest::scalar(QuorlixDb::company(), QStringLiteral("SELECT nume_firma FROM quorlix_detalii")).toString(),
+             refusal.isEmpty() ? QStringLiteral("Firma Noua") : QStringLiteral("Firma"));
+    if (refusal.isEmpty()) {
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    } else {
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.contains(refusal), qPrintable(boxes.last().text));
+    }
+}
+
 #include "tst_settings_dialogs.moc"

@@ -550,6 +550,13 @@ void TestFacturi::editAmount_data()
     QTest::newRow("grouped amount") << QVariant(QStringLiteral("1,250.50")) << "1250.50" << false;
     QTest::newRow("negative, above the balance alike") << QVariant(QStringLiteral("-20")) << "-20.00" << false;
     QTest::newRow("proposal kept") << QVariant(QStringLiteral("5.00")) << "5.00" << false;
+    // The amount as a Romanian user types it; what reads two ways or would be
+    // rounded is refused, never guessed.
+    QTest::newRow("decimal comma") << QVariant(QStringLiteral("40,33")) << "40.33" << false;
+    QTest::newRow("grouped the Romanian way") << QVariant(QStringLiteral("1.250,50")) << "1250.50" << false;
+    QTest::newRow("comma read two ways") << QVariant(QStringLiteral("1,500")) << "5.00" << true;
+    QTest::newRow("third decimal") << QVariant(QStringLiteral("12.345")) << "5.00" << true;
+    QTest::newRow("15-digit typo") << QVariant(QStringLiteral("123456789012345")) << "5.00" << true;
     QTest::newRow("not a number") << QVariant(QStringLiteral("abc")) << "5.00" << true;
     QTest::newRow("a statement") << QVariant(QStringLiteral("1', payment='0")) << "5.00" << true;
     QTest::newRow("empty") << QVariant(QString()) << "5.00" << true;

@@ -69,6 +69,8 @@ private Q_SLOTS:
     void deleteSelectedRowsOnce();
     void deleteLeavesAnotherUsersLine();
     void materialLine();
+    void lineTypedTheRomanianWay_data();
+    void lineTypedTheRomanianWay();
     void nonStock_data();
     void nonStock();
     void nonStockRemembersInputs();
@@ -325,6 +327,41 @@ void TestIntrariEditor::materialLine()
     QVERIFY(QMetaObject::invokeMethod(e.get(), "insertIntrari"));
     QCOMPARE(scalar(QStringLiteral("SELECT count(*) FROM gest_intrari")).toInt(), 2);
     QCOMPARE(empty.count(), 1);
+}
+
+// Quantity and price as a Romanian user types them: the decimal comma is
+// read; a comma that reads two ways or a fourth decimal is refused at OK.
+void TestIntrariEditor::lineTypedTheRomanianWay_data()
+{
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("stored"); // cantitate/pret_intrare, empty: no line
+    QTest::newRow("decimal commas") << "12,5" << "10,50" << "12.500/10.50";
+    QTest::newRow("thousands and comma") << "1 000,25" << "1.234,5" << "1000.250/1234.50";
+    QTest::newRow("comma read two ways") << "1,500" << "10" << "";
+    QTest::newRow("fourth decimal") << "0.0005" << "10" << "";
+    QTest::newRow("third decimal of a price") << "2" << "10.505" << "";
+}
+
+void TestIntrariEditor::lineTypedTheRomanianWay()
+{
+    QFETCH(QString, quantity);
+    QFETCH(QString, price);
+    QFETCH(QString, stored);
+    auto e = editor();
+    QuorlixUiRecorder ui;
+    ui.answerDialog([&](QDialog *dialog) {
+        return fillAndOk(dialog, {{"magazia", "Depozit"}, {"grupa", "Marfuri"}, {"articol", "Zahar"},
+                                  {"cantitate", quantity}, {"pretintrare", price}, {"preteuro", ""}});
+    });
+    QuorlixMessageRecorder boxes;
+    QVERIFY(QMetaObject::invokeMethod(e.get(), "insertIntrari"));
+    QCOMPARE(scalar(QStringLiteral("SELECT IFNULL(MAX(concat_ws('/', cantitate, pret_intrare)), '') FROM gest_intrari "
+                                   "WHERE username=?"),
+                    {m_user})
+                 .toString(),
+             stored);
+    QCOMPARE(boxes.count(), stored.isEmpty() ? 1 : 0);
 }
 
 void TestIntrariEditor::nonStock_data()

@@ -83,6 +83,7 @@ private Q_SLOTS:
     void firstFillWithSavingOff();
     void storedSearchIsRebuilt();
     void tamperedStoredQueryRunsNothing();
+    void unusableQuantityConditionTold();
     void searchStoresAndReloads();
     void batchesByStoreType();
     void limits_data();
@@ -256,6 +257,28 @@ void TestStoc::tamperedStoredQueryRunsNothing()
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM gest_stoc")), positions);
     // The key is kept as the search left it.
     QCOMPARE(QSettings().value(m_company + QStringLiteral("stoc/query")).toString(), QStringLiteral("DELETE FROM gest_stoc"));
+}
+
+// A stored quantity condition that is no simple comparison (an older or
+// hand-edited settings file) is told and left out, not run as "no rows".
+void TestStoc::unusableQuantityConditionTold()
+{
+    storeSearch(QStringLiteral("."));
+    QSettings().remove(m_company + QStringLiteral("stocs/cantitate"));
+    QuorlixMessageRecorder boxes;
+    QScopedPointer<QStoc> stoc(openStoc());
+    const int all = stoc->articoleModel()->rowCount();
+    QVERIFY(all > 0);
+    QSettings().setValue(m_company + QStringLiteral("stocs/cantitate"), QStringLiteral(">0 and <5"));
+    stoc->stocArticoleReload();
+    QCOMPARE(stoc->articoleModel()->rowCount(), all);
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY2(boxes.last().text.contains(QLatin1String("\">0 and <5\"")), qPrintable(boxes.last().text));
+    // A comparison that parses is still applied.
+    QSettings().setValue(m_company + QStringLiteral("stocs/cantitate"), QStringLiteral("<-1000000"));
+    stoc->stocArticoleReload();
+    QCOMPARE(stoc->articoleModel()->rowCount(), 0);
+    QCOMPARE(boxes.count(), 1);
 }
 
 void TestStoc::searchStoresAndReloads()

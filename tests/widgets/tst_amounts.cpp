@@ -75,6 +75,63 @@ private slots:
         QCOMPARE(QuorlixAmounts::roundedText(typed, places), ok ? rounded : typed.trimmed());
     }
 
+    // What a Romanian user types: the decimal comma is read, grouping is
+    // taken when the other sign marks the decimals, a comma that reads two
+    // ways is refused, and nothing is rounded or clamped into the column.
+    void readTyped_data()
+    {
+        using S = QuorlixAmounts::TypedStatus;
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<int>("wholeDigits");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("decimal comma") << "1,5" << 2 << 13 << int(S::Ok) << "1.5";
+        QTest::newRow("decimal comma, two places") << "40,33" << 2 << 13 << int(S::Ok) << "40.33";
+        QTest::newRow("point") << "12.50" << 2 << 13 << int(S::Ok) << "12.5";
+        QTest::newRow("blank between thousands") << "1 000,50" << 2 << 13 << int(S::Ok) << "1000.5";
+        QTest::newRow("dots between thousands") << "1.234.567,5" << 2 << 13 << int(S::Ok) << "1234567.5";
+        QTest::newRow("commas between thousands") << "1,250.50" << 2 << 13 << int(S::Ok) << "1250.5";
+        QTest::newRow("commas only, grouping") << "1,000,000" << 2 << 13 << int(S::Ok) << "1000000";
+        QTest::newRow("four whole digits, comma") << "1234,567" << 3 << 12 << int(S::Ok) << "1234.567";
+        QTest::newRow("zero before the comma") << "0,500" << 3 << 12 << int(S::Ok) << "0.5";
+        QTest::newRow("negative comma") << "-0,01" << 2 << 13 << int(S::Ok) << "-0.01";
+        QTest::newRow("trailing zeros are no decimals") << "12.3450" << 3 << 12 << int(S::Ok) << "12.345";
+        QTest::newRow("largest of DECIMAL(15,2)") << "9999999999999.99" << 2 << 13 << int(S::Ok) << "9999999999999.99";
+        QTest::newRow("ambiguous comma") << "1,500" << 2 << 13 << int(S::Ambiguous) << "1.5|1500";
+        QTest::newRow("ambiguous, negative") << "-12,345" << 3 << 12 << int(S::Ambiguous) << "-12.345|-12345";
+        QTest::newRow("more decimals than kept") << "12.345" << 2 << 13 << int(S::TooManyDecimals) << "";
+        QTest::newRow("a thousandth into bani") << "0.001" << 2 << 13 << int(S::TooManyDecimals) << "";
+        QTest::newRow("fraction into a whole number") << "3.7" << 0 << 10 << int(S::TooManyDecimals) << "";
+        QTest::newRow("15-digit typo") << "123456789012345" << 2 << 13 << int(S::TooLarge) << "";
+        QTest::newRow("VAT rate beyond DECIMAL(5,2)") << "1234.5" << 2 << 3 << int(S::TooLarge) << "";
+        QTest::newRow("twenty digits") << "99999999999999999999" << 2 << 13 << int(S::TooLarge) << "";
+        QTest::newRow("exponent") << "1e300" << 2 << 13 << int(S::NotNumber) << "";
+        QTest::newRow("letters") << "abc" << 2 << 13 << int(S::NotNumber) << "";
+        QTest::newRow("badly grouped") << "1.23.4" << 2 << 13 << int(S::NotNumber) << "";
+        QTest::newRow("two decimal commas") << "1.000,5,0" << 2 << 13 << int(S::NotNumber) << "";
+        QTest::newRow("empty") << "  " << 2 << 13 << int(S::Empty) << "";
+    }
+    void readTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, places);
+        QFETCH(int, wholeDigits);
+        QFETCH(int, status);
+        QFETCH(QString, plain);
+        QString out = QStringLiteral("x");
+        const int p = places;
+        QCOMPARE(int(QuorlixAmounts::readTyped(typed, p, wholeDigits, &out)), status);
+        QCOMPARE(out, plain);
+        const QString refusal = QuorlixAmounts::typedRefusal(QuorlixAmounts::TypedStatus(status), typed, p, wholeDigits);
+        QCOMPARE(refusal.isEmpty(), status == int(QuorlixAmounts::TypedStatus::Ok));
+        if (status == int(QuorlixAmounts::TypedStatus::Ambiguous)) {
+            // Both readings are shown, neither is guessed.
+            QVERIFY(refusal.contains(plain.section(QLatin1Char('|'), 0, 0)));
+            QVERIFY(refusal.contains(plain.section(QLatin1Char('|'), 1, 1)));
+        }
+    }
+
     // Sums of values that floating point gets wrong stay exact, round half
     // away from zero, and products of price and quantity are not rounded
     // before the sum.

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void evaluate();
     void format_data();
     void format();
+    void exact_data();
+    void exact();
     void dialogRecalculates();
     void keypadAndCtrlReturn();
     void storedOptions();
@@ -52,7 +54,9 @@ void TestCalculator::evaluate_data()
     QTest::newRow("surplus close ends") << "2 ) + 1" << 2.0;
     QTest::newRow("no juxtaposition") << "2 ( 3 )" << 2.0;
     QTest::newRow("no juxtaposition 2") << "( 2 ) ( 3 )" << 2.0;
-    QTest::newRow("comma ends") << "1,5" << 1.0;
+    QTest::newRow("decimal comma") << "1,5" << 1.5;
+    QTest::newRow("decimal comma in a sum") << "1,5+2" << 3.5;
+    QTest::newRow("second comma ends") << "1,2,3" << 1.2;
     QTest::newRow("second point ends") << "1.2.3" << 1.2;
     QTest::newRow("leading point") << ".5" << 0.5;
     QTest::newRow("trailing point") << "5." << 5.0;
@@ -97,6 +101,44 @@ void TestCalculator::format()
     QFETCH(QString, plain);
     QCOMPARE(QuorlixCalc::displayText(value, decimals, grouping), display);
     QCOMPARE(QuorlixCalc::plainText(value, decimals), plain);
+}
+
+// Computed in decimal and rounded half away from zero on the exact value,
+// not on the nearest binary double (2.675 is 2.67499... there).
+void TestCalculator::exact_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<int>("state");
+    using V = QuorlixCalc::Value;
+    QTest::newRow("2.675") << "2.675" << 2 << "2.68" << "2,68" << int(V::Ok);
+    QTest::newRow("1.005") << "1.005" << 2 << "1.01" << "1,01" << int(V::Ok);
+    QTest::newRow("0.125") << "0.125" << 2 << "0.13" << "0,13" << int(V::Ok);
+    QTest::newRow("negative half") << "-2.675" << 2 << "-2.68" << "-2,68" << int(V::Ok);
+    QTest::newRow("decimal comma") << "1,5+2" << 2 << "3.50" << "3,50" << int(V::Ok);
+    QTest::newRow("a third") << "1/3" << 7 << "0.3333333" << "0,3333333" << int(V::Ok);
+    QTest::newRow("sum of tenths") << "0.1+0.2-0.3" << 2 << "0.00" << "0,00" << int(V::Ok);
+    QTest::newRow("millions") << "1200000.5" << 2 << "1200000.50" << "1.200.000,50" << int(V::Ok);
+    QTest::newRow("amount times rate") << "1234.56*19/100" << 2 << "234.57" << "234,57" << int(V::Ok);
+    QTest::newRow("comma read two ways") << "1,500+1" << 2 << "2.50" << "2,50" << int(V::Ambiguous);
+    QTest::newRow("division by zero") << "5/0" << 2 << "" << "" << int(V::DivisionByZero);
+    QTest::newRow("beyond the exact range") << "99999999999999999999*99999999999999999999*99999999999999999999" << 2
+                                            << "" << "" << int(V::TooLarge);
+}
+
+void TestCalculator::exact()
+{
+    QFETCH(QString, formula);
+    QFETCH(int, decimals);
+    QFETCH(QString, plain);
+    QFETCH(QString, display);
+    QFETCH(int, state);
+    const QuorlixCalc::Value v = QuorlixCalc::evaluateExact(formula);
+    QCOMPARE(int(v.state), state);
+    QCOMPARE(QuorlixCalc::plainText(v, decimals), plain);
+    QCOMPARE(QuorlixCalc::displayText(v, decimals, true), display);
 }
 
 void TestCalculator::dialogRecalculates()

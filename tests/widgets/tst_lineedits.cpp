@@ -95,6 +95,7 @@ private Q_SLOTS:
     void journalChooser();
     void journalChooserOnEmptyTable();
     void accountLookupWithoutPicker();
+    void keyboardKeepsTheFieldLength();
     void calculatorLookup_data();
     void calculatorLookup();
 
@@ -346,12 +347,17 @@ void TestLineEdits::verification_data()
     QTest::newRow("nozero 0") << "nozero" << true << "0" << false << nul << "";
     QTest::newRow("nozero 0.00") << "nozero" << true << "0.00" << false << nul << "";
     QTest::newRow("nozero empty") << "nozero" << true << "" << false << nul << "";
-    QTest::newRow("nozero not a number") << "nozero" << true << "abc" << false << nul << "";
+    QTest::newRow("nozero not a number") << "nozero" << true << "abc" << false
+                                         << "\"abc\" nu este un numar. Scrieti cifrele cu virgula sau punct inainte de "
+                                            "zecimale (12,50)." << "";
     QTest::newRow("nozero silent") << "nozero" << false << "0" << false << "" << nul;
     const QString positive = QStringLiteral("Cantitatea trebuie sa fie mai mare decat 0.");
     QTest::newRow("quantity 0.001") << "quantity" << true << "0.001" << true << "" << "";
-    QTest::newRow("quantity 0.0005 rounds up") << "quantity" << true << "0.0005" << true << "" << "";
-    QTest::newRow("quantity 0.0004 rounds to 0") << "quantity" << true << "0.0004" << false << positive << "";
+    // A fourth decimal is refused, never rounded into the stock.
+    QTest::newRow("quantity 0.0005 not rounded up") << "quantity" << true << "0.0005" << false
+                                                    << "\"0.0005\": campul pastreaza cel mult 3 zecimale." << "";
+    QTest::newRow("quantity 0.0004 not rounded to 0") << "quantity" << true << "0.0004" << false
+                                                      << "\"0.0004\": campul pastreaza cel mult 3 zecimale." << "";
     QTest::newRow("quantity -5") << "quantity" << true << "-5" << false << positive << "";
     QTest::newRow("quantity 0") << "quantity" << true << "0" << false << positive << "";
     QTest::newRow("quantity empty") << "quantity" << true << "" << false << positive << "";
@@ -362,6 +368,10 @@ void TestLineEdits::verification_data()
     QTest::newRow("date empty optional") << "date" << false << "" << true << "" << "";
     QTest::newRow("date empty required") << "date" << true << "" << false << date << "";
     QTest::newRow("date bad optional") << "date" << false << "2023-02-29" << false << date << "";
+    QTest::newRow("date with a time") << "date" << true << "2026-12-01 12:00" << false << date << "";
+    QTest::newRow("date with a letter after") << "date" << true << "2026-12-31x" << false << date << "";
+    QTest::newRow("date with slashes") << "date" << true << "2026/12/01" << false << date << "";
+    QTest::newRow("date without leading zeros") << "date" << false << "2026-1-5" << false << date << "";
     QTest::newRow("noempty blanks") << "noempty" << true << "  " << true << "" << "";
     QTest::newRow("noempty empty") << "noempty" << true << "" << false << gol << "";
     QTest::newRow("noempty silent") << "noempty" << false << "" << false << "" << gol;
@@ -406,14 +416,21 @@ void TestLineEdits::amountTyping_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("passes");
-    // The field takes what toDouble() reads, whatever the desktop's locale.
-    QTest::newRow("hu: point") << "hu_HU" << "12.50" << "12.50" << true;
-    QTest::newRow("hu: comma refused") << "hu_HU" << "12,50" << "1250" << true;
-    QTest::newRow("ro: point") << "ro_RO" << "1234.5" << "1234.5" << true;
-    QTest::newRow("ro: grouping refused") << "ro_RO" << "1.234,5" << "1.2345" << true;
-    QTest::newRow("en: grouping refused") << "en_US" << "1,234.50" << "1234.50" << true;
-    QTest::newRow("en: negative") << "en_US" << "-0.01" << "-0.01" << true;
-    QTest::newRow("hu: comma alone is no amount") << "hu_HU" << "0,0" << "00" << false;
+    QTest::addColumn<QString>("stored"); // the text after OK: what is written
+    // The field reads what a Romanian user types, whatever the desktop's locale.
+    QTest::newRow("hu: point") << "hu_HU" << "12.50" << "12.50" << true << "12.50";
+    QTest::newRow("hu: decimal comma") << "hu_HU" << "12,50" << "12,50" << true << "12.5";
+    QTest::newRow("ro: point") << "ro_RO" << "1234.5" << "1234.5" << true << "1234.5";
+    QTest::newRow("ro: grouping and comma") << "ro_RO" << "1.234,5" << "1.234,5" << true << "1234.5";
+    QTest::newRow("ro: blank grouping") << "ro_RO" << "1 000,50" << "1 000,50" << true << "1000.5";
+    QTest::newRow("en: grouping and point") << "en_US" << "1,234.50" << "1,234.50" << true << "1234.5";
+    QTest::newRow("en: negative") << "en_US" << "-0.01" << "-0.01" << true << "-0.01";
+    QTest::newRow("letters not taken") << "ro_RO" << "12a,5" << "12,5" << true << "12.5";
+    QTest::newRow("hu: zero with a comma") << "hu_HU" << "0,0" << "0,0" << false << "0,0";
+    QTest::newRow("ro: ambiguous comma") << "ro_RO" << "1,500" << "1,500" << false << "1,500";
+    QTest::newRow("ro: third decimal") << "ro_RO" << "12.345" << "12.345" << false << "12.345";
+    QTest::newRow("ro: 15-digit typo") << "ro_RO" << "123456789012345" << "123456789012345" << false
+                                       << "123456789012345";
 }
 
 void TestLineEdits::amountTyping()
@@ -422,6 +439,7 @@ void TestLineEdits::amountTyping()
     QFETCH(QString, typed);
     QFETCH(QString, text);
     QFETCH(bool, passes);
+    QFETCH(QString, stored);
     const QLocale before;
     QLocale::setDefault(QLocale(locale));
     QuorlixMessageRecorder boxes;
@@ -430,7 +448,9 @@ void TestLineEdits::amountTyping()
     QTest::keyClicks(&field, typed);
     QCOMPARE(field.text(), text);
     QCOMPARE(field.verify(), passes);
+    QCOMPARE(field.text(), stored);
     QVERIFY(boxes.isEmpty());
+    QCOMPARE(field.toolTip().isEmpty(), passes);
 }
 
 void TestLineEdits::databaseVerification_data()
@@ -575,6 +595,27 @@ void TestLineEdits::accountLookupWithoutPicker()
     QCOMPARE(edit.text(), QStringLiteral("401"));
 }
 
+// The keyboard refuses a key past the field's length instead of the field
+// cutting the text afterwards.
+void TestLineEdits::keyboardKeepsTheFieldLength()
+{
+    QQuorlixLineEdit edit(QStringLiteral("12345678"), nullptr);
+    edit.setMaxLength(10);
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    ui.answerDialog([](QDialog *d) {
+        auto *keyboard = qobject_cast<QQuorlixKeyboard *>(d);
+        keyboard->inputLine()->end(false);
+        for (int i = 0; i < 3; ++i)
+            keyboard->keys().at(9)->click(); // "9"
+        return int(QDialog::Accepted);
+    });
+    edit.keyboard();
+    QCOMPARE(edit.text(), QStringLiteral("1234567899"));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QStringLiteral("Campul primeste cel mult 10 caractere."));
+}
+
 void TestLineEdits::calculatorLookup_data()
 {
     QTest::addColumn<QString>("formula");
@@ -584,6 +625,9 @@ void TestLineEdits::calculatorLookup_data()
     QTest::newRow("grouping not in the field") << "1200000.5" << "1200000.50" << false;
     QTest::newRow("division by zero") << "1 / 0" << "7" << true;
     QTest::newRow("zero by zero") << "0/0" << "7" << true;
+    QTest::newRow("decimal comma") << "1,5+2" << "3.50" << false;
+    QTest::newRow("half a ban, exactly") << "2.675" << "2.68" << false;
+    QTest::newRow("comma read two ways") << "1,500+2" << "7" << true;
 }
 
 void TestLineEdits::calculatorLookup()
