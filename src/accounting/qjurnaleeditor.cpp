@@ -477,26 +477,31 @@ void QJurnaleEditor::documenteFieldsDialog(bool insert)
         fields.first()->setText(remembered);
     if (fields.size() > 1 && !fields.first()->text().isEmpty())
         fields.at(1)->setFocus();
-    if (QuorlixUi::execDialog(&form) != QDialog::Accepted)
+    bool noCentraliser = false;
+    const bool written = form.execUntil(
+        [&]() {
+            if (!insert)
+                return form.write();
+            readWorkingDate();
+            if (idValue(m_centrId) == 0) {
+                noCentraliser = true;
+                return true;
+            }
+            if (!fields.isEmpty())
+                settings.setValue(QStringLiteral("jurnalt/explicatii"), fields.first()->text());
+            form.setInsertValues({{QStringLiteral("id_centr_doc"), idValue(m_centrId)},
+                                  {QStringLiteral("date_operation"), m_date},
+                                  {QStringLiteral("username"), g_userName}});
+            return form.write();
+        },
+        &m_docSize);
+    if (!written)
         return;
-    m_docSize = form.size();
-    if (insert) {
-        readWorkingDate();
-        if (idValue(m_centrId) == 0) {
-            QuorlixMessage::critical(this, tr("Eroare"), tr("Selectati un centralizator"));
-            return;
-        }
-        if (!fields.isEmpty())
-            settings.setValue(QStringLiteral("jurnalt/explicatii"), fields.first()->text());
-        form.setInsertValues({{QStringLiteral("id_centr_doc"), idValue(m_centrId)},
-                              {QStringLiteral("date_operation"), m_date},
-                              {QStringLiteral("username"), g_userName}});
-        if (form.write())
-            m_docId = form.recordId().toString();
-    } else {
-        form.write();
-        m_docId = id;
+    if (noCentraliser) {
+        QuorlixMessage::critical(this, tr("Eroare"), tr("Selectati un centralizator"));
+        return;
     }
+    m_docId = insert ? form.recordId().toString() : id;
     setModelStatement(m_docModel, noted);
     documenteRefresh(insert ? m_docModel->rowCount() - 1 : row);
 }
@@ -688,26 +693,32 @@ void QJurnaleEditor::operatiiFieldsDialog(bool insert)
         form.lineEdits().first()->setFocus();
     else
         accountEdit->setFocus();
-    if (QuorlixUi::execDialog(&form) != QDialog::Accepted)
+    // A refused or failed save shows the form again with what was typed.
+    const bool saved = form.execUntil(
+        [&]() {
+            QuorlixJournalPostings::OperationWrite write;
+            write.operationId = insert ? QString() : m_opId;
+            write.documentId = m_docId;
+            write.account = accountEdit->text();
+            write.side = insert ? m_newSide : 0;
+            write.date = m_date;
+            write.columns = columns;
+            write.values = form.texts();
+            write.monolithic = m_marks.kind == 0;
+            write.centraliserSide = m_marks.side;
+            QString newId;
+            QuorlixJournalPostings::Failure failure;
+            if (!QuorlixJournalPostings::saveOperation(QuorlixDb::company(), write, &newId, &failure)) {
+                reportFailure(failure.refusal, failure.error);
+                return false;
+            }
+            if (insert)
+                m_opId = newId;
+            return true;
+        },
+        &m_opSize);
+    if (!saved)
         return;
-    m_opSize = form.size();
-
-    QuorlixJournalPostings::OperationWrite write;
-    write.operationId = insert ? QString() : m_opId;
-    write.documentId = m_docId;
-    write.account = accountEdit->text();
-    write.side = insert ? m_newSide : 0;
-    write.date = m_date;
-    write.columns = columns;
-    write.values = form.texts();
-    write.monolithic = m_marks.kind == 0;
-    write.centraliserSide = m_marks.side;
-    QString newId;
-    QuorlixJournalPostings::Failure failure;
-    if (!QuorlixJournalPostings::saveOperation(QuorlixDb::company(), write, &newId, &failure))
-        reportFailure(failure.refusal, failure.error);
-    else if (insert)
-        m_opId = newId;
     if (insert) {
         setModelStatement(m_opModel, m_opStatement);
         operatiiRefresh(m_opModel->rowCount() - 1);

@@ -10,6 +10,8 @@
 #include "quorlix_messages.h"
 #include "quorlix_photos.h"
 #include "quorlix_pontaj.h"
+#include "quorlix_record.h"
+#include "quorlix_salary_check.h"
 #include "quorlix_ui.h"
 
 #include <QAction>
@@ -166,6 +168,16 @@ bool QPontajTab::saveTab()
         QuorlixMessage::critical(this, tr("Eroare"), q.lastError().text() + QLatin1Char(' ') + sql);
         return false;
     }
+    // The server counts changed rows: none may mean the same days or no record.
+    if (q.numRowsAffected() == 0) {
+        QSqlError error;
+        if (!QuorlixRecord::exists(QuorlixDb::company(), QStringLiteral("salar_salarii"), QStringLiteral("id_salar"),
+                                   recordId(), &error)) {
+            QuorlixMessage::critical(this, tr("Eroare"),
+                                     error.isValid() ? error.text() : QuorlixRecord::goneText());
+            return false;
+        }
+    }
     return true;
 }
 
@@ -186,7 +198,15 @@ void QSalarTab::buildTab()
 
 bool QSalarTab::saveTab()
 {
-    return saveCataloguePage();
+    // A new gross or advance is paid only after the salary is computed again.
+    const QStringList changed = changedColumns();
+    QList<QPair<QString, QVariant>> also;
+    for (const QString &input : QuorlixSalaryCheck::inputColumns())
+        if (changed.contains(input, Qt::CaseInsensitive)) {
+            also = {{QuorlixSalaryCheck::flagColumn(), 1}};
+            break;
+        }
+    return saveCataloguePage(also);
 }
 
 namespace {

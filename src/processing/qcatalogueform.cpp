@@ -7,6 +7,7 @@
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
+#include "quorlix_record.h"
 #include "quorlix_ui.h"
 
 #include <QGridLayout>
@@ -168,6 +169,7 @@ bool QCatalogueForm::build(bool insert, const QString &title, const QVariant &id
         for (qsizetype i = 0; i < m_fields.size(); ++i)
             values[i] = QuorlixDetails::valueText(q.value(int(i)));
     }
+    m_loaded = values;
     buildForm(title, values);
     return true;
 }
@@ -181,6 +183,7 @@ bool QCatalogueForm::buildWithValues(const QString &title, const QStringList &va
     QStringList texts = values;
     while (texts.size() < m_fields.size())
         texts << QString();
+    m_loaded = texts;
     buildForm(title, texts);
     return true;
 }
@@ -225,12 +228,45 @@ void QCatalogueForm::buildForm(const QString &title, const QStringList &values)
 
 bool QCatalogueForm::execAndWrite(QSize *size)
 {
-    if (QuorlixUi::execDialog(this) != QDialog::Accepted)
+    // Without a data table the caller writes.
+    const bool writes = !m_tables.data.isEmpty();
+    return execUntil([this, writes] { return (!m_check || m_check(*this)) && (!writes || write()); }, size);
+}
+
+bool QCatalogueForm::execUntil(const std::function<bool()> &write, QSize *size)
+{
+    // A refused or failed write leaves what was typed on the form, shown again.
+    for (;;) {
+        if (QuorlixUi::execDialog(this) != QDialog::Accepted)
+            return false;
+        if (size)
+            *size = this->size();
+        if (write())
+            return true;
+    }
+}
+
+bool QCatalogueForm::changed(int index) const
+{
+    if (index < 0 || index >= m_edits.size())
         return false;
-    if (size)
-        *size = this->size();
-    write();
-    return true;
+    return m_insert || m_edits.at(index)->text() != m_loaded.value(index);
+}
+
+bool QCatalogueForm::changed(const QString &column) const
+{
+    for (qsizetype i = 0; i < m_fields.size(); ++i)
+        if (m_fields.at(i).column.compare(column, Qt::CaseInsensitive) == 0)
+            return changed(int(i));
+    return false;
+}
+
+QString QCatalogueForm::loadedText(const QString &column) const
+{
+    for (qsizetype i = 0; i < m_fields.size(); ++i)
+        if (m_fields.at(i).column.compare(column, Qt::CaseInsensitive) == 0)
+            return m_loaded.value(i);
+    return QString();
 }
 
 bool QCatalogueForm::write()
@@ -251,12 +287,36 @@ bool QCatalogueForm::write()
         }
     }
     for (qsizetype i = 0; i < m_fields.size(); ++i) {
+        // An edit writes only what the user changed: another user's change
+        // to another field of the row stays.
+        if (!m_insert && !changed(int(i)))
+            continue;
         columns << QuorlixDb::quoteIdentifier(m_fields.at(i).column);
         values << m_edits.at(i)->text();
     }
-    if (columns.isEmpty()) {
+    if (m_fields.isEmpty() && m_insertValues.isEmpty()) {
         QuorlixMessage::critical(this, tr("Eroare"), tr("Formularul nu are campuri definite"));
         return false;
+    }
+    const QString owner = m_tables.userColumn.isEmpty() ? QString() : QuorlixDb::quoteIdentifier(m_tables.userColumn) + QStringLiteral("=?");
+    const QVariantList ownerValues = m_tables.userColumn.isEmpty() ? QVariantList() : QVariantList{g_userName};
+    const auto stillThere = [&]() {
+        QSqlError error;
+        if (QuorlixRecord::exists(QuorlixDb::company(), m_tables.data, m_tables.idColumn, m_id, &error, owner,
+                                  ownerValues))
+            return true;
+        if (error.isValid())
+            QuorlixDb::reportError(error, this, tr("Eroare"));
+        else
+            QuorlixMessage::critical(this, tr("Eroare"), QuorlixRecord::goneText());
+        return false;
+    };
+    if (!m_insert && columns.isEmpty()) {
+        // Nothing changed: nothing to write, but a vanished row is still told.
+        if (!stillThere())
+            return false;
+        m_written = true;
+        return true;
     }
     QString sql;
     if (m_insert) {
@@ -277,6 +337,9 @@ bool QCatalogueForm::write()
         reportFailure(q, sql);
         return false;
     }
+    // The server counts changed rows: none may mean the same values or no row.
+    if (!m_insert && q.numRowsAffected() == 0 && !stillThere())
+        return false;
     if (m_insert && q.numRowsAffected() != 0) {
         const QString lid = QStringLiteral("SELECT last_insert_id() AS lid");
         QSqlQuery last(QuorlixDb::company());

@@ -8,6 +8,7 @@
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
+#include "quorlix_record.h"
 #include "quorlix_widget_util.h"
 
 #include <QGridLayout>
@@ -133,18 +134,73 @@ void QRecordBaseTab::buildCataloguePage(const CataloguePage &page, const FieldFa
     layout->addStretch(1);
 }
 
-bool QRecordBaseTab::saveCataloguePage()
+QStringList QRecordBaseTab::changedColumns() const
 {
-    if (m_fields.isEmpty() || !m_recordFound)
+    QStringList columns;
+    for (int i = 0; i < m_fields.size() && i < m_editList.size(); ++i)
+        if (m_editList.at(i)->text() != m_values.value(i))
+            columns << m_fields.at(i).column;
+    return columns;
+}
+
+QQuorlixLineEdit *QRecordBaseTab::editFor(const QString &column) const
+{
+    for (int i = 0; i < m_fields.size() && i < m_editList.size(); ++i)
+        if (m_fields.at(i).column.compare(column, Qt::CaseInsensitive) == 0)
+            return m_editList.at(i);
+    return nullptr;
+}
+
+QString QRecordBaseTab::loadedText(const QString &column) const
+{
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (m_fields.at(i).column.compare(column, Qt::CaseInsensitive) == 0)
+            return m_values.value(i);
+    return QString();
+}
+
+bool QRecordBaseTab::saveCataloguePage(const QList<QPair<QString, QVariant>> &also)
+{
+    if (m_fields.isEmpty())
         return true;
+    if (!m_recordFound) {
+        // Deleted before the dialog opened: nothing here can be saved.
+        QuorlixMessage::critical(this, tr("Eroare"), QuorlixRecord::goneText());
+        return false;
+    }
+    // Only the fields the user changed: another user's change to another
+    // field of the record stays.
     QStringList assignments;
     QVariantList values;
+    QStringList written;
     for (int i = 0; i < m_fields.size(); ++i) {
-        assignments << QuorlixDb::quoteIdentifier(m_fields.at(i).column) + QStringLiteral("=?");
         const QString text = m_editList.at(i)->text();
+        if (text == m_values.value(i))
+            continue;
+        assignments << QuorlixDb::quoteIdentifier(m_fields.at(i).column) + QStringLiteral("=?");
         // An empty optional date is no date, not the zero date.
         const bool noDate = text.isEmpty() && m_fields.at(i).letter() == QLatin1Char('w');
         values << (noDate ? QVariant() : QVariant(text));
+        written << text;
+    }
+    const auto stillThere = [this]() {
+        QSqlError error;
+        if (QuorlixRecord::exists(QuorlixDb::company(), m_page.dataTable, m_page.keyColumn, m_recordId, &error))
+            return true;
+        if (error.isValid())
+            QuorlixDb::reportError(error, this, tr("Eroare"));
+        else
+            QuorlixMessage::critical(this, tr("Eroare"), QuorlixRecord::goneText());
+        return false;
+    };
+    if (assignments.isEmpty())
+        return stillThere();
+    for (const auto &extra : also) {
+        const QString column = QuorlixDb::quoteIdentifier(extra.first);
+        if (column.isEmpty())
+            continue;
+        assignments << column + QStringLiteral("=?");
+        values << extra.second;
     }
     values << m_recordId;
     const QString key = QuorlixDb::quoteIdentifier(m_page.keyColumn);
@@ -156,6 +212,12 @@ bool QRecordBaseTab::saveCataloguePage()
         reportFailure(q, sql);
         return false;
     }
+    // The server counts changed rows: none may mean the same values or no row.
+    if (q.numRowsAffected() == 0 && !stillThere())
+        return false;
+    // What is stored now is what a later save compares with.
+    for (int i = 0; i < m_fields.size(); ++i)
+        m_values[i] = m_editList.at(i)->text();
     return true;
 }
 
@@ -241,6 +303,8 @@ FormResult runForm(QWidget *parent, const RowForm &shape, bool insert, const QSt
         return result;
     if (!shape.insertValues.isEmpty())
         form.setInsertValues(shape.insertValues);
+    if (shape.check)
+        form.setWriteCheck(shape.check);
     QSettings settings = shape.namedSettings ? QSettings(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2"))
                                              : QSettings();
     QSize size = settings.value(shape.sizeKey, shape.defaultSize).toSize();
@@ -254,18 +318,19 @@ FormResult runForm(QWidget *parent, const RowForm &shape, bool insert, const QSt
     return result;
 }
 
-void editRow(QWidget *page, QTableView *view, const RowForm &shape, bool insert, const QString &title,
-             const std::function<void(int)> &reload)
+FormResult editRow(QWidget *page, QTableView *view, const RowForm &shape, bool insert, const QString &title,
+                   const std::function<void(int)> &reload)
 {
     const int row = view->currentIndex().isValid() ? view->currentIndex().row() : 0;
     QVariant id = currentId(view);
     const FormResult result = runForm(page, shape, insert, title, id);
     if (!result.accepted)
-        return;
+        return result;
     if (insert && result.written)
         id = result.id;
     reload(-1);
     selectAfterForm(view, id, result.written, row);
+    return result;
 }
 
 QString refusedColumn(const QList<QCatalogueForm::Field> &fields, const QStringList &columns)

@@ -113,10 +113,10 @@ void TestSalarEditor::insertStatement()
 {
     const QSalarEditor::Insert insert = QSalarEditor::insertStatement(
         {"id_personal", "functia", "id_salar_grupa", "salar_brut"}, {"Pop Ion", "Sofer", "Muncitori", "2500"});
-    QCOMPARE(insert.sql, QStringLiteral("INSERT INTO salar_salarii (id_personal, id_salar_grupa, `functia`, `salar_brut`) "
-                                        "VALUES ((SELECT id_personal FROM salar_personal WHERE "
+    QCOMPARE(insert.sql, QStringLiteral("INSERT INTO salar_salarii (id_personal, id_salar_grupa, `functia`, `salar_brut`, "
+                                        "de_recalculat) VALUES ((SELECT id_personal FROM salar_personal WHERE "
                                         "CONCAT(nume_personal,' ',prenume_personal)=?),(SELECT id_salar_grupa FROM "
-                                        "salar_grupe WHERE name_salar_grupa=?),?,?)"));
+                                        "salar_grupe WHERE name_salar_grupa=?),?,?,1)"));
     QCOMPARE(insert.values, (QVariantList{"Pop Ion", "Muncitori", "Sofer", "2500"}));
     QVERIFY(exec(insert.sql, insert.values));
     QCOMPARE(value(QStringLiteral("SELECT CONCAT_WS('|', id_personal, id_salar_grupa, functia, salar_brut) FROM salar_salarii"))

@@ -1,0 +1,37 @@
+#include "quorlix_record.h"
+
+#include "quorlix_db.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+
+namespace QuorlixRecord {
+
+bool exists(const QSqlDatabase &db, const QString &table, const QString &keyColumn, const QVariant &key,
+            QSqlError *error, const QString &extra, const QVariantList &extraValues)
+{
+    const QString t = QuorlixDb::quoteIdentifier(table);
+    const QString k = QuorlixDb::quoteIdentifier(keyColumn);
+    if (t.isEmpty() || k.isEmpty())
+        return false;
+    QString sql = QStringLiteral("SELECT 1 FROM ") + t + QStringLiteral(" WHERE ") + k + QStringLiteral("=?");
+    if (!extra.isEmpty())
+        sql += QStringLiteral(" AND ") + extra;
+    QSqlQuery q(db);
+    if (!QuorlixDb::exec(q, sql, QVariantList{key} + extraValues)) {
+        if (error)
+            *error = q.lastError();
+        return false;
+    }
+    return q.next();
+}
+
+QString goneText()
+{
+    return QCoreApplication::translate("QuorlixRecord",
+                                       "Inregistrarea a fost stearsa intre timp (de alt utilizator): ce ati scris "
+                                       "nu a fost salvat.\nFormularul ramane deschis cu datele scrise; "
+                                       "inchideti-l cu Cancel.");
+}
+
+} // namespace QuorlixRecord
