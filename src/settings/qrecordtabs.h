@@ -55,6 +55,12 @@ public:
     const QStringList &values() const { return m_values; }
     // Whether the record's row was read (a page of a vanished record saves nothing).
     bool recordFound() const { return m_recordFound; }
+    // The columns whose field differs from what was read (or last saved).
+    QStringList changedColumns() const;
+    // The field of a column, null when the page has none.
+    QQuorlixLineEdit *editFor(const QString &column) const;
+    // The text a column's field held when read (or last saved).
+    QString loadedText(const QString &column) const;
 
     // The letters of the catalogue pages: C account, D required date, E
     // evaluation type, S non-empty text (tool tip), Y read-only bold amount,
@@ -76,12 +82,6 @@ protected:
     // fields writes nothing. False after the "Eroare" box: the driver's text
     // and the statement, or the record gone (deleted meanwhile).
     bool saveCataloguePage(const QList<QPair<QString, QVariant>> &also = {});
-    // The columns whose field differs from what was read (or last saved).
-    QStringList changedColumns() const;
-    // The field of a column, null when the page has none.
-    QQuorlixLineEdit *editFor(const QString &column) const;
-    // The text a column's field held when read (or last saved).
-    QString loadedText(const QString &column) const;
     void reportFailure(const QSqlQuery &query, const QString &sql);
 
 private:

@@ -98,7 +98,9 @@ void QPersonalLineEdit::doSearch()
 {
     QuorlixChooser::Spec spec;
     spec.sql = QStringLiteral("SELECT id_personal, nume_personal, prenume_personal, cod_numeric_personal  "
-                              "FROM salar_personal WHERE nume_personal REGEXP ? ORDER BY nume_personal, prenume_personal");
+                              "FROM salar_personal WHERE CONCAT(nume_personal, ' ', prenume_personal) REGEXP ? "
+                              "ORDER BY nume_personal, prenume_personal, cod_numeric_personal");
+    // The whole name as the field shows it (a surname alone matches too).
     spec.values = {QuorlixChooser::startsWithPattern(text())};
     spec.headers = {QObject::tr("ID"), QObject::tr("Nume"), QObject::tr("Prenume"), QObject::tr("CNP")};
     spec.okText = tr("OK");

@@ -3,7 +3,11 @@
 #include "dbf_loader.h"
 #include "qquorlixsqlmodel.h"
 #include "qquorlixtableview.h"
+#include "qprelucrari.h"
 #include "qsalareditor.h"
+#include "qsalarexport.h"
+#include "qsalarpages.h"
+#include "qpayrolllineedits.h"
 #include "quorlix_data.h"
 #include "quorlix_messages.h"
 #include "quorlix_ui.h"
@@ -42,6 +46,8 @@ private Q_SLOTS:
     void importMissingFileRunsNothing();
     void importKeepsWhatTheFileLeavesEmpty();
     void exportReadBack();
+    void changedSinceComputedIsNotPaid();
+    void sameNameChosenByCnp();
 
 private:
     bool exec(const QString &sql, const QVariantList &values = {});
@@ -362,6 +368,142 @@ void TestSalarEditor::exportReadBack()
                    {m_company.user})
                  .toInt(),
              0);
+}
+
+// The advance goes from 500 to 1,500 in the record dialog: until the salary is
+// computed again neither the bank transfer nor the listings take the old net
+// unasked; after the computation the transfer pays the new rest. By hand
+// (February 2026, minimum wage 4,050): gross 4,500 with two dependants nets
+// 2,736, so 2,236 before the change and 1,236 after it.
+void TestSalarEditor::changedSinceComputedIsNotPaid()
+{
+    QVERIFY(exec(QStringLiteral("UPDATE salar_valori SET valoare=4050 WHERE cod_valoare='SALMIN'")));
+    QVERIFY(exec(QStringLiteral("UPDATE salar_personal SET iban_bcr='RO49RNCB0001' WHERE id_personal=1")));
+    QVERIFY(exec(QStringLiteral("DELETE FROM salar_intretinute")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO salar_intretinute (id_personal, nume_intretinut, "
+                                "cod_numeric_personal_intretinut) VALUES (1, 'Copil', '5100101000010'), "
+                                "(1, 'Copil', '6100101000018')")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO salar_salarii (id_salar, id_personal, id_salar_grupa, functia, salar_brut, "
+                                "avans) VALUES (31, 1, 50, 'Sofer', 4500, 500)")));
+    const auto compute = [] {
+        QuorlixMessageRecorder boxes;
+        QPrelucrariSalarii engine;
+        return !engine.runProcessing(1, QStringLiteral("21.01"), QString()) && boxes.isEmpty();
+    };
+    QVERIFY(compute());
+    const QString rest = QStringLiteral("SELECT CONCAT(rest_de_plata, '/', de_recalculat) FROM salar_salarii "
+                                        "WHERE id_salar=31");
+    QCOMPARE(value(rest).toString(), QStringLiteral("2236.00/0"));
+
+    {
+        QuorlixMessageRecorder boxes;
+        QSalarTabDialog dialog(QStringLiteral("31"));
+        QSalarTab *salarii = nullptr;
+        for (QSettingsBaseTab *p : dialog.pages())
+            if (auto *page = qobject_cast<QSalarTab *>(p); page && page->editFor(QStringLiteral("avans")))
+                salarii = page;
+        QVERIFY(salarii);
+        salarii->editFor(QStringLiteral("avans"))->setText(QStringLiteral("1500"));
+        dialog.verifyQuorlixInputLines();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(value(rest).toString(), QStringLiteral("2236.00/1"));
+
+    QTemporaryDir dir;
+    QSalarEditor editor(QStringLiteral("Salarii"));
+    QSignalSpy opened(&editor, &QSalarEditor::showDbf);
+    editor.listView()->selectAll();
+    const auto exportAll = [&](QuorlixUiRecorder *ui) {
+        ui->answerDialog([&](QDialog *d) {
+            d->findChild<QListWidget *>()->setCurrentRow(0);
+            d->findChild<QLineEdit *>(QStringLiteral("savepath"))->setText(dir.path());
+            d->findChild<QCheckBox *>()->setChecked(true);
+            d->accept();
+            return d->result();
+        });
+        QVERIFY(QMetaObject::invokeMethod(&editor, "exportSalar"));
+    };
+    {
+        // Refused before anything is asked or written, naming the employee.
+        QuorlixMessageRecorder boxes;
+        QuorlixUiRecorder ui;
+        exportAll(&ui);
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY(boxes.last().text.contains(QStringLiteral("Pop Ion (CNP 1800101000011)")));
+        QVERIFY(ui.requests().isEmpty());
+        QCOMPARE(opened.count(), 0);
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+
+        // The writer itself refuses the same records.
+        boxes.clear();
+        QSalarExport writer;
+        const int file = value(QStringLiteral("SELECT id_files FROM quorlix.salar_export_files WHERE code_files='0101'"))
+                             .toInt();
+        QVERIFY(writer.exportFile(QStringLiteral("(31)"), file).isEmpty());
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY(boxes.last().text.contains(QStringLiteral("Pop Ion")));
+
+        // The listings ask; No lists nothing.
+        boxes.clear();
+        boxes.queueAnswer(QMessageBox::No);
+        QSignalSpy listed(&editor, &QSalarEditor::showList);
+        QVERIFY(QMetaObject::invokeMethod(&editor, "listSalar"));
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().kind, QuorlixMessage::Question);
+        QVERIFY(boxes.last().text.contains(QStringLiteral("Pop Ion")));
+        QCOMPARE(listed.count(), 0);
+    }
+
+    QVERIFY(compute());
+    QCOMPARE(value(rest).toString(), QStringLiteral("1236.00/0"));
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    exportAll(&ui);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QCOMPARE(opened.count(), 1);
+    const DbfLoadResult loaded = DbfLoader::load(opened.first().first().toString(), QuorlixDb::company());
+    QVERIFY2(loaded.ok, qPrintable(loaded.error));
+    QCOMPARE(value(QStringLiteral("SELECT GROUP_CONCAT(FORMAT(suma, 2)) FROM `") + loaded.dataTable + QStringLiteral("`"))
+                 .toString(),
+             QStringLiteral("1,236.00"));
+    QVERIFY(exec(QStringLiteral("DELETE FROM salar_intretinute")));
+}
+
+// Two employees named Pop Ion: the add form takes neither by name alone, and
+// names the two by CNP; the one chosen from the list gets the record.
+void TestSalarEditor::sameNameChosenByCnp()
+{
+    QVERIFY(exec(QStringLiteral("INSERT INTO salar_personal (id_personal, nume_personal, prenume_personal, "
+                                "cod_numeric_personal) VALUES (3, 'Pop', 'Ion', '1800101000026')")));
+    QSalarEditor editor(QStringLiteral("Salarii"));
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    ui.answerDialog([&](QDialog *d) {
+        d->findChild<QLineEdit *>(QStringLiteral("id_personal"))->setText(QStringLiteral("Pop Ion"));
+        d->findChild<QLineEdit *>(QStringLiteral("id_salar_grupa"))->setText(QStringLiteral("Muncitori"));
+        d->findChild<QLineEdit *>(QStringLiteral("salar_brut"))->setText(QStringLiteral("2500"));
+        QMetaObject::invokeMethod(d, "verifyQuorlixInputLines");
+        // Refused: the user picks the second one from the list.
+        const bool refused = d->result() != QDialog::Accepted;
+        QuorlixUiRecorder chooser;
+        chooser.answerDialog([](QDialog *list) {
+            auto *view = list->findChild<QTableView *>();
+            for (int r = 0; view && r < view->model()->rowCount(); ++r)
+                if (view->model()->index(r, 0).data().toInt() == 3)
+                    view->selectRow(r);
+            return int(QDialog::Accepted);
+        });
+        d->findChild<QPersonalLineEdit *>(QStringLiteral("id_personal"))->doSearch();
+        QMetaObject::invokeMethod(d, "verifyQuorlixInputLines");
+        return refused ? d->result() : int(QDialog::Rejected);
+    });
+    QVERIFY(QMetaObject::invokeMethod(&editor, "insertSalar"));
+    QVERIFY(boxes.count() >= 1);
+    QVERIFY(boxes.boxes().first().text.contains(QStringLiteral("CNP 1800101000011 (marca 1)")));
+    QVERIFY(boxes.boxes().first().text.contains(QStringLiteral("CNP 1800101000026 (marca 3)")));
+    QCOMPARE(value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(id_personal, '/', de_recalculat)) FROM salar_salarii"))
+                 .toString(),
+             QStringLiteral("3/1"));
 }
 
 QTEST_MAIN(TestSalarEditor)
