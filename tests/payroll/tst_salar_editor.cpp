@@ -6,6 +6,7 @@
 #include "qprelucrari.h"
 #include "qsalareditor.h"
 #include "qsalarexport.h"
+#include "qpersonaltabdialog.h"
 #include "qsalarpages.h"
 #include "qpayrolllineedits.h"
 #include "quorlix_data.h"
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void exportReadBack();
     void changedSinceComputedIsNotPaid();
     void sameNameChosenByCnp();
+    void doubledDependantCountsOnce();
 
 private:
     bool exec(const QString &sql, const QVariantList &values = {});
@@ -382,7 +384,7 @@ void TestSalarEditor::changedSinceComputedIsNotPaid()
     QVERIFY(exec(QStringLiteral("DELETE FROM salar_intretinute")));
     QVERIFY(exec(QStringLiteral("INSERT INTO salar_intretinute (id_personal, nume_intretinut, "
                                 "cod_numeric_personal_intretinut) VALUES (1, 'Copil', '5100101000010'), "
-                                "(1, 'Copil', '6100101000018')")));
+                                "(1, 'Copil', '6100101000012')")));
     QVERIFY(exec(QStringLiteral("INSERT INTO salar_salarii (id_salar, id_personal, id_salar_grupa, functia, salar_brut, "
                                 "avans) VALUES (31, 1, 50, 'Sofer', 4500, 500)")));
     const auto compute = [] {
@@ -504,6 +506,47 @@ void TestSalarEditor::sameNameChosenByCnp()
     QCOMPARE(value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(id_personal, '/', de_recalculat)) FROM salar_salarii"))
                  .toString(),
              QStringLiteral("3/1"));
+}
+
+// The same dependant entered twice is refused, so the computation counts two
+// persons: gross 3,000 below the minimum wage of 4,050, two dependants give
+// 30 % of it, 1,215, and a tax of 74 (three would wrongly give 1,417 and 53).
+// Each dependant added marks the record not yet computed again.
+void TestSalarEditor::doubledDependantCountsOnce()
+{
+    QVERIFY(exec(QStringLiteral("UPDATE salar_valori SET valoare=4050 WHERE cod_valoare='SALMIN'")));
+    QVERIFY(exec(QStringLiteral("DELETE FROM salar_intretinute")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO salar_salarii (id_salar, id_personal, id_salar_grupa, salar_brut, "
+                                "data_validare) VALUES (41, 1, 50, 3000, '2026-02-28'), "
+                                "(42, 1, 50, 3000, '2026-01-31')")));
+    QIntretinuteTab tab(QStringLiteral("1"), QString());
+    QuorlixMessageRecorder boxes;
+    for (const QString cnp : {QStringLiteral("5100101000010"), QStringLiteral("6100101000012"),
+                              QStringLiteral("5100101000010"), QStringLiteral("12")}) {
+        QuorlixUiRecorder ui;
+        ui.answerDialog([&](QDialog *form) {
+            form->findChild<QLineEdit *>(QStringLiteral("nume_intretinut"))->setText(QStringLiteral("Pop"));
+            form->findChild<QLineEdit *>(QStringLiteral("prenume_intretinut"))->setText(QStringLiteral("Copil"));
+            form->findChild<QLineEdit *>(QStringLiteral("cod_numeric_personal_intretinut"))->setText(cnp);
+            return int(QDialog::Accepted);
+        });
+        tab.intretinuteInsert();
+    }
+    QCOMPARE(boxes.count(), 2);
+    QVERIFY(boxes.boxes().at(0).text.contains(QStringLiteral("Pop Copil")));
+    QVERIFY(boxes.boxes().at(1).text.contains(QStringLiteral("13 cifre")));
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_intretinute WHERE id_personal=1")).toInt(), 2);
+    // February's record (the payroll month) is marked, January's stays as computed.
+    QCOMPARE(value(QStringLiteral("SELECT GROUP_CONCAT(de_recalculat ORDER BY id_salar) FROM salar_salarii")).toString(),
+             QStringLiteral("1,0"));
+
+    QPrelucrariSalarii engine;
+    QVERIFY(!engine.runProcessing(1, QStringLiteral("21.01"), QString()));
+    QCOMPARE(value(QStringLiteral("SELECT CONCAT_WS('|', persoane_intretinere, deducere_personala, impozit_salar, "
+                                  "de_recalculat) FROM salar_salarii WHERE id_salar=41"))
+                 .toString(),
+             QStringLiteral("2|1215.00|74.00|0"));
+    QVERIFY(exec(QStringLiteral("DELETE FROM salar_intretinute")));
 }
 
 QTEST_MAIN(TestSalarEditor)
