@@ -9,6 +9,7 @@
 #include "quorlix_accounting_hooks.h"
 #include "quorlix_data.h"
 #include "quorlix_db.h"
+#include "quorlix_working_date.h"
 #include "quorlix_globals.h"
 #include "quorlix_journal_postings.h"
 #include "quorlix_messages.h"
@@ -458,6 +459,9 @@ void QJurnaleEditor::documenteFieldsDialog(bool insert)
     const QModelIndex current = m_docView->currentIndex();
     const int row = current.isValid() ? current.row() : -1;
     const QString id = row >= 0 ? m_docModel->index(row, 3).data().toString() : QString();
+    // A new document takes the day shown: changed by another run, the user chooses.
+    if (insert && !QuorlixWorkingDate::confirm(this))
+        return;
     if (!insert) {
         if (id.isEmpty())
             return;
@@ -659,6 +663,8 @@ void QJurnaleEditor::operatiiFieldsDialog(bool insert)
     }
     const int row = takeCurrentOperation();
     if (!insert && (m_opId.isEmpty() || !canChangeOperation(m_opId, tr("Document inchis nu puteti edita"))))
+        return;
+    if (insert && !QuorlixWorkingDate::confirm(this))
         return;
     QString account;
     if (!insert) {
