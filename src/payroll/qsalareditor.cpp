@@ -636,6 +636,32 @@ void QSalarEditor::exportSalar()
             Q_EMIT showDbf(file);
 }
 
+void QSalarEditor::tellSharedCnps()
+{
+    // The import matches by CNP: a code several employees hold names no one,
+    // so its lines were left out (see "20.01"); the user hears which.
+    QSqlQuery q(QuorlixDb::company());
+    if (!QuorlixDb::exec(q, QStringLiteral("SELECT p.cod_numeric_personal, GROUP_CONCAT(CONCAT(p.nume_personal, ' ', "
+                                           "p.prenume_personal, ' (marca ', p.id_personal, ')') ORDER BY p.id_personal "
+                                           "SEPARATOR ', ') FROM salar_personal p WHERE p.cod_numeric_personal<>'' "
+                                           "AND p.cod_numeric_personal IN (SELECT CONVERT(TRIM(cnp) USING utf8mb4) COLLATE utf8mb4_unicode_ci FROM d_salarii "
+                                           "UNION SELECT CONVERT(TRIM(cnp) USING utf8mb4) COLLATE utf8mb4_unicode_ci FROM d_personal) "
+                                           "GROUP BY p.cod_numeric_personal "
+                                           "HAVING COUNT(*)>1 ORDER BY p.cod_numeric_personal"))) {
+        QuorlixDb::reportError(q.lastError(), this, tr("Eroare"));
+        return;
+    }
+    QStringList shared;
+    while (q.next())
+        shared << tr("CNP %1: %2").arg(q.value(0).toString(), q.value(1).toString());
+    if (!shared.isEmpty())
+        QuorlixMessage::warning(this, tr("Import din alte aplicatii"),
+                                tr("Aceste CNP-uri le au mai multi salariati, deci nu se stie cui apartin liniile "
+                                   "din fisiere; ele nu au fost importate:\n%1\n\nCorectati CNP-urile in fisa "
+                                   "salariatilor si importati din nou.")
+                                    .arg(shared.join(QLatin1Char('\n'))));
+}
+
 void QSalarEditor::validateSalar()
 {
 }
@@ -688,6 +714,7 @@ void QSalarEditor::importSalar()
         if (loaded) {
             QPrelucrariSalarii engine;
             engine.runProcessing(1, QStringLiteral("20.01"), QString());
+            tellSharedCnps();
         }
         setStatement(statement);
         refresh(0);

@@ -80,6 +80,8 @@ private:
     // Whether a selected record changed since its computation stops the
     // command: refused, or asked (`ask`) naming the employees.
     bool changedSinceComputed(const QString &ids, bool ask);
+    // After an import: the CNPs of the files that several employees hold.
+    void tellSharedCnps();
     void refreshTotal();
     void emitEmpty();
     int rowOf(const QString &id) const;

@@ -50,6 +50,7 @@ private Q_SLOTS:
     void changedSinceComputedIsNotPaid();
     void sameNameChosenByCnp();
     void doubledDependantCountsOnce();
+    void importNamesSharedCnp();
 
 private:
     bool exec(const QString &sql, const QVariantList &values = {});
@@ -521,7 +522,7 @@ void TestSalarEditor::doubledDependantCountsOnce()
                                 "(42, 1, 50, 3000, '2026-01-31')")));
     QIntretinuteTab tab(QStringLiteral("1"), QString());
     QuorlixMessageRecorder boxes;
-    for (const QString cnp : {QStringLiteral("5100101000010"), QStringLiteral("6100101000012"),
+    for (const QString &cnp : {QStringLiteral("5100101000010"), QStringLiteral("6100101000012"),
                               QStringLiteral("5100101000010"), QStringLiteral("12")}) {
         QuorlixUiRecorder ui;
         ui.answerDialog([&](QDialog *form) {
@@ -547,6 +548,31 @@ void TestSalarEditor::doubledDependantCountsOnce()
                  .toString(),
              QStringLiteral("2|1215.00|74.00|0"));
     QVERIFY(exec(QStringLiteral("DELETE FROM salar_intretinute")));
+}
+
+// A CNP two stored employees hold (left by older data): the import links it
+// to neither, adds no salary for it and names both; the others come in.
+void TestSalarEditor::importNamesSharedCnp()
+{
+    QVERIFY(exec(QStringLiteral("INSERT INTO salar_personal (id_personal, nume_personal, prenume_personal, "
+                                "cod_numeric_personal) VALUES (3, 'Popa', 'Ionel', '1800101000011')")));
+    QTemporaryDir dir;
+    QVERIFY(writeTarvis(dir.path()));
+    QSalarEditor editor(QStringLiteral("Salarii"));
+    QuorlixMessageRecorder boxes;
+    runImport(&editor, dir.path(), &boxes);
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY2(boxes.last().text.contains(QStringLiteral("CNP 1800101000011: Pop Ion (marca 1), Popa Ionel (marca 3)")),
+             qPrintable(boxes.last().text));
+    QCOMPARE(value(QStringLiteral("SELECT GROUP_CONCAT(p.nume_personal ORDER BY p.nume_personal) FROM salar_salarii s "
+                                  "JOIN salar_personal p ON p.id_personal=s.id_personal"))
+                 .toString(),
+             QStringLiteral("Nou"));
+    // Neither name was overwritten by the file's.
+    QCOMPARE(value(QStringLiteral("SELECT GROUP_CONCAT(nume_personal ORDER BY id_personal) FROM salar_personal "
+                                  "WHERE id_personal IN (1, 3)"))
+                 .toString(),
+             QStringLiteral("Pop,Popa"));
 }
 
 QTEST_MAIN(TestSalarEditor)
