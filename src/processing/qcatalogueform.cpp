@@ -253,20 +253,12 @@ bool QCatalogueForm::changed(int index) const
     return m_insert || m_edits.at(index)->text() != m_loaded.value(index);
 }
 
-bool QCatalogueForm::changed(const QString &column) const
+int QCatalogueForm::fieldIndex(const QList<Field> &fields, const QString &column)
 {
-    for (qsizetype i = 0; i < m_fields.size(); ++i)
-        if (m_fields.at(i).column.compare(column, Qt::CaseInsensitive) == 0)
-            return changed(int(i));
-    return false;
-}
-
-QString QCatalogueForm::loadedText(const QString &column) const
-{
-    for (qsizetype i = 0; i < m_fields.size(); ++i)
-        if (m_fields.at(i).column.compare(column, Qt::CaseInsensitive) == 0)
-            return m_loaded.value(i);
-    return QString();
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        if (fields.at(i).column.compare(column, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
 }
 
 bool QCatalogueForm::write()
@@ -361,10 +353,7 @@ QString QCatalogueForm::ownerCondition() const
 
 QQuorlixLineEdit *QCatalogueForm::lineEdit(const QString &column) const
 {
-    for (qsizetype i = 0; i < m_fields.size(); ++i)
-        if (m_fields.at(i).column.compare(column, Qt::CaseInsensitive) == 0)
-            return m_edits.at(i);
-    return nullptr;
+    return m_edits.value(fieldIndex(m_fields, column), nullptr);
 }
 
 QStringList QCatalogueForm::texts() const

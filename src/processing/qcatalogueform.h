@@ -95,9 +95,8 @@ public:
     bool write();
     // Whether the field's text differs from what was read.
     bool changed(int index) const;
-    bool changed(const QString &column) const;
-    // The text the field held when the form was built.
-    QString loadedText(const QString &column) const;
+    // The position of `column` (no case) among `fields`, -1 when none.
+    static int fieldIndex(const QList<Field> &fields, const QString &column);
 
     bool isInsert() const { return m_insert; }
     bool written() const { return m_written; }

@@ -186,12 +186,17 @@ bool QCatalogueSettingsTab::saveTab()
     QStringList assignments;
     QVariantList values;
     for (int i = 0; i < m_fields.size(); ++i) {
-        assignments << QuorlixDb::quoteIdentifier(m_fields.at(i).column) + QStringLiteral("=?");
         const QString text = m_edits.at(i)->text();
+        // Only what the user changed: another user's change to another field stays.
+        if (text == m_values.value(i))
+            continue;
+        assignments << QuorlixDb::quoteIdentifier(m_fields.at(i).column) + QStringLiteral("=?");
         // An empty optional date is no date, not the zero date.
         const bool noDate = text.isEmpty() && m_fields.at(i).type.startsWith(QLatin1Char('w'));
         values << (noDate ? QVariant() : QVariant(text));
     }
+    if (assignments.isEmpty())
+        return true;
     const QString sql = QStringLiteral("UPDATE ") + detaliiTable + QStringLiteral(", ") + configTable
                         + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "));
     QSqlQuery q(QuorlixDb::company());
@@ -199,6 +204,8 @@ bool QCatalogueSettingsTab::saveTab()
         reportFailure(q, sql);
         return false;
     }
+    for (int i = 0; i < m_fields.size() && i < m_values.size(); ++i)
+        m_values[i] = m_edits.at(i)->text();
     return true;
 }
 

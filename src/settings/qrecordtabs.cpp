@@ -145,18 +145,12 @@ QStringList QRecordBaseTab::changedColumns() const
 
 QQuorlixLineEdit *QRecordBaseTab::editFor(const QString &column) const
 {
-    for (int i = 0; i < m_fields.size() && i < m_editList.size(); ++i)
-        if (m_fields.at(i).column.compare(column, Qt::CaseInsensitive) == 0)
-            return m_editList.at(i);
-    return nullptr;
+    return m_editList.value(QCatalogueForm::fieldIndex(m_fields, column), nullptr);
 }
 
 QString QRecordBaseTab::loadedText(const QString &column) const
 {
-    for (int i = 0; i < m_fields.size(); ++i)
-        if (m_fields.at(i).column.compare(column, Qt::CaseInsensitive) == 0)
-            return m_values.value(i);
-    return QString();
+    return m_values.value(QCatalogueForm::fieldIndex(m_fields, column));
 }
 
 bool QRecordBaseTab::saveCataloguePage(const QList<QPair<QString, QVariant>> &also)
