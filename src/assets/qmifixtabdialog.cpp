@@ -116,6 +116,9 @@ QString QMifixTab::fieldsRefusal(const QQuorlixLineEdit *value, const QQuorlixLi
 
 bool QMifixTab::checkPage()
 {
+    // A record gone meanwhile is told as such by the save.
+    if (!recordFound())
+        return true;
     const QString refusal = fieldsRefusal(editFor(QStringLiteral("valoare_intrare")),
                                           editFor(QStringLiteral("durata_normata")));
     if (!refusal.isEmpty())

@@ -398,11 +398,18 @@ void TestMifixForms::recordDialogPages()
     QVERIFY(settings.contains(QStringLiteral("mifixconfig/spsize1")));
     QCOMPARE(settings.value(QStringLiteral("mifixconfig/currenttab")).toInt(), 0);
 
-    // An asset that is gone: empty fields, and OK writes nothing.
+    // An asset that is gone: empty fields; its page writes nothing and says so.
     QMifixTabDialog gone(QStringLiteral("999999"));
     auto *name = gone.pages().at(0)->findChild<QLineEdit *>(QStringLiteral("denumire_mifix"));
     QVERIFY(name);
     QCOMPARE(name->text(), QString());
+    const int assets = scalar(QStringLiteral("SELECT COUNT(*) FROM mifix_mifix")).toInt();
+    QuorlixMessageRecorder boxes;
+    name->setText(QStringLiteral("Birou nou"));
+    QVERIFY(gone.pages().at(0)->checkPage());
+    QVERIFY(!gone.pages().at(0)->saveTab());
+    QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("stearsa")));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM mifix_mifix")).toInt(), assets);
 }
 
 void TestMifixForms::impossibleDurationOrValue_data()
