@@ -247,8 +247,9 @@ QSalarTabDialog::QSalarTabDialog(const QString &idSalar, QWidget *parent)
     if (m_idPersonal.isValid())
         photoLabel()->setPixmap(QuorlixPhotos::employeePicture(m_idPersonal));
 
-    QString surname, firstName, function;
-    if (!QuorlixDb::exec(q, QStringLiteral("SELECT nume_personal,prenume_personal, name_salar_grupa, functia "
+    QString surname, firstName, function, cnp;
+    if (!QuorlixDb::exec(q, QStringLiteral("SELECT nume_personal,prenume_personal, name_salar_grupa, functia, "
+                                           "cod_numeric_personal "
                                            "FROM salar_personal, salar_salarii, salar_grupe "
                                            "WHERE salar_personal.id_personal=salar_salarii.id_personal "
                                            "AND salar_grupe.id_salar_grupa=salar_salarii.id_salar_grupa "
@@ -259,11 +260,14 @@ QSalarTabDialog::QSalarTabDialog(const QString &idSalar, QWidget *parent)
         surname = q.value(0).toString();
         firstName = q.value(1).toString();
         function = q.value(3).toString();
+        cnp = q.value(4).toString();
     }
+    // Namesakes are told apart by their CNP.
     headerLabel()->setText(QStringLiteral("<h2><font color='red'>") + surname.toHtmlEscaped() + QLatin1Char(' ')
                            + firstName.toHtmlEscaped()
                            + QStringLiteral("</font><font color='black'> - <font color='black'>")
-                           + function.toHtmlEscaped() + QStringLiteral("</font></h2>"));
+                           + function.toHtmlEscaped() + QStringLiteral("</font></h2>")
+                           + (cnp.isEmpty() ? QString() : tr("CNP %1").arg(cnp.toHtmlEscaped())));
 }
 
 void QSalarTabDialog::changePicture()

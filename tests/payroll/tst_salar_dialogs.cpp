@@ -102,6 +102,7 @@ void TestSalarDialogs::recordDialogWritesBound()
     QCOMPARE(dialog.tabWidget()->currentIndex(), 1);
     QVERIFY(dialog.headerLabel()->text().contains(QLatin1String("Pop Ion")));
     QVERIFY(dialog.headerLabel()->text().contains(QLatin1String("Sofer")));
+    QVERIFY(dialog.headerLabel()->text().contains(QLatin1String("CNP 1800101000011")));
     QCOMPARE(dialog.photoLabel()->pixmap().size(), QSize(150, 150));
 
     auto *pontaj = qobject_cast<QPontajTab *>(dialog.pages().at(0));
