@@ -169,7 +169,6 @@ bool QCatalogueForm::build(bool insert, const QString &title, const QVariant &id
         for (qsizetype i = 0; i < m_fields.size(); ++i)
             values[i] = QuorlixDetails::valueText(q.value(int(i)));
     }
-    m_loaded = values;
     buildForm(title, values);
     return true;
 }
@@ -183,7 +182,6 @@ bool QCatalogueForm::buildWithValues(const QString &title, const QStringList &va
     QStringList texts = values;
     while (texts.size() < m_fields.size())
         texts << QString();
-    m_loaded = texts;
     buildForm(title, texts);
     return true;
 }
@@ -217,6 +215,9 @@ void QCatalogueForm::buildForm(const QString &title, const QStringList &values)
             grid->addWidget(edit, int(i), 1);
         }
     }
+    // What the fields show before the user types: a field that shows a value
+    // in its own way is not taken for a change.
+    m_loaded = texts();
     QPushButton *ok = nullptr;
     QHBoxLayout *buttons = QuorlixWidgets::okCancelRow(this, tr("OK"), tr("Cancel"), &ok, nullptr, false);
     auto *layout = new QVBoxLayout(this);

@@ -67,6 +67,7 @@ void QRecordBaseTab::buildCataloguePage(const CataloguePage &page, const FieldFa
     m_page = page;
     m_fields.clear();
     m_values.clear();
+    m_shown.clear();
     m_recordFound = false;
 
     const QString dialogs = QCatalogueForm::catalogueTable(page.dialogsTable);
@@ -125,6 +126,8 @@ void QRecordBaseTab::buildCataloguePage(const CataloguePage &page, const FieldFa
             addLineEdit(edit);
         label->setBuddy(edit);
         m_editList << edit;
+        // What the field shows before the user types is what a change is measured against.
+        m_shown << edit->text();
         const QPoint cell = QCatalogueSettingsTab::gridCell(i, page.rows, page.pairs);
         grid->addWidget(label, cell.y(), cell.x());
         grid->addWidget(edit, cell.y(), cell.x() + 1);
@@ -138,7 +141,7 @@ QStringList QRecordBaseTab::changedColumns() const
 {
     QStringList columns;
     for (int i = 0; i < m_fields.size() && i < m_editList.size(); ++i)
-        if (m_editList.at(i)->text() != m_values.value(i))
+        if (m_editList.at(i)->text() != m_shown.value(i))
             columns << m_fields.at(i).column;
     return columns;
 }
@@ -150,7 +153,7 @@ QQuorlixLineEdit *QRecordBaseTab::editFor(const QString &column) const
 
 QString QRecordBaseTab::loadedText(const QString &column) const
 {
-    return m_values.value(QCatalogueForm::fieldIndex(m_fields, column));
+    return m_shown.value(QCatalogueForm::fieldIndex(m_fields, column));
 }
 
 bool QRecordBaseTab::saveCataloguePage(const QList<QPair<QString, QVariant>> &also)
@@ -169,7 +172,7 @@ bool QRecordBaseTab::saveCataloguePage(const QList<QPair<QString, QVariant>> &al
     QStringList written;
     for (int i = 0; i < m_fields.size(); ++i) {
         const QString text = m_editList.at(i)->text();
-        if (text == m_values.value(i))
+        if (text == m_shown.value(i))
             continue;
         assignments << QuorlixDb::quoteIdentifier(m_fields.at(i).column) + QStringLiteral("=?");
         // An empty optional date is no date, not the zero date.
@@ -211,7 +214,7 @@ bool QRecordBaseTab::saveCataloguePage(const QList<QPair<QString, QVariant>> &al
         return false;
     // What is stored now is what a later save compares with.
     for (int i = 0; i < m_fields.size(); ++i)
-        m_values[i] = m_editList.at(i)->text();
+        m_shown[i] = m_editList.at(i)->text();
     return true;
 }
 

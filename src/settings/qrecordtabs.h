@@ -55,11 +55,11 @@ public:
     const QStringList &values() const { return m_values; }
     // Whether the record's row was read (a page of a vanished record saves nothing).
     bool recordFound() const { return m_recordFound; }
-    // The columns whose field differs from what was read (or last saved).
+    // The columns whose field differs from what it showed when built (or last saved).
     QStringList changedColumns() const;
     // The field of a column, null when the page has none.
     QQuorlixLineEdit *editFor(const QString &column) const;
-    // The text a column's field held when read (or last saved).
+    // The text a column's field showed when built (or last saved).
     QString loadedText(const QString &column) const;
 
     // The letters of the catalogue pages: C account, D required date, E
@@ -91,6 +91,7 @@ private:
     QList<FieldDefinition> m_fields;
     QList<QQuorlixLineEdit *> m_editList;
     QStringList m_values;
+    QStringList m_shown;
     bool m_recordFound = false;
 };
 
