@@ -1,6 +1,7 @@
 #include "quorlix_record.h"
 
 #include "quorlix_db.h"
+#include "quorlix_messages.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -32,6 +33,20 @@ QString goneText()
                                        "Inregistrarea a fost stearsa intre timp (de alt utilizator): ce ati scris "
                                        "nu a fost salvat.\nFormularul ramane deschis cu datele scrise; "
                                        "inchideti-l cu Cancel.");
+}
+
+bool stillThere(const QSqlDatabase &db, const QString &table, const QString &keyColumn, const QVariant &key,
+                QWidget *parent, const QString &extra, const QVariantList &extraValues)
+{
+    QSqlError error;
+    if (exists(db, table, keyColumn, key, &error, extra, extraValues))
+        return true;
+    const QString title = QCoreApplication::translate("QuorlixRecord", "Eroare");
+    if (error.isValid())
+        QuorlixDb::reportError(error, parent, title);
+    else
+        QuorlixMessage::critical(parent, title, goneText());
+    return false;
 }
 
 } // namespace QuorlixRecord

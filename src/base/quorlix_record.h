@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <QVariantList>
 
+class QWidget;
+
 namespace QuorlixRecord {
 
 // Whether `table` has a row whose `keyColumn` holds `key` (and that meets
@@ -19,5 +21,10 @@ bool exists(const QSqlDatabase &db, const QString &table, const QString &keyColu
 
 // "The record was deleted meanwhile: nothing was saved" in plain words.
 QString goneText();
+
+// exists(), and when the row is not there the "Eroare" box over `parent`:
+// goneText(), or the driver's text when the look failed.
+bool stillThere(const QSqlDatabase &db, const QString &table, const QString &keyColumn, const QVariant &key,
+                QWidget *parent, const QString &extra = QString(), const QVariantList &extraValues = {});
 
 } // namespace QuorlixRecord

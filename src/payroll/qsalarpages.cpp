@@ -169,16 +169,9 @@ bool QPontajTab::saveTab()
         return false;
     }
     // The server counts changed rows: none may mean the same days or no record.
-    if (q.numRowsAffected() == 0) {
-        QSqlError error;
-        if (!QuorlixRecord::exists(QuorlixDb::company(), QStringLiteral("salar_salarii"), QStringLiteral("id_salar"),
-                                   recordId(), &error)) {
-            QuorlixMessage::critical(this, tr("Eroare"),
-                                     error.isValid() ? error.text() : QuorlixRecord::goneText());
-            return false;
-        }
-    }
-    return true;
+    return q.numRowsAffected() != 0
+           || QuorlixRecord::stillThere(QuorlixDb::company(), QStringLiteral("salar_salarii"),
+                                        QStringLiteral("id_salar"), recordId(), this);
 }
 
 // ---------------------------------------------------------------- record pages

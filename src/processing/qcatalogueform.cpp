@@ -294,15 +294,8 @@ bool QCatalogueForm::write()
     const QString owner = m_tables.userColumn.isEmpty() ? QString() : QuorlixDb::quoteIdentifier(m_tables.userColumn) + QStringLiteral("=?");
     const QVariantList ownerValues = m_tables.userColumn.isEmpty() ? QVariantList() : QVariantList{g_userName};
     const auto stillThere = [&]() {
-        QSqlError error;
-        if (QuorlixRecord::exists(QuorlixDb::company(), m_tables.data, m_tables.idColumn, m_id, &error, owner,
-                                  ownerValues))
-            return true;
-        if (error.isValid())
-            QuorlixDb::reportError(error, this, tr("Eroare"));
-        else
-            QuorlixMessage::critical(this, tr("Eroare"), QuorlixRecord::goneText());
-        return false;
+        return QuorlixRecord::stillThere(QuorlixDb::company(), m_tables.data, m_tables.idColumn, m_id, this, owner,
+                                         ownerValues);
     };
     if (!m_insert && columns.isEmpty()) {
         // Nothing changed: nothing to write, but a vanished row is still told.

@@ -181,14 +181,7 @@ bool QRecordBaseTab::saveCataloguePage(const QList<QPair<QString, QVariant>> &al
         written << text;
     }
     const auto stillThere = [this]() {
-        QSqlError error;
-        if (QuorlixRecord::exists(QuorlixDb::company(), m_page.dataTable, m_page.keyColumn, m_recordId, &error))
-            return true;
-        if (error.isValid())
-            QuorlixDb::reportError(error, this, tr("Eroare"));
-        else
-            QuorlixMessage::critical(this, tr("Eroare"), QuorlixRecord::goneText());
-        return false;
+        return QuorlixRecord::stillThere(QuorlixDb::company(), m_page.dataTable, m_page.keyColumn, m_recordId, this);
     };
     if (assignments.isEmpty())
         return stillThere();
