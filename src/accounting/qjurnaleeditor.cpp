@@ -556,6 +556,10 @@ void QJurnaleEditor::documenteIncCasa()
         QuorlixMessage::information(this, tr("Nepermis"), tr("Optiune valabila numai la centralizatoarele monolitice"));
         return;
     }
+    // The day shown is the day posted: changed by another run, the user chooses.
+    if (!QuorlixWorkingDate::confirm(this))
+        return;
+    readWorkingDate();
     QString percent, account;
     QSqlQuery query(QuorlixDb::company());
     const QString preset = QStringLiteral("SELECT procent_tva, cont_venit FROM quorlix_config ");
@@ -664,8 +668,12 @@ void QJurnaleEditor::operatiiFieldsDialog(bool insert)
     const int row = takeCurrentOperation();
     if (!insert && (m_opId.isEmpty() || !canChangeOperation(m_opId, tr("Document inchis nu puteti edita"))))
         return;
-    if (insert && !QuorlixWorkingDate::confirm(this))
-        return;
+    if (insert) {
+        // The day shown is the day posted: changed by another run, the user chooses.
+        if (!QuorlixWorkingDate::confirm(this))
+            return;
+        readWorkingDate();
+    }
     QString account;
     if (!insert) {
         QSqlQuery query(QuorlixDb::company());
