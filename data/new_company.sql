@@ -603,6 +603,7 @@ CREATE TABLE `\i`.salar_salarii (
   pontaj_29 VARCHAR(5) NULL DEFAULT NULL,
   pontaj_30 VARCHAR(5) NULL DEFAULT NULL,
   pontaj_31 VARCHAR(5) NULL DEFAULT NULL,
+  de_recalculat TINYINT NOT NULL DEFAULT 0,
   KEY id_personal (id_personal)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 

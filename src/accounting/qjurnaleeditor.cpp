@@ -9,6 +9,7 @@
 #include "quorlix_accounting_hooks.h"
 #include "quorlix_data.h"
 #include "quorlix_db.h"
+#include "quorlix_working_date.h"
 #include "quorlix_globals.h"
 #include "quorlix_journal_postings.h"
 #include "quorlix_messages.h"
@@ -461,6 +462,9 @@ void QJurnaleEditor::documenteFieldsDialog(bool insert)
     const QModelIndex current = m_docView->currentIndex();
     const int row = current.isValid() ? current.row() : -1;
     const QString id = row >= 0 ? m_docModel->index(row, 3).data().toString() : QString();
+    // A new document takes the day shown: changed by another run, the user chooses.
+    if (insert && !QuorlixWorkingDate::confirm(this))
+        return;
     if (!insert) {
         if (id.isEmpty())
             return;
@@ -480,26 +484,31 @@ void QJurnaleEditor::documenteFieldsDialog(bool insert)
         fields.first()->setText(remembered);
     if (fields.size() > 1 && !fields.first()->text().isEmpty())
         fields.at(1)->setFocus();
-    if (QuorlixUi::execDialog(&form) != QDialog::Accepted)
+    bool noCentraliser = false;
+    const bool written = form.execUntil(
+        [&]() {
+            if (!insert)
+                return form.write();
+            readWorkingDate();
+            if (idValue(m_centrId) == 0) {
+                noCentraliser = true;
+                return true;
+            }
+            if (!fields.isEmpty())
+                settings.setValue(QStringLiteral("jurnalt/explicatii"), fields.first()->text());
+            form.setInsertValues({{QStringLiteral("id_centr_doc"), idValue(m_centrId)},
+                                  {QStringLiteral("date_operation"), m_date},
+                                  {QStringLiteral("username"), g_userName}});
+            return form.write();
+        },
+        &m_docSize);
+    if (!written)
         return;
-    m_docSize = form.size();
-    if (insert) {
-        readWorkingDate();
-        if (idValue(m_centrId) == 0) {
-            QuorlixMessage::critical(this, tr("Eroare"), tr("Selectati un centralizator"));
-            return;
-        }
-        if (!fields.isEmpty())
-            settings.setValue(QStringLiteral("jurnalt/explicatii"), fields.first()->text());
-        form.setInsertValues({{QStringLiteral("id_centr_doc"), idValue(m_centrId)},
-                              {QStringLiteral("date_operation"), m_date},
-                              {QStringLiteral("username"), g_userName}});
-        if (form.write())
-            m_docId = form.recordId().toString();
-    } else {
-        form.write();
-        m_docId = id;
+    if (noCentraliser) {
+        QuorlixMessage::critical(this, tr("Eroare"), tr("Selectati un centralizator"));
+        return;
     }
+    m_docId = insert ? form.recordId().toString() : id;
     setModelStatement(m_docModel, noted);
     documenteRefresh(insert ? m_docModel->rowCount() - 1 : row);
 }
@@ -550,6 +559,10 @@ void QJurnaleEditor::documenteIncCasa()
         QuorlixMessage::information(this, tr("Nepermis"), tr("Optiune valabila numai la centralizatoarele monolitice"));
         return;
     }
+    // The day shown is the day posted: changed by another run, the user chooses.
+    if (!QuorlixWorkingDate::confirm(this))
+        return;
+    readWorkingDate();
     QString percent, account;
     QSqlQuery query(QuorlixDb::company());
     const QString preset = QStringLiteral("SELECT procent_tva, cont_venit FROM quorlix_config ");
@@ -658,6 +671,12 @@ void QJurnaleEditor::operatiiFieldsDialog(bool insert)
     const int row = takeCurrentOperation();
     if (!insert && (m_opId.isEmpty() || !canChangeOperation(m_opId, tr("Document inchis nu puteti edita"))))
         return;
+    if (insert) {
+        // The day shown is the day posted: changed by another run, the user chooses.
+        if (!QuorlixWorkingDate::confirm(this))
+            return;
+        readWorkingDate();
+    }
     QString account;
     if (!insert) {
         QSqlQuery query(QuorlixDb::company());
@@ -694,26 +713,32 @@ void QJurnaleEditor::operatiiFieldsDialog(bool insert)
         form.lineEdits().first()->setFocus();
     else
         accountEdit->setFocus();
-    if (QuorlixUi::execDialog(&form) != QDialog::Accepted)
+    // A refused or failed save shows the form again with what was typed.
+    const bool saved = form.execUntil(
+        [&]() {
+            QuorlixJournalPostings::OperationWrite write;
+            write.operationId = insert ? QString() : m_opId;
+            write.documentId = m_docId;
+            write.account = accountEdit->text();
+            write.side = insert ? m_newSide : 0;
+            write.date = m_date;
+            write.columns = columns;
+            write.values = form.texts();
+            write.monolithic = m_marks.kind == 0;
+            write.centraliserSide = m_marks.side;
+            QString newId;
+            QuorlixJournalPostings::Failure failure;
+            if (!QuorlixJournalPostings::saveOperation(QuorlixDb::company(), write, &newId, &failure)) {
+                reportFailure(failure.refusal, failure.error);
+                return false;
+            }
+            if (insert)
+                m_opId = newId;
+            return true;
+        },
+        &m_opSize);
+    if (!saved)
         return;
-    m_opSize = form.size();
-
-    QuorlixJournalPostings::OperationWrite write;
-    write.operationId = insert ? QString() : m_opId;
-    write.documentId = m_docId;
-    write.account = accountEdit->text();
-    write.side = insert ? m_newSide : 0;
-    write.date = m_date;
-    write.columns = columns;
-    write.values = form.texts();
-    write.monolithic = m_marks.kind == 0;
-    write.centraliserSide = m_marks.side;
-    QString newId;
-    QuorlixJournalPostings::Failure failure;
-    if (!QuorlixJournalPostings::saveOperation(QuorlixDb::company(), write, &newId, &failure))
-        reportFailure(failure.refusal, failure.error);
-    else if (insert)
-        m_opId = newId;
     if (insert) {
         setModelStatement(m_opModel, m_opStatement);
         operatiiRefresh(m_opModel->rowCount() - 1);

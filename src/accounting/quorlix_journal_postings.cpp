@@ -1,6 +1,7 @@
 #include "quorlix_journal_postings.h"
 
 #include "quorlix_db.h"
+#include "quorlix_record.h"
 #include "quorlix_document_rules.h"
 
 #include <QCoreApplication>
@@ -229,6 +230,17 @@ bool saveOperation(QSqlDatabase db, const OperationWrite &w, QString *newId, Fai
         QuorlixDb::StrictWrites strict(db);
         if (!run(query, sql, values, &failure->error))
             return false;
+    }
+    // No changed row: the same values, or the operation is gone.
+    if (!insert && query.numRowsAffected() == 0) {
+        QSqlError error;
+        if (!QuorlixRecord::exists(db, QStringLiteral("quorlix_centr_cont"), QStringLiteral("id_centr_cont"),
+                                   idValue(w.operationId), &error)) {
+            failure->error = error;
+            if (!error.isValid())
+                failure->refusal = QuorlixRecord::goneText();
+            return false;
+        }
     }
     QString id = w.operationId;
     if (insert)

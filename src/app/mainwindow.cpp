@@ -4,11 +4,13 @@
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
 #include "quorlix_ui.h"
+#include "quorlix_working_date.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -61,6 +63,11 @@ MainWindow::MainWindow()
 
     if (fullScreenMode)
         fullScreen();
+    // A date chosen at a posting (another run changed it) is shown here.
+    QuorlixWorkingDate::setShowHook([this](const QDate &date) {
+        if (dateEdit && dateEdit->date() != date)
+            dateEdit->setDate(date);
+    });
 }
 
 MainWindow::~MainWindow()
@@ -68,6 +75,8 @@ MainWindow::~MainWindow()
     if (g_mainWindow == this) {
         g_mainWindow = nullptr;
         g_statusBar = nullptr;
+        QuorlixWorkingDate::setShown(QDate());
+        QuorlixWorkingDate::setShowHook(nullptr);
     }
 }
 
@@ -208,7 +217,24 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    workspace->closeAllSubWindows();
+    // Each window open in the workspace is asked; one that refuses (its
+    // unsaved work could not be stored, and it has said why) keeps the
+    // program open with it.
+    for (QMdiSubWindow *sub : workspace->subWindowList()) {
+        if (!sub->isVisible())
+            continue;
+        const QString title = sub->widget() ? sub->widget()->windowTitle() : sub->windowTitle();
+        if (!sub->close()) {
+            workspace->setActiveSubWindow(sub);
+            QuorlixMessage::warning(this, tr("Inchidere program"),
+                                    tr("Fereastra \"%1\" nu s-a inchis, deci programul ramane deschis. "
+                                       "Rezolvati ce arata fereastra (sau inchideti-o renuntand la modificari), "
+                                       "apoi inchideti din nou programul.")
+                                        .arg(title));
+            event->ignore();
+            return;
+        }
+    }
     writeSettings();
     event->accept();
 }

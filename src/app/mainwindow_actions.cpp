@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include "quorlix_db.h"
+#include "quorlix_working_date.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
 
@@ -195,6 +196,7 @@ void MainWindow::createToolBars()
             const QDate date = q.value(0).toDate();
             dateEdit->setDate(date);
             m_storedDate = date;
+            QuorlixWorkingDate::setShown(date);
             setValuta(date);
         }
     }

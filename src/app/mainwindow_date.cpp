@@ -5,6 +5,7 @@
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_ui.h"
+#include "quorlix_working_date.h"
 
 #include <QCalendarWidget>
 #include <QDateTimeEdit>
@@ -87,6 +88,7 @@ void MainWindow::setDate(const QDate &date)
         return;
     }
     m_storedDate = date;
+    QuorlixWorkingDate::setShown(date);
 
     for (Editor kind : {Jurnale, ArhivaJurnal, SoldInitial, Valute, Arhiva}) {
         QObject *target = m_editors[kind];

@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 
 #include "quorlix_globals.h"
+#include "quorlix_settings_check.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -241,6 +242,7 @@ void MainWindow::writeSettings()
         for (const ColourKey &k : colourKeys)
             if (k.global != &g_deskTopColor)
                 s.setValue(QLatin1String(k.key), *k.global);
+        QuorlixSettingsCheck::sync(s, this);
     }
     saveCompleter();
 }

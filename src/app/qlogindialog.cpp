@@ -4,6 +4,7 @@
 #include "qquorlixlineedit.h"
 #include "qstandardlineedits.h"
 #include "quorlix_db.h"
+#include "quorlix_settings_check.h"
 #include "quorlix_globals.h"
 #include "quorlix_keyring.h"
 #include "quorlix_messages.h"
@@ -466,6 +467,7 @@ bool QLoginDialog::applyLogin()
                                                      "Keyring, KWallet) si conectati-va din nou."));
             }
         }
+        QuorlixSettingsCheck::sync(s, this);
     }
 
     const QString id = companyCombo->currentData().toString();

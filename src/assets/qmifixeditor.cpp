@@ -8,6 +8,7 @@
 #include "qquorlixtableview.h"
 #include "quorlix_accounting_editor.h"
 #include "quorlix_globals.h"
+#include "quorlix_messages.h"
 #include "quorlix_mifix.h"
 #include "quorlix_ui.h"
 #include "quorlix_widget_util.h"
@@ -153,6 +154,13 @@ void QMifixEditor::insertMifix()
     QCatalogueForm form(tables, QRecordBaseTab::addFormFields(QMifixTab::mifixField), this);
     form.setDialogId(1);
     form.setLabelsAbove(true);
+    form.setWriteCheck([this](QCatalogueForm &f) {
+        const QString refusal = QMifixTab::fieldsRefusal(f.lineEdit(QStringLiteral("valoare_intrare")),
+                                                         f.lineEdit(QStringLiteral("durata_normata")));
+        if (!refusal.isEmpty())
+            QuorlixMessage::critical(&f, tr("Eroare"), refusal);
+        return refusal.isEmpty();
+    });
     QVariant id;
     if (form.build(true, tr("Adaugare mijloc fix"))) {
         form.resize(m_edSize);

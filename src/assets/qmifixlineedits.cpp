@@ -58,7 +58,8 @@ void QMifixCodClasificareLineEdit::doSearch()
         view->setWordWrap(true);
         view->setColumnWidth(3, 400);
     }
-    if (QuorlixUi::execDialog(dialog) == QDialog::Accepted)
+    // A chooser that found nothing leaves what was typed.
+    if (QuorlixUi::execDialog(dialog) == QDialog::Accepted && !QuorlixChooser::chosen(dialog, 0).isEmpty())
         setText(QuorlixChooser::chosen(dialog, 0));
     settings.setValue(QStringLiteral("mifixcatalog/edSize"), dialog->size());
     delete dialog;

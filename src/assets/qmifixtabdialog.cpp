@@ -6,11 +6,15 @@
 #include "qpersonaltabdialog.h"
 #include "qquorlixsqlmodel.h"
 #include "quorlix_db.h"
+#include "quorlix_mifix.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
 #include "quorlix_widget_util.h"
 
+#include <QDate>
 #include <QKeyEvent>
+#include <QLocale>
+#include <cmath>
 #include <QLabel>
 #include <QSettings>
 #include <QSplitter>
@@ -83,7 +87,97 @@ void QMifixTab::buildTab()
                        mifixField);
 }
 
-bool QMifixTab::saveTab() { return saveCataloguePage(); }
+namespace {
+
+// The number a field holds, a decimal comma read as the point; false when it holds none.
+bool fieldNumber(const QString &text, double *value)
+{
+    QString t = text.trimmed();
+    if (!t.contains(QLatin1Char('.')))
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    *value = QLocale::c().toDouble(t, &ok);
+    return ok;
+}
+
+} // namespace
+
+QString QMifixTab::fieldsRefusal(const QQuorlixLineEdit *value, const QQuorlixLineEdit *duration)
+{
+    double number = 0;
+    if (duration
+        && (!fieldNumber(duration->text(), &number) || number < 1 || number != std::floor(number) || number > 1000))
+        return tr("Durata normata trebuie sa fie un numar intreg de ani, cel putin 1 (scris: \"%1\").")
+            .arg(duration->text());
+    if (value && (!fieldNumber(value->text(), &number) || !(number > 0)))
+        return tr("Valoarea de intrare trebuie sa fie mai mare decat 0 (scris: \"%1\").").arg(value->text());
+    return QString();
+}
+
+bool QMifixTab::checkPage()
+{
+    // A record gone meanwhile is told as such by the save.
+    if (!recordFound())
+        return true;
+    const QString refusal = fieldsRefusal(editFor(QStringLiteral("valoare_intrare")),
+                                          editFor(QStringLiteral("durata_normata")));
+    if (!refusal.isEmpty())
+        QuorlixMessage::critical(this, tr("Eroare"), refusal);
+    return refusal.isEmpty();
+}
+
+bool QMifixTab::saveTab()
+{
+    const QStringList changed = changedColumns();
+    QList<QPair<QString, QVariant>> also;
+    QQuorlixLineEdit *duration = editFor(QStringLiteral("durata_normata"));
+    double years = 0;
+    // The norm follows the duration it is made of.
+    if (duration && changed.contains(QStringLiteral("durata_normata"), Qt::CaseInsensitive)
+        && fieldNumber(duration->text(), &years)) {
+        duration->setText(QString::number(int(years)));
+        also << qMakePair(QStringLiteral("norma_amortizare"), QVariant(QuorlixMifix::normText(int(years))));
+    }
+    bool scheduleInput = false;
+    for (const char *column : {"valoare_intrare", "durata_normata"})
+        scheduleInput = scheduleInput || changed.contains(QLatin1String(column), Qt::CaseInsensitive);
+    if (changed.contains(QStringLiteral("data_intrare"), Qt::CaseInsensitive)) {
+        // Only the month of the start moves the schedule.
+        const QDate before = QDate::fromString(loadedText(QStringLiteral("data_intrare")), Qt::ISODate);
+        const QDate after = QDate::fromString(editFor(QStringLiteral("data_intrare"))->text(), Qt::ISODate);
+        scheduleInput = scheduleInput || before.year() != after.year() || before.month() != after.month();
+    }
+    if (!saveCataloguePage(also))
+        return false;
+    if (scheduleInput)
+        tellScheduleStays();
+    return true;
+}
+
+void QMifixTab::tellScheduleStays()
+{
+    // Months up to the working month count as posted, as on the rows page.
+    QSqlQuery q(QuorlixDb::company());
+    if (!QuorlixDb::exec(q, QStringLiteral("SELECT COUNT(*), MAX(anul*100+luna) FROM mifix_amortizari WHERE id_mifix=? "
+                                           "AND anul*100+luna<=")
+                                + workingMonth,
+                         {recordId(), g_userName})) {
+        QuorlixDb::reportError(q.lastError(), this, tr("Eroare"));
+        return;
+    }
+    if (!q.next() || q.value(0).toInt() == 0)
+        return;
+    const int last = q.value(1).toInt();
+    QuorlixMessage::information(
+        this, tr("Amortizare"),
+        tr("Modificarea a fost salvata, dar amortizarea lunilor deja trecute (%1 luni, pana la %2/%3) ramane cea "
+           "calculata inainte: valoarea, durata si luna de inceput noi nu o schimba.\n\n"
+           "Pentru lunile inca necontabilizate: pe pagina \"Amortizari lunare\" stergeti randurile de dupa luna "
+           "de lucru si adaugati-le din nou (Adaugare - Ins) cu amortizarea lunara noua.")
+            .arg(q.value(0).toInt())
+            .arg(last % 100, 2, 10, QLatin1Char('0'))
+            .arg(last / 100));
+}
 
 // ---------------------------------------------------------------- depreciation rows
 

@@ -32,12 +32,24 @@ public:
     QMifixTab(const QString &idMifix, const QString &idDialog, QWidget *parent = nullptr);
 
     void buildTab() override;
+    // A duration of whole years (at least 1) and a value above 0.
+    bool checkPage() override;
+    // The changed fields; a new duration brings its norm. A change of the
+    // value, the duration or the start month tells that the months already
+    // past keep their depreciation, and how to redo the others.
     bool saveTab() override;
     void setLineEditsText() override {}
+
+    // Why the value or duration fields (either may be null) cannot be
+    // stored; empty when they can.
+    static QString fieldsRefusal(const QQuorlixLineEdit *value, const QQuorlixLineEdit *duration);
 
     // The asset pages' letters: those of every catalogue page, M the
     // classification code (box), X the sex (read-only).
     static QQuorlixLineEdit *mifixField(QChar letter, const QString &value, QWidget *parent, bool *verified);
+
+private:
+    void tellScheduleStays();
 };
 
 // The asset's depreciation rows with the totals before and after the

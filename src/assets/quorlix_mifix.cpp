@@ -4,6 +4,7 @@
 #include "quorlix_accounting_editor.h"
 #include "quorlix_amounts.h"
 #include "quorlix_db.h"
+#include "quorlix_working_date.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
 #include "quorlix_stock_rules.h"
@@ -189,6 +190,9 @@ bool reCalcAmort(const QString &idMifix, QWidget *parent)
 
 bool postMonth(QWidget *parent)
 {
+    // The month shown is the month posted: changed by another run, the user chooses.
+    if (!QuorlixWorkingDate::confirm(parent))
+        return false;
     const QDate date = QuorlixAccounting::workingDate(parent);
     if (!date.isValid()) {
         QuorlixMessage::critical(parent, tr("Eroare"), tr("Nu este stabilita data de lucru"));

@@ -13,7 +13,8 @@ struct Needed {
     const char *column;
 };
 
-// Columns of the company tables that the stock scripts and the imports write and read.
+// Columns of the company tables that the stock scripts, the imports and the
+// payroll computation write and read.
 const Needed companyColumns[] = {
     {"gest_stoc_lfifo", "ajustare"},
     {"gest_stoc_pret", "ajustare"},
@@ -23,6 +24,7 @@ const Needed companyColumns[] = {
     {"import_hostware_receptii", "numar_linii"},
     {"import_hostware_vanzari", "procent_tva"},
     {"import_hostware_vanzari", "numar_linii"},
+    {"salar_salarii", "de_recalculat"},
 };
 
 // The catalogue's mark of a company being rebuilt.

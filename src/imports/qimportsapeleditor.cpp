@@ -4,6 +4,7 @@
 #include "qquorlixsqlmodel.h"
 #include "qquorlixtoolbutton.h"
 #include "quorlix_accounting_editor.h"
+#include "quorlix_working_date.h"
 #include "qsapelimportsearchdialog.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
@@ -183,6 +184,9 @@ void QImportSapelEditor::deleteSapel()
 
 void QImportSapelEditor::validateSapel()
 {
+    // Posted on the day shown: changed by another run, the user chooses.
+    if (!QuorlixWorkingDate::confirm(this))
+        return;
     QImportWindow::showProgress(QString());
     QuorlixSapel::Outcome outcome;
     {

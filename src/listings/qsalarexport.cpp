@@ -9,6 +9,7 @@
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
+#include "quorlix_salary_check.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -300,6 +301,17 @@ QString QSalarExport::exportFile(const QString &condition, int idFiles)
     if (g_statusBar)
         g_statusBar->clearMessage();
     processEvents();
+    // A record changed since its computation would be paid at the old figure.
+    QStringList changed;
+    QSqlError changedError;
+    if (!QuorlixSalaryCheck::changedRecords(condition, &changed, &changedError) && changedError.isValid()) {
+        QuorlixDb::reportError(changedError, nullptr, tr("Eroare"));
+        return QString();
+    }
+    if (!changed.isEmpty()) {
+        QuorlixMessage::critical(nullptr, tr("Eroare"), QuorlixSalaryCheck::refusalText(changed));
+        return QString();
+    }
 
     QSqlQuery q(QuorlixDb::company());
     if (!QuorlixDb::exec(q, QStringLiteral("SELECT format_filename, output_filename, structure_filename "

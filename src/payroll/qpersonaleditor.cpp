@@ -7,6 +7,7 @@
 #include "qquorlixsqlmodel.h"
 #include "qquorlixtableview.h"
 #include "qquorlixtoolbutton.h"
+#include "quorlix_cnp.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
@@ -172,6 +173,13 @@ void QPersonalEditor::insertPersonal()
     QCatalogueForm form(tables, QRecordBaseTab::addFormFields(QPersonalTab::personalField), this);
     // The add form is the fields of the first page.
     form.setDialogId(1);
+    form.setWriteCheck([this](QCatalogueForm &f) {
+        const QQuorlixLineEdit *cnp = f.lineEdit(QStringLiteral("cod_numeric_personal"));
+        const QString refusal = cnp ? QuorlixCnp::employeeRefusal(cnp->text(), QVariant()) : QString();
+        if (!refusal.isEmpty())
+            QuorlixMessage::critical(&f, tr("Eroare"), refusal);
+        return refusal.isEmpty();
+    });
     if (form.build(true, tr("Adaugare salariat"))) {
         form.resize(m_formSize);
         QSize size;

@@ -3,10 +3,12 @@
 #include "qcatalogueform.h"
 #include "qpayrolllineedits.h"
 #include "qstandardlineedits.h"
+#include "quorlix_cnp.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
 #include "quorlix_photos.h"
+#include "quorlix_salary_check.h"
 
 #include <QFont>
 #include <QKeyEvent>
@@ -74,11 +76,23 @@ void QPersonalTab::buildTab()
                        personalField);
 }
 
+bool QPersonalTab::checkPage()
+{
+    const QQuorlixLineEdit *cnp = editFor(QStringLiteral("cod_numeric_personal"));
+    if (!cnp || !changedColumns().contains(QStringLiteral("cod_numeric_personal"), Qt::CaseInsensitive))
+        return true;
+    const QString refusal = QuorlixCnp::employeeRefusal(cnp->text(), recordId());
+    if (!refusal.isEmpty())
+        QuorlixMessage::critical(this, tr("Eroare"), refusal);
+    return refusal.isEmpty();
+}
+
 bool QPersonalTab::saveTab()
 {
+    const bool sexChanged = changedColumns().contains(QStringLiteral("sex"), Qt::CaseInsensitive);
     if (!saveCataloguePage())
         return false;
-    if (!recordFound())
+    if (!sexChanged)
         return true;
     // The key of the sex whose name the record now holds.
     QSqlQuery q(QuorlixDb::company());
@@ -174,6 +188,17 @@ void QIntretinuteTab::fieldsDialog(bool insert)
     shape.defaultSize = QSize(511, 758);
     shape.namedSettings = true;
     shape.insertValues = {{QStringLiteral("id_personal"), recordId()}};
+    // One person counts once: the code is checked before the row is written.
+    shape.check = [this](QCatalogueForm &form) {
+        const QQuorlixLineEdit *cnp = form.lineEdit(QStringLiteral("cod_numeric_personal_intretinut"));
+        if (!cnp)
+            return true;
+        const QString refusal = QuorlixCnp::dependantRefusal(recordId(), cnp->text(),
+                                                             form.isInsert() ? QVariant() : form.recordId());
+        if (!refusal.isEmpty())
+            QuorlixMessage::critical(&form, tr("Eroare"), refusal);
+        return refusal.isEmpty();
+    };
     // The keys are the server's and the employee's: a form field on them is a catalogue fault.
     shape.accept = [this](const QCatalogueForm &form) {
         const QString column = QuorlixRecordRows::refusedColumn(
@@ -182,8 +207,19 @@ void QIntretinuteTab::fieldsDialog(bool insert)
             QuorlixMessage::critical(this, tr("Eroare"), tr("Campuri cu nume nepermis: %1").arg(column));
         return column.isEmpty();
     };
-    QuorlixRecordRows::editRow(this, m_view, shape, insert, insert ? tr("Adaugare") : tr("Editare"),
-                               [this](int row) { reload(row); });
+    const QuorlixRecordRows::FormResult result =
+        QuorlixRecordRows::editRow(this, m_view, shape, insert, insert ? tr("Adaugare") : tr("Editare"),
+                                   [this](int row) { reload(row); });
+    // Another person counted: the salary is computed again before it is paid.
+    if (insert && result.written)
+        markSalaries();
+}
+
+void QIntretinuteTab::markSalaries()
+{
+    QSqlError error;
+    if (!QuorlixSalaryCheck::markEmployee(recordId(), &error))
+        QuorlixDb::reportError(error, this, tr("Eroare"));
 }
 
 void QIntretinuteTab::intretinuteDelete()
@@ -191,6 +227,8 @@ void QIntretinuteTab::intretinuteDelete()
     const int row = QuorlixRecordRows::deleteCurrent(
         this, m_view, QStringLiteral("salar_intretinute"), QStringLiteral("id_intretinut"),
         {tr("Stergere persoana intretinuta"), tr("<h2><font color='red'>Sunteti siguri?</font></h2>")});
+    if (row >= 0)
+        markSalaries();
     // The row above the removed one; none after the first.
     if (row >= 0)
         reload(row - 1);

@@ -18,6 +18,8 @@ public:
     QPersonalTab(const QString &idPersonal, const QString &idDialog, QWidget *parent = nullptr);
 
     void buildTab() override;
+    // A changed CNP: 13 digits with its check digit, held by no other employee.
+    bool checkPage() override;
     bool saveTab() override;
     void setLineEditsText() override {}
 
@@ -62,6 +64,8 @@ protected:
 private:
     void fieldsDialog(bool insert);
     void reload(int row);
+    // The employee's salary records the computation takes are marked changed.
+    void markSalaries();
 
     QSqlQueryModel *m_model = nullptr;
     QTableView *m_view = nullptr;

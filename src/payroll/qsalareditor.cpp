@@ -22,6 +22,7 @@
 #include "quorlix_id_list.h"
 #include "quorlix_messages.h"
 #include "quorlix_period_statements.h"
+#include "quorlix_salary_check.h"
 #include "quorlix_ui.h"
 #include "quorlix_widget_util.h"
 
@@ -107,7 +108,8 @@ QString QSalarEditor::selectionList(QTableView *view)
     return QuorlixIdList::fromValues(QuorlixRecordRows::selectedIds(view));
 }
 
-QSalarEditor::Insert QSalarEditor::insertStatement(const QStringList &columns, const QStringList &texts)
+QSalarEditor::Insert QSalarEditor::insertStatement(const QStringList &columns, const QStringList &texts,
+                                                   const QVariant &employeeId)
 {
     Insert insert;
     QString employee;
@@ -128,13 +130,17 @@ QSalarEditor::Insert QSalarEditor::insertStatement(const QStringList &columns, c
     insert.sql = QStringLiteral("INSERT INTO salar_salarii (id_personal, id_salar_grupa");
     for (const QString &c : std::as_const(others))
         insert.sql += QStringLiteral(", ") + c;
-    insert.sql += QStringLiteral(") VALUES ((SELECT id_personal FROM salar_personal WHERE "
-                                 "CONCAT(nume_personal,' ',prenume_personal)=?),"
-                                 "(SELECT id_salar_grupa FROM salar_grupe WHERE name_salar_grupa=?)");
+    // Added records are computed before they are paid.
+    insert.sql += QStringLiteral(", ") + QuorlixSalaryCheck::flagColumn();
+    // The employee chosen by key (several may share a name), else by name.
+    insert.sql += employeeId.isValid() ? QStringLiteral(") VALUES (?,")
+                                       : QStringLiteral(") VALUES ((SELECT id_personal FROM salar_personal WHERE "
+                                                        "CONCAT(nume_personal,' ',prenume_personal)=?),");
+    insert.sql += QStringLiteral("(SELECT id_salar_grupa FROM salar_grupe WHERE name_salar_grupa=?)");
     for (int i = 0; i < others.size(); ++i)
         insert.sql += QStringLiteral(",?");
-    insert.sql += QLatin1Char(')');
-    insert.values << employee << group << values;
+    insert.sql += QStringLiteral(",1)");
+    insert.values << (employeeId.isValid() ? employeeId : QVariant(employee)) << group << values;
     return insert;
 }
 
@@ -440,7 +446,11 @@ void QSalarEditor::insertSalar()
             columns << c;
             texts << text;
         }
-        const Insert insert = insertStatement(columns, texts);
+        QVariant employeeId;
+        for (QQuorlixLineEdit *edit : std::as_const(edits))
+            if (auto *employee = qobject_cast<QPersonalLineEdit *>(edit))
+                employeeId = employee->employeeId();
+        const Insert insert = insertStatement(columns, texts, employeeId);
         QSqlQuery q(QuorlixDb::company());
         if (!QuorlixDb::exec(q, insert.sql, insert.values))
             QuorlixDb::reportError(q.lastError(), this, tr("Eroare"), QLatin1Char(' ') + insert.sql);
@@ -472,6 +482,25 @@ void QSalarEditor::deleteSalar()
     emitEmpty();
 }
 
+bool QSalarEditor::changedSinceComputed(const QString &ids, bool ask)
+{
+    QStringList changed;
+    QSqlError error;
+    if (!QuorlixSalaryCheck::changedRecords(ids, &changed, &error)) {
+        QuorlixDb::reportError(error, this, tr("Eroare"));
+        return true;
+    }
+    if (changed.isEmpty())
+        return false;
+    if (!ask) {
+        QuorlixMessage::critical(this, tr("Eroare"), QuorlixSalaryCheck::refusalText(changed));
+        return true;
+    }
+    return QuorlixMessage::question(this, tr("Salarii necalculate"), QuorlixSalaryCheck::questionText(changed),
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           != QMessageBox::Yes;
+}
+
 void QSalarEditor::listSalar()
 {
     const QString ids = selectionList(m_view);
@@ -479,6 +508,9 @@ void QSalarEditor::listSalar()
         QuorlixMessage::critical(this, tr("Eroare"), tr("Selectati cel putin un rand"));
         return;
     }
+    // Figures changed since the computation: listed only when the user says so.
+    if (changedSinceComputed(ids, true))
+        return;
     QSalarListari engine;
     const int id = engine.runListing(ids, QStringLiteral("10"));
     // A cancelled chooser or a failed listing has nothing to show.
@@ -507,6 +539,9 @@ void QSalarEditor::exportSalar()
         QuorlixMessage::critical(this, tr("Eroare"), tr("Selectati cel putin un rand"));
         return;
     }
+    // The bank files pay what was computed: a changed record is computed first.
+    if (changedSinceComputed(ids, false))
+        return;
     QSettings settings;
     const QString pathKey = g_currentDatabase + QStringLiteral("salarexport/savepath");
     auto *dialog = new QDialog(this);
@@ -601,6 +636,32 @@ void QSalarEditor::exportSalar()
             Q_EMIT showDbf(file);
 }
 
+void QSalarEditor::tellSharedCnps()
+{
+    // The import matches by CNP: a code several employees hold names no one,
+    // so its lines were left out (see "20.01"); the user hears which.
+    QSqlQuery q(QuorlixDb::company());
+    if (!QuorlixDb::exec(q, QStringLiteral("SELECT p.cod_numeric_personal, GROUP_CONCAT(CONCAT(p.nume_personal, ' ', "
+                                           "p.prenume_personal, ' (marca ', p.id_personal, ')') ORDER BY p.id_personal "
+                                           "SEPARATOR ', ') FROM salar_personal p WHERE p.cod_numeric_personal<>'' "
+                                           "AND p.cod_numeric_personal IN (SELECT CONVERT(TRIM(cnp) USING utf8mb4) COLLATE utf8mb4_unicode_ci FROM d_salarii "
+                                           "UNION SELECT CONVERT(TRIM(cnp) USING utf8mb4) COLLATE utf8mb4_unicode_ci FROM d_personal) "
+                                           "GROUP BY p.cod_numeric_personal "
+                                           "HAVING COUNT(*)>1 ORDER BY p.cod_numeric_personal"))) {
+        QuorlixDb::reportError(q.lastError(), this, tr("Eroare"));
+        return;
+    }
+    QStringList shared;
+    while (q.next())
+        shared << tr("CNP %1: %2").arg(q.value(0).toString(), q.value(1).toString());
+    if (!shared.isEmpty())
+        QuorlixMessage::warning(this, tr("Import din alte aplicatii"),
+                                tr("Aceste CNP-uri le au mai multi salariati, deci nu se stie cui apartin liniile "
+                                   "din fisiere; ele nu au fost importate:\n%1\n\nCorectati CNP-urile in fisa "
+                                   "salariatilor si importati din nou.")
+                                    .arg(shared.join(QLatin1Char('\n'))));
+}
+
 void QSalarEditor::validateSalar()
 {
 }
@@ -656,6 +717,7 @@ void QSalarEditor::importSalar()
         if (loaded) {
             QPrelucrariSalarii engine;
             engine.runProcessing(1, QStringLiteral("20.01"), QString());
+            tellSharedCnps();
         }
         setStatement(statement);
         refresh(0);

@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVariantList>
 
 class QAction;
@@ -47,7 +48,9 @@ public:
         QString sql;
         QVariantList values;
     };
-    static Insert insertStatement(const QStringList &columns, const QStringList &texts);
+    // `employeeId`, when valid, names the employee by key instead of by name.
+    static Insert insertStatement(const QStringList &columns, const QStringList &texts,
+                                  const QVariant &employeeId = QVariant());
 
 Q_SIGNALS:
     void modelIsEmpty(bool empty);
@@ -74,6 +77,11 @@ private Q_SLOTS:
 
 private:
     bool setStatement(const QString &sql, bool waiting = false);
+    // Whether a selected record changed since its computation stops the
+    // command: refused, or asked (`ask`) naming the employees.
+    bool changedSinceComputed(const QString &ids, bool ask);
+    // After an import: the CNPs of the files that several employees hold.
+    void tellSharedCnps();
     void refreshTotal();
     void emitEmpty();
     int rowOf(const QString &id) const;

@@ -10,6 +10,8 @@
 #include "quorlix_messages.h"
 #include "quorlix_photos.h"
 #include "quorlix_pontaj.h"
+#include "quorlix_record.h"
+#include "quorlix_salary_check.h"
 #include "quorlix_ui.h"
 
 #include <QAction>
@@ -166,7 +168,10 @@ bool QPontajTab::saveTab()
         QuorlixMessage::critical(this, tr("Eroare"), q.lastError().text() + QLatin1Char(' ') + sql);
         return false;
     }
-    return true;
+    // The server counts changed rows: none may mean the same days or no record.
+    return q.numRowsAffected() != 0
+           || QuorlixRecord::stillThere(QuorlixDb::company(), QStringLiteral("salar_salarii"),
+                                        QStringLiteral("id_salar"), recordId(), this);
 }
 
 // ---------------------------------------------------------------- record pages
@@ -186,7 +191,15 @@ void QSalarTab::buildTab()
 
 bool QSalarTab::saveTab()
 {
-    return saveCataloguePage();
+    // A new gross or advance is paid only after the salary is computed again.
+    const QStringList changed = changedColumns();
+    QList<QPair<QString, QVariant>> also;
+    for (const QString &input : QuorlixSalaryCheck::inputColumns())
+        if (changed.contains(input, Qt::CaseInsensitive)) {
+            also = {{QuorlixSalaryCheck::flagColumn(), 1}};
+            break;
+        }
+    return saveCataloguePage(also);
 }
 
 namespace {
@@ -227,8 +240,9 @@ QSalarTabDialog::QSalarTabDialog(const QString &idSalar, QWidget *parent)
     if (m_idPersonal.isValid())
         photoLabel()->setPixmap(QuorlixPhotos::employeePicture(m_idPersonal));
 
-    QString surname, firstName, function;
-    if (!QuorlixDb::exec(q, QStringLiteral("SELECT nume_personal,prenume_personal, name_salar_grupa, functia "
+    QString surname, firstName, function, cnp;
+    if (!QuorlixDb::exec(q, QStringLiteral("SELECT nume_personal,prenume_personal, name_salar_grupa, functia, "
+                                           "cod_numeric_personal "
                                            "FROM salar_personal, salar_salarii, salar_grupe "
                                            "WHERE salar_personal.id_personal=salar_salarii.id_personal "
                                            "AND salar_grupe.id_salar_grupa=salar_salarii.id_salar_grupa "
@@ -239,11 +253,14 @@ QSalarTabDialog::QSalarTabDialog(const QString &idSalar, QWidget *parent)
         surname = q.value(0).toString();
         firstName = q.value(1).toString();
         function = q.value(3).toString();
+        cnp = q.value(4).toString();
     }
+    // Namesakes are told apart by their CNP.
     headerLabel()->setText(QStringLiteral("<h2><font color='red'>") + surname.toHtmlEscaped() + QLatin1Char(' ')
                            + firstName.toHtmlEscaped()
                            + QStringLiteral("</font><font color='black'> - <font color='black'>")
-                           + function.toHtmlEscaped() + QStringLiteral("</font></h2>"));
+                           + function.toHtmlEscaped() + QStringLiteral("</font></h2>")
+                           + (cnp.isEmpty() ? QString() : tr("CNP %1").arg(cnp.toHtmlEscaped())));
 }
 
 void QSalarTabDialog::changePicture()

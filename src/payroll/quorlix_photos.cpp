@@ -150,6 +150,22 @@ bool store(const QVariant &idPersonal, const QByteArray &png)
         QuorlixDb::reportError(transaction.lastError(), nullptr, tr("Eroare"));
         return false;
     }
+    // The employee's row, held until the photo is written: none for a person who is gone.
+    if (!QuorlixDb::exec(q, QStringLiteral("SELECT id_personal FROM salar_personal WHERE id_personal=? "
+                                           "LOCK IN SHARE MODE"),
+                         {idPersonal})) {
+        const QSqlError error = q.lastError();
+        transaction.rollback();
+        QuorlixDb::reportError(error, nullptr, tr("Eroare"));
+        return false;
+    }
+    if (!q.next()) {
+        transaction.rollback();
+        QuorlixMessage::critical(nullptr, tr("Eroare"),
+                                 tr("Salariatul nu mai exista (a fost sters intre timp): fotografia nu a fost "
+                                    "salvata."));
+        return false;
+    }
     if (!QuorlixDb::exec(q, QStringLiteral("DELETE FROM salar_personal_photos WHERE id_personal=?"), {idPersonal})
         || !QuorlixDb::exec(q, QStringLiteral("INSERT INTO salar_personal_photos (image, id_personal) VALUES (?,?)"),
                             {png, idPersonal})) {

@@ -7,6 +7,7 @@
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
+#include "quorlix_record.h"
 #include "quorlix_ui.h"
 
 #include <QGridLayout>
@@ -219,6 +220,9 @@ void QCatalogueForm::buildForm(const QString &title, const QStringList &values)
             grid->addWidget(edit, int(i), 1);
         }
     }
+    // What the fields show before the user types: a field that shows a value
+    // in its own way is not taken for a change.
+    m_loaded = texts();
     QPushButton *ok = nullptr;
     QHBoxLayout *buttons = QuorlixWidgets::okCancelRow(this, tr("OK"), tr("Cancel"), &ok, nullptr, false);
     auto *layout = new QVBoxLayout(this);
@@ -242,12 +246,37 @@ void QCatalogueForm::accept()
 
 bool QCatalogueForm::execAndWrite(QSize *size)
 {
-    if (QuorlixUi::execDialog(this) != QDialog::Accepted)
+    // Without a data table the caller writes.
+    const bool writes = !m_tables.data.isEmpty();
+    return execUntil([this, writes] { return (!m_check || m_check(*this)) && (!writes || write()); }, size);
+}
+
+bool QCatalogueForm::execUntil(const std::function<bool()> &write, QSize *size)
+{
+    // A refused or failed write leaves what was typed on the form, shown again.
+    for (;;) {
+        if (QuorlixUi::execDialog(this) != QDialog::Accepted)
+            return false;
+        if (size)
+            *size = this->size();
+        if (write())
+            return true;
+    }
+}
+
+bool QCatalogueForm::changed(int index) const
+{
+    if (index < 0 || index >= m_edits.size())
         return false;
-    if (size)
-        *size = this->size();
-    write();
-    return true;
+    return m_insert || m_edits.at(index)->text() != m_loaded.value(index);
+}
+
+int QCatalogueForm::fieldIndex(const QList<Field> &fields, const QString &column)
+{
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        if (fields.at(i).column.compare(column, Qt::CaseInsensitive) == 0)
+            return int(i);
+    return -1;
 }
 
 bool QCatalogueForm::write()
@@ -270,6 +299,10 @@ bool QCatalogueForm::write()
         }
     }
     for (qsizetype i = 0; i < m_fields.size(); ++i) {
+        // An edit writes only what the user changed: another user's change
+        // to another field of the row stays.
+        if (!m_insert && !changed(int(i)))
+            continue;
         columns << QuorlixDb::quoteIdentifier(m_fields.at(i).column);
         const QString text = m_edits.at(i)->text();
         const auto type = m_columnTypes.constFind(m_fields.at(i).column.toLower());
@@ -282,9 +315,22 @@ bool QCatalogueForm::write()
         if (marks.last() == QLatin1String("?"))
             values << QuorlixFields::storedText(*type, text);
     }
-    if (columns.isEmpty()) {
+    if (m_fields.isEmpty() && m_insertValues.isEmpty()) {
         QuorlixMessage::critical(this, tr("Eroare"), tr("Formularul nu are campuri definite"));
         return false;
+    }
+    const QString owner = m_tables.userColumn.isEmpty() ? QString() : QuorlixDb::quoteIdentifier(m_tables.userColumn) + QStringLiteral("=?");
+    const QVariantList ownerValues = m_tables.userColumn.isEmpty() ? QVariantList() : QVariantList{g_userName};
+    const auto stillThere = [&]() {
+        return QuorlixRecord::stillThere(QuorlixDb::company(), m_tables.data, m_tables.idColumn, m_id, this, owner,
+                                         ownerValues);
+    };
+    if (!m_insert && columns.isEmpty()) {
+        // Nothing changed: nothing to write, but a vanished row is still told.
+        if (!stillThere())
+            return false;
+        m_written = true;
+        return true;
     }
     QString sql;
     if (m_insert) {
@@ -308,6 +354,9 @@ bool QCatalogueForm::write()
             return false;
         }
     }
+    // The server counts changed rows: none may mean the same values or no row.
+    if (!m_insert && q.numRowsAffected() == 0 && !stillThere())
+        return false;
     if (m_insert && q.numRowsAffected() != 0) {
         const QString lid = QStringLiteral("SELECT last_insert_id() AS lid");
         QSqlQuery last(QuorlixDb::company());
@@ -329,10 +378,7 @@ QString QCatalogueForm::ownerCondition() const
 
 QQuorlixLineEdit *QCatalogueForm::lineEdit(const QString &column) const
 {
-    for (qsizetype i = 0; i < m_fields.size(); ++i)
-        if (m_fields.at(i).column.compare(column, Qt::CaseInsensitive) == 0)
-            return m_edits.at(i);
-    return nullptr;
+    return m_edits.value(fieldIndex(m_fields, column), nullptr);
 }
 
 QStringList QCatalogueForm::texts() const

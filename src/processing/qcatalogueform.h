@@ -82,11 +82,24 @@ public:
     void setInsertValues(const QList<QPair<QString, QVariant>> &values) { m_insertValues = values; }
 
     // Runs the form modally; when accepted stores its size in *size (when given)
-    // and writes. Returns whether it was accepted.
+    // and writes. A write that fails (its box shown) or a check that refuses
+    // shows the form again with what was typed. Returns whether it was
+    // accepted and written; false when the user cancelled.
     bool execAndWrite(QSize *size = nullptr);
-    // One UPDATE (edit) or INSERT (insert) of the fields' texts, every value
-    // bound; false after the "Eroare" box. After an insert recordId() is the new id.
+    // The same loop around the caller's own write.
+    bool execUntil(const std::function<bool()> &write, QSize *size = nullptr);
+    // Looked at after OK, before the write; false keeps the form open (the
+    // check shows its own box).
+    void setWriteCheck(const std::function<bool(QCatalogueForm &form)> &check) { m_check = check; }
+    // An INSERT of the fields' texts, or an UPDATE of the fields the user
+    // changed since the row was read (other users' changes to other fields
+    // stay); every value bound. False after the "Eroare" box, also when the
+    // row to update is gone. After an insert recordId() is the new id.
     bool write();
+    // Whether the field's text differs from what was read.
+    bool changed(int index) const;
+    // The position of `column` (no case) among `fields`, -1 when none.
+    static int fieldIndex(const QList<Field> &fields, const QString &column);
 
     bool isInsert() const { return m_insert; }
     bool written() const { return m_written; }
@@ -136,6 +149,8 @@ private:
     QList<Field> m_fields;
     QList<QQuorlixLineEdit *> m_edits;
     QList<QPair<QString, QVariant>> m_insertValues;
+    QStringList m_loaded;
+    std::function<bool(QCatalogueForm &)> m_check;
     QVariant m_id;
     QVariant m_dialogId;
     bool m_insert = true;

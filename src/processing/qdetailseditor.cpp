@@ -94,7 +94,8 @@ bool QCatalogueDetailsDialog::ask(QCatalogueDetailsDialog *dialog, const QString
         g_statusBar->clearMessage();
     dialog->fieldsDialog(code);
     bool saved = false;
-    if (QuorlixUi::execDialog(dialog) == QDialog::Accepted)
+    // A save that fails (told) shows the form again with what was typed.
+    while (!saved && QuorlixUi::execDialog(dialog) == QDialog::Accepted)
         saved = dialog->saveFields();
     delete dialog;
     return saved;
@@ -253,8 +254,29 @@ bool QCatalogueDetailsDialog::saveFields()
         sql += QStringLiteral(" LIMIT 1");
     }
     QSqlQuery q(QuorlixDb::company());
-    QuorlixDb::StrictWrites strict(QuorlixDb::company());
-    return QuorlixDb::execReport(q, sql, bound, this, tr("Eroare"));
+    {
+        QuorlixDb::StrictWrites strict(QuorlixDb::company());
+        if (!QuorlixDb::execReport(q, sql, bound, this, tr("Eroare")))
+            return false;
+    }
+    // The server counts changed rows: none may mean the same values or no row.
+    if (q.numRowsAffected() > 0)
+        return true;
+    QSqlQuery look(QuorlixDb::company());
+    const QVariantList owner = m_tables.perUser ? QVariantList{g_userName} : QVariantList();
+    if (!QuorlixDb::execReport(look, QStringLiteral("SELECT 1 FROM ") + m_tables.values
+                                         + (m_tables.perUser ? valueWhere() : QString()) + QStringLiteral(" LIMIT 1"),
+                               owner, this, tr("Eroare")))
+        return false;
+    if (look.next())
+        return true;
+    QuorlixMessage::critical(this, tr("Eroare"),
+                             m_tables.perUser
+                                 ? tr("Tabela %1 nu are niciun rand pentru utilizatorul %2: valorile nu au fost "
+                                      "salvate.")
+                                       .arg(m_tables.values, g_userName)
+                                 : tr("Tabela %1 nu are niciun rand: valorile nu au fost salvate.").arg(m_tables.values));
+    return false;
 }
 
 QDetailsEditor::QDetailsEditor(const QString &title, QWidget *parent)

@@ -3,6 +3,7 @@
 #include "qdetailseditor.h"
 #include "qquorlixwaitdialog.h"
 #include "quorlix_db.h"
+#include "quorlix_working_date.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
 #include "quorlix_run_report.h"
@@ -113,6 +114,12 @@ bool QFormulaEngine::run(int mode, const QString &code, const QString &condition
 {
     m_condition = condition;
     QSqlDatabase db = QuorlixDb::company();
+
+    // The day shown is the day worked on: changed by another run, the user chooses.
+    if (!QuorlixWorkingDate::confirm(nullptr)) {
+        m_cancelled = true;
+        return true;
+    }
 
     // The user's working date gives "\y", "\m" and "\d".
     {

@@ -3,6 +3,7 @@
 #include "quorlix_company_names.h"
 #include "quorlix_data.h"
 #include "quorlix_db.h"
+#include "quorlix_working_date.h"
 #include "quorlix_schema_check.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
@@ -255,6 +256,11 @@ QGestPrelucrari::Outcome QGestPrelucrari::runLines(Run &run, const QStringList &
 bool QGestPrelucrari::runScript(const QString &section, const QString &fileName, const QString &argument)
 {
     QSqlDatabase db = QuorlixDb::company();
+    // The day shown is the day posted on: changed by another run, the user chooses.
+    if (!QuorlixWorkingDate::confirm(nullptr)) {
+        m_cancelled = true;
+        return true;
+    }
     // The scripts write the columns of the current release: a company made by
     // an older one is told so before any statement fails on it.
     QString outdated;

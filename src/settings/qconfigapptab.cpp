@@ -2,6 +2,7 @@
 
 #include "qquorlixlineedit.h"
 #include "quorlix_globals.h"
+#include "quorlix_settings_check.h"
 #include "quorlix_keyring.h"
 #include "quorlix_messages.h"
 #include "quorlix_widget_util.h"
@@ -137,6 +138,7 @@ bool QConfigAppTab::saveTab()
         if (m_languages[i]->isChecked())
             g_locale = QLatin1String(languageCodes[i]);
     s.setValue(QStringLiteral("quorlixlocal"), g_locale);
+    QuorlixSettingsCheck::sync(s, this);
 
     // Unticked: the password kept for this login goes from the keyring too.
     bool ok = true;

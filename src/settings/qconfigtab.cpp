@@ -207,6 +207,9 @@ bool QCatalogueSettingsTab::saveTab()
     QStringList assignments;
     QVariantList values;
     for (int i = 0; i < m_fields.size(); ++i) {
+        // Only what the user changed: another user's change to another field stays.
+        if (m_edits.at(i)->text() == m_values.value(i))
+            continue;
         const auto type = types.constFind(m_fields.at(i).column.toLower());
         const QString mark =
             type == types.constEnd() ? QStringLiteral("?") : QuorlixFields::valueMark(*type, m_edits.at(i)->text());
@@ -219,6 +222,8 @@ bool QCatalogueSettingsTab::saveTab()
         const bool noDate = text.isEmpty() && m_fields.at(i).type.startsWith(QLatin1Char('w'));
         values << (noDate ? QVariant() : QVariant(text));
     }
+    if (assignments.isEmpty())
+        return true;
     const QString sql = QStringLiteral("UPDATE ") + detaliiTable + QStringLiteral(", ") + configTable
                         + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "));
     QSqlQuery q(QuorlixDb::company());
@@ -227,6 +232,8 @@ bool QCatalogueSettingsTab::saveTab()
         reportFailure(q, sql);
         return false;
     }
+    for (int i = 0; i < m_fields.size() && i < m_values.size(); ++i)
+        m_values[i] = m_edits.at(i)->text();
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
+#include "quorlix_record.h"
 #include "quorlix_widget_util.h"
 
 #include <QGridLayout>
@@ -66,6 +67,7 @@ void QRecordBaseTab::buildCataloguePage(const CataloguePage &page, const FieldFa
     m_page = page;
     m_fields.clear();
     m_values.clear();
+    m_shown.clear();
     m_recordFound = false;
 
     const QString dialogs = QCatalogueForm::catalogueTable(page.dialogsTable);
@@ -124,6 +126,8 @@ void QRecordBaseTab::buildCataloguePage(const CataloguePage &page, const FieldFa
             addLineEdit(edit);
         label->setBuddy(edit);
         m_editList << edit;
+        // What the field shows before the user types is what a change is measured against.
+        m_shown << edit->text();
         const QPoint cell = QCatalogueSettingsTab::gridCell(i, page.rows, page.pairs);
         grid->addWidget(label, cell.y(), cell.x());
         grid->addWidget(edit, cell.y(), cell.x() + 1);
@@ -133,18 +137,60 @@ void QRecordBaseTab::buildCataloguePage(const CataloguePage &page, const FieldFa
     layout->addStretch(1);
 }
 
-bool QRecordBaseTab::saveCataloguePage()
+QStringList QRecordBaseTab::changedColumns() const
 {
-    if (m_fields.isEmpty() || !m_recordFound)
+    QStringList columns;
+    for (int i = 0; i < m_fields.size() && i < m_editList.size(); ++i)
+        if (m_editList.at(i)->text() != m_shown.value(i))
+            columns << m_fields.at(i).column;
+    return columns;
+}
+
+QQuorlixLineEdit *QRecordBaseTab::editFor(const QString &column) const
+{
+    return m_editList.value(QCatalogueForm::fieldIndex(m_fields, column), nullptr);
+}
+
+QString QRecordBaseTab::loadedText(const QString &column) const
+{
+    return m_shown.value(QCatalogueForm::fieldIndex(m_fields, column));
+}
+
+bool QRecordBaseTab::saveCataloguePage(const QList<QPair<QString, QVariant>> &also)
+{
+    if (m_fields.isEmpty())
         return true;
+    if (!m_recordFound) {
+        // Deleted before the dialog opened: nothing here can be saved.
+        QuorlixMessage::critical(this, tr("Eroare"), QuorlixRecord::goneText());
+        return false;
+    }
+    // Only the fields the user changed: another user's change to another
+    // field of the record stays.
     QStringList assignments;
     QVariantList values;
+    QStringList written;
     for (int i = 0; i < m_fields.size(); ++i) {
-        assignments << QuorlixDb::quoteIdentifier(m_fields.at(i).column) + QStringLiteral("=?");
         const QString text = m_editList.at(i)->text();
+        if (text == m_shown.value(i))
+            continue;
+        assignments << QuorlixDb::quoteIdentifier(m_fields.at(i).column) + QStringLiteral("=?");
         // An empty optional date is no date, not the zero date.
         const bool noDate = text.isEmpty() && m_fields.at(i).letter() == QLatin1Char('w');
         values << (noDate ? QVariant() : QVariant(text));
+        written << text;
+    }
+    const auto stillThere = [this]() {
+        return QuorlixRecord::stillThere(QuorlixDb::company(), m_page.dataTable, m_page.keyColumn, m_recordId, this);
+    };
+    if (assignments.isEmpty())
+        return stillThere();
+    for (const auto &extra : also) {
+        const QString column = QuorlixDb::quoteIdentifier(extra.first);
+        if (column.isEmpty())
+            continue;
+        assignments << column + QStringLiteral("=?");
+        values << extra.second;
     }
     values << m_recordId;
     const QString key = QuorlixDb::quoteIdentifier(m_page.keyColumn);
@@ -157,6 +203,12 @@ bool QRecordBaseTab::saveCataloguePage()
         reportFailure(q, sql);
         return false;
     }
+    // The server counts changed rows: none may mean the same values or no row.
+    if (q.numRowsAffected() == 0 && !stillThere())
+        return false;
+    // What is stored now is what a later save compares with.
+    for (int i = 0; i < m_fields.size(); ++i)
+        m_shown[i] = m_editList.at(i)->text();
     return true;
 }
 
@@ -242,6 +294,8 @@ FormResult runForm(QWidget *parent, const RowForm &shape, bool insert, const QSt
         return result;
     if (!shape.insertValues.isEmpty())
         form.setInsertValues(shape.insertValues);
+    if (shape.check)
+        form.setWriteCheck(shape.check);
     QSettings settings = shape.namedSettings ? QSettings(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2"))
                                              : QSettings();
     QSize size = settings.value(shape.sizeKey, shape.defaultSize).toSize();
@@ -255,18 +309,19 @@ FormResult runForm(QWidget *parent, const RowForm &shape, bool insert, const QSt
     return result;
 }
 
-void editRow(QWidget *page, QTableView *view, const RowForm &shape, bool insert, const QString &title,
-             const std::function<void(int)> &reload)
+FormResult editRow(QWidget *page, QTableView *view, const RowForm &shape, bool insert, const QString &title,
+                   const std::function<void(int)> &reload)
 {
     const int row = view->currentIndex().isValid() ? view->currentIndex().row() : 0;
     QVariant id = currentId(view);
     const FormResult result = runForm(page, shape, insert, title, id);
     if (!result.accepted)
-        return;
+        return result;
     if (insert && result.written)
         id = result.id;
     reload(-1);
     selectAfterForm(view, id, result.written, row);
+    return result;
 }
 
 QString refusedColumn(const QList<QCatalogueForm::Field> &fields, const QStringList &columns)

@@ -55,6 +55,12 @@ public:
     const QStringList &values() const { return m_values; }
     // Whether the record's row was read (a page of a vanished record saves nothing).
     bool recordFound() const { return m_recordFound; }
+    // The columns whose field differs from what it showed when built (or last saved).
+    QStringList changedColumns() const;
+    // The field of a column, null when the page has none.
+    QQuorlixLineEdit *editFor(const QString &column) const;
+    // The text a column's field showed when built (or last saved).
+    QString loadedText(const QString &column) const;
 
     // The letters of the catalogue pages: C account, D required date, E
     // evaluation type, S non-empty text (tool tip), Y read-only bold amount,
@@ -71,10 +77,11 @@ protected:
     // record's values (bound key; missing record: empty fields), a grid of
     // labelled fields. Every field has exactly one edit in editList().
     void buildCataloguePage(const CataloguePage &page, const FieldFactory &factory);
-    // One UPDATE of every field's text, values and key bound. A page without
-    // fields, or whose record was not found, writes nothing. False after the
-    // "Eroare" box (driver's text, a blank and the statement).
-    bool saveCataloguePage();
+    // One UPDATE of the fields the user changed (values and key bound), with
+    // `also` (column, value) added when anything changed. A page without
+    // fields writes nothing. False after the "Eroare" box: the driver's text
+    // and the statement, or the record gone (deleted meanwhile).
+    bool saveCataloguePage(const QList<QPair<QString, QVariant>> &also = {});
     void reportFailure(const QSqlQuery &query, const QString &sql);
 
 private:
@@ -84,6 +91,7 @@ private:
     QList<FieldDefinition> m_fields;
     QList<QQuorlixLineEdit *> m_editList;
     QStringList m_values;
+    QStringList m_shown;
     bool m_recordFound = false;
 };
 
@@ -182,6 +190,8 @@ struct RowForm {
     QList<QPair<QString, QVariant>> insertValues; // what an added row carries (the owner's key)
     // Looks at the built form; false stops before it shows (after its box).
     std::function<bool(const QCatalogueForm &form)> accept = nullptr;
+    // Looks at what was typed after OK; false keeps the form open (after its box).
+    std::function<bool(QCatalogueForm &form)> check = nullptr;
 };
 struct FormResult {
     bool accepted = false; // built, accepted and written (or its write's box shown)
@@ -193,8 +203,8 @@ struct FormResult {
 FormResult runForm(QWidget *parent, const RowForm &shape, bool insert, const QString &title, const QVariant &id);
 // A record's row form on its rows page: the current row or a new one; then
 // `reload(-1)` and the written row current, else the one that was.
-void editRow(QWidget *page, QTableView *view, const RowForm &shape, bool insert, const QString &title,
-             const std::function<void(int)> &reload);
+FormResult editRow(QWidget *page, QTableView *view, const RowForm &shape, bool insert, const QString &title,
+                   const std::function<void(int)> &reload);
 
 // The first of the form's fields on one of `columns` (no case), empty when
 // none is.

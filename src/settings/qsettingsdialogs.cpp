@@ -6,6 +6,7 @@
 #include "qiconsizetab.h"
 #include "qsettingstabdialog.h"
 #include "quorlix_globals.h"
+#include "quorlix_settings_check.h"
 #include "quorlix_layout_file.h"
 #include "quorlix_messages.h"
 #include "quorlix_ui.h"
@@ -106,6 +107,7 @@ void QDetaliiTabDialog::loadConfiguration()
     }
     QSettings s(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2"));
     QuorlixLayoutFile::apply(s, result);
+    QuorlixSettingsCheck::sync(s, this);
     if (result.leftOut > 0)
         QuorlixMessage::information(this, tr("Load layout"),
                                     tr("%1 linii care nu privesc dimensiunile si pozitiile ferestrelor au fost "

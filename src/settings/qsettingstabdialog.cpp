@@ -175,12 +175,17 @@ void QSettingsTabDialog::verifyQuorlixInputLines()
 {
     const int n = m_tabs->count();
     for (int i = 0; i < n && i < m_pages.size(); ++i)
-        if (!m_pages.at(i)->verifyPage()) {
+        if (!m_pages.at(i)->verifyPage() || !m_pages.at(i)->checkPage()) {
             m_tabs->setCurrentIndex(i);
             return;
         }
+    // A page that could not store itself keeps the dialog open with what was
+    // typed (the page has told why).
     for (int i = 0; i < n && i < m_pages.size(); ++i)
-        m_pages.at(i)->saveTab();
+        if (!m_pages.at(i)->saveTab()) {
+            m_tabs->setCurrentIndex(i);
+            return;
+        }
     emit endVerifyQuorlixInputLines();
 }
 

@@ -43,6 +43,10 @@ public:
     // Stores the page; false when it failed (the page has reported it).
     virtual bool saveTab() { return true; }
     virtual void setLineEditsText() {}
+    // After every field of every page passed: the page's checks across its
+    // fields or against other records; false keeps the dialog open (the page
+    // has told why).
+    virtual bool checkPage() { return true; }
 
     void addLineEdit(QQuorlixLineEdit *edit);
     // verify() of each listed field in order, stopping at the first refusal.

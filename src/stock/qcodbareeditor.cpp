@@ -268,18 +268,22 @@ void QCodBareEditor::deleteCodBara()
     struct Check {
         const char *table;
         const char *refusal;
+        bool byCode; // the line names the code itself, not only its article
     };
     const Check checks[] = {
-        {"gest_arhiva_row", QT_TR_NOOP("Articolul exista in arhiva, nu se poate sterge")},
-        {"gest_iesiri", QT_TR_NOOP("Articolul exista in iesiri, nu se poate sterge")},
-        {"gest_intrari", QT_TR_NOOP("Articolul exista in intrari, nu se poate sterge")},
-        {"gest_stoc", QT_TR_NOOP("Articolul exista in stocuri, nu se poate sterge")},
+        {"gest_arhiva_row", QT_TR_NOOP("Articolul exista in arhiva, nu se poate sterge"), false},
+        {"gest_iesiri", QT_TR_NOOP("Articolul exista in iesiri, nu se poate sterge"), false},
+        {"gest_intrari", QT_TR_NOOP("Articolul exista in intrari, nu se poate sterge"), false},
+        {"gest_stoc", QT_TR_NOOP("Articolul exista in stocuri, nu se poate sterge"), false},
+        {"gest_inventory", QT_TR_NOOP("Codul de bare exista in inventar, nu se poate sterge"), true},
     };
     for (const Check &check : checks) {
         QSqlQuery q(QuorlixDb::company());
-        if (!QuorlixDb::exec(q, QStringLiteral("SELECT id_articol FROM ") + QString::fromLatin1(check.table)
-                                    + QStringLiteral(" WHERE id_articol=(SELECT id_articol FROM gest_codbara "
-                                                     "WHERE id_codbara=?) LIMIT 1"),
+        const QString condition =
+            check.byCode ? QStringLiteral(" WHERE id_codbara=? LIMIT 1")
+                         : QStringLiteral(" WHERE id_articol=(SELECT id_articol FROM gest_codbara "
+                                          "WHERE id_codbara=?) LIMIT 1");
+        if (!QuorlixDb::exec(q, QStringLiteral("SELECT 1 FROM ") + QString::fromLatin1(check.table) + condition,
                              {id})) {
             // A check that cannot run keeps the code.
             QuorlixDb::reportError(q.lastError(), this, tr("Eroare"));

@@ -160,18 +160,21 @@ QList<Check> checks(int kind)
         {"gest_arhiva_row", "id_store", QT_TRANSLATE_NOOP("QDiverseEditor", "Magazia exista in arhiva, nu se poate sterge")},
         {"gest_iesiri", "id_store", QT_TRANSLATE_NOOP("QDiverseEditor", "Magazia exista in iesiri, nu se poate sterge")},
         {"gest_intrari", "id_store", QT_TRANSLATE_NOOP("QDiverseEditor", "Magazia exista in intrari, nu se poate sterge")},
-        {"gest_stoc", "id_store", QT_TRANSLATE_NOOP("QDiverseEditor", "Magazia exista in stocuri, nu se poate sterge")}};
+        {"gest_stoc", "id_store", QT_TRANSLATE_NOOP("QDiverseEditor", "Magazia exista in stocuri, nu se poate sterge")},
+        {"gest_inventory", "id_store", QT_TRANSLATE_NOOP("QDiverseEditor", "Magazia exista in inventar, nu se poate sterge")}};
     case 2: return {
         {"gest_arhiva_doc", "id_group_to", QT_TRANSLATE_NOOP("QDiverseEditor", "Grupa exista in bonuri de transfer, nu se poate sterge")},
         {"gest_arhiva_row", "id_group", QT_TRANSLATE_NOOP("QDiverseEditor", "Grupa exista in arhiva, nu se poate sterge")},
         {"gest_iesiri", "id_group", QT_TRANSLATE_NOOP("QDiverseEditor", "Grupa exista in iesiri, nu se poate sterge")},
         {"gest_intrari", "id_group", QT_TRANSLATE_NOOP("QDiverseEditor", "Grupa exista in intrari, nu se poate sterge")},
-        {"gest_stoc", "id_group", QT_TRANSLATE_NOOP("QDiverseEditor", "Grupa exista in stocuri, nu se poate sterge")}};
+        {"gest_stoc", "id_group", QT_TRANSLATE_NOOP("QDiverseEditor", "Grupa exista in stocuri, nu se poate sterge")},
+        {"gest_inventory", "id_group", QT_TRANSLATE_NOOP("QDiverseEditor", "Grupa exista in inventar, nu se poate sterge")}};
     case 3: return {
         {"gest_arhiva_row", "id_articol", QT_TRANSLATE_NOOP("QDiverseEditor", "Articolul exista in arhiva, nu se poate sterge")},
         {"gest_iesiri", "id_articol", QT_TRANSLATE_NOOP("QDiverseEditor", "Articolul exista in iesiri, nu se poate sterge")},
         {"gest_intrari", "id_articol", QT_TRANSLATE_NOOP("QDiverseEditor", "Articolul exista in intrari, nu se poate sterge")},
-        {"gest_stoc", "id_articol", QT_TRANSLATE_NOOP("QDiverseEditor", "Articolul exista in stocuri, nu se poate sterge")}};
+        {"gest_stoc", "id_articol", QT_TRANSLATE_NOOP("QDiverseEditor", "Articolul exista in stocuri, nu se poate sterge")},
+        {"gest_inventory", "id_articol", QT_TRANSLATE_NOOP("QDiverseEditor", "Articolul exista in inventar, nu se poate sterge")}};
     case 4: return {
         {"gest_arhiva_doc", "id_partener", QT_TRANSLATE_NOOP("QDiverseEditor", "Partenerul exista in arhiva, nu se poate sterge")},
         {"gest_clienti", "id_partener", QT_TRANSLATE_NOOP("QDiverseEditor", "Partenerul exista in facturi clienti, nu se poate sterge")},

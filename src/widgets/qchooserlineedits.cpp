@@ -98,7 +98,8 @@ void runChooser(QQuorlixLineEdit *field, QuorlixChooser::Spec spec, const QStrin
     spec.okText = okText;
     spec.cancelText = cancelText;
     QDialog *dialog = QuorlixChooser::create(spec, field);
-    if (QuorlixUi::execDialog(dialog) == QDialog::Accepted)
+    // A chooser that found nothing leaves what was typed.
+    if (QuorlixUi::execDialog(dialog) == QDialog::Accepted && !QuorlixChooser::chosen(dialog, 0).isEmpty())
         field->setText(QuorlixChooser::chosen(dialog, 0));
     delete dialog;
 }
@@ -347,7 +348,7 @@ void QAccountNameLineEdit::doSearch()
     spec.okText = tr("OK");
     spec.cancelText = tr("Cancel");
     QDialog *dialog = QuorlixChooser::create(spec, this);
-    if (QuorlixUi::execDialog(dialog) == QDialog::Accepted) {
+    if (QuorlixUi::execDialog(dialog) == QDialog::Accepted && !QuorlixChooser::chosen(dialog, 0).isEmpty()) {
         setText(QuorlixChooser::chosen(dialog, 0));
         m_account = QuorlixChooser::chosen(dialog, 1);
     }

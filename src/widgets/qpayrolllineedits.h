@@ -4,6 +4,8 @@
 // hold and a check that could not run.
 #pragma once
 
+#include <QVariant>
+
 #include "qchooserlineedits.h"
 #include "qquorlixlineedit.h"
 
@@ -26,12 +28,18 @@ class QPersonalLineEdit : public QQuorlixLineEdit
     Q_OBJECT
 public:
     QPersonalLineEdit(bool showMessage, const QString &text, QWidget *parent = nullptr);
+    // Refuses a name that no employee has, and one that several have unless
+    // the employee was chosen from the list.
     bool verify() override;
     void doSearch() override;
     bool showMessage() const { return m_showMessage; }
+    // The employee meant: the one chosen from the list, else the only one of
+    // the name; invalid when none or several have it.
+    QVariant employeeId() const;
 
 private:
     const bool m_showMessage;
+    QVariant m_chosenId;
 };
 
 // The employee filter of the salary search: any text passes.

@@ -220,7 +220,8 @@ void QAccountLineEdit::doSearch()
     if (!dialog)
         return;
     dialog->setWindowIcon(QIcon(g_iconPlancont));
-    if (QuorlixUi::execDialog(dialog) == QDialog::Accepted)
+    // A picker that found nothing leaves what was typed.
+    if (QuorlixUi::execDialog(dialog) == QDialog::Accepted && !picker.account(dialog).isEmpty())
         setText(picker.account(dialog));
     delete dialog;
 }
@@ -295,7 +296,7 @@ QString QJurnalLineEdit::chosenJournal(QDialog *chooser)
 void QJurnalLineEdit::doSearch()
 {
     QDialog *dialog = createChooser(text(), this);
-    if (QuorlixUi::execDialog(dialog) == QDialog::Accepted)
+    if (QuorlixUi::execDialog(dialog) == QDialog::Accepted && !chosenJournal(dialog).isEmpty())
         setText(chosenJournal(dialog));
     QSettings().setValue(QStringLiteral("jurnaledit/size"), dialog->size());
     delete dialog;

@@ -41,6 +41,7 @@ private Q_SLOTS:
     void operationFormBalancesMonolithic();
     void operationFormStoresWhatIsTyped_data();
     void operationFormStoresWhatIsTyped();
+    void operationGoneWhileOpen();
     void cashReceiptThroughDialog();
     void cashBookDay();
     void journalListingPrintsEveryCentraliser();
@@ -342,6 +343,36 @@ void TestJurnaleEditor::operationFormStoresWhatIsTyped()
         QCOMPARE(boxes.count(), 1);
         QVERIFY2(boxes.last().text.contains(refusal), qPrintable(boxes.last().text));
     }
+}
+
+// Another session deletes the operation while its form is open: OK says so,
+// writes nothing and shows the form again with the amount typed.
+void TestJurnaleEditor::operationGoneWhileOpen()
+{
+    const QString doc = document(5, m_date, m_company.user);
+    const QString op = operation(doc, "5311", 0, "10.00");
+    QVERIFY(!op.isEmpty());
+    storeIds("3", "5");
+    QJurnaleEditor editor("Jurnale");
+    QCOMPARE(editor.documentId(), doc);
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    QString shownAgain;
+    ui.answerDialog([op](QDialog *d) {
+        qobject_cast<QCatalogueForm *>(d)->lineEdits().first()->setText(QStringLiteral("77.50"));
+        QSqlQuery q(QuorlixDb::company());
+        QuorlixDb::exec(q, QStringLiteral("DELETE FROM quorlix_centr_cont WHERE id_centr_cont=?"), {op});
+        return int(QDialog::Accepted);
+    });
+    ui.answerDialog([&shownAgain](QDialog *d) {
+        shownAgain = qobject_cast<QCatalogueForm *>(d)->lineEdits().first()->text();
+        return int(QDialog::Rejected);
+    });
+    editor.operatiiEdit();
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY2(boxes.last().text.contains(QStringLiteral("stearsa")), qPrintable(boxes.last().text));
+    QCOMPARE(shownAgain, QStringLiteral("77.50"));
+    QCOMPARE(lines(doc), QStringList());
 }
 
 void TestJurnaleEditor::cashReceiptThroughDialog()

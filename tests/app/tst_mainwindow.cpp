@@ -9,9 +9,12 @@
 #include "quorlix_messages.h"
 #include "quorlix_test.h"
 #include "quorlix_ui.h"
+#include "quorlix_working_date.h"
+#include "qgestprelucrari.h"
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QCloseEvent>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
@@ -56,6 +59,29 @@ private:
     QStringList *m_log;
 };
 
+// A window holding work it could not store: it refuses to close (and says
+// why) while `refuse` holds.
+class RefusingEditor : public QWidget
+{
+    Q_OBJECT
+public:
+    RefusingEditor(const bool *refuse, QWidget *parent) : QWidget(parent), m_refuse(refuse) {}
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (*m_refuse) {
+            QuorlixMessage::critical(this, QStringLiteral("Error"), QStringLiteral("Salvarea a esuat"));
+            event->ignore();
+            return;
+        }
+        event->accept();
+    }
+
+private:
+    const bool *m_refuse;
+};
+
 class TestMainWindow : public QObject
 {
     Q_OBJECT
@@ -92,6 +118,8 @@ private slots:
     void dateDialogOffersWorkingMonth();
     void rateLabel_data();
     void rateLabel();
+    void closeWaitsForEveryWindow();
+    void postingAsksWhenDateChangedElsewhere();
 
 private:
     std::unique_ptr<MainWindow> makeWindow();
@@ -843,6 +871,80 @@ void TestMainWindow::rateLabel()
     auto mw = makeWindow();
     mw->dateField()->setDate(date);
     QCOMPARE(mw->rateLabel()->text(), expected);
+}
+
+// A window that refuses to close (its save failed) keeps the program open,
+// by the window's close and by Exit alike; once it agrees, the program closes.
+void TestMainWindow::closeWaitsForEveryWindow()
+{
+    bool refuse = true;
+    MainWindow::registerDbfEditor([&refuse](const QString &, const QString &title, MainWindow *parent) -> QWidget * {
+        auto *editor = new RefusingEditor(&refuse, parent);
+        editor->setWindowTitle(title);
+        return editor;
+    });
+    auto mw = makeWindow();
+    mw->show();
+    mw->dbf(QStringLiteral("/tmp/salarii.dbf"));
+    QVERIFY(!mw->close());
+    QVERIFY(mw->isVisible());
+    QCOMPARE(m_boxes->count(), 2);
+    QCOMPARE(m_boxes->boxes().at(0).text, QStringLiteral("Salvarea a esuat"));
+    QVERIFY(m_boxes->last().text.contains(QStringLiteral("Editor - /tmp/salarii.dbf")));
+    QVERIFY(m_boxes->last().text.contains(QStringLiteral("ramane deschis")));
+    QApplication::closeAllWindows();
+    QVERIFY(mw->isVisible());
+
+    refuse = false;
+    m_boxes->clear();
+    QVERIFY(mw->close());
+    QVERIFY(!mw->isVisible());
+    QCOMPARE(m_boxes->count(), 0);
+}
+
+// Another run moved the stored working date: a posting asks which day to
+// use. The day shown is stored back; the new day is shown from then on;
+// Cancel posts nothing.
+void TestMainWindow::postingAsksWhenDateChangedElsewhere()
+{
+    auto mw = makeWindow();
+    QCOMPARE(QuorlixWorkingDate::shown(), QDate(2026, 3, 15));
+    const auto elsewhere = [this](const QString &date) {
+        QVERIFY(QuorlixTest::execAll(admin(), {QStringLiteral("UPDATE quorlix.quorlix_users SET data_curenta='%1'").arg(date),
+                                               QStringLiteral("UPDATE quorlix.gest_users SET data_curenta='%1'").arg(date)}));
+    };
+    // Unchanged: nothing is asked.
+    QVERIFY(QuorlixWorkingDate::confirm(mw.get()));
+    QCOMPARE(m_boxes->count(), 0);
+
+    elsewhere(QStringLiteral("2026-04-20"));
+    m_boxes->queueCustomAnswer(0);
+    QVERIFY(QuorlixWorkingDate::confirm(mw.get()));
+    QCOMPARE(m_boxes->count(), 1);
+    QCOMPARE(m_boxes->last().title, QStringLiteral("Data de lucru"));
+    QVERIFY(m_boxes->last().text.contains(QStringLiteral("15.03.2026")));
+    QVERIFY(m_boxes->last().text.contains(QStringLiteral("20.04.2026")));
+    QCOMPARE(storedDate(QStringLiteral("quorlix_users")), QDate(2026, 3, 15));
+    QCOMPARE(storedDate(QStringLiteral("gest_users")), QDate(2026, 3, 15));
+    QCOMPARE(mw->dateField()->date(), QDate(2026, 3, 15));
+
+    elsewhere(QStringLiteral("2026-04-20"));
+    m_boxes->queueCustomAnswer(1);
+    QVERIFY(QuorlixWorkingDate::confirm(mw.get()));
+    QCOMPARE(mw->dateField()->date(), QDate(2026, 4, 20));
+    QCOMPARE(QuorlixWorkingDate::shown(), QDate(2026, 4, 20));
+    QCOMPARE(storedDate(QStringLiteral("quorlix_users")), QDate(2026, 4, 20));
+
+    // Cancelled: a script posting runs none of its statements.
+    elsewhere(QStringLiteral("2026-05-02"));
+    m_boxes->clear();
+    m_boxes->queueCustomAnswer(2);
+    QGestPrelucrari runner;
+    QVERIFY(runner.runScript(QStringLiteral("01"), QStringLiteral("validint.sql"), QStringLiteral(".")));
+    QVERIFY(runner.isCancelled());
+    QCOMPARE(m_boxes->count(), 1);
+    QCOMPARE(storedDate(QStringLiteral("quorlix_users")), QDate(2026, 5, 2));
+    QCOMPARE(mw->dateField()->date(), QDate(2026, 4, 20));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,6 +1,7 @@
 // The fixed-asset forms on a company made by the shipped scripts: the search
 // statement, the classification-code field against the shipped catalogue,
 // the record dialog's pages and the depreciation rows with their totals.
+#include "qmifixeditor.h"
 #include "qmifixlineedits.h"
 #include "qmifixsearchdialog.h"
 #include "qmifixtabdialog.h"
@@ -43,6 +44,10 @@ private Q_SLOTS:
     void totalsSplitAtTheWorkingMonth();
     void rowsPage();
     void recordDialogPages();
+    void impossibleDurationOrValue_data();
+    void impossibleDurationOrValue();
+    void scheduleChangeAfterPostingIsTold();
+    void twoDialogsKeepBothChanges();
 
 private:
     QVariant scalar(const QString &sql, const QVariantList &values = {})
@@ -393,11 +398,133 @@ void TestMifixForms::recordDialogPages()
     QVERIFY(settings.contains(QStringLiteral("mifixconfig/spsize1")));
     QCOMPARE(settings.value(QStringLiteral("mifixconfig/currenttab")).toInt(), 0);
 
-    // An asset that is gone: empty fields, and OK writes nothing.
+    // An asset that is gone: empty fields; its page writes nothing and says so.
     QMifixTabDialog gone(QStringLiteral("999999"));
     auto *name = gone.pages().at(0)->findChild<QLineEdit *>(QStringLiteral("denumire_mifix"));
     QVERIFY(name);
     QCOMPARE(name->text(), QString());
+    const int assets = scalar(QStringLiteral("SELECT COUNT(*) FROM mifix_mifix")).toInt();
+    QuorlixMessageRecorder boxes;
+    name->setText(QStringLiteral("Birou nou"));
+    QVERIFY(gone.pages().at(0)->checkPage());
+    QVERIFY(!gone.pages().at(0)->saveTab());
+    QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("stearsa")));
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM mifix_mifix")).toInt(), assets);
+}
+
+void TestMifixForms::impossibleDurationOrValue_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("refusal"); // part of the box
+    QTest::newRow("duration 0") << "durata_normata" << "0" << "numar intreg de ani";
+    QTest::newRow("duration -3") << "durata_normata" << "-3" << "numar intreg de ani";
+    QTest::newRow("duration 2.5") << "durata_normata" << "2.5" << "numar intreg de ani";
+    QTest::newRow("duration empty") << "durata_normata" << "" << "numar intreg de ani";
+    QTest::newRow("value -500") << "valoare_intrare" << "-500" << "mai mare decat 0";
+    QTest::newRow("value 0") << "valoare_intrare" << "0" << "mai mare decat 0";
+}
+
+// The record dialog stays open and the add form is shown again: nothing is
+// stored of a duration that is no whole number of years or a value not above 0.
+void TestMifixForms::impossibleDurationOrValue()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, text);
+    QFETCH(QString, refusal);
+    const QString strung = m_asset;
+    const QString stored = QStringLiteral("SELECT concat(valoare_intrare,'|',durata_normata,'|',norma_amortizare) "
+                                          "FROM mifix_mifix WHERE id_mifix=?");
+    const QString before = scalar(stored, {strung}).toString();
+    {
+        QMifixTabDialog dialog(strung);
+        dialog.pages().at(0)->findChild<QLineEdit *>(column)->setText(text);
+        QuorlixMessageRecorder boxes;
+        dialog.verifyQuorlixInputLines();
+        QVERIFY(dialog.result() != int(QDialog::Accepted));
+        QVERIFY2(boxes.has(QStringLiteral("Eroare"), refusal), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+        QCOMPARE(scalar(stored, {strung}).toString(), before);
+    }
+
+    const int assets = scalar(QStringLiteral("SELECT COUNT(*) FROM mifix_mifix")).toInt();
+    QMifixEditor editor(QStringLiteral("Mijloace fixe"));
+    QuorlixUiRecorder ui;
+    QString shownAgain;
+    ui.answerDialog([&](QDialog *form) {
+        form->findChild<QLineEdit *>(QStringLiteral("denumire_mifix"))->setText(QStringLiteral("Nou"));
+        form->findChild<QLineEdit *>(QStringLiteral("valoare_intrare"))->setText(QStringLiteral("1000"));
+        form->findChild<QLineEdit *>(QStringLiteral("durata_normata"))->setText(QStringLiteral("3"));
+        form->findChild<QLineEdit *>(QStringLiteral("data_intrare"))->setText(QStringLiteral("2024-01-10"));
+        form->findChild<QLineEdit *>(column)->setText(text);
+        return int(QDialog::Accepted);
+    });
+    ui.answerDialog([&](QDialog *form) {
+        shownAgain = form->findChild<QLineEdit *>(column)->text();
+        return int(QDialog::Rejected);
+    });
+    QuorlixMessageRecorder boxes;
+    QVERIFY(QMetaObject::invokeMethod(&editor, "insertMifix"));
+    QVERIFY(boxes.has(QStringLiteral("Eroare"), refusal));
+    QCOMPARE(shownAgain, text);
+    QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM mifix_mifix")).toInt(), assets);
+}
+
+// Months up to the working month (May 2024) count as posted: a new value or
+// duration is stored, the user is told the posted schedule stays and how to
+// redo the rest, and the rows are untouched; a new name alone tells nothing.
+// A new duration brings its norm.
+void TestMifixForms::scheduleChangeAfterPostingIsTold()
+{
+    const QString rows = QStringLiteral("SELECT GROUP_CONCAT(amortizare_lunara ORDER BY anul, luna) FROM mifix_amortizari "
+                                        "WHERE id_mifix=?");
+    const QString before = scalar(rows, {m_asset}).toString();
+    {
+        QMifixTabDialog dialog(m_asset);
+        dialog.pages().at(0)->findChild<QLineEdit *>(QStringLiteral("denumire_mifix"))->setText(QStringLiteral("Birou 2"));
+        QuorlixMessageRecorder boxes;
+        dialog.verifyQuorlixInputLines();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(boxes.isEmpty());
+    }
+    {
+        QMifixTabDialog dialog(m_asset);
+        dialog.pages().at(0)->findChild<QLineEdit *>(QStringLiteral("valoare_intrare"))->setText(QStringLiteral("2400"));
+        dialog.pages().at(0)->findChild<QLineEdit *>(QStringLiteral("durata_normata"))->setText(QStringLiteral("12"));
+        QuorlixMessageRecorder boxes;
+        dialog.verifyQuorlixInputLines();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().kind, QuorlixMessage::Information);
+        QVERIFY2(boxes.last().text.contains(QStringLiteral("2 luni, pana la 05/2024")), qPrintable(boxes.last().text));
+        QVERIFY(boxes.last().text.contains(QStringLiteral("Amortizari lunare")));
+    }
+    QCOMPARE(scalar(QStringLiteral("SELECT concat(valoare_intrare,'|',durata_normata,'|',norma_amortizare) "
+                                   "FROM mifix_mifix WHERE id_mifix=?"),
+                    {m_asset})
+                 .toString(),
+             QStringLiteral("2400.00|12|0.0069444"));
+    QCOMPARE(scalar(rows, {m_asset}).toString(), before);
+}
+
+// Two record dialogs on one asset, each changing another field: both stay.
+void TestMifixForms::twoDialogsKeepBothChanges()
+{
+    const QString id = scalar(QStringLiteral("SELECT id_mifix FROM mifix_mifix WHERE denumire_mifix='Autoturism'"))
+                           .toString();
+    QMifixTabDialog first(id);
+    QMifixTabDialog second(id);
+    second.pages().at(0)->findChild<QLineEdit *>(QStringLiteral("cont_amortizare"))->setText(QStringLiteral("2814"));
+    QuorlixMessageRecorder boxes;
+    second.verifyQuorlixInputLines();
+    QCOMPARE(second.result(), int(QDialog::Accepted));
+    first.pages().at(0)->findChild<QLineEdit *>(QStringLiteral("denumire_mifix"))->setText(QStringLiteral("Autoturism 2"));
+    first.verifyQuorlixInputLines();
+    QCOMPARE(first.result(), int(QDialog::Accepted));
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QCOMPARE(scalar(QStringLiteral("SELECT concat(denumire_mifix,'|',cont_amortizare) FROM mifix_mifix WHERE id_mifix=?"),
+                    {id})
+                 .toString(),
+             QStringLiteral("Autoturism 2|2814"));
 }
 
 QTEST_MAIN(TestMifixForms)

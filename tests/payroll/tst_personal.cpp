@@ -62,6 +62,11 @@ private Q_SLOTS:
     void missingRecordWritesNothing();
     void firstFailingPageBecomesCurrent();
     void dependantsAddedChangedDeleted();
+    void dependantCountedOnce_data();
+    void dependantCountedOnce();
+    void employeeCnpHeldOnce_data();
+    void employeeCnpHeldOnce();
+    void twoDialogsKeepBothChanges();
     void addFormLeavesKeyToServer();
     void deleteKeepsEmployeesWithSalaries();
     void payrollSettingsFamilyOnlyCloses();
@@ -153,7 +158,8 @@ void TestPersonal::recordPagesWriteBound()
     auto *sex = qobject_cast<QGenderLineEdit *>(page->editList().at(3));
     QVERIFY(sex && sex->isReadOnly());
     page->editList().at(0)->setText(QStringLiteral("O'Brien"));
-    page->editList().at(2)->setText(QStringLiteral("x' OR '1'='1"));
+    page->editList().at(1)->setText(QStringLiteral("x' OR '1'='1"));
+    page->editList().at(2)->setText(QStringLiteral("2960404000006"));
     sex->setText(QStringLiteral("Femeie"));
     auto *accounts = qobject_cast<QPersonalTab *>(dialog.pages().at(1));
     accounts->editList().at(0)->setText(QStringLiteral("RO49AAAA1B31007593840000"));
@@ -164,9 +170,12 @@ void TestPersonal::recordPagesWriteBound()
     QVERIFY(boxes.isEmpty());
     QCOMPARE(value(QStringLiteral("SELECT nume_personal FROM salar_personal WHERE id_personal=?"), {id}).toString(),
              QStringLiteral("O'Brien"));
-    QCOMPARE(value(QStringLiteral("SELECT cod_numeric_personal FROM salar_personal WHERE id_personal=?"), {id})
+    QCOMPARE(value(QStringLiteral("SELECT prenume_personal FROM salar_personal WHERE id_personal=?"), {id})
                  .toString(),
              QStringLiteral("x' OR '1'='1"));
+    QCOMPARE(value(QStringLiteral("SELECT cod_numeric_personal FROM salar_personal WHERE id_personal=?"), {id})
+                 .toString(),
+             QStringLiteral("2960404000006"));
     QCOMPARE(value(QStringLiteral("SELECT id_sex FROM salar_personal WHERE id_personal=?"), {id}).toInt(), 2);
     QCOMPARE(value(QStringLiteral("SELECT iban_bcr FROM salar_personal WHERE id_personal=?"), {id}).toString(),
              QStringLiteral("RO49AAAA1B31007593840000"));
@@ -227,8 +236,9 @@ void TestPersonal::oddDefinitions()
              QStringLiteral("Ilie"));
 }
 
-// A record deleted meanwhile: empty fields, and OK writes nothing; a page
-// without fields writes nothing either.
+// A record deleted meanwhile: empty fields; OK writes nothing, says so and
+// keeps the dialog open with what was typed. A page without fields writes
+// nothing and has nothing to tell.
 void TestPersonal::missingRecordWritesNothing()
 {
     const QString other = addEmployee(QStringLiteral("Alt"), QStringLiteral("Om"), 2).toString();
@@ -244,13 +254,17 @@ void TestPersonal::missingRecordWritesNothing()
             QVERIFY(!page->fields().isEmpty());
             for (QQuorlixLineEdit *edit : page->editList()) {
                 QVERIFY(edit->text().isEmpty());
-                edit->setText(QStringLiteral("Femeie"));
+                if (edit != page->editFor(QStringLiteral("cod_numeric_personal")))
+                    edit->setText(QStringLiteral("Femeie"));
             }
         }
     QCOMPARE(pages, 2);
     dialog.verifyQuorlixInputLines();
-    QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QVERIFY(boxes.isEmpty());
+    QVERIFY(dialog.result() != int(QDialog::Accepted));
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY2(boxes.last().text.contains(QStringLiteral("stearsa")), qPrintable(boxes.last().text));
+    QCOMPARE(qobject_cast<QPersonalTab *>(dialog.pages().at(0))->editList().at(0)->text(), QStringLiteral("Femeie"));
+    boxes.clear();
     QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_personal")).toInt(), 1);
     QCOMPARE(value(QStringLiteral("SELECT nume_personal FROM salar_personal")).toString(), QStringLiteral("Alt"));
 
@@ -291,16 +305,17 @@ void TestPersonal::dependantsAddedChangedDeleted()
     QVERIFY(!tab.deleteAction()->isEnabled());
 
     QuorlixUiRecorder ui;
-    auto fill = [](const QString &surname) {
-        return [surname](QDialog *form) {
+    auto fill = [](const QString &surname, const QString &cnp) {
+        return [surname, cnp](QDialog *form) {
             form->findChild<QQuorlixLineEdit *>(QStringLiteral("nume_intretinut"))->setText(surname);
             form->findChild<QQuorlixLineEdit *>(QStringLiteral("prenume_intretinut"))->setText(QStringLiteral("Mic"));
+            form->findChild<QQuorlixLineEdit *>(QStringLiteral("cod_numeric_personal_intretinut"))->setText(cnp);
             return int(QDialog::Accepted);
         };
     };
-    ui.answerDialog(fill(QStringLiteral("Matei")));
+    ui.answerDialog(fill(QStringLiteral("Matei"), QStringLiteral("5100101000010")));
     tab.intretinuteInsert();
-    ui.answerDialog(fill(QStringLiteral("D'Ana")));
+    ui.answerDialog(fill(QStringLiteral("D'Ana"), QStringLiteral("6100101000012")));
     tab.intretinuteInsert();
     QCOMPARE(tab.model()->rowCount(), 2);
     QVERIFY(tab.editAction()->isEnabled());
@@ -308,7 +323,7 @@ void TestPersonal::dependantsAddedChangedDeleted()
     // The new one is current.
     QCOMPARE(tab.model()->index(tab.view()->currentIndex().row(), 1).data().toString(), QStringLiteral("D'Ana"));
 
-    ui.answerDialog(fill(QStringLiteral("Schimbat")));
+    ui.answerDialog(fill(QStringLiteral("Schimbat"), QStringLiteral("6100101000012")));
     tab.intretinuteEdit();
     QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_intretinute WHERE nume_intretinut='Schimbat'")).toInt(), 1);
     QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_intretinute WHERE nume_intretinut='D''Ana'")).toInt(), 0);
@@ -323,6 +338,163 @@ void TestPersonal::dependantsAddedChangedDeleted()
     QCOMPARE(tab.model()->rowCount(), 0);
     QVERIFY(!tab.deleteAction()->isEnabled());
     QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_intretinute")).toInt(), 0);
+}
+
+void TestPersonal::dependantCountedOnce_data()
+{
+    QTest::addColumn<QString>("cnp");
+    QTest::addColumn<QString>("refusal"); // part of the box; empty: added
+    QTest::newRow("the same person again") << "5100101000010" << "Matei Mic";
+    QTest::newRow("two characters") << "12" << "are 2 caractere";
+    QTest::newRow("letters") << "abc" << "13 cifre";
+    QTest::newRow("check digit wrong") << "5100101000011" << "cifra de control";
+    QTest::newRow("none") << "" << "Completati CNP-ul";
+    QTest::newRow("another person") << "6100101000012" << "";
+}
+
+// A dependant counts once: the form refuses a code the employee's dependants
+// already hold, or one that is no CNP, and stays open with what was typed.
+void TestPersonal::dependantCountedOnce()
+{
+    QFETCH(QString, cnp);
+    QFETCH(QString, refusal);
+    const QString id = addEmployee(QStringLiteral("Matei"), QStringLiteral("Ion"), 1).toString();
+    // Another employee's child of the same code does not count here.
+    const QString other = addEmployee(QStringLiteral("Alt"), QStringLiteral("Om"), 1).toString();
+    exec(QStringLiteral("INSERT INTO salar_intretinute (id_personal, nume_intretinut, prenume_intretinut, "
+                        "cod_numeric_personal_intretinut) VALUES (?, 'Matei', 'Mic', '5100101000010'), "
+                        "(?, 'Strain', 'X', '6100101000012')"),
+         {id, other});
+    QIntretinuteTab tab(id, QString());
+    QuorlixUiRecorder ui;
+    QString shownAgain;
+    ui.answerDialog([&](QDialog *form) {
+        form->findChild<QQuorlixLineEdit *>(QStringLiteral("nume_intretinut"))->setText(QStringLiteral("Nou"));
+        form->findChild<QQuorlixLineEdit *>(QStringLiteral("prenume_intretinut"))->setText(QStringLiteral("Mic"));
+        form->findChild<QQuorlixLineEdit *>(QStringLiteral("cod_numeric_personal_intretinut"))->setText(cnp);
+        return int(QDialog::Accepted);
+    });
+    // Shown again after a refusal: what was typed is still there; then Cancel.
+    ui.answerDialog([&](QDialog *form) {
+        shownAgain = form->findChild<QQuorlixLineEdit *>(QStringLiteral("cod_numeric_personal_intretinut"))->text();
+        return int(QDialog::Rejected);
+    });
+    QuorlixMessageRecorder boxes;
+    tab.intretinuteInsert();
+    const int rows = value(QStringLiteral("SELECT COUNT(*) FROM salar_intretinute WHERE id_personal=?"), {id}).toInt();
+    if (refusal.isEmpty()) {
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+        QCOMPARE(rows, 2);
+    } else {
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.contains(refusal), qPrintable(boxes.last().text));
+        QCOMPARE(rows, 1);
+        QCOMPARE(shownAgain, cnp);
+    }
+}
+
+void TestPersonal::employeeCnpHeldOnce_data()
+{
+    QTest::addColumn<QString>("cnp");
+    QTest::addColumn<QString>("refusal"); // part of the box; empty: stored
+    QTest::newRow("another employee's") << "1800101000018" << "Albu Ion (marca";
+    QTest::newRow("letters") << "abc" << "13 cifre";
+    QTest::newRow("check digit wrong") << "1800101000019" << "cifra de control";
+    QTest::newRow("free and valid") << "1850202000007" << "";
+    QTest::newRow("not known yet") << "" << "";
+}
+
+// The employee's CNP: refused in the record dialog (kept open) and in the add
+// form (shown again) when it is no CNP or another employee holds it.
+void TestPersonal::employeeCnpHeldOnce()
+{
+    QFETCH(QString, cnp);
+    QFETCH(QString, refusal);
+    const QVariant albu = addEmployee(QStringLiteral("Albu"), QStringLiteral("Ion"), 1);
+    exec(QStringLiteral("UPDATE salar_personal SET cod_numeric_personal='1800101000018' WHERE id_personal=?"), {albu});
+    const QString id = addEmployee(QStringLiteral("Pop"), QStringLiteral("Ion"), 1).toString();
+    exec(QStringLiteral("UPDATE salar_personal SET cod_numeric_personal='' WHERE id_personal=?"), {id});
+    {
+        QPersonalTabDialog dialog(id);
+        auto *page = qobject_cast<QPersonalTab *>(dialog.pages().at(0));
+        page->editFor(QStringLiteral("cod_numeric_personal"))->setText(cnp);
+        page->editFor(QStringLiteral("prenume_personal"))->setText(QStringLiteral("Vasile"));
+        QuorlixMessageRecorder boxes;
+        dialog.verifyQuorlixInputLines();
+        const QString stored =
+            value(QStringLiteral("SELECT CONCAT(prenume_personal, '/', cod_numeric_personal) FROM salar_personal "
+                                 "WHERE id_personal=?"),
+                  {id})
+                .toString();
+        if (refusal.isEmpty()) {
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(stored, QStringLiteral("Vasile/") + cnp);
+        } else {
+            QVERIFY(dialog.result() != int(QDialog::Accepted));
+            QCOMPARE(boxes.count(), 1);
+            QVERIFY2(boxes.last().text.contains(refusal), qPrintable(boxes.last().text));
+            QCOMPARE(stored, QStringLiteral("Ion/"));
+        }
+    }
+    exec(QStringLiteral("DELETE FROM salar_personal WHERE id_personal=?"), {id});
+
+    QPersonalEditor editor(QStringLiteral("Personal"));
+    QuorlixUiRecorder ui;
+    ui.answerDialog([&](QDialog *form) {
+        form->findChild<QQuorlixLineEdit *>(QStringLiteral("nume_personal"))->setText(QStringLiteral("Nou"));
+        form->findChild<QQuorlixLineEdit *>(QStringLiteral("prenume_personal"))->setText(QStringLiteral("Om"));
+        form->findChild<QQuorlixLineEdit *>(QStringLiteral("cod_numeric_personal"))->setText(cnp);
+        form->findChild<QQuorlixLineEdit *>(QStringLiteral("sex"))->setText(QStringLiteral("Barbat"));
+        return int(QDialog::Accepted);
+    });
+    QuorlixMessageRecorder boxes;
+    editor.commandActions().at(2)->trigger();
+    const int added = value(QStringLiteral("SELECT COUNT(*) FROM salar_personal WHERE nume_personal='Nou'")).toInt();
+    if (refusal.isEmpty()) {
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+        QCOMPARE(added, 1);
+    } else {
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.contains(refusal), qPrintable(boxes.last().text));
+        QCOMPARE(added, 0);
+    }
+}
+
+// Two record dialogs on one employee, each changing another field: the
+// second OK keeps the first one's change.
+void TestPersonal::twoDialogsKeepBothChanges()
+{
+    const QString id = addEmployee(QStringLiteral("Pop"), QStringLiteral("Ion"), 1).toString();
+    QPersonalTabDialog first(id);
+    QPersonalTabDialog second(id);
+    qobject_cast<QPersonalTab *>(second.pages().at(1))
+        ->editFor(QStringLiteral("iban_bcr"))
+        ->setText(QStringLiteral("RO49AAAA1B31007593840000"));
+    QuorlixMessageRecorder boxes;
+    second.verifyQuorlixInputLines();
+    QCOMPARE(second.result(), int(QDialog::Accepted));
+    qobject_cast<QPersonalTab *>(first.pages().at(0))
+        ->editFor(QStringLiteral("nume_personal"))
+        ->setText(QStringLiteral("Popescu"));
+    first.verifyQuorlixInputLines();
+    QCOMPARE(first.result(), int(QDialog::Accepted));
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(value(QStringLiteral("SELECT CONCAT(nume_personal, '/', iban_bcr) FROM salar_personal WHERE id_personal=?"),
+                   {id})
+                 .toString(),
+             QStringLiteral("Popescu/RO49AAAA1B31007593840000"));
+
+    // Deleted while a third dialog was open: its OK says so and stays open.
+    QPersonalTabDialog third(id);
+    exec(QStringLiteral("DELETE FROM salar_personal WHERE id_personal=?"), {id});
+    qobject_cast<QPersonalTab *>(third.pages().at(0))
+        ->editFor(QStringLiteral("nume_personal"))
+        ->setText(QStringLiteral("Ionescu"));
+    third.verifyQuorlixInputLines();
+    QVERIFY(third.result() != int(QDialog::Accepted));
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY(boxes.last().text.contains(QStringLiteral("stearsa")));
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_personal")).toInt(), 0);
 }
 
 // The add form inserts the typed values and lets the server number the

@@ -68,6 +68,7 @@ private Q_SLOTS:
     void replacementStoresProgramPng();
     void failingInsertKeepsOldPhoto();
     void noEmployeeDoesNothing();
+    void employeeGoneStoresNothing();
     void shown_data();
     void shown();
 
@@ -259,6 +260,22 @@ void TestPhotos::noEmployeeDoesNothing()
     QCOMPARE(QuorlixPhotos::changePicture(nullptr, QString(), nullptr), QuorlixPhotos::Change::Nothing);
     QVERIFY(ui.requests().isEmpty());
     QVERIFY(boxes.isEmpty());
+    QCOMPARE(photoRows(), 0);
+}
+
+// The employee was deleted while the window was open: the photo is refused
+// in words and no row is left for a person who is gone.
+void TestPhotos::employeeGoneStoresNothing()
+{
+    const QString file = writeImage(m_dir.path() + QStringLiteral("/gone.png"), 150, 150, "PNG");
+    const QVariant gone = QuorlixTest::scalar(QuorlixDb::company(),
+                                              QStringLiteral("SELECT MAX(id_personal)+100 FROM salar_personal"));
+    QuorlixUiRecorder ui;
+    ui.answer(QStringLiteral("openFile"), file);
+    QuorlixMessageRecorder boxes;
+    QCOMPARE(QuorlixPhotos::changePicture(nullptr, gone, nullptr), QuorlixPhotos::Change::Failed);
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY(boxes.last().text.contains(QStringLiteral("nu mai exista")));
     QCOMPARE(photoRows(), 0);
 }
 

@@ -102,6 +102,7 @@ void TestSalarDialogs::recordDialogWritesBound()
     QCOMPARE(dialog.tabWidget()->currentIndex(), 1);
     QVERIFY(dialog.headerLabel()->text().contains(QLatin1String("Pop Ion")));
     QVERIFY(dialog.headerLabel()->text().contains(QLatin1String("Sofer")));
+    QVERIFY(dialog.headerLabel()->text().contains(QLatin1String("CNP 1800101000011")));
     QCOMPARE(dialog.photoLabel()->pixmap().size(), QSize(150, 150));
 
     auto *pontaj = qobject_cast<QPontajTab *>(dialog.pages().at(0));
@@ -164,8 +165,8 @@ void TestSalarDialogs::timesheetFill()
     QVERIFY(exec(QStringLiteral("DELETE FROM salar_sarbatori WHERE explicatie IN ('T1', 'T2')")));
 }
 
-// A record gone meanwhile: every page shows empty fields, one per definition,
-// and saving writes nothing.
+// A record gone meanwhile: every page shows empty fields, one per definition;
+// saving writes nothing and says so, and OK keeps the dialog open.
 void TestSalarDialogs::missingRecordGivesEmptyFields()
 {
     QuorlixMessageRecorder boxes;
@@ -182,9 +183,15 @@ void TestSalarDialogs::missingRecordGivesEmptyFields()
             for (QQuorlixLineEdit *edit : page->editList())
                 QVERIFY(edit->text().isEmpty());
         }
-        QVERIFY(p->saveTab());
+        boxes.clear();
+        QVERIFY(!p->saveTab());
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.contains(QStringLiteral("stearsa")), qPrintable(boxes.last().text));
     }
-    QVERIFY(boxes.isEmpty());
+    boxes.clear();
+    dialog.verifyQuorlixInputLines();
+    QVERIFY(dialog.result() != QDialog::Accepted);
+    QCOMPARE(boxes.count(), 1);
     QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_salarii")).toInt(), 1);
     QCOMPARE(value(QStringLiteral("SELECT functia FROM salar_salarii WHERE id_salar=7")).toString(),
              QStringLiteral("Sofer"));

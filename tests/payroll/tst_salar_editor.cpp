@@ -3,7 +3,12 @@
 #include "dbf_loader.h"
 #include "qquorlixsqlmodel.h"
 #include "qquorlixtableview.h"
+#include "qprelucrari.h"
 #include "qsalareditor.h"
+#include "qsalarexport.h"
+#include "qpersonaltabdialog.h"
+#include "qsalarpages.h"
+#include "qpayrolllineedits.h"
 #include "quorlix_data.h"
 #include "quorlix_messages.h"
 #include "quorlix_ui.h"
@@ -42,6 +47,10 @@ private Q_SLOTS:
     void importMissingFileRunsNothing();
     void importKeepsWhatTheFileLeavesEmpty();
     void exportReadBack();
+    void changedSinceComputedIsNotPaid();
+    void sameNameChosenByCnp();
+    void doubledDependantCountsOnce();
+    void importNamesSharedCnp();
 
 private:
     bool exec(const QString &sql, const QVariantList &values = {});
@@ -113,10 +122,10 @@ void TestSalarEditor::insertStatement()
 {
     const QSalarEditor::Insert insert = QSalarEditor::insertStatement(
         {"id_personal", "functia", "id_salar_grupa", "salar_brut"}, {"Pop Ion", "Sofer", "Muncitori", "2500"});
-    QCOMPARE(insert.sql, QStringLiteral("INSERT INTO salar_salarii (id_personal, id_salar_grupa, `functia`, `salar_brut`) "
-                                        "VALUES ((SELECT id_personal FROM salar_personal WHERE "
+    QCOMPARE(insert.sql, QStringLiteral("INSERT INTO salar_salarii (id_personal, id_salar_grupa, `functia`, `salar_brut`, "
+                                        "de_recalculat) VALUES ((SELECT id_personal FROM salar_personal WHERE "
                                         "CONCAT(nume_personal,' ',prenume_personal)=?),(SELECT id_salar_grupa FROM "
-                                        "salar_grupe WHERE name_salar_grupa=?),?,?)"));
+                                        "salar_grupe WHERE name_salar_grupa=?),?,?,1)"));
     QCOMPARE(insert.values, (QVariantList{"Pop Ion", "Muncitori", "Sofer", "2500"}));
     QVERIFY(exec(insert.sql, insert.values));
     QCOMPARE(value(QStringLiteral("SELECT CONCAT_WS('|', id_personal, id_salar_grupa, functia, salar_brut) FROM salar_salarii"))
@@ -362,6 +371,208 @@ void TestSalarEditor::exportReadBack()
                    {m_company.user})
                  .toInt(),
              0);
+}
+
+// The advance goes from 500 to 1,500 in the record dialog: until the salary is
+// computed again neither the bank transfer nor the listings take the old net
+// unasked; after the computation the transfer pays the new rest. By hand
+// (February 2026, minimum wage 4,050): gross 4,500 with two dependants nets
+// 2,736, so 2,236 before the change and 1,236 after it.
+void TestSalarEditor::changedSinceComputedIsNotPaid()
+{
+    QVERIFY(exec(QStringLiteral("UPDATE salar_valori SET valoare=4050 WHERE cod_valoare='SALMIN'")));
+    QVERIFY(exec(QStringLiteral("UPDATE salar_personal SET iban_bcr='RO49RNCB0001' WHERE id_personal=1")));
+    QVERIFY(exec(QStringLiteral("DELETE FROM salar_intretinute")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO salar_intretinute (id_personal, nume_intretinut, "
+                                "cod_numeric_personal_intretinut) VALUES (1, 'Copil', '5100101000010'), "
+                                "(1, 'Copil', '6100101000012')")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO salar_salarii (id_salar, id_personal, id_salar_grupa, functia, salar_brut, "
+                                "avans) VALUES (31, 1, 50, 'Sofer', 4500, 500)")));
+    const auto compute = [] {
+        QuorlixMessageRecorder boxes;
+        QPrelucrariSalarii engine;
+        return !engine.runProcessing(1, QStringLiteral("21.01"), QString()) && boxes.isEmpty();
+    };
+    QVERIFY(compute());
+    const QString rest = QStringLiteral("SELECT CONCAT(rest_de_plata, '/', de_recalculat) FROM salar_salarii "
+                                        "WHERE id_salar=31");
+    QCOMPARE(value(rest).toString(), QStringLiteral("2236.00/0"));
+
+    {
+        QuorlixMessageRecorder boxes;
+        QSalarTabDialog dialog(QStringLiteral("31"));
+        QSalarTab *salarii = nullptr;
+        for (QSettingsBaseTab *p : dialog.pages())
+            if (auto *page = qobject_cast<QSalarTab *>(p); page && page->editFor(QStringLiteral("avans")))
+                salarii = page;
+        QVERIFY(salarii);
+        salarii->editFor(QStringLiteral("avans"))->setText(QStringLiteral("1500"));
+        dialog.verifyQuorlixInputLines();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(value(rest).toString(), QStringLiteral("2236.00/1"));
+
+    QTemporaryDir dir;
+    QSalarEditor editor(QStringLiteral("Salarii"));
+    QSignalSpy opened(&editor, &QSalarEditor::showDbf);
+    editor.listView()->selectAll();
+    const auto exportAll = [&](QuorlixUiRecorder *ui) {
+        ui->answerDialog([&](QDialog *d) {
+            d->findChild<QListWidget *>()->setCurrentRow(0);
+            d->findChild<QLineEdit *>(QStringLiteral("savepath"))->setText(dir.path());
+            d->findChild<QCheckBox *>()->setChecked(true);
+            d->accept();
+            return d->result();
+        });
+        QVERIFY(QMetaObject::invokeMethod(&editor, "exportSalar"));
+    };
+    {
+        // Refused before anything is asked or written, naming the employee.
+        QuorlixMessageRecorder boxes;
+        QuorlixUiRecorder ui;
+        exportAll(&ui);
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY(boxes.last().text.contains(QStringLiteral("Pop Ion (CNP 1800101000011)")));
+        QVERIFY(ui.requests().isEmpty());
+        QCOMPARE(opened.count(), 0);
+        QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+
+        // The writer itself refuses the same records.
+        boxes.clear();
+        QSalarExport writer;
+        const int file = value(QStringLiteral("SELECT id_files FROM quorlix.salar_export_files WHERE code_files='0101'"))
+                             .toInt();
+        QVERIFY(writer.exportFile(QStringLiteral("(31)"), file).isEmpty());
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY(boxes.last().text.contains(QStringLiteral("Pop Ion")));
+
+        // The listings ask; No lists nothing.
+        boxes.clear();
+        boxes.queueAnswer(QMessageBox::No);
+        QSignalSpy listed(&editor, &QSalarEditor::showList);
+        QVERIFY(QMetaObject::invokeMethod(&editor, "listSalar"));
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().kind, QuorlixMessage::Question);
+        QVERIFY(boxes.last().text.contains(QStringLiteral("Pop Ion")));
+        QCOMPARE(listed.count(), 0);
+    }
+
+    QVERIFY(compute());
+    QCOMPARE(value(rest).toString(), QStringLiteral("1236.00/0"));
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    exportAll(&ui);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QCOMPARE(opened.count(), 1);
+    const DbfLoadResult loaded = DbfLoader::load(opened.first().first().toString(), QuorlixDb::company());
+    QVERIFY2(loaded.ok, qPrintable(loaded.error));
+    QCOMPARE(value(QStringLiteral("SELECT GROUP_CONCAT(FORMAT(suma, 2)) FROM `") + loaded.dataTable + QStringLiteral("`"))
+                 .toString(),
+             QStringLiteral("1,236.00"));
+    QVERIFY(exec(QStringLiteral("DELETE FROM salar_intretinute")));
+}
+
+// Two employees named Pop Ion: the add form takes neither by name alone, and
+// names the two by CNP; the one chosen from the list gets the record.
+void TestSalarEditor::sameNameChosenByCnp()
+{
+    QVERIFY(exec(QStringLiteral("INSERT INTO salar_personal (id_personal, nume_personal, prenume_personal, "
+                                "cod_numeric_personal) VALUES (3, 'Pop', 'Ion', '1800101000026')")));
+    QSalarEditor editor(QStringLiteral("Salarii"));
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    ui.answerDialog([&](QDialog *d) {
+        d->findChild<QLineEdit *>(QStringLiteral("id_personal"))->setText(QStringLiteral("Pop Ion"));
+        d->findChild<QLineEdit *>(QStringLiteral("id_salar_grupa"))->setText(QStringLiteral("Muncitori"));
+        d->findChild<QLineEdit *>(QStringLiteral("salar_brut"))->setText(QStringLiteral("2500"));
+        QMetaObject::invokeMethod(d, "verifyQuorlixInputLines");
+        // Refused: the user picks the second one from the list.
+        const bool refused = d->result() != QDialog::Accepted;
+        QuorlixUiRecorder chooser;
+        chooser.answerDialog([](QDialog *list) {
+            auto *view = list->findChild<QTableView *>();
+            for (int r = 0; view && r < view->model()->rowCount(); ++r)
+                if (view->model()->index(r, 0).data().toInt() == 3)
+                    view->selectRow(r);
+            return int(QDialog::Accepted);
+        });
+        d->findChild<QPersonalLineEdit *>(QStringLiteral("id_personal"))->doSearch();
+        QMetaObject::invokeMethod(d, "verifyQuorlixInputLines");
+        return refused ? d->result() : int(QDialog::Rejected);
+    });
+    QVERIFY(QMetaObject::invokeMethod(&editor, "insertSalar"));
+    QVERIFY(boxes.count() >= 1);
+    QVERIFY(boxes.boxes().first().text.contains(QStringLiteral("CNP 1800101000011 (marca 1)")));
+    QVERIFY(boxes.boxes().first().text.contains(QStringLiteral("CNP 1800101000026 (marca 3)")));
+    QCOMPARE(value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(id_personal, '/', de_recalculat)) FROM salar_salarii"))
+                 .toString(),
+             QStringLiteral("3/1"));
+}
+
+// The same dependant entered twice is refused, so the computation counts two
+// persons: gross 3,000 below the minimum wage of 4,050, two dependants give
+// 30 % of it, 1,215, and a tax of 74 (three would wrongly give 1,417 and 53).
+// Each dependant added marks the record not yet computed again.
+void TestSalarEditor::doubledDependantCountsOnce()
+{
+    QVERIFY(exec(QStringLiteral("UPDATE salar_valori SET valoare=4050 WHERE cod_valoare='SALMIN'")));
+    QVERIFY(exec(QStringLiteral("DELETE FROM salar_intretinute")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO salar_salarii (id_salar, id_personal, id_salar_grupa, salar_brut, "
+                                "data_validare) VALUES (41, 1, 50, 3000, '2026-02-28'), "
+                                "(42, 1, 50, 3000, '2026-01-31')")));
+    QIntretinuteTab tab(QStringLiteral("1"), QString());
+    QuorlixMessageRecorder boxes;
+    for (const QString &cnp : {QStringLiteral("5100101000010"), QStringLiteral("6100101000012"),
+                              QStringLiteral("5100101000010"), QStringLiteral("12")}) {
+        QuorlixUiRecorder ui;
+        ui.answerDialog([&](QDialog *form) {
+            form->findChild<QLineEdit *>(QStringLiteral("nume_intretinut"))->setText(QStringLiteral("Pop"));
+            form->findChild<QLineEdit *>(QStringLiteral("prenume_intretinut"))->setText(QStringLiteral("Copil"));
+            form->findChild<QLineEdit *>(QStringLiteral("cod_numeric_personal_intretinut"))->setText(cnp);
+            return int(QDialog::Accepted);
+        });
+        tab.intretinuteInsert();
+    }
+    QCOMPARE(boxes.count(), 2);
+    QVERIFY(boxes.boxes().at(0).text.contains(QStringLiteral("Pop Copil")));
+    QVERIFY(boxes.boxes().at(1).text.contains(QStringLiteral("13 cifre")));
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_intretinute WHERE id_personal=1")).toInt(), 2);
+    // February's record (the payroll month) is marked, January's stays as computed.
+    QCOMPARE(value(QStringLiteral("SELECT GROUP_CONCAT(de_recalculat ORDER BY id_salar) FROM salar_salarii")).toString(),
+             QStringLiteral("1,0"));
+
+    QPrelucrariSalarii engine;
+    QVERIFY(!engine.runProcessing(1, QStringLiteral("21.01"), QString()));
+    QCOMPARE(value(QStringLiteral("SELECT CONCAT_WS('|', persoane_intretinere, deducere_personala, impozit_salar, "
+                                  "de_recalculat) FROM salar_salarii WHERE id_salar=41"))
+                 .toString(),
+             QStringLiteral("2|1215.00|74.00|0"));
+    QVERIFY(exec(QStringLiteral("DELETE FROM salar_intretinute")));
+}
+
+// A CNP two stored employees hold (left by older data): the import links it
+// to neither, adds no salary for it and names both; the others come in.
+void TestSalarEditor::importNamesSharedCnp()
+{
+    QVERIFY(exec(QStringLiteral("INSERT INTO salar_personal (id_personal, nume_personal, prenume_personal, "
+                                "cod_numeric_personal) VALUES (3, 'Popa', 'Ionel', '1800101000011')")));
+    QTemporaryDir dir;
+    QVERIFY(writeTarvis(dir.path()));
+    QSalarEditor editor(QStringLiteral("Salarii"));
+    QuorlixMessageRecorder boxes;
+    runImport(&editor, dir.path(), &boxes);
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY2(boxes.last().text.contains(QStringLiteral("CNP 1800101000011: Pop Ion (marca 1), Popa Ionel (marca 3)")),
+             qPrintable(boxes.last().text));
+    QCOMPARE(value(QStringLiteral("SELECT GROUP_CONCAT(p.nume_personal ORDER BY p.nume_personal) FROM salar_salarii s "
+                                  "JOIN salar_personal p ON p.id_personal=s.id_personal"))
+                 .toString(),
+             QStringLiteral("Nou"));
+    // Neither name was overwritten by the file's.
+    QCOMPARE(value(QStringLiteral("SELECT GROUP_CONCAT(nume_personal ORDER BY id_personal) FROM salar_personal "
+                                  "WHERE id_personal IN (1, 3)"))
+                 .toString(),
+             QStringLiteral("Pop,Popa"));
 }
 
 QTEST_MAIN(TestSalarEditor)

@@ -29,6 +29,8 @@ private Q_SLOTS:
     void lettersAndVerification();
     void cancelWritesNothing();
     void editOfAGoneRow();
+    void rowGoneWhileOpen();
+    void onlyChangedFieldsWritten();
     void ownTypeColumn();
     void plainLetters_data();
     void plainLetters();
@@ -285,6 +287,66 @@ void TestCatalogueForm::editOfAGoneRow()
     QCatalogueForm form(tables(), {}, nullptr);
     QVERIFY(!form.build(false, QStringLiteral("Editare"), 999));
     QCOMPARE(boxes.count(), 1);
+}
+
+// Deleted by another session while the form was open: OK says so, writes
+// nothing (no row comes back) and shows the form again with what was typed.
+void TestCatalogueForm::rowGoneWhileOpen()
+{
+    define({{QStringLiteral("name_articol"), QStringLiteral("~Denumire"), QStringLiteral("S")}});
+    QVERIFY(QuorlixDb::company().exec(QStringLiteral("INSERT INTO articole (id_articol, name_articol) VALUES (50, 'Sare')"))
+                .lastError().type() == QSqlError::NoError);
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    QString shownAgain;
+    ui.answerDialog([](QDialog *d) {
+        static_cast<QCatalogueForm *>(d)->lineEdit(QStringLiteral("name_articol"))->setText(QStringLiteral("Sare iodata"));
+        QuorlixDb::company().exec(QStringLiteral("DELETE FROM articole WHERE id_articol=50"));
+        return int(QDialog::Accepted);
+    });
+    ui.answerDialog([&shownAgain](QDialog *d) {
+        shownAgain = static_cast<QCatalogueForm *>(d)->lineEdit(QStringLiteral("name_articol"))->text();
+        return int(QDialog::Rejected);
+    });
+    QCatalogueForm form(tables(), QCatalogueForm::standardField, nullptr);
+    QVERIFY(form.build(false, QStringLiteral("Editare"), 50));
+    QVERIFY(!form.execAndWrite());
+    QVERIFY(!form.written());
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY2(boxes.last().text.contains(QStringLiteral("stearsa")), qPrintable(boxes.last().text));
+    QCOMPARE(shownAgain, QStringLiteral("Sare iodata"));
+    QCOMPARE(QuorlixTest::scalar(QuorlixDb::company(), QStringLiteral("SELECT COUNT(*) FROM articole WHERE id_articol=50"))
+                 .toInt(),
+             0);
+}
+
+// Two forms on one row, each changing another field: the second write keeps
+// the first one's change.
+void TestCatalogueForm::onlyChangedFieldsWritten()
+{
+    define({{QStringLiteral("name_articol"), QStringLiteral("~Denumire"), QStringLiteral("S")},
+            {QStringLiteral("um_articol"), QStringLiteral("~UM"), QStringLiteral("s")}});
+    QVERIFY(QuorlixDb::company().exec(QStringLiteral("INSERT INTO articole (id_articol, name_articol, um_articol) "
+                                                     "VALUES (51, 'Zahar', 'kg')"))
+                .lastError().type() == QSqlError::NoError);
+    QuorlixMessageRecorder boxes;
+    QCatalogueForm first(tables(), QCatalogueForm::standardField, nullptr);
+    QCatalogueForm second(tables(), QCatalogueForm::standardField, nullptr);
+    QVERIFY(first.build(false, QStringLiteral("Editare"), 51));
+    QVERIFY(second.build(false, QStringLiteral("Editare"), 51));
+    second.lineEdit(QStringLiteral("um_articol"))->setText(QStringLiteral("sac"));
+    QVERIFY(second.write());
+    first.lineEdit(QStringLiteral("name_articol"))->setText(QStringLiteral("Zahar brun"));
+    QVERIFY(first.write());
+    // Nothing changed: nothing written, the row is still there.
+    QCatalogueForm third(tables(), QCatalogueForm::standardField, nullptr);
+    QVERIFY(third.build(false, QStringLiteral("Editare"), 51));
+    QVERIFY(third.write());
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(QuorlixTest::scalar(QuorlixDb::company(),
+                                 QStringLiteral("SELECT CONCAT(name_articol, '|', um_articol) FROM articole WHERE id_articol=51"))
+                 .toString(),
+             QStringLiteral("Zahar brun|sac"));
 }
 
 // The accounting operations keep their letters in qttype_fields.

@@ -19,6 +19,7 @@ private Q_SLOTS:
     void caption();
     void gestFormSavesTheUsersRow();
     void detailsFormSavesTheCompanyRow();
+    void noValuesRowIsTold();
     void okVerifiesByLetter_data();
     void okVerifiesByLetter();
     void scriptDialogLineOpensTheForm();
@@ -191,6 +192,38 @@ void TestDetailsEditor::detailsFormSavesTheCompanyRow()
     QCOMPARE(q.value(1).toDate(), QDate(2026, 3, 1));
     QCOMPARE(q.value(2).toString(), QString());
     QCOMPARE(q.value(3).toInt(), 1);
+}
+
+// A user without a row of values: OK says nothing was saved and the form
+// comes back with what was typed.
+void TestDetailsEditor::noValuesRowIsTold()
+{
+    QVERIFY(defineForm(QStringLiteral("gest"), QStringLiteral("TDE_GEST"), QStringLiteral("Perioada"),
+                       {{QStringLiteral("data_inceput"), QStringLiteral("Data ~inceput"), QStringLiteral("D")}}));
+    const QString user = g_userName;
+    g_userName = QStringLiteral("fara_rand");
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    QString shownAgain;
+    ui.answerDialog([](QDialog *d) {
+        static_cast<QGestDetailsEditor *>(d)->lineEdits().at(0)->setText(QStringLiteral("2026-03-31"));
+        return int(QDialog::Accepted);
+    });
+    ui.answerDialog([&shownAgain](QDialog *d) {
+        shownAgain = static_cast<QGestDetailsEditor *>(d)->lineEdits().at(0)->text();
+        return int(QDialog::Rejected);
+    });
+    const bool saved = QCatalogueDetailsDialog::ask(new QGestDetailsEditor(QString(), nullptr), QStringLiteral("TDE_GEST"));
+    g_userName = user;
+    QVERIFY(!saved);
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY2(boxes.last().text.contains(QStringLiteral("nu are niciun rand pentru utilizatorul fara_rand")),
+             qPrintable(boxes.last().text));
+    QCOMPARE(shownAgain, QStringLiteral("2026-03-31"));
+    QCOMPARE(QuorlixTest::scalar(QuorlixDb::company(),
+                                 QStringLiteral("SELECT COUNT(*) FROM gest_detalii WHERE username='fara_rand'"))
+                 .toInt(),
+             0);
 }
 
 void TestDetailsEditor::okVerifiesByLetter_data()

@@ -7,10 +7,13 @@
 #include "qquorlixtoolbutton.h"
 #include "quorlix_keyring.h"
 #include "quorlix_messages.h"
+#include "quorlix_settings_check.h"
 #include "quorlix_ui.h"
 #include "settings_fixture.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -32,6 +35,7 @@ private Q_SLOTS:
     void iconSizesLiveAndStoredOnOk();
     void colours_data();
     void colours();
+    void unwritableStoreToldOnce();
 };
 
 void TestSettingsPages::init()
@@ -249,6 +253,29 @@ void TestSettingsPages::colours()
     QCOMPARE(*globals[row], expected);
     QVERIFY(page.label(row)->text().startsWith(QStringLiteral("<font color='#%1'>").arg(expected)));
     QCOMPARE(repaints, deskRepaints);
+}
+
+// The settings file cannot be written (a folder stands where it should be,
+// which stops even an administrator): the page tells it once, naming the
+// file, and a second save says nothing more.
+void TestSettingsPages::unwritableStoreToldOnce()
+{
+    const QString file = QSettings(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2")).fileName();
+    QFile::remove(file);
+    QVERIFY(QDir().mkpath(file));
+    QuorlixSettingsCheck::resetTold();
+    QuorlixMessageRecorder boxes;
+    {
+        QConfigAppTab page{QString()};
+        page.savePasswordBox()->setChecked(true);
+        page.saveTab();
+        page.saveTab();
+    }
+    QVERIFY(QDir(file).removeRecursively());
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("Setari"));
+    QVERIFY2(boxes.last().text.contains(QDir::toNativeSeparators(file)), qPrintable(boxes.last().text));
+    QuorlixSettingsCheck::resetTold();
 }
 
 QTEST_MAIN(TestSettingsPages)

@@ -204,6 +204,18 @@ void TestCodBareEditor::guardedDeletion()
     QCOMPARE(StockFixture::scalar(QStringLiteral("SELECT COUNT(*) FROM gest_articole WHERE id_articol=2")).toInt(), 1);
     StockFixture::exec(QStringLiteral("DELETE FROM gest_stoc"));
     StockFixture::exec(QStringLiteral("INSERT INTO gest_codbara (id_codbara, cod_bara, id_articol) VALUES (3,'5940000000031',2)"));
+
+    // A stock-taking count line on the code keeps it.
+    QVERIFY(StockFixture::exec(QStringLiteral("INSERT INTO gest_inventory (id_store, id_group, id_articol, id_codbara, "
+                                              "cantitate) VALUES (1, 10, 2, 3, 4)")));
+    boxes.clear();
+    QCodBareEditor again(QStringLiteral("^59"), QStringLiteral("Cod Bare"));
+    again.refresh(2);
+    again.deleteCodBara();
+    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.last().text, QStringLiteral("Codul de bare exista in inventar, nu se poate sterge"));
+    QCOMPARE(codes(again).size(), 3);
+    StockFixture::exec(QStringLiteral("DELETE FROM gest_inventory"));
 }
 
 // The barcode fields pick through the registered barcode editor.

@@ -269,6 +269,15 @@ void TestDiverseEditor::deletion_data()
     QTest::newRow("article: receipts") << 3 << "INSERT INTO gest_intrari (id_articol) VALUES (900)"
                                        << "Articolul exista in intrari, nu se poate sterge";
     QTest::newRow("article: free") << 3 << "" << "";
+    // A stock-taking count line keeps what it counted.
+    QTest::newRow("store: count line") << 1 << "INSERT INTO gest_inventory (id_store, id_group, id_articol) VALUES (900, 1, 1)"
+                                       << "Magazia exista in inventar, nu se poate sterge";
+    QTest::newRow("group: count line") << 2 << "INSERT INTO gest_inventory (id_store, id_group, id_articol) VALUES (1, 900, 1)"
+                                       << "Grupa exista in inventar, nu se poate sterge";
+    QTest::newRow("article: count line") << 3
+                                         << "INSERT INTO gest_inventory (id_store, id_group, id_articol, cantitate) "
+                                            "VALUES (1, 1, 900, 2.5)"
+                                         << "Articolul exista in inventar, nu se poate sterge";
     QTest::newRow("partner: archive") << 4 << "INSERT INTO gest_arhiva_doc (id_partener) VALUES (900)"
                                       << "Partenerul exista in arhiva, nu se poate sterge";
     QTest::newRow("partner: customer invoice") << 4 << "INSERT INTO gest_clienti (id_partener) VALUES (900)"
@@ -340,7 +349,7 @@ void TestDiverseEditor::deletion()
                            + QStringLiteral("=900"));
     }
     for (const char *t : {"gest_arhiva_doc", "gest_arhiva_row", "gest_iesiri", "gest_intrari", "gest_stoc", "gest_clienti",
-                          "gest_furnizori", "salar_salarii"})
+                          "gest_furnizori", "salar_salarii", "gest_inventory"})
         StockFixture::exec(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
 }
 

@@ -106,14 +106,16 @@ void TestChooserLineEdits::chooser_data()
     QTest::addColumn<QString>("result");
     QTest::newRow("evaluare all") << "evaluare" << "" << QStringList{"FIFO", "IS", "NS"} << 2 << "NS";
     QTest::newRow("evaluare starting with F") << "evaluare" << "F" << QStringList{"FIFO"} << 0 << "FIFO";
-    QTest::newRow("evaluare not anchored at end") << "evaluare" << "S" << QStringList{} << -1 << "";
-    QTest::newRow("evaluare bad pattern: empty list") << "evaluare" << "(" << QStringList{} << -1 << "";
+    // A chooser that finds nothing, accepted, keeps what was typed.
+    QTest::newRow("evaluare not anchored at end") << "evaluare" << "S" << QStringList{} << -1 << "S";
+    QTest::newRow("evaluare bad pattern: empty list") << "evaluare" << "(" << QStringList{} << -1 << "(";
     QTest::newRow("grupa all") << "grupa" << "" << QStringList{"LUNAR", "ORAR"} << 1 << "ORAR";
     QTest::newRow("grupa starting with L") << "grupa" << "L" << QStringList{"LUNAR"} << 0 << "LUNAR";
 }
 
 // The chooser lists the symbols that start with the text (all for an empty
-// field), hides the id and writes the picked symbol; an empty list empties the field.
+// field), hides the id and writes the picked symbol; an empty list leaves the
+// typed text as it was.
 void TestChooserLineEdits::chooser()
 {
     QFETCH(QString, kind);

@@ -577,7 +577,8 @@ void TestLineEdits::journalChooserOnEmptyTable()
         return d->result();
     });
     edit.doSearch();
-    QCOMPARE(edit.text(), QString());
+    // Nothing to choose: what was typed stays.
+    QCOMPARE(edit.text(), QStringLiteral("Jurnal de casa"));
 }
 
 void TestLineEdits::accountLookupWithoutPicker()

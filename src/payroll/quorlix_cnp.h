@@ -1,0 +1,31 @@
+// The personal numeric code (CNP) of employees and dependants: 13 digits, the
+// last a check digit over the first twelve (weights 2 7 9 1 4 6 3 5 8 2 7 9,
+// sum modulo 11, a remainder of 10 gives 1). An employee's code is held by
+// one employee of the company, a dependant's by one dependant of the employee.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace QuorlixCnp {
+
+// Whether `cnp` is 13 digits with the right check digit.
+bool isValid(const QString &cnp);
+// Why `cnp` is not a CNP, in words; empty when it is one.
+QString formatRefusal(const QString &cnp);
+
+// The employee other than `exceptId` who holds `cnp`, as "Name Surname
+// (marca N)"; empty when none does. *ok false when the look failed (its text in
+// *error).
+QString employeeHolding(const QString &cnp, const QVariant &exceptId, bool *ok, QString *error = nullptr);
+// The same among the dependants of employee `idPersonal`.
+QString dependantHolding(const QVariant &idPersonal, const QString &cnp, const QVariant &exceptId, bool *ok,
+                         QString *error = nullptr);
+
+// The whole refusal of an employee's code (format, then another holder);
+// empty when it may be stored. An empty code is allowed (not yet known).
+QString employeeRefusal(const QString &cnp, const QVariant &exceptId);
+// The same for a dependant; a dependant is counted by the code, so it is required.
+QString dependantRefusal(const QVariant &idPersonal, const QString &cnp, const QVariant &exceptId);
+
+} // namespace QuorlixCnp
