@@ -99,6 +99,18 @@ Nu s-a incarcat nimic; incercati din nou dupa ce acela inchide fereastra sau isi
         <translation>The work table %1 is now in use by %2, who has opened or is importing a file with the same name.
 Nothing was loaded; try again after that one closes the window or finishes the import.</translation>
     </message>
+    <message>
+        <source>o alta sesiune</source>
+        <translation>another session</translation>
+    </message>
+    <message>
+        <source>utilizatorul %1 de la %2 (conexiunea %3)</source>
+        <translation>user %1 from %2 (connection %3)</translation>
+    </message>
+    <message>
+        <source>alt utilizator (conexiunea %1 a serverului)</source>
+        <translation>another user (server connection %1)</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>

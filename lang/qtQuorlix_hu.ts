@@ -96,8 +96,20 @@ A beírttól eltérően olvasott összeg nem importálható: semmi sem lett impo
     <message>
         <source>Tabelul de lucru %1 este folosit acum de %2, care a deschis sau importa un fisier cu acelasi nume.
 Nu s-a incarcat nimic; incercati din nou dupa ce acela inchide fereastra sau isi termina importul.</source>
-        <translation>A(z) %1 munkatáblát most %2 használja, aki egy azonos nevű fájlt nyitott meg vagy importál.
+        <translation>A(z) %1 munkatáblát most %2 használja: egy azonos nevű fájlt nyitott meg vagy importál.
 Semmi sem lett betöltve; próbálja újra, miután az bezárta az ablakot vagy befejezte az importálást.</translation>
+    </message>
+    <message>
+        <source>o alta sesiune</source>
+        <translation>egy másik munkamenet</translation>
+    </message>
+    <message>
+        <source>utilizatorul %1 de la %2 (conexiunea %3)</source>
+        <translation>a(z) %1 felhasználó a(z) %2 gépről (kapcsolat: %3)</translation>
+    </message>
+    <message>
+        <source>alt utilizator (conexiunea %1 a serverului)</source>
+        <translation>egy másik felhasználó (kiszolgálói kapcsolat: %1)</translation>
     </message>
 </context>
 <context>
