@@ -53,35 +53,63 @@
     </message>
     <message>
         <source>&quot;%1&quot; urmeaza unei valori fara un operator intre ele.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; follows a value with no operator between them.</translation>
     </message>
 </context>
 <context>
     <name>DbfLoader</name>
     <message>
         <source>fisierul se termina dupa %1 din %2 inregistrari (cate numara antetul)</source>
-        <translation type="unfinished"></translation>
+        <translation>the file ends after %1 of the %2 records counted by the header</translation>
     </message>
     <message>
         <source>Fisierul %1 nu a fost citit intreg: %2.
 Nu s-a importat nimic, nimic nu s-a schimbat.</source>
-        <translation type="unfinished"></translation>
+        <translation>File %1 was not read whole: %2.
+Nothing was imported, nothing was changed.</translation>
     </message>
     <message>
         <source>fisierul contine %1 inregistrari, antetul numara doar %2</source>
-        <translation type="unfinished"></translation>
+        <translation>the file holds %1 records, the header counts only %2</translation>
     </message>
     <message>
         <source>inregistrarile au %1 octeti, campurile ocupa doar %2</source>
-        <translation type="unfinished"></translation>
+        <translation>the records are %1 bytes long, the fields take up only %2</translation>
     </message>
     <message>
         <source>campul data %1 are %2 octeti in loc de 8</source>
-        <translation type="unfinished"></translation>
+        <translation>date field %1 is %2 bytes long instead of 8</translation>
     </message>
     <message>
         <source>%1 nu este un fisier DBF: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not a DBF file: %2.</translation>
+    </message>
+    <message>
+        <source>Fisierul %1, inregistrarea %2, campul %3: &quot;%4&quot; %5.
+O suma citita altfel decat a fost scrisa nu se importa: nu s-a importat nimic, nimic nu s-a schimbat.</source>
+        <translation>File %1, record %2, field %3: &quot;%4&quot; %5.
+An amount read differently from how it was written is not imported: nothing was imported, nothing was changed.</translation>
+    </message>
+</context>
+<context>
+    <name>DbfTableLock</name>
+    <message>
+        <source>Tabelul de lucru %1 este folosit acum de %2, care a deschis sau importa un fisier cu acelasi nume.
+Nu s-a incarcat nimic; incercati din nou dupa ce acela inchide fereastra sau isi termina importul.</source>
+        <translation>The work table %1 is now in use by %2, who has opened or is importing a file with the same name.
+Nothing was loaded; try again after that one closes the window or finishes the import.</translation>
+    </message>
+    <message>
+        <source>o alta sesiune</source>
+        <translation>another session</translation>
+    </message>
+    <message>
+        <source>utilizatorul %1 de la %2 (conexiunea %3)</source>
+        <translation>user %1 from %2 (connection %3)</translation>
+    </message>
+    <message>
+        <source>alt utilizator (conexiunea %1 a serverului)</source>
+        <translation>another user (server connection %1)</translation>
     </message>
 </context>
 <context>
@@ -1408,6 +1436,14 @@ FC$ ends with FC</translation>
         <source>Intrari receptii cu amanunt</source>
         <translation>Retail goods receipts</translation>
     </message>
+    <message>
+        <source>Listare din arhiva</source>
+        <translation>Print from archive</translation>
+    </message>
+    <message>
+        <source>Documentele de tipul &quot;%1&quot; nu au o listare.</source>
+        <translation>Documents of type &quot;%1&quot; have no printout.</translation>
+    </message>
 </context>
 <context>
     <name>QArhivaDetaliiSearchDialog</name>
@@ -2177,10 +2213,6 @@ B$ ends with B</translation>
         <translation>Database %1 does not exist or has no tables</translation>
     </message>
     <message>
-        <source>Baza de date %1 este folosita de alte %2 conexiuni</source>
-        <translation type="vanished">Database %1 is used by %2 other connections</translation>
-    </message>
-    <message>
         <source>sectiunea %1 din new_company.sql</source>
         <translation>section %1 of new_company.sql</translation>
     </message>
@@ -2206,51 +2238,51 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>%1 este folosita de alte sesiuni: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is in use by other sessions: %2</translation>
     </message>
     <message>
         <source>%1 a fost folosita de alte sesiuni in timpul actualizarii: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 was used by other sessions during the update: %2</translation>
     </message>
     <message>
         <source>alta sesiune a scris in %1 in timpul actualizarii (tabele: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>another session wrote into %1 during the update (tables: %2)</translation>
     </message>
     <message>
         <source>%1 nu a fost stearsa: nu s-a putut verifica (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 was not deleted: it could not be checked (%2)</translation>
     </message>
     <message>
         <source>ATENTIE: alta sesiune a scris in %1 chiar inaintea schimbului; randurile ei sunt pastrate in %2 (tabele: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNING: another session wrote into %1 just before the swap; its rows are kept in %2 (tables: %3)</translation>
     </message>
     <message>
         <source>%1 nu a putut fi stearsa (%2); stergeti-o cu: DROP DATABASE %3;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 could not be deleted (%2); delete it with: DROP DATABASE %3;</translation>
     </message>
     <message>
         <source>Firma %1 nu este inregistrata in catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Company %1 is not registered in the catalogue</translation>
     </message>
     <message>
         <source>Firma nu poate fi marcata in catalog (%1); actualizati intai baza de date quorlix (&quot;Update the quorlix database&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>The company cannot be marked in the catalogue (%1); first update the quorlix database (&quot;Update the quorlix database&quot;)</translation>
     </message>
     <message>
         <source>Firma %1 este deja in curs de actualizare (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Company %1 is already being updated (%2)</translation>
     </message>
     <message>
         <source>Firma %1 este deja in curs de actualizare</source>
-        <translation type="unfinished"></translation>
+        <translation>Company %1 is already being updated</translation>
     </message>
     <message>
         <source>semnul ramas de la o actualizare oprita a fost sters</source>
-        <translation type="unfinished"></translation>
+        <translation>the mark left by a stopped update was cleared</translation>
     </message>
     <message>
         <source>semnul de actualizare nu a putut fi sters (%1); stergeti-l cu: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>the update mark could not be cleared (%1); clear it with: %2</translation>
     </message>
     <message>
         <source>%1 pozitii de stoc au luat valoarea loturilor lor, asa cum au postat-o documentele (diferenta %2)</source>
@@ -2259,6 +2291,22 @@ B$ ends with B</translation>
     <message>
         <source>%1: neschimbata (catalogul quorlix nu a fost actualizat)</source>
         <translation>%1: unchanged (the quorlix catalogue was not updated)</translation>
+    </message>
+    <message>
+        <source>Drepturile au fost retrase, dar sesiunile deschise ale lui %1 in %2 nu au putut fi inchise: %3</source>
+        <translation>The rights were revoked, but the open sessions of %1 in %2 could not be closed: %3</translation>
+    </message>
+    <message>
+        <source>Drepturile lui %1@%2 pentru %3 au fost retrase. Sesiuni deschise ale lui %1 in %3 inchise: %4</source>
+        <translation>The rights of %1@%2 for %3 were revoked. Open sessions of %1 in %3 closed: %4</translation>
+    </message>
+    <message>
+        <source>tabele al caror nume nu este un identificator simplu (doar litere, cifre si _), lasate neatinse de actualizare: %1</source>
+        <translation>tables whose name is not a plain identifier (only letters, digits and _), left untouched by the update: %1</translation>
+    </message>
+    <message>
+        <source>Coloana %1.%2 nu are un nume simplu</source>
+        <translation>Column %1.%2 does not have a plain name</translation>
     </message>
 </context>
 <context>
@@ -2322,12 +2370,6 @@ B$ ends with B</translation>
 Use only letters, digits and underscore, at most %2 characters, before the first dot.</source>
         <translation>The name of the DBF file cannot name its tables: %1
 Use only letters, digits and underscore, at most %2 characters, before the first dot.</translation>
-    </message>
-    <message>
-        <source>The DBF file has a field name that cannot be a column name: &quot;%1&quot;
-Field names may hold only letters, digits and underscore, at most 11.</source>
-        <translation>The DBF file has a field name that cannot be a column name: &quot;%1&quot;
-Field names may hold only letters, digits and underscore, at most 11.</translation>
     </message>
     <message>
         <source>The value %1 of the field %2 does not fit into its %3 characters.</source>
@@ -2396,10 +2438,6 @@ Save and close that window first.</translation>
     <message>
         <source>Loading %1: %2 of %3 records</source>
         <translation>Loading %1: %2 of %3 records</translation>
-    </message>
-    <message>
-        <source>The file %1 ends after %2 of the %3 records its header counts; the records found were loaded.</source>
-        <translation type="vanished">The file %1 ends after %2 of the %3 records its header counts; the records found were loaded.</translation>
     </message>
     <message>
         <source>DBF write error</source>
@@ -2492,32 +2530,84 @@ Nothing was changed.</translation>
     <message>
         <source>Fisierul %1 nu a fost citit intreg: %2.
 S-au incarcat inregistrarile gasite; salvarea va cere alt nume de fisier.</source>
-        <translation type="unfinished"></translation>
+        <translation>File %1 was not read whole: %2.
+The records found were loaded; saving will ask for another file name.</translation>
     </message>
     <message>
         <source>Fisierul %1 nu a fost citit intreg (%2); salvarea peste el ar pierde date.
 Alegeti alt fisier.</source>
-        <translation type="unfinished"></translation>
+        <translation>File %1 was not read whole (%2); saving over it would lose data.
+Choose another file.</translation>
     </message>
     <message>
         <source>Fisierul %1 nu a fost citit intreg: nu se salveaza peste el.</source>
-        <translation type="unfinished"></translation>
+        <translation>File %1 was not read whole: it is not saved over.</translation>
     </message>
     <message>
         <source>lungimea antetului (%1 octeti) nu se potriveste cu fisierul (%2 octeti)</source>
-        <translation type="unfinished"></translation>
+        <translation>the header length (%1 bytes) does not match the file (%2 bytes)</translation>
     </message>
     <message>
         <source>octetul de versiune 0x%1 este al unui tabel dBase 7, cu descrieri de camp de 48 de octeti, pe care programul nu le citeste</source>
-        <translation type="unfinished"></translation>
+        <translation>version byte 0x%1 belongs to a dBase 7 table, with 48-byte field descriptors, which the program does not read</translation>
     </message>
     <message>
         <source>descrierea campurilor nu se incheie cu octetul 0x0D dupa ultimul camp</source>
-        <translation type="unfinished"></translation>
+        <translation>the field descriptors do not end with byte 0x0D after the last field</translation>
     </message>
     <message>
         <source>campurile ocupa %1 octeti, mai mult decat inregistrarea de %2 octeti</source>
-        <translation type="unfinished"></translation>
+        <translation>the fields take up %1 bytes, more than the %2-byte record</translation>
+    </message>
+    <message>
+        <source>nu este un numar</source>
+        <translation>is not a number</translation>
+    </message>
+    <message>
+        <source>are %1 zecimale, campul declara %2</source>
+        <translation>has %1 decimals, the field declares %2</translation>
+    </message>
+    <message>
+        <source>The DBF file %1 has a field name that cannot be a column name: &quot;%2&quot;
+Field names may hold only letters, digits and underscore, at most 11.</source>
+        <translation>The DBF file %1 has a field name that cannot be a column name: &quot;%2&quot;
+Field names may hold only letters, digits and underscore, at most 11.</translation>
+    </message>
+    <message>
+        <source>Litera &quot;%1&quot; din campul %2 (%3) nu exista in codul de pagina al fisierului.</source>
+        <translation>The letter &quot;%1&quot; in field %2 (%3) does not exist in the code page of the file.</translation>
+    </message>
+    <message>
+        <source>Cod de pagina</source>
+        <translation>Code page</translation>
+    </message>
+    <message>
+        <source>Fisierul %1 nu spune in antet in ce cod de pagina sunt scrise literele.
+Alegeti codul in care primele nume se citesc corect:
+
+%2</source>
+        <translation>The header of file %1 does not say in which code page the letters are written.
+Choose the code page in which the first names read correctly:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Fisierul %1 nu spune in antet in ce cod de pagina sunt scrise literele si nu a fost ales niciunul.
+Nu s-a importat nimic, nimic nu s-a schimbat.</source>
+        <translation>The header of file %1 does not say in which code page the letters are written, and none was chosen.
+Nothing was imported, nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Tabelul de lucru %1 nu mai este cel incarcat din %2: a fost incarcat din nou, din alt fisier sau de alta sesiune.
+Nu s-a scris nimic in %2; inchideti fereastra si deschideti fisierul din nou.</source>
+        <translation>The work table %1 is no longer the one loaded from %2: it was loaded again, from another file or by another session.
+Nothing was written to %2; close the window and open the file again.</translation>
+    </message>
+    <message>
+        <source>Litera &quot;%1&quot; nu exista in codul de pagina al fisierului (%2), deci nu poate fi scrisa in el.
+Nu s-a schimbat nimic.</source>
+        <translation>The letter &quot;%1&quot; does not exist in the code page of the file (%2), so it cannot be written into it.
+Nothing was changed.</translation>
     </message>
 </context>
 <context>
@@ -2971,30 +3061,6 @@ FC$ ends with FC</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <source>ID</source>
-        <translation type="vanished">ID</translation>
-    </message>
-    <message>
-        <source>Cod bara</source>
-        <translation type="vanished">Barcode</translation>
-    </message>
-    <message>
-        <source>Cota TVA</source>
-        <translation type="vanished">VAT rate</translation>
-    </message>
-    <message>
-        <source>Pret vanzare</source>
-        <translation type="vanished">Sale price</translation>
-    </message>
-    <message>
-        <source>Denumire</source>
-        <translation type="vanished">Name</translation>
-    </message>
-    <message>
-        <source>Data ultimei receptii</source>
-        <translation type="vanished">Last receipt date</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -3190,10 +3256,6 @@ between 100 and 200
         <translation>The formula file name is not allowed: %1</translation>
     </message>
     <message>
-        <source>Nu gasesc fisierul pentru formule</source>
-        <translation>Cannot find the formula file</translation>
-    </message>
-    <message>
         <source>Formula %1 nu se afla in fisierul de formule %2</source>
         <translation>Formula %1 is not in the formula file %2</translation>
     </message>
@@ -3204,6 +3266,10 @@ between 100 and 200
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Prelucrarea s-a terminat fara sa inregistreze vreun document: nu a gasit nimic de inregistrat.</source>
+        <translation>The processing ended without posting any document: it found nothing to post.</translation>
     </message>
 </context>
 <context>
@@ -3246,14 +3312,6 @@ between 100 and 200
 </context>
 <context>
     <name>QGestPrelucrari</name>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Nu gasesc fisierul pentru formule</source>
-        <translation>Cannot find the formula file</translation>
-    </message>
     <message>
         <source>Eroare</source>
         <translation>Error</translation>
@@ -3453,32 +3511,8 @@ B$ ends with B</translation>
         <translation>Delete issues</translation>
     </message>
     <message>
-        <source>Editare - Enter</source>
-        <translation type="obsolete">Edit - Enter</translation>
-    </message>
-    <message>
         <source>Adaugare din stoc</source>
         <translation>Add from stock</translation>
-    </message>
-    <message>
-        <source>Adaugare nestocate</source>
-        <translation type="vanished">Add non-stock items</translation>
-    </message>
-    <message>
-        <source>Adaugare marfa</source>
-        <translation type="vanished">Add goods</translation>
-    </message>
-    <message>
-        <source>Stergere - Del</source>
-        <translation type="obsolete">Delete - Del</translation>
-    </message>
-    <message>
-        <source>Validare - V</source>
-        <translation type="vanished">Validate - V</translation>
-    </message>
-    <message>
-        <source>Inchide - Esc</source>
-        <translation type="obsolete">Close - Esc</translation>
     </message>
     <message>
         <source>Adaugare iesire nestocata</source>
@@ -3503,10 +3537,6 @@ B$ ends with B</translation>
     <message>
         <source>Iesiri</source>
         <translation>Issues</translation>
-    </message>
-    <message>
-        <source>Eroare</source>
-        <translation type="vanished">Error</translation>
     </message>
 </context>
 <context>
@@ -3635,34 +3665,6 @@ B$ ends with B</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <source>ID</source>
-        <translation type="vanished">ID</translation>
-    </message>
-    <message>
-        <source>Casa</source>
-        <translation type="vanished">Cash register</translation>
-    </message>
-    <message>
-        <source>Cod bara</source>
-        <translation type="vanished">Barcode</translation>
-    </message>
-    <message>
-        <source>Pret vanzare</source>
-        <translation type="vanished">Sale price</translation>
-    </message>
-    <message>
-        <source>Cantitate</source>
-        <translation type="vanished">Quantity</translation>
-    </message>
-    <message>
-        <source>Denumire</source>
-        <translation type="vanished">Name</translation>
-    </message>
-    <message>
-        <source>Cota TVA</source>
-        <translation type="vanished">VAT rate</translation>
-    </message>
-    <message>
         <source>Fisier de importat</source>
         <translation>File to import</translation>
     </message>
@@ -3684,19 +3686,19 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Fisierul nu a fost preluat, corectati liniile si reluati:</source>
-        <translation type="unfinished"></translation>
+        <translation>The file was not taken over; correct the lines and try again:</translation>
     </message>
     <message>
         <source>... si inca %1</source>
-        <translation type="unfinished"></translation>
+        <translation>... and %1 more</translation>
     </message>
     <message>
         <source>Lista completa a erorilor nu a putut fi scrisa in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The full list of errors could not be written to %1</translation>
     </message>
     <message>
         <source>Lista completa a erorilor: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Full list of errors: %1</translation>
     </message>
 </context>
 <context>
@@ -3808,32 +3810,8 @@ B$ ends with B</translation>
         <translation>Delete receipts</translation>
     </message>
     <message>
-        <source>Editare - Enter</source>
-        <translation type="obsolete">Edit - Enter</translation>
-    </message>
-    <message>
         <source>Adaugare materiale</source>
         <translation>Add materials</translation>
-    </message>
-    <message>
-        <source>Adaugare nestocate</source>
-        <translation type="vanished">Add non-stock items</translation>
-    </message>
-    <message>
-        <source>Adaugare marfa</source>
-        <translation type="vanished">Add goods</translation>
-    </message>
-    <message>
-        <source>Stergere - Del</source>
-        <translation type="obsolete">Delete - Del</translation>
-    </message>
-    <message>
-        <source>Validare - V</source>
-        <translation type="vanished">Validate - V</translation>
-    </message>
-    <message>
-        <source>Inchide - Esc</source>
-        <translation type="obsolete">Close - Esc</translation>
     </message>
     <message>
         <source>Eroare</source>
@@ -4498,12 +4476,22 @@ FC$ ends with FC</translation>
     <message>
         <source>Sablonul %1: campul %2 are precizia %3; o listare foloseste cel mult %4 zecimale.
 Listarea nu s-a facut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Template %1: field %2 has precision %3; a printout uses at most %4 decimals.
+The printout was not made.</translation>
     </message>
     <message>
         <source>Sablonul %1: numarul minim de linii este %2; o listare foloseste cel mult %3.
 Listarea nu s-a facut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Template %1: the minimum number of lines is %2; a printout uses at most %3.
+The printout was not made.</translation>
+    </message>
+    <message>
+        <source>listarea %1 nu mai are definitie</source>
+        <translation>printout %1 no longer has a definition</translation>
+    </message>
+    <message>
+        <source>Sablonul %1, sectiunile %2 (de la linia %3): interogarea lor a esuat. Listarea nu s-a facut.</source>
+        <translation>Template %1, sections %2 (from line %3): their query failed. The printout was not made.</translation>
     </message>
 </context>
 <context>
@@ -4669,24 +4657,12 @@ Listarea nu s-a facut.</source>
         <translation>Company &amp;name</translation>
     </message>
     <message>
-        <source>Numele bazei de date poate contine doar litere, cifre si _ (cel mult 64) si nu poate fi numele unei baze de date a serverului sau a catalogului.</source>
-        <translation type="vanished">The database name may hold only letters, digits and _ (at most 64) and may not be the name of a server or catalogue database.</translation>
-    </message>
-    <message>
-        <source>Eroare </source>
-        <translation type="vanished">Error </translation>
-    </message>
-    <message>
-        <source>Nu se poate crea baza de date</source>
-        <translation type="vanished">The database cannot be created</translation>
-    </message>
-    <message>
         <source>Eroare h</source>
         <translation>Error h</translation>
     </message>
     <message>
         <source>Firma in curs de actualizare</source>
-        <translation type="unfinished"></translation>
+        <translation>Company being updated</translation>
     </message>
     <message>
         <source>Actualizare necesara</source>
@@ -4785,10 +4761,6 @@ B$ ends with B</translation>
     <message>
         <source>Adaugare mijloc fix</source>
         <translation>Add fixed asset</translation>
-    </message>
-    <message>
-        <source>Eroare</source>
-        <translation type="vanished">Error</translation>
     </message>
     <message>
         <source>Selectati cel putin un rand</source>
@@ -5854,26 +5826,6 @@ B$ ends with B</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <source>ID</source>
-        <translation type="vanished">ID</translation>
-    </message>
-    <message>
-        <source>Simbol</source>
-        <translation type="vanished">Account</translation>
-    </message>
-    <message>
-        <source>Denumire Cont</source>
-        <translation type="vanished">Account name</translation>
-    </message>
-    <message>
-        <source>S/A</source>
-        <translation type="vanished">S/A</translation>
-    </message>
-    <message>
-        <source>Valid</source>
-        <translation type="vanished">Valid</translation>
-    </message>
-    <message>
         <source>Cont existent in centralizatoare, nu se poate sterge</source>
         <translation>The account exists in summaries and cannot be deleted</translation>
     </message>
@@ -6109,11 +6061,11 @@ B$ ends with B</translation>
     <name>QQuantityLineEdit</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Error</translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Cantitatea trebuie sa fie mai mare decat 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>The quantity must be greater than 0.</translation>
     </message>
 </context>
 <context>
@@ -6474,7 +6426,14 @@ B$ ends with B</translation>
     <message>
         <source>Sablonul %1: campul %2 are %3 zecimale; exportul foloseste cel mult %4.
 Exportul nu s-a facut.</source>
-        <translation type="unfinished"></translation>
+        <translation>Template %1: field %2 has %3 decimals; the export uses at most %4.
+The export was not made.</translation>
+    </message>
+    <message>
+        <source>Suma %1 a campului %2 nu incape in cele %3 caractere ale sale, la inregistrarea lui %4.
+Fisierul %5 nu s-a scris.</source>
+        <translation>Amount %1 of field %2 does not fit into its %3 characters, in the record of %4.
+File %5 was not written.</translation>
     </message>
 </context>
 <context>
@@ -6579,10 +6538,6 @@ B$ ends with B</translation>
     <message>
         <source>Stergere - Del</source>
         <translation>Delete - Del</translation>
-    </message>
-    <message>
-        <source>Eroare</source>
-        <translation type="vanished">Error</translation>
     </message>
     <message>
         <source>Selectati cel putin un rand</source>
@@ -6804,19 +6759,19 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>conturi care nu primesc solduri (sintetice cu analitice sau nefolosite): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>accounts that take no balances (synthetic accounts with analytic accounts, or unused accounts): %1</translation>
     </message>
     <message>
         <source>conturi care lipsesc din planul de conturi: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>accounts missing from the chart of accounts: %1</translation>
     </message>
     <message>
         <source>Soldurile initiale nu au fost importate. Fisierul %1 are solduri pe %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The opening balances were not imported. File %1 has balances on %2.</translation>
     </message>
     <message>
         <source>; si pe </source>
-        <translation type="unfinished"></translation>
+        <translation>; and on </translation>
     </message>
 </context>
 <context>
@@ -7075,16 +7030,8 @@ between 100 and 200
 <context>
     <name>QTipGrupaSalarLineEdit</name>
     <message>
-        <source>Acest camp nu poate fi gol</source>
-        <translation type="obsolete">This field cannot be empty</translation>
-    </message>
-    <message>
         <source>Acest tip de grupa nu este definita</source>
         <translation>This group type is not defined</translation>
-    </message>
-    <message>
-        <source>Eroare</source>
-        <translation type="obsolete">Error</translation>
     </message>
     <message>
         <source>OK</source>
@@ -7172,6 +7119,18 @@ between 100 and 200
     <message>
         <source>&amp;Confirm new password</source>
         <translation>&amp;Confirm new password</translation>
+    </message>
+    <message>
+        <source>Utilizatorul %1@%2 a fost sters, dar sesiunile lui deschise nu au putut fi inchise: %3</source>
+        <translation>User %1@%2 was deleted, but their open sessions could not be closed: %3</translation>
+    </message>
+    <message>
+        <source>Informatie</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Utilizatorul %1@%2 a fost sters. Sesiuni deschise ale lui %1 inchise: %3</source>
+        <translation>User %1@%2 was deleted. Open sessions of %1 closed: %3</translation>
     </message>
 </context>
 <context>
@@ -7288,7 +7247,15 @@ between 100 and 200
     </message>
     <message>
         <source>Numele &quot;root&quot; este rezervat administratorului: un cont cu acest nume (scris oricum, pe orice host) nu se creeaza si nu se modifica din program</source>
-        <translation type="unfinished"></translation>
+        <translation>The name &quot;root&quot; is reserved for the administrator: an account with this name (written in any case, on any host) is not created or changed from the program</translation>
+    </message>
+    <message>
+        <source>Numele utilizatorului poate avea cel mult %1 caractere (cat pastreaza catalogul)</source>
+        <translation>The user name may have at most %1 characters (as many as the catalogue keeps)</translation>
+    </message>
+    <message>
+        <source>Numele %1 este deja folosit pe server de: %2. Un al doilea cont cu acelasi nume nu se creeaza: serverul ar alege la conectare unul dintre ele, oricare ar fi parola.</source>
+        <translation>The name %1 is already used on the server by: %2. A second account with the same name is not created: on connecting, the server would pick one of them, whatever the password.</translation>
     </message>
 </context>
 <context>
@@ -7350,16 +7317,44 @@ If no update runs any more (the program stopped during it), the mark left behind
         <translation>The key of the added row was not received</translation>
     </message>
     <message>
-        <source>Contul %1 nu exista in planul de conturi</source>
-        <translation type="vanished">Account %1 does not exist in the chart of accounts</translation>
+        <source>liniile de receptie cu fhonum %1 (%2) nu au antet in tabela arufho</source>
+        <translation>the receipt lines with fhonum %1 (%2) have no header in the arufho table</translation>
     </message>
     <message>
-        <source>Cota TVA cu codul %1 sau contul ei lipseste din tabela cotelor TVA</source>
-        <translation type="vanished">The VAT rate with code %1, or its account, is missing from the VAT rate table</translation>
+        <source>liniile de vanzare cu szlnum %1 (%2) nu au zi in tabela venszl</source>
+        <translation>the sales lines with szlnum %1 (%2) have no day in the venszl table</translation>
     </message>
     <message>
-        <source>Suma %1 din Hostware nu este un numar</source>
-        <translation>The Hostware amount %1 is not a number</translation>
+        <source>%1: suma &apos;%2&apos; din Hostware nu este un numar. Nu s-a citit nimic.</source>
+        <translation>%1: the amount &apos;%2&apos; in Hostware is not a number. Nothing was read.</translation>
+    </message>
+    <message>
+        <source>Receptia %1 (%2 in Hostware)</source>
+        <translation>Receipt %1 (%2 in Hostware)</translation>
+    </message>
+    <message>
+        <source>receptia %1 (%2 in Hostware, din %3)</source>
+        <translation>receipt %1 (%2 in Hostware, of %3)</translation>
+    </message>
+    <message>
+        <source>%1: codul de partener &apos;%2&apos; lipseste din tabela hotpar</source>
+        <translation>%1: the partner code &apos;%2&apos; is missing from the hotpar table</translation>
+    </message>
+    <message>
+        <source>%1: codul de partener &apos;%2&apos; apare de mai multe ori in tabela hotpar</source>
+        <translation>%1: the partner code &apos;%2&apos; appears more than once in the hotpar table</translation>
+    </message>
+    <message>
+        <source>Vanzarile din %1</source>
+        <translation>Sales of %1</translation>
+    </message>
+    <message>
+        <source>Hostware are randuri pe care importul le-ar pierde sau le-ar dubla. Nu s-a citit nimic; corectati-le in Hostware si cititi din nou:</source>
+        <translation>Hostware has rows that the import would lose or double. Nothing was read; correct them in Hostware and read again:</translation>
+    </message>
+    <message>
+        <source>si inca %1</source>
+        <translation>and %1 more</translation>
     </message>
 </context>
 <context>
@@ -7369,39 +7364,32 @@ If no update runs any more (the program stopped during it), the mark left behind
         <translation>Account %1 does not exist in the chart of accounts</translation>
     </message>
     <message>
-        <source>Cota TVA cu codul %1 sau contul ei lipseste din tabela cotelor TVA</source>
-        <translation type="vanished">The VAT rate with code %1, or its account, is missing from the VAT rate table</translation>
-    </message>
-    <message>
         <source>%1: TVA %2 la valoarea fara TVA %3 nu corespunde niciunei cote din tabela cotelor TVA. Nu s-a inregistrat nimic.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: VAT %2 on the value without VAT %3 matches no rate in the VAT rates table. Nothing was posted.</translation>
     </message>
     <message>
         <source>Receptia %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Receipt %1</translation>
     </message>
     <message>
         <source>%1 are randuri cu parteneri, date sau numere de document diferite. Nu s-a inregistrat nimic.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has rows with different partners, dates or document numbers. Nothing was posted.</translation>
     </message>
     <message>
         <source>Vanzarile din %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sales of %1</translation>
     </message>
     <message>
         <source>Cota TVA %1% nu are cont de TVA deductibila in tabela cotelor TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT rate %1% has no deductible VAT account in the VAT rates table</translation>
     </message>
     <message>
         <source>Cota TVA %1% nu are cont de TVA colectata in tabela cotelor TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT rate %1% has no collected VAT account in the VAT rates table</translation>
     </message>
-</context>
-<context>
-    <name>QuorlixHostware::Runner</name>
     <message>
-        <source>Nu am primit cheia randului adaugat</source>
-        <translation type="vanished">The key of the added row was not received</translation>
+        <source>Receptia %1 (furnizor %2, din %3) are cheia documentului %4 din %5, furnizor %6, inregistrat la un import anterior. Nu s-a inregistrat nimic. Pentru a inregistra receptia noua, anulati intai documentul anterior.</source>
+        <translation>Receipt %1 (supplier %2, of %3) has the key of document %4 of %5, supplier %6, posted by an earlier import. Nothing was posted. To post the new receipt, first cancel the earlier document.</translation>
     </message>
 </context>
 <context>
@@ -7441,6 +7429,30 @@ If no update runs any more (the program stopped during it), the mark left behind
     <message>
         <source>Importing dbf files</source>
         <translation>Importing dbf files</translation>
+    </message>
+    <message>
+        <source>Fisierul %1, inregistrarea %2 (documentul %3 din %4): contul &quot;%5&quot; nu exista in planul de conturi sau nu primeste inregistrari.
+Nu s-a importat nimic.</source>
+        <translation>File %1, record %2 (document %3 of %4): account &quot;%5&quot; does not exist in the chart of accounts or takes no postings.
+Nothing was imported.</translation>
+    </message>
+    <message>
+        <source>Fisierul %1, inregistrarea %2 (documentul %3): data &quot;%4&quot; lipseste sau nu este o data valida.
+Nu s-a importat nimic.</source>
+        <translation>File %1, record %2 (document %3): the date &quot;%4&quot; is missing or is not a valid date.
+Nothing was imported.</translation>
+    </message>
+    <message>
+        <source>Fisierul %1, inregistrarea %2 (documentul %3 din %4): coloana DC are &quot;%5&quot; in loc de D (debit) sau C (credit).
+Nu s-a importat nimic.</source>
+        <translation>File %1, record %2 (document %3 of %4): the DC column holds &quot;%5&quot; instead of D (debit) or C (credit).
+Nothing was imported.</translation>
+    </message>
+    <message>
+        <source>Fisierul %1: documentul %2 din %3 nu are debitele egale cu creditele (diferenta %4).
+Nu s-a importat nimic.</source>
+        <translation>File %1: document %2 of %3 does not have debits equal to credits (difference %4).
+Nothing was imported.</translation>
     </message>
 </context>
 <context>
@@ -7597,6 +7609,117 @@ If no update runs any more (the program stopped during it), the mark left behind
     <message>
         <source>Open File</source>
         <translation>Open File</translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixRunReport</name>
+    <message>
+        <source>cota CAS a salariatului (%)</source>
+        <translation>employee&apos;s CAS rate (%)</translation>
+    </message>
+    <message>
+        <source>cota CASS a salariatului (%)</source>
+        <translation>employee&apos;s CASS rate (%)</translation>
+    </message>
+    <message>
+        <source>cota impozitului pe venit (%)</source>
+        <translation>income tax rate (%)</translation>
+    </message>
+    <message>
+        <source>cota contributiei asiguratorii pentru munca (%)</source>
+        <translation>work insurance contribution rate (%)</translation>
+    </message>
+    <message>
+        <source>salariul minim brut pe tara</source>
+        <translation>national gross minimum wage</translation>
+    </message>
+    <message>
+        <source>pragul peste salariul minim pana la care se acorda deducerea personala</source>
+        <translation>threshold above the minimum wage up to which the personal deduction is granted</translation>
+    </message>
+    <message>
+        <source>treapta de venit a deducerii personale (trebuie sa fie mai mare decat 0)</source>
+        <translation>income step of the personal deduction (must be greater than 0)</translation>
+    </message>
+    <message>
+        <source>punctele scazute din deducere pentru fiecare treapta</source>
+        <translation>points taken off the deduction for each step</translation>
+    </message>
+    <message>
+        <source>deducerea personala fara persoane in intretinere (%)</source>
+        <translation>personal deduction with no dependants (%)</translation>
+    </message>
+    <message>
+        <source>deducerea personala pentru o persoana in intretinere (%)</source>
+        <translation>personal deduction with one dependant (%)</translation>
+    </message>
+    <message>
+        <source>deducerea personala pentru doua persoane in intretinere (%)</source>
+        <translation>personal deduction with two dependants (%)</translation>
+    </message>
+    <message>
+        <source>deducerea personala pentru trei persoane in intretinere (%)</source>
+        <translation>personal deduction with three dependants (%)</translation>
+    </message>
+    <message>
+        <source>deducerea personala pentru patru sau mai multe persoane in intretinere (%)</source>
+        <translation>personal deduction with four or more dependants (%)</translation>
+    </message>
+    <message>
+        <source>Valoarea %1 (%2) lipseste din valorile salariale sau nu este valida. Adaugati-o in valorile salariale (codul %1) si rulati din nou.</source>
+        <translation>The value %1 (%2) is missing from the salary values or is not valid. Add it to the salary values (code %1) and run again.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nu gasesc fisierul pentru formule</source>
+        <translation>Cannot find the formula file</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Fisierul %1 nu este scris in UTF-8: linia %2 contine caractere care nu pot fi citite. Salvati fisierul cu codificarea UTF-8. Nu s-a rulat nimic din el.</source>
+        <translation>File %1 is not written in UTF-8: line %2 holds characters that cannot be read. Save the file with UTF-8 encoding. Nothing in it was run.</translation>
+    </message>
+    <message>
+        <source>Un cont din fisierul importat lipseste din planul de conturi sau nu primeste inregistrari (un cont sintetic cu analitice, un cont nefolosit).</source>
+        <translation>An account in the imported file is missing from the chart of accounts or takes no postings (a synthetic account with analytic accounts, an unused account).</translation>
+    </message>
+    <message>
+        <source>O inregistrare din fisierul importat nu spune daca este debit (D) sau credit (C).</source>
+        <translation>A record in the imported file does not say whether it is debit (D) or credit (C).</translation>
+    </message>
+    <message>
+        <source>Un document din fisierul importat nu are o data valida.</source>
+        <translation>A document in the imported file does not have a valid date.</translation>
+    </message>
+    <message>
+        <source>Un document din fisierul importat nu este echilibrat: totalul debitelor difera de totalul creditelor.</source>
+        <translation>A document in the imported file is not balanced: the total of the debits differs from the total of the credits.</translation>
+    </message>
+    <message>
+        <source>Un cont din fisierul de solduri lipseste din planul de conturi sau nu primeste inregistrari (un cont sintetic cu analitice, un cont nefolosit).</source>
+        <translation>An account in the balances file is missing from the chart of accounts or takes no postings (a synthetic account with analytic accounts, an unused account).</translation>
+    </message>
+    <message>
+        <source>Contul 121 (profit si pierdere) lipseste din planul de conturi.</source>
+        <translation>Account 121 (profit and loss) is missing from the chart of accounts.</translation>
+    </message>
+    <message>
+        <source>Legatura cu serverul s-a pierdut (serverul s-a oprit); nimic din aceasta prelucrare nu a fost scris.</source>
+        <translation>The connection to the server was lost (the server stopped); nothing from this processing was written.</translation>
+    </message>
+    <message>
+        <source>Nu s-a modificat nimic.</source>
+        <translation>Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>Fisierul %1, sectiunea %2, linia %3:</source>
+        <translation>File %1, section %2, line %3:</translation>
     </message>
 </context>
 <context>

@@ -53,35 +53,63 @@
     </message>
     <message>
         <source>&quot;%1&quot; urmeaza unei valori fara un operator intre ele.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) &quot;%1&quot; egy értéket követ, köztük nincs műveleti jel.</translation>
     </message>
 </context>
 <context>
     <name>DbfLoader</name>
     <message>
         <source>fisierul se termina dupa %1 din %2 inregistrari (cate numara antetul)</source>
-        <translation type="unfinished"></translation>
+        <translation>a fájl a fejléc szerinti %2 rekordból %1 után véget ér</translation>
     </message>
     <message>
         <source>Fisierul %1 nu a fost citit intreg: %2.
 Nu s-a importat nimic, nimic nu s-a schimbat.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 fájl nem lett teljesen beolvasva: %2.
+Semmi sem lett importálva, semmi sem változott.</translation>
     </message>
     <message>
         <source>fisierul contine %1 inregistrari, antetul numara doar %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a fájl %1 rekordot tartalmaz, a fejléc szerint csak %2 van benne</translation>
     </message>
     <message>
         <source>inregistrarile au %1 octeti, campurile ocupa doar %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a rekordok %1 bájtosak, a mezők csak %2 bájtot foglalnak el</translation>
     </message>
     <message>
         <source>campul data %1 are %2 octeti in loc de 8</source>
-        <translation type="unfinished"></translation>
+        <translation>a(z) %1 dátummező 8 helyett %2 bájtos</translation>
     </message>
     <message>
         <source>%1 nu este un fisier DBF: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nem DBF fájl: %2.</translation>
+    </message>
+    <message>
+        <source>Fisierul %1, inregistrarea %2, campul %3: &quot;%4&quot; %5.
+O suma citita altfel decat a fost scrisa nu se importa: nu s-a importat nimic, nimic nu s-a schimbat.</source>
+        <translation>A(z) %1 fájl, %2. rekord, %3 mező: &quot;%4&quot; %5.
+A beírttól eltérően olvasott összeg nem importálható: semmi sem lett importálva, semmi sem változott.</translation>
+    </message>
+</context>
+<context>
+    <name>DbfTableLock</name>
+    <message>
+        <source>Tabelul de lucru %1 este folosit acum de %2, care a deschis sau importa un fisier cu acelasi nume.
+Nu s-a incarcat nimic; incercati din nou dupa ce acela inchide fereastra sau isi termina importul.</source>
+        <translation>A(z) %1 munkatáblát most %2 használja: egy azonos nevű fájlt nyitott meg vagy importál.
+Semmi sem lett betöltve; próbálja újra, miután az bezárta az ablakot vagy befejezte az importálást.</translation>
+    </message>
+    <message>
+        <source>o alta sesiune</source>
+        <translation>egy másik munkamenet</translation>
+    </message>
+    <message>
+        <source>utilizatorul %1 de la %2 (conexiunea %3)</source>
+        <translation>a(z) %1 felhasználó a(z) %2 gépről (kapcsolat: %3)</translation>
+    </message>
+    <message>
+        <source>alt utilizator (conexiunea %1 a serverului)</source>
+        <translation>egy másik felhasználó (kiszolgálói kapcsolat: %1)</translation>
     </message>
 </context>
 <context>
@@ -1408,6 +1436,14 @@ FC$ FC-re végződik</translation>
         <source>Intrari receptii cu amanunt</source>
         <translation>Kiskereskedelmi áruátvételek bevételezése</translation>
     </message>
+    <message>
+        <source>Listare din arhiva</source>
+        <translation>Listázás az archívumból</translation>
+    </message>
+    <message>
+        <source>Documentele de tipul &quot;%1&quot; nu au o listare.</source>
+        <translation>A(z) &quot;%1&quot; típusú bizonylatokhoz nincs listázás.</translation>
+    </message>
 </context>
 <context>
     <name>QArhivaDetaliiSearchDialog</name>
@@ -2177,10 +2213,6 @@ B$ B-re végződik</translation>
         <translation>A(z) %1 adatbázis nem létezik vagy nincsenek táblái</translation>
     </message>
     <message>
-        <source>Baza de date %1 este folosita de alte %2 conexiuni</source>
-        <translation type="vanished">A(z) %1 adatbázist további %2 kapcsolat használja</translation>
-    </message>
-    <message>
         <source>sectiunea %1 din new_company.sql</source>
         <translation>a new_company.sql %1. szakasza</translation>
     </message>
@@ -2206,51 +2238,51 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>%1 este folosita de alte sesiuni: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 adatbázist más munkamenetek használják: %2</translation>
     </message>
     <message>
         <source>%1 a fost folosita de alte sesiuni in timpul actualizarii: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 adatbázist más munkamenetek használták a frissítés alatt: %2</translation>
     </message>
     <message>
         <source>alta sesiune a scris in %1 in timpul actualizarii (tabele: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>egy másik munkamenet írt a(z) %1 adatbázisba a frissítés alatt (táblák: %2)</translation>
     </message>
     <message>
         <source>%1 nu a fost stearsa: nu s-a putut verifica (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nem lett törölve: nem lehetett ellenőrizni (%2)</translation>
     </message>
     <message>
         <source>ATENTIE: alta sesiune a scris in %1 chiar inaintea schimbului; randurile ei sunt pastrate in %2 (tabele: %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>FIGYELEM: egy másik munkamenet közvetlenül a csere előtt írt a(z) %1 adatbázisba; a sorai a(z) %2 adatbázisban megmaradtak (táblák: %3)</translation>
     </message>
     <message>
         <source>%1 nu a putut fi stearsa (%2); stergeti-o cu: DROP DATABASE %3;</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 nem törölhető (%2); törölje ezzel: DROP DATABASE %3;</translation>
     </message>
     <message>
         <source>Firma %1 nu este inregistrata in catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 cég nincs bejegyezve a katalógusban</translation>
     </message>
     <message>
         <source>Firma nu poate fi marcata in catalog (%1); actualizati intai baza de date quorlix (&quot;Update the quorlix database&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>A cég nem jelölhető meg a katalógusban (%1); előbb frissítse a quorlix adatbázist (&quot;Update the quorlix database&quot;)</translation>
     </message>
     <message>
         <source>Firma %1 este deja in curs de actualizare (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 cég frissítése már folyamatban van (%2)</translation>
     </message>
     <message>
         <source>Firma %1 este deja in curs de actualizare</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 cég frissítése már folyamatban van</translation>
     </message>
     <message>
         <source>semnul ramas de la o actualizare oprita a fost sters</source>
-        <translation type="unfinished"></translation>
+        <translation>egy leállt frissítésből visszamaradt jel törölve lett</translation>
     </message>
     <message>
         <source>semnul de actualizare nu a putut fi sters (%1); stergeti-l cu: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a frissítési jel nem törölhető (%1); törölje ezzel: %2</translation>
     </message>
     <message>
         <source>%1 pozitii de stoc au luat valoarea loturilor lor, asa cum au postat-o documentele (diferenta %2)</source>
@@ -2259,6 +2291,22 @@ B$ B-re végződik</translation>
     <message>
         <source>%1: neschimbata (catalogul quorlix nu a fost actualizat)</source>
         <translation>%1: változatlan (a quorlix katalógus nem lett frissítve)</translation>
+    </message>
+    <message>
+        <source>Drepturile au fost retrase, dar sesiunile deschise ale lui %1 in %2 nu au putut fi inchise: %3</source>
+        <translation>A jogok visszavonva, de %1 nyitott munkamenetei a(z) %2 adatbázisban nem zárhatók be: %3</translation>
+    </message>
+    <message>
+        <source>Drepturile lui %1@%2 pentru %3 au fost retrase. Sesiuni deschise ale lui %1 in %3 inchise: %4</source>
+        <translation>%1@%2 jogai a(z) %3 adatbázisra visszavonva. %1 bezárt nyitott munkamenetei a(z) %3 adatbázisban: %4</translation>
+    </message>
+    <message>
+        <source>tabele al caror nume nu este un identificator simplu (doar litere, cifre si _), lasate neatinse de actualizare: %1</source>
+        <translation>táblák, amelyek neve nem egyszerű azonosító (csak betűk, számjegyek és _), a frissítés érintetlenül hagyta őket: %1</translation>
+    </message>
+    <message>
+        <source>Coloana %1.%2 nu are un nume simplu</source>
+        <translation>A(z) %1.%2 oszlop neve nem egyszerű név</translation>
     </message>
 </context>
 <context>
@@ -2322,12 +2370,6 @@ B$ B-re végződik</translation>
 Use only letters, digits and underscore, at most %2 characters, before the first dot.</source>
         <translation>A DBF fájl neve nem lehet a tábláinak neve: %1
 Az első pont előtt csak betűk, számjegyek és aláhúzásjel állhat, legfeljebb %2 karakter.</translation>
-    </message>
-    <message>
-        <source>The DBF file has a field name that cannot be a column name: &quot;%1&quot;
-Field names may hold only letters, digits and underscore, at most 11.</source>
-        <translation>A DBF fájl egyik mezőneve nem lehet oszlopnév: &quot;%1&quot;
-A mezőnevekben csak betűk, számjegyek és aláhúzásjel állhat, legfeljebb 11.</translation>
     </message>
     <message>
         <source>The value %1 of the field %2 does not fit into its %3 characters.</source>
@@ -2396,10 +2438,6 @@ Előbb mentse és zárja be azt az ablakot.</translation>
     <message>
         <source>Loading %1: %2 of %3 records</source>
         <translation>%1 betöltése: %2 / %3 rekord</translation>
-    </message>
-    <message>
-        <source>The file %1 ends after %2 of the %3 records its header counts; the records found were loaded.</source>
-        <translation type="vanished">A(z) %1 fájl a fejlécében jelzett %3 rekordból %2 után véget ér; a megtalált rekordok betöltődtek.</translation>
     </message>
     <message>
         <source>DBF write error</source>
@@ -2492,32 +2530,84 @@ Semmi sem változott.</translation>
     <message>
         <source>Fisierul %1 nu a fost citit intreg: %2.
 S-au incarcat inregistrarile gasite; salvarea va cere alt nume de fisier.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 fájl nem lett teljesen beolvasva: %2.
+A megtalált rekordok betöltődtek; mentéskor a program másik fájlnevet fog kérni.</translation>
     </message>
     <message>
         <source>Fisierul %1 nu a fost citit intreg (%2); salvarea peste el ar pierde date.
 Alegeti alt fisier.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 fájl nem lett teljesen beolvasva (%2); a felülírása adatvesztéssel járna.
+Válasszon másik fájlt.</translation>
     </message>
     <message>
         <source>Fisierul %1 nu a fost citit intreg: nu se salveaza peste el.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 fájl nem lett teljesen beolvasva: nem lesz felülírva.</translation>
     </message>
     <message>
         <source>lungimea antetului (%1 octeti) nu se potriveste cu fisierul (%2 octeti)</source>
-        <translation type="unfinished"></translation>
+        <translation>a fejléc hossza (%1 bájt) nem illik a fájlhoz (%2 bájt)</translation>
     </message>
     <message>
         <source>octetul de versiune 0x%1 este al unui tabel dBase 7, cu descrieri de camp de 48 de octeti, pe care programul nu le citeste</source>
-        <translation type="unfinished"></translation>
+        <translation>a 0x%1 verzióbájt dBase 7 táblára utal, 48 bájtos mezőleírókkal, amelyeket a program nem olvas</translation>
     </message>
     <message>
         <source>descrierea campurilor nu se incheie cu octetul 0x0D dupa ultimul camp</source>
-        <translation type="unfinished"></translation>
+        <translation>a mezőleírók nem zárulnak 0x0D bájttal az utolsó mező után</translation>
     </message>
     <message>
         <source>campurile ocupa %1 octeti, mai mult decat inregistrarea de %2 octeti</source>
-        <translation type="unfinished"></translation>
+        <translation>a mezők %1 bájtot foglalnak el, többet, mint a %2 bájtos rekord</translation>
+    </message>
+    <message>
+        <source>nu este un numar</source>
+        <translation>nem szám</translation>
+    </message>
+    <message>
+        <source>are %1 zecimale, campul declara %2</source>
+        <translation>%1 tizedesjegyű, a mező %2 tizedesjegyet ír elő</translation>
+    </message>
+    <message>
+        <source>The DBF file %1 has a field name that cannot be a column name: &quot;%2&quot;
+Field names may hold only letters, digits and underscore, at most 11.</source>
+        <translation>A(z) %1 DBF fájl egyik mezőneve nem lehet oszlopnév: &quot;%2&quot;
+A mezőnevekben csak betűk, számjegyek és aláhúzásjel állhat, legfeljebb 11.</translation>
+    </message>
+    <message>
+        <source>Litera &quot;%1&quot; din campul %2 (%3) nu exista in codul de pagina al fisierului.</source>
+        <translation>A(z) %2 mező (%3) &quot;%1&quot; betűje nem létezik a fájl kódlapján.</translation>
+    </message>
+    <message>
+        <source>Cod de pagina</source>
+        <translation>Kódlap</translation>
+    </message>
+    <message>
+        <source>Fisierul %1 nu spune in antet in ce cod de pagina sunt scrise literele.
+Alegeti codul in care primele nume se citesc corect:
+
+%2</source>
+        <translation>A(z) %1 fájl fejléce nem adja meg, milyen kódlappal írták a betűket.
+Válassza azt a kódlapot, amellyel az első nevek helyesen olvashatók:
+
+%2</translation>
+    </message>
+    <message>
+        <source>Fisierul %1 nu spune in antet in ce cod de pagina sunt scrise literele si nu a fost ales niciunul.
+Nu s-a importat nimic, nimic nu s-a schimbat.</source>
+        <translation>A(z) %1 fájl fejléce nem adja meg, milyen kódlappal írták a betűket, és nem lett kódlap választva.
+Semmi sem lett importálva, semmi sem változott.</translation>
+    </message>
+    <message>
+        <source>Tabelul de lucru %1 nu mai este cel incarcat din %2: a fost incarcat din nou, din alt fisier sau de alta sesiune.
+Nu s-a scris nimic in %2; inchideti fereastra si deschideti fisierul din nou.</source>
+        <translation>A(z) %1 munkatábla már nem az, amelyet a(z) %2 fájlból töltöttek be: újra be lett töltve, másik fájlból vagy egy másik munkamenetben.
+Semmi sem lett a(z) %2 fájlba írva; zárja be az ablakot, és nyissa meg újra a fájlt.</translation>
+    </message>
+    <message>
+        <source>Litera &quot;%1&quot; nu exista in codul de pagina al fisierului (%2), deci nu poate fi scrisa in el.
+Nu s-a schimbat nimic.</source>
+        <translation>A(z) &quot;%1&quot; betű nem létezik a fájl kódlapján (%2), ezért nem írható bele.
+Semmi sem változott.</translation>
     </message>
 </context>
 <context>
@@ -2971,30 +3061,6 @@ FC$ FC-re végződik</translation>
         <translation>Hiba</translation>
     </message>
     <message>
-        <source>ID</source>
-        <translation type="vanished">ID</translation>
-    </message>
-    <message>
-        <source>Cod bara</source>
-        <translation type="vanished">Vonalkód</translation>
-    </message>
-    <message>
-        <source>Cota TVA</source>
-        <translation type="vanished">ÁFA-kulcs</translation>
-    </message>
-    <message>
-        <source>Pret vanzare</source>
-        <translation type="vanished">Eladási ár</translation>
-    </message>
-    <message>
-        <source>Denumire</source>
-        <translation type="vanished">Megnevezés</translation>
-    </message>
-    <message>
-        <source>Data ultimei receptii</source>
-        <translation type="vanished">Utolsó áruátvétel dátuma</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Hiba</translation>
     </message>
@@ -3190,10 +3256,6 @@ between 100 and 200
         <translation>A képletfájl neve nem engedélyezett: %1</translation>
     </message>
     <message>
-        <source>Nu gasesc fisierul pentru formule</source>
-        <translation>Nem találom a képletfájlt</translation>
-    </message>
-    <message>
         <source>Formula %1 nu se afla in fisierul de formule %2</source>
         <translation>A(z) %1 képlet nem található a(z) %2 képletfájlban</translation>
     </message>
@@ -3204,6 +3266,10 @@ between 100 and 200
     <message>
         <source>Cancel</source>
         <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Prelucrarea s-a terminat fara sa inregistreze vreun document: nu a gasit nimic de inregistrat.</source>
+        <translation>A feldolgozás egyetlen bizonylat könyvelése nélkül ért véget: nem talált könyvelendőt.</translation>
     </message>
 </context>
 <context>
@@ -3246,14 +3312,6 @@ between 100 and 200
 </context>
 <context>
     <name>QGestPrelucrari</name>
-    <message>
-        <source>Error</source>
-        <translation>Hiba</translation>
-    </message>
-    <message>
-        <source>Nu gasesc fisierul pentru formule</source>
-        <translation>Nem találom a képletfájlt</translation>
-    </message>
     <message>
         <source>Eroare</source>
         <translation>Hiba</translation>
@@ -3453,32 +3511,8 @@ B$ B-re végződik</translation>
         <translation>Kiadások törlése</translation>
     </message>
     <message>
-        <source>Editare - Enter</source>
-        <translation type="obsolete">Szerkesztés - Enter</translation>
-    </message>
-    <message>
         <source>Adaugare din stoc</source>
         <translation>Hozzáadás készletből</translation>
-    </message>
-    <message>
-        <source>Adaugare nestocate</source>
-        <translation type="vanished">Nem készletezett tételek hozzáadása</translation>
-    </message>
-    <message>
-        <source>Adaugare marfa</source>
-        <translation type="vanished">Áru hozzáadása</translation>
-    </message>
-    <message>
-        <source>Stergere - Del</source>
-        <translation type="obsolete">Törlés - Del</translation>
-    </message>
-    <message>
-        <source>Validare - V</source>
-        <translation type="vanished">Véglegesítés - V</translation>
-    </message>
-    <message>
-        <source>Inchide - Esc</source>
-        <translation type="obsolete">Bezárás - Esc</translation>
     </message>
     <message>
         <source>Adaugare iesire nestocata</source>
@@ -3503,10 +3537,6 @@ B$ B-re végződik</translation>
     <message>
         <source>Iesiri</source>
         <translation>Kiadások</translation>
-    </message>
-    <message>
-        <source>Eroare</source>
-        <translation type="vanished">Hiba</translation>
     </message>
 </context>
 <context>
@@ -3635,34 +3665,6 @@ B$ B-re végződik</translation>
         <translation>Hiba</translation>
     </message>
     <message>
-        <source>ID</source>
-        <translation type="vanished">ID</translation>
-    </message>
-    <message>
-        <source>Casa</source>
-        <translation type="vanished">Pénztárgép</translation>
-    </message>
-    <message>
-        <source>Cod bara</source>
-        <translation type="vanished">Vonalkód</translation>
-    </message>
-    <message>
-        <source>Pret vanzare</source>
-        <translation type="vanished">Eladási ár</translation>
-    </message>
-    <message>
-        <source>Cantitate</source>
-        <translation type="vanished">Mennyiség</translation>
-    </message>
-    <message>
-        <source>Denumire</source>
-        <translation type="vanished">Megnevezés</translation>
-    </message>
-    <message>
-        <source>Cota TVA</source>
-        <translation type="vanished">ÁFA-kulcs</translation>
-    </message>
-    <message>
         <source>Fisier de importat</source>
         <translation>Importálandó fájl</translation>
     </message>
@@ -3684,19 +3686,19 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>Fisierul nu a fost preluat, corectati liniile si reluati:</source>
-        <translation type="unfinished"></translation>
+        <translation>A fájl nem lett átvéve, javítsa a sorokat, és próbálja újra:</translation>
     </message>
     <message>
         <source>... si inca %1</source>
-        <translation type="unfinished"></translation>
+        <translation>... és még %1</translation>
     </message>
     <message>
         <source>Lista completa a erorilor nu a putut fi scrisa in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A hibák teljes listája nem írható ide: %1</translation>
     </message>
     <message>
         <source>Lista completa a erorilor: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A hibák teljes listája: %1</translation>
     </message>
 </context>
 <context>
@@ -3808,32 +3810,8 @@ B$ B-re végződik</translation>
         <translation>Bevételezések törlése</translation>
     </message>
     <message>
-        <source>Editare - Enter</source>
-        <translation type="obsolete">Szerkesztés - Enter</translation>
-    </message>
-    <message>
         <source>Adaugare materiale</source>
         <translation>Anyagok hozzáadása</translation>
-    </message>
-    <message>
-        <source>Adaugare nestocate</source>
-        <translation type="vanished">Nem készletezett tételek hozzáadása</translation>
-    </message>
-    <message>
-        <source>Adaugare marfa</source>
-        <translation type="vanished">Áru hozzáadása</translation>
-    </message>
-    <message>
-        <source>Stergere - Del</source>
-        <translation type="obsolete">Törlés - Del</translation>
-    </message>
-    <message>
-        <source>Validare - V</source>
-        <translation type="vanished">Véglegesítés - V</translation>
-    </message>
-    <message>
-        <source>Inchide - Esc</source>
-        <translation type="obsolete">Bezárás - Esc</translation>
     </message>
     <message>
         <source>Eroare</source>
@@ -4498,12 +4476,22 @@ FC$ FC-re végződik</translation>
     <message>
         <source>Sablonul %1: campul %2 are precizia %3; o listare foloseste cel mult %4 zecimale.
 Listarea nu s-a facut.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 sablon: a(z) %2 mező pontossága %3; egy listázás legfeljebb %4 tizedesjegyet használ.
+A listázás nem készült el.</translation>
     </message>
     <message>
         <source>Sablonul %1: numarul minim de linii este %2; o listare foloseste cel mult %3.
 Listarea nu s-a facut.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 sablon: a sorok minimális száma %2; egy listázás legfeljebb %3 sort használ.
+A listázás nem készült el.</translation>
+    </message>
+    <message>
+        <source>listarea %1 nu mai are definitie</source>
+        <translation>a(z) %1 listázásnak már nincs definíciója</translation>
+    </message>
+    <message>
+        <source>Sablonul %1, sectiunile %2 (de la linia %3): interogarea lor a esuat. Listarea nu s-a facut.</source>
+        <translation>A(z) %1 sablon %2 szakaszai (a(z) %3. sortól): a lekérdezésük nem sikerült. A listázás nem készült el.</translation>
     </message>
 </context>
 <context>
@@ -4669,24 +4657,12 @@ Listarea nu s-a facut.</source>
         <translation>&amp;Cégnév</translation>
     </message>
     <message>
-        <source>Numele bazei de date poate contine doar litere, cifre si _ (cel mult 64) si nu poate fi numele unei baze de date a serverului sau a catalogului.</source>
-        <translation type="vanished">Az adatbázis neve csak betűket, számjegyeket és _ jelet tartalmazhat (legfeljebb 64-et), és nem lehet a kiszolgáló vagy a katalógus adatbázisának neve.</translation>
-    </message>
-    <message>
-        <source>Eroare </source>
-        <translation type="vanished">Hiba </translation>
-    </message>
-    <message>
-        <source>Nu se poate crea baza de date</source>
-        <translation type="vanished">Az adatbázis nem hozható létre</translation>
-    </message>
-    <message>
         <source>Eroare h</source>
         <translation>Hiba h</translation>
     </message>
     <message>
         <source>Firma in curs de actualizare</source>
-        <translation type="unfinished"></translation>
+        <translation>A cég frissítése folyamatban</translation>
     </message>
     <message>
         <source>Actualizare necesara</source>
@@ -4785,10 +4761,6 @@ B$ B-re végződik</translation>
     <message>
         <source>Adaugare mijloc fix</source>
         <translation>Tárgyi eszköz hozzáadása</translation>
-    </message>
-    <message>
-        <source>Eroare</source>
-        <translation type="vanished">Hiba</translation>
     </message>
     <message>
         <source>Selectati cel putin un rand</source>
@@ -5854,26 +5826,6 @@ B$ B-re végződik</translation>
         <translation>Hiba</translation>
     </message>
     <message>
-        <source>ID</source>
-        <translation type="vanished">ID</translation>
-    </message>
-    <message>
-        <source>Simbol</source>
-        <translation type="vanished">Számlaszám</translation>
-    </message>
-    <message>
-        <source>Denumire Cont</source>
-        <translation type="vanished">Számla neve</translation>
-    </message>
-    <message>
-        <source>S/A</source>
-        <translation type="vanished">Sz/A</translation>
-    </message>
-    <message>
-        <source>Valid</source>
-        <translation type="vanished">Érvényes</translation>
-    </message>
-    <message>
         <source>Cont existent in centralizatoare, nu se poate sterge</source>
         <translation>A számla szerepel az összesítőkben, nem törölhető</translation>
     </message>
@@ -6109,11 +6061,11 @@ B$ B-re végződik</translation>
     <name>QQuantityLineEdit</name>
     <message>
         <source>Eroare</source>
-        <translation type="unfinished">Hiba</translation>
+        <translation>Hiba</translation>
     </message>
     <message>
         <source>Cantitatea trebuie sa fie mai mare decat 0.</source>
-        <translation type="unfinished"></translation>
+        <translation>A mennyiségnek 0-nál nagyobbnak kell lennie.</translation>
     </message>
 </context>
 <context>
@@ -6474,7 +6426,14 @@ B$ B-re végződik</translation>
     <message>
         <source>Sablonul %1: campul %2 are %3 zecimale; exportul foloseste cel mult %4.
 Exportul nu s-a facut.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 sablon: a(z) %2 mező %3 tizedesjegyű; az exportálás legfeljebb %4 tizedesjegyet használ.
+Az exportálás nem készült el.</translation>
+    </message>
+    <message>
+        <source>Suma %1 a campului %2 nu incape in cele %3 caractere ale sale, la inregistrarea lui %4.
+Fisierul %5 nu s-a scris.</source>
+        <translation>A(z) %2 mező %1 összege nem fér el a mező %3 karakternyi helyén (%4 rekordja).
+A(z) %5 fájl nem lett kiírva.</translation>
     </message>
 </context>
 <context>
@@ -6579,10 +6538,6 @@ B$ B-re végződik</translation>
     <message>
         <source>Stergere - Del</source>
         <translation>Törlés - Del</translation>
-    </message>
-    <message>
-        <source>Eroare</source>
-        <translation type="vanished">Hiba</translation>
     </message>
     <message>
         <source>Selectati cel putin un rand</source>
@@ -6804,19 +6759,19 @@ B$ B-re végződik</translation>
     </message>
     <message>
         <source>conturi care nu primesc solduri (sintetice cu analitice sau nefolosite): %1</source>
-        <translation type="unfinished"></translation>
+        <translation>olyan számlákon, amelyek nem kaphatnak egyenleget (analitikus számlákkal rendelkező szintetikus vagy nem használt számlák): %1</translation>
     </message>
     <message>
         <source>conturi care lipsesc din planul de conturi: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>a számlatükörből hiányzó számlákon: %1</translation>
     </message>
     <message>
         <source>Soldurile initiale nu au fost importate. Fisierul %1 are solduri pe %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nyitó egyenlegek nem lettek importálva. A(z) %1 fájlban egyenlegek vannak %2.</translation>
     </message>
     <message>
         <source>; si pe </source>
-        <translation type="unfinished"></translation>
+        <translation>; valamint </translation>
     </message>
 </context>
 <context>
@@ -7075,16 +7030,8 @@ between 100 and 200
 <context>
     <name>QTipGrupaSalarLineEdit</name>
     <message>
-        <source>Acest camp nu poate fi gol</source>
-        <translation type="obsolete">Ez a mező nem lehet üres</translation>
-    </message>
-    <message>
         <source>Acest tip de grupa nu este definita</source>
         <translation>Ez a csoporttípus nincs definiálva</translation>
-    </message>
-    <message>
-        <source>Eroare</source>
-        <translation type="obsolete">Hiba</translation>
     </message>
     <message>
         <source>OK</source>
@@ -7172,6 +7119,18 @@ between 100 and 200
     <message>
         <source>&amp;Confirm new password</source>
         <translation>Új jelszó &amp;megerősítése</translation>
+    </message>
+    <message>
+        <source>Utilizatorul %1@%2 a fost sters, dar sesiunile lui deschise nu au putut fi inchise: %3</source>
+        <translation>A(z) %1@%2 felhasználó törölve, de a nyitott munkamenetei nem zárhatók be: %3</translation>
+    </message>
+    <message>
+        <source>Informatie</source>
+        <translation>Információ</translation>
+    </message>
+    <message>
+        <source>Utilizatorul %1@%2 a fost sters. Sesiuni deschise ale lui %1 inchise: %3</source>
+        <translation>A(z) %1@%2 felhasználó törölve. %1 bezárt nyitott munkamenetei: %3</translation>
     </message>
 </context>
 <context>
@@ -7288,7 +7247,15 @@ between 100 and 200
     </message>
     <message>
         <source>Numele &quot;root&quot; este rezervat administratorului: un cont cu acest nume (scris oricum, pe orice host) nu se creeaza si nu se modifica din program</source>
-        <translation type="unfinished"></translation>
+        <translation>A &quot;root&quot; név a rendszergazdának van fenntartva: ilyen nevű fiók (bármilyen írásmóddal, bármely hoszton) a programból nem hozható létre és nem módosítható</translation>
+    </message>
+    <message>
+        <source>Numele utilizatorului poate avea cel mult %1 caractere (cat pastreaza catalogul)</source>
+        <translation>A felhasználónév legfeljebb %1 karakter lehet (amennyit a katalógus megőriz)</translation>
+    </message>
+    <message>
+        <source>Numele %1 este deja folosit pe server de: %2. Un al doilea cont cu acelasi nume nu se creeaza: serverul ar alege la conectare unul dintre ele, oricare ar fi parola.</source>
+        <translation>A(z) %1 nevet a kiszolgálón már használja: %2. Második azonos nevű fiók nem hozható létre: csatlakozáskor a kiszolgáló a jelszótól függetlenül választana közülük.</translation>
     </message>
 </context>
 <context>
@@ -7350,16 +7317,44 @@ Ha már nem fut frissítés (a program leállt közben), a megmaradt jel törlő
         <translation>Nem érkezett meg a hozzáadott sor kulcsa</translation>
     </message>
     <message>
-        <source>Contul %1 nu exista in planul de conturi</source>
-        <translation type="vanished">A(z) %1 számla nem szerepel a számlatükörben</translation>
+        <source>liniile de receptie cu fhonum %1 (%2) nu au antet in tabela arufho</source>
+        <translation>a(z) %1 fhonum értékű áruátvételi soroknak (%2) nincs fejlécük az arufho táblában</translation>
     </message>
     <message>
-        <source>Cota TVA cu codul %1 sau contul ei lipseste din tabela cotelor TVA</source>
-        <translation type="vanished">A(z) %1 kódú ÁFA-kulcs vagy annak számlája hiányzik az ÁFA-kulcsok táblázatából</translation>
+        <source>liniile de vanzare cu szlnum %1 (%2) nu au zi in tabela venszl</source>
+        <translation>a(z) %1 szlnum értékű eladási soroknak (%2) nincs napjuk a venszl táblában</translation>
     </message>
     <message>
-        <source>Suma %1 din Hostware nu este un numar</source>
-        <translation>A Hostware %1 összege nem szám</translation>
+        <source>%1: suma &apos;%2&apos; din Hostware nu este un numar. Nu s-a citit nimic.</source>
+        <translation>%1: a Hostware &apos;%2&apos; összege nem szám. Nem történt beolvasás.</translation>
+    </message>
+    <message>
+        <source>Receptia %1 (%2 in Hostware)</source>
+        <translation>A(z) %1 áruátvétel (Hostware-ben %2)</translation>
+    </message>
+    <message>
+        <source>receptia %1 (%2 in Hostware, din %3)</source>
+        <translation>a(z) %1 áruátvétel (Hostware-ben %2, %3 dátummal)</translation>
+    </message>
+    <message>
+        <source>%1: codul de partener &apos;%2&apos; lipseste din tabela hotpar</source>
+        <translation>%1: a(z) &apos;%2&apos; partnerkód hiányzik a hotpar táblából</translation>
+    </message>
+    <message>
+        <source>%1: codul de partener &apos;%2&apos; apare de mai multe ori in tabela hotpar</source>
+        <translation>%1: a(z) &apos;%2&apos; partnerkód többször szerepel a hotpar táblában</translation>
+    </message>
+    <message>
+        <source>Vanzarile din %1</source>
+        <translation>A(z) %1 napi eladások</translation>
+    </message>
+    <message>
+        <source>Hostware are randuri pe care importul le-ar pierde sau le-ar dubla. Nu s-a citit nimic; corectati-le in Hostware si cititi din nou:</source>
+        <translation>A Hostware-ben vannak olyan sorok, amelyeket az importálás elveszítene vagy megkettőzne. Nem történt beolvasás; javítsa ki őket a Hostware-ben, és olvassa be újra:</translation>
+    </message>
+    <message>
+        <source>si inca %1</source>
+        <translation>és még %1</translation>
     </message>
 </context>
 <context>
@@ -7369,39 +7364,32 @@ Ha már nem fut frissítés (a program leállt közben), a megmaradt jel törlő
         <translation>A(z) %1 számla nem szerepel a számlatükörben</translation>
     </message>
     <message>
-        <source>Cota TVA cu codul %1 sau contul ei lipseste din tabela cotelor TVA</source>
-        <translation type="vanished">A(z) %1 kódú ÁFA-kulcs vagy annak számlája hiányzik az ÁFA-kulcsok táblázatából</translation>
-    </message>
-    <message>
         <source>%1: TVA %2 la valoarea fara TVA %3 nu corespunde niciunei cote din tabela cotelor TVA. Nu s-a inregistrat nimic.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: a(z) %3 ÁFA nélküli értékre jutó %2 ÁFA egyik ÁFA-kulcsnak sem felel meg az ÁFA-kulcsok táblájában. Nem történt könyvelés.</translation>
     </message>
     <message>
         <source>Receptia %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 áruátvétel</translation>
     </message>
     <message>
         <source>%1 are randuri cu parteneri, date sau numere de document diferite. Nu s-a inregistrat nimic.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: a sorok eltérő partnereket, dátumokat vagy bizonylatszámokat tartalmaznak. Nem történt könyvelés.</translation>
     </message>
     <message>
         <source>Vanzarile din %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 napi eladások</translation>
     </message>
     <message>
         <source>Cota TVA %1% nu are cont de TVA deductibila in tabela cotelor TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1%-os ÁFA-kulcsnak nincs levonható ÁFA számlája az ÁFA-kulcsok táblájában</translation>
     </message>
     <message>
         <source>Cota TVA %1% nu are cont de TVA colectata in tabela cotelor TVA</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1%-os ÁFA-kulcsnak nincs fizetendő ÁFA számlája az ÁFA-kulcsok táblájában</translation>
     </message>
-</context>
-<context>
-    <name>QuorlixHostware::Runner</name>
     <message>
-        <source>Nu am primit cheia randului adaugat</source>
-        <translation type="vanished">Nem érkezett meg a hozzáadott sor kulcsa</translation>
+        <source>Receptia %1 (furnizor %2, din %3) are cheia documentului %4 din %5, furnizor %6, inregistrat la un import anterior. Nu s-a inregistrat nimic. Pentru a inregistra receptia noua, anulati intai documentul anterior.</source>
+        <translation>A(z) %1 áruátvétel (szállító: %2, %3 dátummal) bizonylatkulcsa a(z) %4 bizonylaté (%5 dátummal, szállító: %6), amelyet egy korábbi importálás könyvelt. Nem történt könyvelés. Az új áruátvétel könyveléséhez előbb sztornózza a korábbi bizonylatot.</translation>
     </message>
 </context>
 <context>
@@ -7441,6 +7429,30 @@ Ha már nem fut frissítés (a program leállt közben), a megmaradt jel törlő
     <message>
         <source>Importing dbf files</source>
         <translation>Dbf fájlok importálása</translation>
+    </message>
+    <message>
+        <source>Fisierul %1, inregistrarea %2 (documentul %3 din %4): contul &quot;%5&quot; nu exista in planul de conturi sau nu primeste inregistrari.
+Nu s-a importat nimic.</source>
+        <translation>A(z) %1 fájl, %2. rekord (%3 bizonylat, %4 dátummal): a(z) &quot;%5&quot; számla nem szerepel a számlatükörben, vagy nem könyvelhető rá.
+Semmi sem lett importálva.</translation>
+    </message>
+    <message>
+        <source>Fisierul %1, inregistrarea %2 (documentul %3): data &quot;%4&quot; lipseste sau nu este o data valida.
+Nu s-a importat nimic.</source>
+        <translation>A(z) %1 fájl, %2. rekord (%3 bizonylat): a(z) &quot;%4&quot; dátum hiányzik, vagy nem érvényes dátum.
+Semmi sem lett importálva.</translation>
+    </message>
+    <message>
+        <source>Fisierul %1, inregistrarea %2 (documentul %3 din %4): coloana DC are &quot;%5&quot; in loc de D (debit) sau C (credit).
+Nu s-a importat nimic.</source>
+        <translation>A(z) %1 fájl, %2. rekord (%3 bizonylat, %4 dátummal): a DC oszlopban D (tartozik) vagy C (követel) helyett &quot;%5&quot; áll.
+Semmi sem lett importálva.</translation>
+    </message>
+    <message>
+        <source>Fisierul %1: documentul %2 din %3 nu are debitele egale cu creditele (diferenta %4).
+Nu s-a importat nimic.</source>
+        <translation>A(z) %1 fájl: a(z) %2 bizonylat (%3 dátummal) tartozik és követel oldala nem egyenlő (különbség: %4).
+Semmi sem lett importálva.</translation>
     </message>
 </context>
 <context>
@@ -7597,6 +7609,117 @@ Ha már nem fut frissítés (a program leállt közben), a megmaradt jel törlő
     <message>
         <source>Open File</source>
         <translation>Fájl megnyitása</translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixRunReport</name>
+    <message>
+        <source>cota CAS a salariatului (%)</source>
+        <translation>a munkavállaló CAS-kulcsa (%)</translation>
+    </message>
+    <message>
+        <source>cota CASS a salariatului (%)</source>
+        <translation>a munkavállaló CASS-kulcsa (%)</translation>
+    </message>
+    <message>
+        <source>cota impozitului pe venit (%)</source>
+        <translation>a személyi jövedelemadó kulcsa (%)</translation>
+    </message>
+    <message>
+        <source>cota contributiei asiguratorii pentru munca (%)</source>
+        <translation>a munkabiztosítási járulék kulcsa (%)</translation>
+    </message>
+    <message>
+        <source>salariul minim brut pe tara</source>
+        <translation>országos bruttó minimálbér</translation>
+    </message>
+    <message>
+        <source>pragul peste salariul minim pana la care se acorda deducerea personala</source>
+        <translation>a minimálbér feletti határ, ameddig a személyi kedvezmény jár</translation>
+    </message>
+    <message>
+        <source>treapta de venit a deducerii personale (trebuie sa fie mai mare decat 0)</source>
+        <translation>a személyi kedvezmény jövedelemsávja (0-nál nagyobbnak kell lennie)</translation>
+    </message>
+    <message>
+        <source>punctele scazute din deducere pentru fiecare treapta</source>
+        <translation>a kedvezményből sávonként levont pontok</translation>
+    </message>
+    <message>
+        <source>deducerea personala fara persoane in intretinere (%)</source>
+        <translation>személyi kedvezmény eltartott nélkül (%)</translation>
+    </message>
+    <message>
+        <source>deducerea personala pentru o persoana in intretinere (%)</source>
+        <translation>személyi kedvezmény egy eltartottal (%)</translation>
+    </message>
+    <message>
+        <source>deducerea personala pentru doua persoane in intretinere (%)</source>
+        <translation>személyi kedvezmény két eltartottal (%)</translation>
+    </message>
+    <message>
+        <source>deducerea personala pentru trei persoane in intretinere (%)</source>
+        <translation>személyi kedvezmény három eltartottal (%)</translation>
+    </message>
+    <message>
+        <source>deducerea personala pentru patru sau mai multe persoane in intretinere (%)</source>
+        <translation>személyi kedvezmény négy vagy több eltartottal (%)</translation>
+    </message>
+    <message>
+        <source>Valoarea %1 (%2) lipseste din valorile salariale sau nu este valida. Adaugati-o in valorile salariale (codul %1) si rulati din nou.</source>
+        <translation>A(z) %1 érték (%2) hiányzik a bérértékek közül, vagy érvénytelen. Vegye fel a bérértékek közé (%1 kóddal), és futtassa újra.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Nu gasesc fisierul pentru formule</source>
+        <translation>Nem találom a képletfájlt</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Fisierul %1 nu este scris in UTF-8: linia %2 contine caractere care nu pot fi citite. Salvati fisierul cu codificarea UTF-8. Nu s-a rulat nimic din el.</source>
+        <translation>A(z) %1 fájl nem UTF-8 kódolású: a(z) %2. sor olvashatatlan karaktereket tartalmaz. Mentse a fájlt UTF-8 kódolással. Semmi sem futott le belőle.</translation>
+    </message>
+    <message>
+        <source>Un cont din fisierul importat lipseste din planul de conturi sau nu primeste inregistrari (un cont sintetic cu analitice, un cont nefolosit).</source>
+        <translation>Az importált fájl egyik számlája hiányzik a számlatükörből, vagy nem könyvelhető rá (analitikus számlákkal rendelkező szintetikus számla, nem használt számla).</translation>
+    </message>
+    <message>
+        <source>O inregistrare din fisierul importat nu spune daca este debit (D) sau credit (C).</source>
+        <translation>Az importált fájl egyik rekordja nem adja meg, hogy tartozik (D) vagy követel (C).</translation>
+    </message>
+    <message>
+        <source>Un document din fisierul importat nu are o data valida.</source>
+        <translation>Az importált fájl egyik bizonylatának nincs érvényes dátuma.</translation>
+    </message>
+    <message>
+        <source>Un document din fisierul importat nu este echilibrat: totalul debitelor difera de totalul creditelor.</source>
+        <translation>Az importált fájl egyik bizonylata nincs egyensúlyban: a tartozik oldal összege eltér a követel oldal összegétől.</translation>
+    </message>
+    <message>
+        <source>Un cont din fisierul de solduri lipseste din planul de conturi sau nu primeste inregistrari (un cont sintetic cu analitice, un cont nefolosit).</source>
+        <translation>Az egyenlegfájl egyik számlája hiányzik a számlatükörből, vagy nem könyvelhető rá (analitikus számlákkal rendelkező szintetikus számla, nem használt számla).</translation>
+    </message>
+    <message>
+        <source>Contul 121 (profit si pierdere) lipseste din planul de conturi.</source>
+        <translation>A 121-es számla (eredmény) hiányzik a számlatükörből.</translation>
+    </message>
+    <message>
+        <source>Legatura cu serverul s-a pierdut (serverul s-a oprit); nimic din aceasta prelucrare nu a fost scris.</source>
+        <translation>A kapcsolat a kiszolgálóval megszakadt (a kiszolgáló leállt); ebből a feldolgozásból semmi sem lett kiírva.</translation>
+    </message>
+    <message>
+        <source>Nu s-a modificat nimic.</source>
+        <translation>Semmi sem változott.</translation>
+    </message>
+    <message>
+        <source>Fisierul %1, sectiunea %2, linia %3:</source>
+        <translation>A(z) %1 fájl, %2 szakasz, %3. sor:</translation>
     </message>
 </context>
 <context>

@@ -538,7 +538,8 @@ struct WorkTables {
     }
 };
 
-QString tr(const char *text) { return QCoreApplication::translate("QDbfEditor", text); }
+// The context lupdate files this namespace's texts under.
+QString tr(const char *text) { return QCoreApplication::translate("DbfLoader", text); }
 
 QString endsEarly(qint64 found, quint32 counted)
 {

@@ -8,7 +8,9 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("QDbfEditor", text); }
+// The context lupdate files this class's texts under; the free function below
+// names it itself, as lupdate finds no context for a bare tr() there.
+QString tr(const char *text) { return QCoreApplication::translate("DbfTableLock", text); }
 
 // Who holds a lock, as far as the server lets this user see.
 QString holderText(QSqlDatabase db, const QString &name)
@@ -16,7 +18,7 @@ QString holderText(QSqlDatabase db, const QString &name)
     QSqlQuery query(db);
     if (!QuorlixDb::exec(query, QStringLiteral("SELECT IS_USED_LOCK(?)"), {name}) || !query.next()
         || query.value(0).isNull())
-        return tr("o alta sesiune");
+        return QCoreApplication::translate("DbfTableLock", "o alta sesiune");
     const qlonglong connection = query.value(0).toLongLong();
     QSqlQuery who(db);
     if (QuorlixDb::exec(who, QStringLiteral("SELECT USER, HOST FROM information_schema.PROCESSLIST WHERE ID=?"),
@@ -27,9 +29,11 @@ QString holderText(QSqlDatabase db, const QString &name)
         const qsizetype colon = host.lastIndexOf(QLatin1Char(':'));
         if (colon > 0 && host.indexOf(QLatin1Char(':')) == colon)
             host.truncate(colon);
-        return tr("utilizatorul %1 de la %2 (conexiunea %3)").arg(who.value(0).toString(), host).arg(connection);
+        return QCoreApplication::translate("DbfTableLock", "utilizatorul %1 de la %2 (conexiunea %3)")
+            .arg(who.value(0).toString(), host)
+            .arg(connection);
     }
-    return tr("alt utilizator (conexiunea %1 a serverului)").arg(connection);
+    return QCoreApplication::translate("DbfTableLock", "alt utilizator (conexiunea %1 a serverului)").arg(connection);
 }
 
 } // namespace

@@ -734,6 +734,8 @@ struct Staged {
 
 class Posting
 {
+    Q_DECLARE_TR_FUNCTIONS(QuorlixHostware::Posting)
+
 public:
     Posting(QSqlDatabase db, Failure *failure, const Progress &progress) : m_db(db, failure, progress) {}
 
