@@ -456,7 +456,8 @@ CREATE TABLE `\i`.gest_arhiva_doc (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 # The rows' document key also holds what the stock at a date sums, so that
-# reading the movements after a date needs no other read of the rows.
+# reading the movements after a date needs no other read of the rows; within
+# a document it keeps the rows in the order they were written.
 CREATE TABLE `\i`.gest_arhiva_row (
   id_arhiva_row INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   id_arhiva_doc INT NOT NULL DEFAULT 0,
@@ -480,7 +481,7 @@ CREATE TABLE `\i`.gest_arhiva_row (
   valoare_document_incasare_plata DECIMAL(15,2) NOT NULL DEFAULT 0,
   lot VARCHAR(20) NOT NULL DEFAULT '',
   valoare_intrare DECIMAL(17,2) NULL DEFAULT NULL,
-  KEY id_arhiva_doc (id_arhiva_doc, id_stoc, cantitate, pret_intrare, valoare_intrare),
+  KEY id_arhiva_doc (id_arhiva_doc, id_arhiva_row, id_stoc, cantitate, pret_intrare, valoare_intrare),
   KEY id_document_incasare_plata (id_document_incasare_plata),
   KEY id_articol (id_articol)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
@@ -495,7 +496,8 @@ CREATE TABLE `\i`.gest_arhiva_desc (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 # An invoice's partner key holds every figure of the invoices' lists, so that
-# the unpaid ones are found by it alone.
+# the unpaid ones are found by it alone; within a partner it keeps the
+# invoices in the order they were written.
 CREATE TABLE `\i`.gest_furnizori (
   id_furnizor INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
   id_arhiva_doc INT NOT NULL DEFAULT 0,
@@ -504,7 +506,7 @@ CREATE TABLE `\i`.gest_furnizori (
   payment DECIMAL(15,2) NOT NULL DEFAULT 0,
   to_pay DECIMAL(15,2) NOT NULL DEFAULT 0,
   KEY id_arhiva_doc (id_arhiva_doc),
-  KEY id_partener (id_partener, total, payment, to_pay, id_arhiva_doc)
+  KEY id_partener (id_partener, id_furnizor, total, payment, to_pay, id_arhiva_doc)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 CREATE TABLE `\i`.gest_clienti (
@@ -515,7 +517,7 @@ CREATE TABLE `\i`.gest_clienti (
   payment DECIMAL(15,2) NOT NULL DEFAULT 0,
   to_pay DECIMAL(15,2) NOT NULL DEFAULT 0,
   KEY id_arhiva_doc (id_arhiva_doc),
-  KEY id_partener (id_partener, total, payment, to_pay, id_arhiva_doc)
+  KEY id_partener (id_partener, id_client, total, payment, to_pay, id_arhiva_doc)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 # Personnel and payroll

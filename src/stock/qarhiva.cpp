@@ -451,11 +451,13 @@ void QArhiva::refreshArhivaDocumenteId()
 
 QString QArhiva::detailsStatement(bool withDates) const
 {
+    // A document's rows in the order they were written, whatever the plan.
     const QString articles = QStringLiteral(
-        " FROM gest_arhiva_row, gest_articole WHERE gest_arhiva_row.id_articol=gest_articole.id_articol AND id_arhiva_doc=?");
+        " FROM gest_arhiva_row, gest_articole WHERE gest_arhiva_row.id_articol=gest_articole.id_articol AND id_arhiva_doc=? "
+        "ORDER BY gest_arhiva_row.id_arhiva_row");
     const QString payments = QStringLiteral(
         " FROM gest_arhiva_row, gest_arhiva_doc WHERE gest_arhiva_row.id_document_incasare_plata=gest_arhiva_doc.id_arhiva_doc "
-        "AND gest_arhiva_row.id_arhiva_doc=?");
+        "AND gest_arhiva_row.id_arhiva_doc=? ORDER BY gest_arhiva_row.id_arhiva_row");
     if (typeDocument == QuorlixArchive::kReceipt)
         return QStringLiteral("SELECT id_arhiva_row, name_articol, um_articol, format(cantitate,3), format(pret_intrare,2), "
                               "format(pret_vanzare,2),'','',0,'',format(valoare_tva,2)")
