@@ -1077,6 +1077,14 @@ pane</translation>
         <source>Editare diverse</source>
         <translation>Edit miscellaneous lists</translation>
     </message>
+    <message>
+        <source>Inchidere program</source>
+        <translation>Closing the program</translation>
+    </message>
+    <message>
+        <source>Fereastra &quot;%1&quot; nu s-a inchis, deci programul ramane deschis. Rezolvati ce arata fereastra (sau inchideti-o renuntand la modificari), apoi inchideti din nou programul.</source>
+        <translation>The window &quot;%1&quot; did not close, so the program stays open. Deal with what the window shows (or close it, discarding the changes), then close the program again.</translation>
+    </message>
 </context>
 <context>
     <name>QAccountLineEdit</name>
@@ -1747,6 +1755,10 @@ B$ ends with B</translation>
         <source>Rezultatul nu este un numar (impartire la zero). Corectati formula.</source>
         <translation>The result is not a number (division by zero). Correct the formula.</translation>
     </message>
+    <message>
+        <source>Numerele formulei sunt prea mari pentru calculator. Corectati formula.</source>
+        <translation>The numbers in the formula are too large for the calculator. Correct the formula.</translation>
+    </message>
 </context>
 <context>
     <name>QCatalogueDetailsDialog</name>
@@ -1765,6 +1777,14 @@ B$ ends with B</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Tabela %1 nu are niciun rand pentru utilizatorul %2: valorile nu au fost salvate.</source>
+        <translation>Table %1 has no row for user %2: the values were not saved.</translation>
+    </message>
+    <message>
+        <source>Tabela %1 nu are niciun rand: valorile nu au fost salvate.</source>
+        <translation>Table %1 has no rows: the values were not saved.</translation>
     </message>
 </context>
 <context>
@@ -1921,6 +1941,10 @@ B$ ends with B</translation>
     <message>
         <source>Articolul exista in stocuri, nu se poate sterge</source>
         <translation>The item exists in stock and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Codul de bare exista in inventar, nu se poate sterge</source>
+        <translation>The barcode exists in the inventory and cannot be deleted</translation>
     </message>
 </context>
 <context>
@@ -2609,6 +2633,14 @@ Nu s-a schimbat nimic.</source>
         <translation>The letter &quot;%1&quot; does not exist in the code page of the file (%2), so it cannot be written into it.
 Nothing was changed.</translation>
     </message>
+    <message>
+        <source>%1 nu incape in campul %2 I: cel mult %3.</source>
+        <translation>%1 does not fit in field %2 I: at most %3.</translation>
+    </message>
+    <message>
+        <source>%1 nu incape in campul %2 %3(%4,%5): cel mult %6.</source>
+        <translation>%1 does not fit in field %2 %3(%4,%5): at most %6.</translation>
+    </message>
 </context>
 <context>
     <name>QDbfFieldColorsTab</name>
@@ -2923,6 +2955,18 @@ No setting was changed.</translation>
         <source>Importing dbf files</source>
         <translation>Importing dbf files</translation>
     </message>
+    <message>
+        <source>Magazia exista in inventar, nu se poate sterge</source>
+        <translation>The warehouse exists in the inventory and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Grupa exista in inventar, nu se poate sterge</source>
+        <translation>The group exists in the inventory and cannot be deleted</translation>
+    </message>
+    <message>
+        <source>Articolul exista in inventar, nu se poate sterge</source>
+        <translation>The item exists in the inventory and cannot be deleted</translation>
+    </message>
 </context>
 <context>
     <name>QDocumentIesireLineEdit</name>
@@ -3017,6 +3061,14 @@ FC$ ends with FC</translation>
     <message>
         <source>Calculator</source>
         <translation>Calculator</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Acest camp nu poate fi gol.</source>
+        <translation>This field cannot be empty.</translation>
     </message>
 </context>
 <context>
@@ -3138,10 +3190,6 @@ FC$ ends with FC</translation>
     <message>
         <source>De plata:</source>
         <translation>To pay:</translation>
-    </message>
-    <message>
-        <source>Suma introdusa nu este un numar: %1</source>
-        <translation>The amount entered is not a number: %1</translation>
     </message>
     <message>
         <source>Valoarea de plata este zero</source>
@@ -4613,10 +4661,6 @@ The printout was not made.</translation>
         <translation>Password</translation>
     </message>
     <message>
-        <source>Parola nu a fost salvata: nu exista un portofel de parole (keyring) disponibil.</source>
-        <translation>The password was not saved: no keyring is available.</translation>
-    </message>
-    <message>
         <source>Eroare 2</source>
         <translation>Error 2</translation>
     </message>
@@ -4667,6 +4711,20 @@ The printout was not made.</translation>
     <message>
         <source>Actualizare necesara</source>
         <translation>Update needed</translation>
+    </message>
+    <message>
+        <source>Parola salvata nu a putut fi citita din portofelul de parole: %1
+Introduceti parola; la conectare va fi salvata din nou.</source>
+        <translation>The saved password could not be read from the password wallet: %1
+Enter the password; it will be saved again when you connect.</translation>
+    </message>
+    <message>
+        <source>Parola nu a fost salvata, deci va fi ceruta din nou la urmatoarea pornire.</source>
+        <translation>The password was not saved, so it will be asked for again at the next start.</translation>
+    </message>
+    <message>
+        <source>Pentru a o pastra, porniti un portofel de parole (GNOME Keyring, KWallet) si conectati-va din nou.</source>
+        <translation>To keep it, start a password wallet (GNOME Keyring, KWallet) and connect again.</translation>
     </message>
 </context>
 <context>
@@ -4774,6 +4832,10 @@ B$ ends with B</translation>
         <source>&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
         <translation>&lt;h2&gt;Are you sure?&lt;/h2&gt;&lt;/center&gt;</translation>
     </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
 </context>
 <context>
     <name>QMifixSearchDialog</name>
@@ -4786,6 +4848,33 @@ B$ se termina cu B</source>
 ^B begins with B
 B contains B
 B$ ends with B</translation>
+    </message>
+</context>
+<context>
+    <name>QMifixTab</name>
+    <message>
+        <source>Durata normata trebuie sa fie un numar intreg de ani, cel putin 1 (scris: &quot;%1&quot;).</source>
+        <translation>The useful life must be a whole number of years, at least 1 (typed: &quot;%1&quot;).</translation>
+    </message>
+    <message>
+        <source>Valoarea de intrare trebuie sa fie mai mare decat 0 (scris: &quot;%1&quot;).</source>
+        <translation>The entry value must be greater than 0 (typed: &quot;%1&quot;).</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Amortizare</source>
+        <translation>Depreciation</translation>
+    </message>
+    <message>
+        <source>Modificarea a fost salvata, dar amortizarea lunilor deja trecute (%1 luni, pana la %2/%3) ramane cea calculata inainte: valoarea, durata si luna de inceput noi nu o schimba.
+
+Pentru lunile inca necontabilizate: pe pagina &quot;Amortizari lunare&quot; stergeti randurile de dupa luna de lucru si adaugati-le din nou (Adaugare - Ins) cu amortizarea lunara noua.</source>
+        <translation>The change was saved, but the depreciation of the months already past (%1 months, up to %2/%3) stays as calculated before: the new value, useful life and starting month do not change it.
+
+For the months not yet posted: on the &quot;Monthly depreciation&quot; page delete the rows after the working month and add them again (Add - Ins) with the new monthly depreciation.</translation>
     </message>
 </context>
 <context>
@@ -5794,6 +5883,20 @@ B$ ends with B</translation>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>CNP %1 (marca %2)</source>
+        <translation>CNP %1 (employee no. %2)</translation>
+    </message>
+    <message>
+        <source>Mai multi salariati se numesc %1: %2.
+Alegeti-l pe cel dorit din lista (F9 sau dublu click), dupa CNP.</source>
+        <translation>Several employees are named %1: %2.
+Pick the one you want from the list (F9 or double click), by CNP.</translation>
+    </message>
 </context>
 <context>
     <name>QPersonalSearchDialog</name>
@@ -5806,6 +5909,13 @@ B$ se termina cu B</source>
 ^B starts with B
 B contains B
 B$ ends with B</translation>
+    </message>
+</context>
+<context>
+    <name>QPersonalTab</name>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -5953,6 +6063,10 @@ B$ ends with B</translation>
         <source>Contul %1 are sold initial in %2: debitor %3, creditor %4. Mutati soldul pe un cont analitic inainte de a face contul acumulator</source>
         <translation>Account %1 has an opening balance in %2: debit %3, credit %4. Move the balance to an analytical account before making the account an accumulator</translation>
     </message>
+    <message>
+        <source>Contul %1 exista deja in planul de conturi. Alegeti alt simbol sau modificati contul existent.</source>
+        <translation>Account %1 already exists in the chart of accounts. Choose another account symbol or edit the existing account.</translation>
+    </message>
 </context>
 <context>
     <name>QPontajTab</name>
@@ -6077,6 +6191,14 @@ B$ ends with B</translation>
     <message>
         <source>Elvet</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Campul primeste cel mult %1 caractere.</source>
+        <translation>The field takes at most %1 characters.</translation>
     </message>
 </context>
 <context>
@@ -6392,6 +6514,24 @@ B$ ends with B</translation>
         <source>Numele fisierului nu este permis: %1</source>
         <translation>File name not allowed: %1</translation>
     </message>
+    <message>
+        <source>Salarii necalculate</source>
+        <translation>Salaries not calculated</translation>
+    </message>
+    <message>
+        <source>CNP %1: %2</source>
+        <translation>CNP %1: %2</translation>
+    </message>
+    <message>
+        <source>Aceste CNP-uri le au mai multi salariati, deci nu se stie cui apartin liniile din fisiere; ele nu au fost importate:
+%1
+
+Corectati CNP-urile in fisa salariatilor si importati din nou.</source>
+        <translation>These CNPs belong to more than one employee, so it is not known whose the lines in the files are; they were not imported:
+%1
+
+Correct the CNPs in the employee records and import again.</translation>
+    </message>
 </context>
 <context>
     <name>QSalarExport</name>
@@ -6523,6 +6663,10 @@ B$ ends with B</translation>
     <message>
         <source>Eroare</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>CNP %1</source>
+        <translation>CNP %1</translation>
     </message>
 </context>
 <context>
@@ -6847,6 +6991,18 @@ B$ ends with B</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Cautare stoc</source>
+        <translation>Search stock</translation>
+    </message>
+    <message>
+        <source>Conditia de cantitate pastrata de cautare, &quot;%1&quot;, nu este o comparatie pe care programul o poate folosi (exemple: =0, &gt;0, &lt;100, between -10 and 10). Lista arata stocul fara aceasta conditie; corectati-o in cautare (F9).</source>
+        <translation>The quantity condition kept by the search, &quot;%1&quot;, is not a comparison the program can use (examples: =0, &gt;0, &lt;100, between -10 and 10). The list shows the stock without this condition; correct it in the search (F9).</translation>
+    </message>
+    <message>
+        <source>&amp;Pret vanzare cu TVA</source>
+        <translation>&amp;Sale price incl. VAT</translation>
     </message>
 </context>
 <context>
@@ -7259,6 +7415,60 @@ between 100 and 200
     </message>
 </context>
 <context>
+    <name>QuorlixAmounts</name>
+    <message>
+        <source>&quot;%1&quot; nu este un numar. Scrieti cifrele cu virgula sau punct inainte de zecimale (12,50).</source>
+        <translation>&quot;%1&quot; is not a number. Write the digits with a comma or a point before the decimals (12,50).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; se poate citi in doua feluri: %2 (virgula zecimala) sau %3 (virgula intre mii). Scrieti %2 sau %3.</source>
+        <translation>&quot;%1&quot; can be read in two ways: %2 (decimal comma) or %3 (thousands comma). Write %2 or %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: campul primeste doar numere intregi.</source>
+        <translation>&quot;%1&quot;: the field takes whole numbers only.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: campul pastreaza cel mult %2 zecimale.</source>
+        <translation>&quot;%1&quot;: the field keeps at most %2 decimals.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; este prea mare: campul primeste cel mult %2.</source>
+        <translation>&quot;%1&quot; is too large: the field takes at most %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixCnp</name>
+    <message>
+        <source>%1 %2 (marca %3)</source>
+        <translation>%1 %2 (employee no. %3)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>CNP-ul &quot;%1&quot; nu este valid: are %2 caractere; un CNP are exact 13 cifre.</source>
+        <translation>The CNP &quot;%1&quot; is not valid: it has %2 characters; a CNP has exactly 13 digits.</translation>
+    </message>
+    <message>
+        <source>CNP-ul &quot;%1&quot; nu este valid: cifra de control (ultima) nu se potriveste. Verificati cifrele.</source>
+        <translation>The CNP &quot;%1&quot; is not valid: the check digit (the last one) does not match. Check the digits.</translation>
+    </message>
+    <message>
+        <source>CNP-ul %1 il are deja salariatul %2. Un CNP apartine unui singur salariat.</source>
+        <translation>CNP %1 already belongs to employee %2. A CNP belongs to one employee only.</translation>
+    </message>
+    <message>
+        <source>Completati CNP-ul persoanei intretinute: dupa el se numara persoanele in intretinere.</source>
+        <translation>Fill in the dependant&apos;s CNP: dependants are counted by it.</translation>
+    </message>
+    <message>
+        <source>CNP-ul %1 il are deja persoana intretinuta %2 a acestui salariat: aceeasi persoana nu se numara de doua ori.</source>
+        <translation>CNP %1 already belongs to this employee&apos;s dependant %2: the same person is not counted twice.</translation>
+    </message>
+</context>
+<context>
     <name>QuorlixCompanyNames</name>
     <message>
         <source>Nume de baza de date nepermis: %1</source>
@@ -7271,6 +7481,10 @@ between 100 and 200
     <message>
         <source>Baza de date %1 exista deja</source>
         <translation>Database %1 already exists</translation>
+    </message>
+    <message>
+        <source>Denumirea firmei are %1 caractere; se pastreaza cel mult %2. Scurtati denumirea.</source>
+        <translation>The company name has %1 characters; at most %2 are kept. Shorten the name.</translation>
     </message>
 </context>
 <context>
@@ -7308,6 +7522,53 @@ If no update runs any more (the program stopped during it), the mark left behind
     <message>
         <source>Actualizarea o face administratorul (root): in meniul Config &gt; Manage databases, butonul &quot;Update all databases&quot;, apoi porneste programul din nou.</source>
         <translation>The administrator (root) runs the update: in the menu Config &gt; Manage databases, the button &quot;Update all databases&quot;, then starts the program again.</translation>
+    </message>
+    <message>
+        <source>cel mult %1 caractere</source>
+        <translation>at most %1 characters</translation>
+    </message>
+    <message>
+        <source>un numar de cel mult %1 cifre inainte de zecimale si %2 zecimale (cel mult %3)</source>
+        <translation>a number of at most %1 digits before the decimals and %2 decimals (at most %3)</translation>
+    </message>
+    <message>
+        <source>un numar intreg de cel mult %1 cifre</source>
+        <translation>a whole number of at most %1 digits</translation>
+    </message>
+    <message>
+        <source>o data de forma an-luna-zi</source>
+        <translation>a date in the form year-month-day</translation>
+    </message>
+    <message>
+        <source>Valoarea campului %1 nu a fost salvata: nu incape in camp.</source>
+        <translation>The value of field %1 was not saved: it does not fit in the field.</translation>
+    </message>
+    <message>
+        <source>Campul primeste %1.</source>
+        <translation>The field takes %1.</translation>
+    </message>
+    <message>
+        <source>%1 a fost facuta de o versiune mai veche a programului: tabelele ei trebuie actualizate inainte de a se lucra in ea.</source>
+        <translation>%1 was made by an older version of the program: its tables must be updated before anyone works in it.</translation>
+    </message>
+    <message>
+        <source>Catalogul quorlix a fost facut de o versiune mai veche a programului: trebuie actualizat inainte de a se lucra in %1.</source>
+        <translation>The quorlix catalogue was made by an older version of the program: it must be updated before anyone works in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixFields</name>
+    <message>
+        <source>Campul &quot;%1&quot; primeste cel mult %2 caractere; textul are %3.</source>
+        <translation>Field &quot;%1&quot; takes at most %2 characters; the text has %3.</translation>
+    </message>
+    <message>
+        <source>Campul &quot;%1&quot;: %2</source>
+        <translation>Field &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -7507,6 +7768,25 @@ Nothing was imported.</translation>
     </message>
 </context>
 <context>
+    <name>QuorlixKeyring</name>
+    <message>
+        <source>Nu exista un portofel de parole (keyring) pornit in aceasta sesiune.</source>
+        <translation>No password wallet (keyring) is running in this session.</translation>
+    </message>
+    <message>
+        <source>Portofelul de parole (keyring) a refuzat accesul; poate este blocat.</source>
+        <translation>The password wallet (keyring) refused access; it may be locked.</translation>
+    </message>
+    <message>
+        <source>Portofelul de parole (keyring) nu a raspuns.</source>
+        <translation>The password wallet (keyring) did not answer.</translation>
+    </message>
+    <message>
+        <source>Detalii: %1</source>
+        <translation>Details: %1</translation>
+    </message>
+</context>
+<context>
     <name>QuorlixLayoutFile</name>
     <message>
         <source>lipseste cheia sau semnul &quot;=&quot;</source>
@@ -7609,6 +7889,23 @@ Nothing was imported.</translation>
     <message>
         <source>Open File</source>
         <translation>Open File</translation>
+    </message>
+    <message>
+        <source>Salariatul nu mai exista (a fost sters intre timp): fotografia nu a fost salvata.</source>
+        <translation>The employee no longer exists (deleted in the meantime): the photo was not saved.</translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixRecord</name>
+    <message>
+        <source>Inregistrarea a fost stearsa intre timp (de alt utilizator): ce ati scris nu a fost salvat.
+Formularul ramane deschis cu datele scrise; inchideti-l cu Cancel.</source>
+        <translation>The record was deleted in the meantime (by another user): what you typed was not saved.
+The form stays open with the typed data; close it with Cancel.</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -7723,6 +8020,39 @@ Nothing was imported.</translation>
     </message>
 </context>
 <context>
+    <name>QuorlixSalaryCheck</name>
+    <message>
+        <source>marca %1</source>
+        <translation>employee no. %1</translation>
+    </message>
+    <message>
+        <source>%1 (CNP %2)</source>
+        <translation>%1 (CNP %2)</translation>
+    </message>
+    <message>
+        <source>Salariile acestor angajati au fost modificate dupa ultimul calcul:
+%1
+
+Rulati intai calculul salariilor (Prelucrari, &quot;Calcul salarii&quot;); fisierele nu au fost generate.</source>
+        <translation>The salaries of these employees were changed after the last calculation:
+%1
+
+First run the payroll calculation (Processing, &quot;Payroll calculation&quot;); the files were not generated.</translation>
+    </message>
+    <message>
+        <source>Salariile acestor angajati au fost modificate dupa ultimul calcul:
+%1
+
+Lista ar arata cifrele vechi. Rulati intai calculul salariilor (Prelucrari, &quot;Calcul salarii&quot;).
+Listati totusi?</source>
+        <translation>The salaries of these employees were changed after the last calculation:
+%1
+
+The report would show the old figures. First run the payroll calculation (Processing, &quot;Payroll calculation&quot;).
+Print the report anyway?</translation>
+    </message>
+</context>
+<context>
     <name>QuorlixSapel</name>
     <message>
         <source>Eroare</source>
@@ -7731,6 +8061,19 @@ Nothing was imported.</translation>
     <message>
         <source>Data curenta nu este stabilita</source>
         <translation>The current date is not set</translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixSettingsCheck</name>
+    <message>
+        <source>Setari</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Setarile nu au putut fi scrise in fisierul %1 (fisier sau dosar protejat la scriere, ori disc plin).
+Ce ati schimbat in setari in aceasta sesiune nu va fi regasit la pornirea urmatoare. Verificati drepturile asupra fisierului.</source>
+        <translation>The settings could not be written to the file %1 (write-protected file or folder, or a full disk).
+What you changed in the settings in this session will not be there at the next start. Check the rights on the file.</translation>
     </message>
 </context>
 <context>
@@ -7750,6 +8093,10 @@ Nothing was imported.</translation>
     <message>
         <source>Tranzactia prelucrarii s-a incheiat inainte de sfarsitul ei. Ce s-a scris pana atunci a ramas in baza de date si nu a putut fi anulat; verificati datele.</source>
         <translation>The processing transaction ended before the processing was finished. What had been written until then remained in the database and could not be undone; check the data.</translation>
+    </message>
+    <message>
+        <source>Un alt utilizator valida in acelasi moment. Nu s-a scris nimic: validati din nou.</source>
+        <translation>Another user was validating at the same moment. Nothing was written: validate again.</translation>
     </message>
 </context>
 <context>
@@ -7780,6 +8127,37 @@ Nothing was imported.</translation>
     <message>
         <source>Luna inchisa nu mai puteti face modificari</source>
         <translation>The month is closed, you can no longer make changes</translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixWorkingDate</name>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Data de lucru</source>
+        <translation>Working date</translation>
+    </message>
+    <message>
+        <source>Data de lucru a fost schimbata din alta fereastra a programului (alt calculator sau alta pornire): aici se vede %1, dar data memorata este acum %2.
+
+Cu ce data se face inregistrarea?</source>
+        <translation>The working date was changed from another window of the program (another computer or another start): here it shows %1, but the stored date is now %2.
+
+Which date is the entry made on?</translation>
+    </message>
+    <message>
+        <source>Cu %1 (cea afisata)</source>
+        <translation>On %1 (the one shown)</translation>
+    </message>
+    <message>
+        <source>Cu %1 (cea noua)</source>
+        <translation>On %1 (the new one)</translation>
+    </message>
+    <message>
+        <source>Renunt</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

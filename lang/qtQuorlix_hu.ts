@@ -1077,6 +1077,14 @@ panelen</translation>
         <source>Editare diverse</source>
         <translation>Egyebek szerkesztése</translation>
     </message>
+    <message>
+        <source>Inchidere program</source>
+        <translation>Program bezárása</translation>
+    </message>
+    <message>
+        <source>Fereastra &quot;%1&quot; nu s-a inchis, deci programul ramane deschis. Rezolvati ce arata fereastra (sau inchideti-o renuntand la modificari), apoi inchideti din nou programul.</source>
+        <translation>A(z) &quot;%1&quot; ablak nem zárult be, ezért a program nyitva marad. Intézze el, amit az ablak jelez (vagy zárja be a módosítások elvetésével), majd zárja be újra a programot.</translation>
+    </message>
 </context>
 <context>
     <name>QAccountLineEdit</name>
@@ -1747,6 +1755,10 @@ B$ B-re végződik</translation>
         <source>Rezultatul nu este un numar (impartire la zero). Corectati formula.</source>
         <translation>Az eredmény nem szám (nullával való osztás). Javítsa a képletet.</translation>
     </message>
+    <message>
+        <source>Numerele formulei sunt prea mari pentru calculator. Corectati formula.</source>
+        <translation>A képlet számai túl nagyok a számológépnek. Javítsa a képletet.</translation>
+    </message>
 </context>
 <context>
     <name>QCatalogueDetailsDialog</name>
@@ -1765,6 +1777,14 @@ B$ B-re végződik</translation>
     <message>
         <source>Cancel</source>
         <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Tabela %1 nu are niciun rand pentru utilizatorul %2: valorile nu au fost salvate.</source>
+        <translation>A(z) %1 táblának nincs sora a(z) %2 felhasználó számára: az értékek nem lettek mentve.</translation>
+    </message>
+    <message>
+        <source>Tabela %1 nu are niciun rand: valorile nu au fost salvate.</source>
+        <translation>A(z) %1 táblának nincs egyetlen sora sem: az értékek nem lettek mentve.</translation>
     </message>
 </context>
 <context>
@@ -1921,6 +1941,10 @@ B$ B-re végződik</translation>
     <message>
         <source>Articolul exista in stocuri, nu se poate sterge</source>
         <translation>A cikk szerepel a készletekben, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Codul de bare exista in inventar, nu se poate sterge</source>
+        <translation>A vonalkód szerepel a leltárban, nem törölhető</translation>
     </message>
 </context>
 <context>
@@ -2609,6 +2633,14 @@ Nu s-a schimbat nimic.</source>
         <translation>A(z) &quot;%1&quot; betű nem létezik a fájl kódlapján (%2), ezért nem írható bele.
 Semmi sem változott.</translation>
     </message>
+    <message>
+        <source>%1 nu incape in campul %2 I: cel mult %3.</source>
+        <translation>%1 nem fér el a(z) %2 I mezőben: legfeljebb %3.</translation>
+    </message>
+    <message>
+        <source>%1 nu incape in campul %2 %3(%4,%5): cel mult %6.</source>
+        <translation>%1 nem fér el a(z) %2 %3(%4,%5) mezőben: legfeljebb %6.</translation>
+    </message>
 </context>
 <context>
     <name>QDbfFieldColorsTab</name>
@@ -2923,6 +2955,18 @@ Egyetlen beállítás sem változott.</translation>
         <source>Importing dbf files</source>
         <translation>Dbf fájlok importálása</translation>
     </message>
+    <message>
+        <source>Magazia exista in inventar, nu se poate sterge</source>
+        <translation>A raktár szerepel a leltárban, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Grupa exista in inventar, nu se poate sterge</source>
+        <translation>A csoport szerepel a leltárban, nem törölhető</translation>
+    </message>
+    <message>
+        <source>Articolul exista in inventar, nu se poate sterge</source>
+        <translation>A cikk szerepel a leltárban, nem törölhető</translation>
+    </message>
 </context>
 <context>
     <name>QDocumentIesireLineEdit</name>
@@ -3017,6 +3061,14 @@ FC$ FC-re végződik</translation>
     <message>
         <source>Calculator</source>
         <translation>Számológép</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Acest camp nu poate fi gol.</source>
+        <translation>Ez a mező nem lehet üres.</translation>
     </message>
 </context>
 <context>
@@ -3138,10 +3190,6 @@ FC$ FC-re végződik</translation>
     <message>
         <source>De plata:</source>
         <translation>Fizetendő:</translation>
-    </message>
-    <message>
-        <source>Suma introdusa nu este un numar: %1</source>
-        <translation>A megadott összeg nem szám: %1</translation>
     </message>
     <message>
         <source>Valoarea de plata este zero</source>
@@ -4613,10 +4661,6 @@ A listázás nem készült el.</translation>
         <translation>Jelszó</translation>
     </message>
     <message>
-        <source>Parola nu a fost salvata: nu exista un portofel de parole (keyring) disponibil.</source>
-        <translation>A jelszó nem lett elmentve: nincs elérhető jelszótároló (keyring).</translation>
-    </message>
-    <message>
         <source>Eroare 2</source>
         <translation>Hiba 2</translation>
     </message>
@@ -4667,6 +4711,20 @@ A listázás nem készült el.</translation>
     <message>
         <source>Actualizare necesara</source>
         <translation>Frissítés szükséges</translation>
+    </message>
+    <message>
+        <source>Parola salvata nu a putut fi citita din portofelul de parole: %1
+Introduceti parola; la conectare va fi salvata din nou.</source>
+        <translation>A mentett jelszó nem olvasható ki a jelszótárolóból: %1
+Adja meg a jelszót; csatlakozáskor újra mentésre kerül.</translation>
+    </message>
+    <message>
+        <source>Parola nu a fost salvata, deci va fi ceruta din nou la urmatoarea pornire.</source>
+        <translation>A jelszó nem lett mentve, így a program a következő indításkor újra kéri.</translation>
+    </message>
+    <message>
+        <source>Pentru a o pastra, porniti un portofel de parole (GNOME Keyring, KWallet) si conectati-va din nou.</source>
+        <translation>A megőrzéséhez indítson el egy jelszótárolót (GNOME Keyring, KWallet), és csatlakozzon újra.</translation>
     </message>
 </context>
 <context>
@@ -4774,6 +4832,10 @@ B$ B-re végződik</translation>
         <source>&lt;h2&gt;Sunteti siguri?&lt;/h2&gt;&lt;/center&gt;</source>
         <translation>&lt;h2&gt;Biztos benne?&lt;/h2&gt;&lt;/center&gt;</translation>
     </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
 </context>
 <context>
     <name>QMifixSearchDialog</name>
@@ -4786,6 +4848,33 @@ B$ se termina cu B</source>
 ^B B-vel kezdődik
 B tartalmazza: B
 B$ B-re végződik</translation>
+    </message>
+</context>
+<context>
+    <name>QMifixTab</name>
+    <message>
+        <source>Durata normata trebuie sa fie un numar intreg de ani, cel putin 1 (scris: &quot;%1&quot;).</source>
+        <translation>A hasznos élettartamnak egész számú évnek kell lennie, legalább 1 (beírva: &quot;%1&quot;).</translation>
+    </message>
+    <message>
+        <source>Valoarea de intrare trebuie sa fie mai mare decat 0 (scris: &quot;%1&quot;).</source>
+        <translation>A bekerülési értéknek nagyobbnak kell lennie 0-nál (beírva: &quot;%1&quot;).</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Amortizare</source>
+        <translation>Értékcsökkenés</translation>
+    </message>
+    <message>
+        <source>Modificarea a fost salvata, dar amortizarea lunilor deja trecute (%1 luni, pana la %2/%3) ramane cea calculata inainte: valoarea, durata si luna de inceput noi nu o schimba.
+
+Pentru lunile inca necontabilizate: pe pagina &quot;Amortizari lunare&quot; stergeti randurile de dupa luna de lucru si adaugati-le din nou (Adaugare - Ins) cu amortizarea lunara noua.</source>
+        <translation>A módosítás mentve, de a már eltelt hónapok értékcsökkenése (%1 hónap, %2/%3-ig) a korábban számított marad: az új érték, élettartam és kezdő hónap nem változtat rajta.
+
+A még nem könyvelt hónapokhoz: a &quot;Havi értékcsökkenések&quot; lapon törölje a munkahónap utáni sorokat, és vegye fel őket újra (Hozzáadás - Ins) az új havi értékcsökkenéssel.</translation>
     </message>
 </context>
 <context>
@@ -5794,6 +5883,20 @@ B$ B-re végződik</translation>
         <source>Cancel</source>
         <translation>Mégse</translation>
     </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>CNP %1 (marca %2)</source>
+        <translation>CNP %1 (törzsszám: %2)</translation>
+    </message>
+    <message>
+        <source>Mai multi salariati se numesc %1: %2.
+Alegeti-l pe cel dorit din lista (F9 sau dublu click), dupa CNP.</source>
+        <translation>Több munkavállaló neve %1: %2.
+Válassza ki a kívántat a listából (F9 vagy dupla kattintás) a CNP alapján.</translation>
+    </message>
 </context>
 <context>
     <name>QPersonalSearchDialog</name>
@@ -5806,6 +5909,13 @@ B$ se termina cu B</source>
 ^B B-vel kezdődik
 B tartalmazza: B
 B$ B-re végződik</translation>
+    </message>
+</context>
+<context>
+    <name>QPersonalTab</name>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
     </message>
 </context>
 <context>
@@ -5953,6 +6063,10 @@ B$ B-re végződik</translation>
         <source>Contul %1 are sold initial in %2: debitor %3, creditor %4. Mutati soldul pe un cont analitic inainte de a face contul acumulator</source>
         <translation>A(z) %1 számlának nyitó egyenlege van %2-ben: tartozik %3, követel %4. Vigye át az egyenleget egy analitikus számlára, mielőtt gyűjtőszámlává teszi</translation>
     </message>
+    <message>
+        <source>Contul %1 exista deja in planul de conturi. Alegeti alt simbol sau modificati contul existent.</source>
+        <translation>A(z) %1 számla már szerepel a számlatükörben. Válasszon másik számlaszámot, vagy módosítsa a meglévő számlát.</translation>
+    </message>
 </context>
 <context>
     <name>QPontajTab</name>
@@ -6077,6 +6191,14 @@ B$ B-re végződik</translation>
     <message>
         <source>Elvet</source>
         <translation>Elvet</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Campul primeste cel mult %1 caractere.</source>
+        <translation>A mező legfeljebb %1 karaktert fogad el.</translation>
     </message>
 </context>
 <context>
@@ -6392,6 +6514,24 @@ B$ B-re végződik</translation>
         <source>Numele fisierului nu este permis: %1</source>
         <translation>Nem engedélyezett fájlnév: %1</translation>
     </message>
+    <message>
+        <source>Salarii necalculate</source>
+        <translation>Számfejtetlen bérek</translation>
+    </message>
+    <message>
+        <source>CNP %1: %2</source>
+        <translation>CNP %1: %2</translation>
+    </message>
+    <message>
+        <source>Aceste CNP-uri le au mai multi salariati, deci nu se stie cui apartin liniile din fisiere; ele nu au fost importate:
+%1
+
+Corectati CNP-urile in fisa salariatilor si importati din nou.</source>
+        <translation>Ezek a CNP-k több munkavállalóhoz is tartoznak, így nem tudható, kié a fájlok sorai; ezek nem lettek importálva:
+%1
+
+Javítsa a CNP-ket a munkavállalók adatlapján, és importáljon újra.</translation>
+    </message>
 </context>
 <context>
     <name>QSalarExport</name>
@@ -6523,6 +6663,10 @@ B$ B-re végződik</translation>
     <message>
         <source>Eroare</source>
         <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>CNP %1</source>
+        <translation>CNP %1</translation>
     </message>
 </context>
 <context>
@@ -6847,6 +6991,18 @@ B$ B-re végződik</translation>
     <message>
         <source>Cancel</source>
         <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>Cautare stoc</source>
+        <translation>Készlet keresése</translation>
+    </message>
+    <message>
+        <source>Conditia de cantitate pastrata de cautare, &quot;%1&quot;, nu este o comparatie pe care programul o poate folosi (exemple: =0, &gt;0, &lt;100, between -10 and 10). Lista arata stocul fara aceasta conditie; corectati-o in cautare (F9).</source>
+        <translation>A keresés által megőrzött mennyiségi feltétel (&quot;%1&quot;) nem olyan összehasonlítás, amelyet a program használni tud (példák: =0, &gt;0, &lt;100, between -10 and 10). A lista e feltétel nélkül mutatja a készletet; javítsa a keresésben (F9).</translation>
+    </message>
+    <message>
+        <source>&amp;Pret vanzare cu TVA</source>
+        <translation>&amp;Eladási ár ÁFA-val</translation>
     </message>
 </context>
 <context>
@@ -7259,6 +7415,60 @@ between 100 and 200
     </message>
 </context>
 <context>
+    <name>QuorlixAmounts</name>
+    <message>
+        <source>&quot;%1&quot; nu este un numar. Scrieti cifrele cu virgula sau punct inainte de zecimale (12,50).</source>
+        <translation>&quot;%1&quot; nem szám. A számjegyeket vesszővel vagy ponttal írja a tizedesek előtt (12,50).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; se poate citi in doua feluri: %2 (virgula zecimala) sau %3 (virgula intre mii). Scrieti %2 sau %3.</source>
+        <translation>&quot;%1&quot; kétféleképpen olvasható: %2 (tizedesvessző) vagy %3 (ezreseket elválasztó vessző). Írja %2 vagy %3 alakban.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: campul primeste doar numere intregi.</source>
+        <translation>&quot;%1&quot;: a mező csak egész számot fogad el.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: campul pastreaza cel mult %2 zecimale.</source>
+        <translation>&quot;%1&quot;: a mező legfeljebb %2 tizedesjegyet tárol.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; este prea mare: campul primeste cel mult %2.</source>
+        <translation>&quot;%1&quot; túl nagy: a mező legfeljebb %2 értéket fogad el.</translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixCnp</name>
+    <message>
+        <source>%1 %2 (marca %3)</source>
+        <translation>%1 %2 (törzsszám: %3)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>CNP-ul &quot;%1&quot; nu este valid: are %2 caractere; un CNP are exact 13 cifre.</source>
+        <translation>A(z) &quot;%1&quot; CNP érvénytelen: %2 karakterből áll; a CNP pontosan 13 számjegyből áll.</translation>
+    </message>
+    <message>
+        <source>CNP-ul &quot;%1&quot; nu este valid: cifra de control (ultima) nu se potriveste. Verificati cifrele.</source>
+        <translation>A(z) &quot;%1&quot; CNP érvénytelen: az ellenőrző számjegy (az utolsó) nem egyezik. Ellenőrizze a számjegyeket.</translation>
+    </message>
+    <message>
+        <source>CNP-ul %1 il are deja salariatul %2. Un CNP apartine unui singur salariat.</source>
+        <translation>A(z) %1 CNP már egy másik munkavállalóé: %2. Egy CNP csak egy munkavállalóhoz tartozhat.</translation>
+    </message>
+    <message>
+        <source>Completati CNP-ul persoanei intretinute: dupa el se numara persoanele in intretinere.</source>
+        <translation>Töltse ki az eltartott személy CNP-jét: az eltartottakat a program ez alapján számolja.</translation>
+    </message>
+    <message>
+        <source>CNP-ul %1 il are deja persoana intretinuta %2 a acestui salariat: aceeasi persoana nu se numara de doua ori.</source>
+        <translation>A(z) %1 CNP már a munkavállaló egy eltartottjáé (%2): ugyanaz a személy nem számolható kétszer.</translation>
+    </message>
+</context>
+<context>
     <name>QuorlixCompanyNames</name>
     <message>
         <source>Nume de baza de date nepermis: %1</source>
@@ -7271,6 +7481,10 @@ between 100 and 200
     <message>
         <source>Baza de date %1 exista deja</source>
         <translation>A(z) %1 adatbázis már létezik</translation>
+    </message>
+    <message>
+        <source>Denumirea firmei are %1 caractere; se pastreaza cel mult %2. Scurtati denumirea.</source>
+        <translation>A cégnév %1 karakteres; legfeljebb %2 karakter őrizhető meg. Rövidítse le a nevet.</translation>
     </message>
 </context>
 <context>
@@ -7308,6 +7522,53 @@ Ha már nem fut frissítés (a program leállt közben), a megmaradt jel törlő
     <message>
         <source>Actualizarea o face administratorul (root): in meniul Config &gt; Manage databases, butonul &quot;Update all databases&quot;, apoi porneste programul din nou.</source>
         <translation>A frissítést a rendszergazda (root) végzi: a Config &gt; Manage databases menüben az &quot;Update all databases&quot; gombbal, majd újraindítja a programot.</translation>
+    </message>
+    <message>
+        <source>cel mult %1 caractere</source>
+        <translation>legfeljebb %1 karaktert</translation>
+    </message>
+    <message>
+        <source>un numar de cel mult %1 cifre inainte de zecimale si %2 zecimale (cel mult %3)</source>
+        <translation>legfeljebb %1 egészjegyű és %2 tizedesjegyű számot (legfeljebb %3)</translation>
+    </message>
+    <message>
+        <source>un numar intreg de cel mult %1 cifre</source>
+        <translation>legfeljebb %1 jegyű egész számot</translation>
+    </message>
+    <message>
+        <source>o data de forma an-luna-zi</source>
+        <translation>év-hónap-nap alakú dátumot</translation>
+    </message>
+    <message>
+        <source>Valoarea campului %1 nu a fost salvata: nu incape in camp.</source>
+        <translation>A(z) %1 mező értéke nem lett mentve: nem fér el a mezőben.</translation>
+    </message>
+    <message>
+        <source>Campul primeste %1.</source>
+        <translation>A mező %1 fogad el.</translation>
+    </message>
+    <message>
+        <source>%1 a fost facuta de o versiune mai veche a programului: tabelele ei trebuie actualizate inainte de a se lucra in ea.</source>
+        <translation>%1: a program egy régebbi változata hozta létre; táblái frissítésre szorulnak, mielőtt dolgozni lehetne benne.</translation>
+    </message>
+    <message>
+        <source>Catalogul quorlix a fost facut de o versiune mai veche a programului: trebuie actualizat inainte de a se lucra in %1.</source>
+        <translation>A quorlix katalógust a program egy régebbi változata hozta létre: frissíteni kell, mielőtt dolgozni lehetne ebben: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixFields</name>
+    <message>
+        <source>Campul &quot;%1&quot; primeste cel mult %2 caractere; textul are %3.</source>
+        <translation>A(z) &quot;%1&quot; mező legfeljebb %2 karaktert fogad el; a szöveg %3 karakteres.</translation>
+    </message>
+    <message>
+        <source>Campul &quot;%1&quot;: %2</source>
+        <translation>A(z) &quot;%1&quot; mező: %2</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
     </message>
 </context>
 <context>
@@ -7507,6 +7768,25 @@ Semmi sem lett importálva.</translation>
     </message>
 </context>
 <context>
+    <name>QuorlixKeyring</name>
+    <message>
+        <source>Nu exista un portofel de parole (keyring) pornit in aceasta sesiune.</source>
+        <translation>Ebben a munkamenetben nem fut jelszótároló (keyring).</translation>
+    </message>
+    <message>
+        <source>Portofelul de parole (keyring) a refuzat accesul; poate este blocat.</source>
+        <translation>A jelszótároló (keyring) megtagadta a hozzáférést; lehet, hogy zárolva van.</translation>
+    </message>
+    <message>
+        <source>Portofelul de parole (keyring) nu a raspuns.</source>
+        <translation>A jelszótároló (keyring) nem válaszolt.</translation>
+    </message>
+    <message>
+        <source>Detalii: %1</source>
+        <translation>Részletek: %1</translation>
+    </message>
+</context>
+<context>
     <name>QuorlixLayoutFile</name>
     <message>
         <source>lipseste cheia sau semnul &quot;=&quot;</source>
@@ -7609,6 +7889,23 @@ Semmi sem lett importálva.</translation>
     <message>
         <source>Open File</source>
         <translation>Fájl megnyitása</translation>
+    </message>
+    <message>
+        <source>Salariatul nu mai exista (a fost sters intre timp): fotografia nu a fost salvata.</source>
+        <translation>A munkavállaló már nem létezik (időközben törölték): a fénykép nem lett mentve.</translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixRecord</name>
+    <message>
+        <source>Inregistrarea a fost stearsa intre timp (de alt utilizator): ce ati scris nu a fost salvat.
+Formularul ramane deschis cu datele scrise; inchideti-l cu Cancel.</source>
+        <translation>A rekordot időközben törölték (egy másik felhasználó): amit beírt, nem lett mentve.
+Az űrlap nyitva marad a beírt adatokkal; zárja be a Mégse gombbal.</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
     </message>
 </context>
 <context>
@@ -7723,6 +8020,39 @@ Semmi sem lett importálva.</translation>
     </message>
 </context>
 <context>
+    <name>QuorlixSalaryCheck</name>
+    <message>
+        <source>marca %1</source>
+        <translation>törzsszám: %1</translation>
+    </message>
+    <message>
+        <source>%1 (CNP %2)</source>
+        <translation>%1 (CNP %2)</translation>
+    </message>
+    <message>
+        <source>Salariile acestor angajati au fost modificate dupa ultimul calcul:
+%1
+
+Rulati intai calculul salariilor (Prelucrari, &quot;Calcul salarii&quot;); fisierele nu au fost generate.</source>
+        <translation>Ezen munkavállalók bérei az utolsó számfejtés után módosultak:
+%1
+
+Előbb futtassa a bérszámfejtést (Feldolgozások, &quot;Bérszámfejtés&quot;); a fájlok nem jöttek létre.</translation>
+    </message>
+    <message>
+        <source>Salariile acestor angajati au fost modificate dupa ultimul calcul:
+%1
+
+Lista ar arata cifrele vechi. Rulati intai calculul salariilor (Prelucrari, &quot;Calcul salarii&quot;).
+Listati totusi?</source>
+        <translation>Ezen munkavállalók bérei az utolsó számfejtés után módosultak:
+%1
+
+A lista a régi számokat mutatná. Előbb futtassa a bérszámfejtést (Feldolgozások, &quot;Bérszámfejtés&quot;).
+Mégis listázza?</translation>
+    </message>
+</context>
+<context>
     <name>QuorlixSapel</name>
     <message>
         <source>Eroare</source>
@@ -7731,6 +8061,19 @@ Semmi sem lett importálva.</translation>
     <message>
         <source>Data curenta nu este stabilita</source>
         <translation>Az aktuális dátum nincs beállítva</translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixSettingsCheck</name>
+    <message>
+        <source>Setari</source>
+        <translation>Beállítások</translation>
+    </message>
+    <message>
+        <source>Setarile nu au putut fi scrise in fisierul %1 (fisier sau dosar protejat la scriere, ori disc plin).
+Ce ati schimbat in setari in aceasta sesiune nu va fi regasit la pornirea urmatoare. Verificati drepturile asupra fisierului.</source>
+        <translation>A beállításokat nem sikerült a(z) %1 fájlba írni (írásvédett fájl vagy mappa, vagy megtelt lemez).
+Amit ebben a munkamenetben a beállításokban módosított, a következő indításkor nem lesz meg. Ellenőrizze a fájl jogosultságait.</translation>
     </message>
 </context>
 <context>
@@ -7750,6 +8093,10 @@ Semmi sem lett importálva.</translation>
     <message>
         <source>Tranzactia prelucrarii s-a incheiat inainte de sfarsitul ei. Ce s-a scris pana atunci a ramas in baza de date si nu a putut fi anulat; verificati datele.</source>
         <translation>A feldolgozás tranzakciója a vége előtt lezárult. Ami addig ki lett írva, az adatbázisban maradt és nem lehetett visszavonni; ellenőrizze az adatokat.</translation>
+    </message>
+    <message>
+        <source>Un alt utilizator valida in acelasi moment. Nu s-a scris nimic: validati din nou.</source>
+        <translation>Egy másik felhasználó ugyanabban a pillanatban véglegesített. Semmi sem lett beírva: véglegesítsen újra.</translation>
     </message>
 </context>
 <context>
@@ -7780,6 +8127,37 @@ Semmi sem lett importálva.</translation>
     <message>
         <source>Luna inchisa nu mai puteti face modificari</source>
         <translation>A hónap le van zárva, már nem végezhet módosításokat</translation>
+    </message>
+</context>
+<context>
+    <name>QuorlixWorkingDate</name>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
+    </message>
+    <message>
+        <source>Data de lucru</source>
+        <translation>Munkadátum</translation>
+    </message>
+    <message>
+        <source>Data de lucru a fost schimbata din alta fereastra a programului (alt calculator sau alta pornire): aici se vede %1, dar data memorata este acum %2.
+
+Cu ce data se face inregistrarea?</source>
+        <translation>A munkadátumot a program egy másik ablakából módosították (másik számítógép vagy másik indítás): itt %1 látszik, de a tárolt dátum most %2.
+
+Melyik dátummal történjen a könyvelés?</translation>
+    </message>
+    <message>
+        <source>Cu %1 (cea afisata)</source>
+        <translation>%1 dátummal (a látható)</translation>
+    </message>
+    <message>
+        <source>Cu %1 (cea noua)</source>
+        <translation>%1 dátummal (az új)</translation>
+    </message>
+    <message>
+        <source>Renunt</source>
+        <translation>Mégse</translation>
     </message>
 </context>
 <context>

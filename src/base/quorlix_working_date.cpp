@@ -39,7 +39,9 @@ bool store(const QDate &date, QWidget *parent)
                            {iso, g_userName})
         && transaction.commit())
         return true;
-    QuorlixDb::reportError(q.lastError().isValid() ? q.lastError() : transaction.lastError(), parent, tr("Eroare"));
+    // Named in full: lupdate finds no context for a bare tr() outside the named namespace.
+    QuorlixDb::reportError(q.lastError().isValid() ? q.lastError() : transaction.lastError(), parent,
+                           QCoreApplication::translate("QuorlixWorkingDate", "Eroare"));
     return false;
 }
 

@@ -21,8 +21,11 @@ QString holder(const QString &sql, const QVariantList &values, bool *ok, QString
     }
     if (!q.next())
         return QString();
-    return withId ? tr("%1 %2 (marca %3)").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString())
-                  : tr("%1 %2").arg(q.value(0).toString(), q.value(1).toString());
+    // Named in full: lupdate finds no context for a bare tr() outside the named namespace.
+    return withId ? QCoreApplication::translate("QuorlixCnp", "%1 %2 (marca %3)")
+                        .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString())
+                  : QCoreApplication::translate("QuorlixCnp", "%1 %2")
+                        .arg(q.value(0).toString(), q.value(1).toString());
 }
 
 } // namespace
