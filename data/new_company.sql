@@ -336,6 +336,9 @@ CREATE TABLE `\i`.gest_persoane (
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 
 # Stock lines being prepared (per user); a default kind of 3 would mark retail lines.
+# A retail line keeps its value, quantity times the purchase price as typed
+# (four decimals) in bani, in valoare_intrare; the other lines leave it NULL
+# and are worth ROUND(cantitate * pret_intrare, 2).
 
 CREATE TABLE `\i`.gest_intrari (
   id_input INT NOT NULL AUTO_INCREMENT PRIMARY KEY,
@@ -356,6 +359,7 @@ CREATE TABLE `\i`.gest_intrari (
   tip_pret_vanzare TINYINT NOT NULL DEFAULT 0,
   id_codbara INT NOT NULL DEFAULT 0,
   pret_vanzare_cu_tva DECIMAL(15,2) NOT NULL DEFAULT 0,
+  valoare_intrare DECIMAL(17,2) NULL DEFAULT NULL,
   KEY username (username)
 ) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
 

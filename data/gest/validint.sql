@@ -58,13 +58,15 @@ CREATE TEMPORARY TABLE vi_lines (
 
 # The user's lines, locked: a second login of the same user validating at the
 # same time waits, then finds them gone. Exactly these lines are posted and
-# deleted. A line's value is its quantity times its purchase price, in bani.
+# deleted. A line's value is its quantity times its purchase price, in bani:
+# the value a retail line keeps (its price typed with four decimals, the
+# column keeping two), else ROUND(cantitate * pret_intrare, 2).
 
 INSERT INTO vi_lines (rn, id_input, id_store, id_group, id_articol, id_codbara, cantitate, pret_intrare, pret_euro,
 procent_tva, valoare_tva, adaos, pret_vanzare, pret_vanzare_cu_tva, tip_intrare, tip_pret_vanzare, valoare)
 SELECT ROW_NUMBER() OVER (ORDER BY id_input), id_input, id_store, id_group, id_articol, id_codbara, cantitate,
 pret_intrare, IFNULL(pret_euro, 0), procent_tva, valoare_tva, adaos, pret_vanzare, pret_vanzare_cu_tva, tip_intrare,
-tip_pret_vanzare, ROUND(cantitate * pret_intrare, 2)
+tip_pret_vanzare, IFNULL(valoare_intrare, ROUND(cantitate * pret_intrare, 2))
 FROM gest_intrari WHERE username='\u' ORDER BY id_input FOR UPDATE
 
 UPDATE vi_lines l
@@ -145,10 +147,13 @@ AND s.id_articol=l.id_articol AND s.id_codbara=l.id_codbara
 
 # "IS" batches: one per line, numbered by the table's auto-increment, which
 # never goes back, so a cancelled receipt's batch id is never given again.
-# The ids of one statement grow in the order of the lines.
+# The ids of one statement grow in the order of the lines. A batch is worth
+# its line's value: ajustare holds what that value differs by from
+# ROUND(cantitate * pret_intrare, 2).
 
-INSERT INTO gest_stoc_pret (id_stoc, cantitate, pret_intrare, pret_euro)
-SELECT id_stoc, cantitate, pret_intrare, pret_euro FROM vi_lines WHERE type_store='IS' ORDER BY rn
+INSERT INTO gest_stoc_pret (id_stoc, cantitate, pret_intrare, pret_euro, ajustare)
+SELECT id_stoc, cantitate, pret_intrare, pret_euro, valoare - ROUND(cantitate * pret_intrare, 2) FROM vi_lines
+WHERE type_store='IS' ORDER BY rn
 
 SET @vi_is_first = IF(EXISTS (SELECT 1 FROM vi_lines WHERE type_store='IS'), LAST_INSERT_ID(), 0)
 
@@ -182,12 +187,13 @@ FROM vi_lines ORDER BY rn
 # "FIFO" batches: one per line in gest_stoc_lfifo with the receipt and the
 # sale prices (those of a retail line, the price with VAT that the retail
 # issue proposes); "NS" keeps no stock. A new batch's money value is its line's
-# value, ROUND(cantitate * pret_intrare, 2), so its ajustare is 0.
+# value: ajustare holds what that value differs by from
+# ROUND(cantitate * pret_intrare, 2), 0 but for a retail line's typed price.
 
 INSERT INTO gest_stoc_lfifo (id_stoc, id_arhiva_doc, id_codbara, cantitate, pret_intrare, pret_vanzare,
-pret_vanzare_cu_tva)
+pret_vanzare_cu_tva, ajustare)
 SELECT id_stoc, @vi_doc, id_codbara, cantitate, pret_intrare, pret_vanzare,
-IF(tip_intrare=3, pret_vanzare_cu_tva, NULLIF(pret_vanzare_cu_tva, 0))
+IF(tip_intrare=3, pret_vanzare_cu_tva, NULLIF(pret_vanzare_cu_tva, 0)), valoare - ROUND(cantitate * pret_intrare, 2)
 FROM vi_lines WHERE type_store='FIFO' ORDER BY rn
 
 # The touched positions again equal their batches: quantity, value (the sum
@@ -302,13 +308,15 @@ CREATE TEMPORARY TABLE vi_lines (
 
 # The user's lines, locked: a second login of the same user validating at the
 # same time waits, then finds them gone. Exactly these lines are posted and
-# deleted. A line's value is its quantity times its purchase price, in bani.
+# deleted. A line's value is its quantity times its purchase price, in bani:
+# the value a retail line keeps (its price typed with four decimals, the
+# column keeping two), else ROUND(cantitate * pret_intrare, 2).
 
 INSERT INTO vi_lines (rn, id_input, id_store, id_group, id_articol, id_codbara, cantitate, pret_intrare, pret_euro,
 procent_tva, valoare_tva, adaos, pret_vanzare, pret_vanzare_cu_tva, tip_intrare, tip_pret_vanzare, valoare)
 SELECT ROW_NUMBER() OVER (ORDER BY id_input), id_input, id_store, id_group, id_articol, id_codbara, cantitate,
 pret_intrare, IFNULL(pret_euro, 0), procent_tva, valoare_tva, adaos, pret_vanzare, pret_vanzare_cu_tva, tip_intrare,
-tip_pret_vanzare, ROUND(cantitate * pret_intrare, 2)
+tip_pret_vanzare, IFNULL(valoare_intrare, ROUND(cantitate * pret_intrare, 2))
 FROM gest_intrari WHERE username='\u' ORDER BY id_input FOR UPDATE
 
 UPDATE vi_lines l
@@ -389,10 +397,13 @@ AND s.id_articol=l.id_articol AND s.id_codbara=l.id_codbara
 
 # "IS" batches: one per line, numbered by the table's auto-increment, which
 # never goes back, so a cancelled receipt's batch id is never given again.
-# The ids of one statement grow in the order of the lines.
+# The ids of one statement grow in the order of the lines. A batch is worth
+# its line's value: ajustare holds what that value differs by from
+# ROUND(cantitate * pret_intrare, 2).
 
-INSERT INTO gest_stoc_pret (id_stoc, cantitate, pret_intrare, pret_euro)
-SELECT id_stoc, cantitate, pret_intrare, pret_euro FROM vi_lines WHERE type_store='IS' ORDER BY rn
+INSERT INTO gest_stoc_pret (id_stoc, cantitate, pret_intrare, pret_euro, ajustare)
+SELECT id_stoc, cantitate, pret_intrare, pret_euro, valoare - ROUND(cantitate * pret_intrare, 2) FROM vi_lines
+WHERE type_store='IS' ORDER BY rn
 
 SET @vi_is_first = IF(EXISTS (SELECT 1 FROM vi_lines WHERE type_store='IS'), LAST_INSERT_ID(), 0)
 
@@ -426,12 +437,13 @@ FROM vi_lines ORDER BY rn
 # "FIFO" batches: one per line in gest_stoc_lfifo with the receipt and the
 # sale prices (those of a retail line, the price with VAT that the retail
 # issue proposes); "NS" keeps no stock. A new batch's money value is its line's
-# value, ROUND(cantitate * pret_intrare, 2), so its ajustare is 0.
+# value: ajustare holds what that value differs by from
+# ROUND(cantitate * pret_intrare, 2), 0 but for a retail line's typed price.
 
 INSERT INTO gest_stoc_lfifo (id_stoc, id_arhiva_doc, id_codbara, cantitate, pret_intrare, pret_vanzare,
-pret_vanzare_cu_tva)
+pret_vanzare_cu_tva, ajustare)
 SELECT id_stoc, @vi_doc, id_codbara, cantitate, pret_intrare, pret_vanzare,
-IF(tip_intrare=3, pret_vanzare_cu_tva, NULLIF(pret_vanzare_cu_tva, 0))
+IF(tip_intrare=3, pret_vanzare_cu_tva, NULLIF(pret_vanzare_cu_tva, 0)), valoare - ROUND(cantitate * pret_intrare, 2)
 FROM vi_lines WHERE type_store='FIFO' ORDER BY rn
 
 # The touched positions again equal their batches: quantity, value (the sum

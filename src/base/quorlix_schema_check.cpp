@@ -18,6 +18,7 @@ struct Needed {
 const Needed companyColumns[] = {
     {"gest_stoc_lfifo", "ajustare"},
     {"gest_stoc_pret", "ajustare"},
+    {"gest_intrari", "valoare_intrare"},
     {"gest_arhiva_row", "valoare_intrare"},
     {"gest_arhiva_desc", "valoare"},
     {"import_hostware_receptii", "procent_tva"},

@@ -31,6 +31,8 @@ QRetailLineDialog::QRetailLineDialog(bool byBarcode, const QString &title, QWidg
     addLeadingFields(fields,
                      [](QWidget *box) -> QQuorlixLineEdit * { return new QArticoleLineEdit(QString(), box); });
     m_pretIntrare = addPrice(fields, "&Pret intrare fara TVA", "pretintrare");
+    // A supplier's unit price may carry four decimals.
+    m_pretIntrare->setColumn(13, 4);
     if (byBarcode) {
         m_adaos = addPrice(fields, "P&rocent adaos", "adaos");
         m_pretVanzare = addPrice(fields, "Pret van&zare fara TVA", "pretvanzare");

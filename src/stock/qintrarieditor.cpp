@@ -8,6 +8,7 @@
 #include "qstocklineedits.h"
 #include "qstocktableviews.h"
 #include "quorlix_accounting_editor.h"
+#include "quorlix_amounts.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_panes.h"
@@ -45,6 +46,8 @@ QStockLinesEditor::Config receiptsConfig()
                             QT_TRANSLATE_NOOP("QObject", "Cantitate"), QT_TRANSLATE_NOOP("QObject", "Pret intrare"),
                             QT_TRANSLATE_NOOP("QObject", "TVA"),       QT_TRANSLATE_NOOP("QObject", "Pret vanzare cu TVA")};
     c.valueHeader = QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Valoare intrare fara TVA"));
+    // A retail line's value keeps the four decimals of its typed price.
+    c.lineValue = QStringLiteral("IFNULL(gest_intrari.valoare_intrare, ROUND(cantitate*pret_intrare,2))");
     c.deleteTitle = QCoreApplication::translate("QIntrariEditor", "Stergere intrari");
     c.documentType = QStringLiteral("INT");
     c.chooser = QuorlixStockRules::receiptChooser();
@@ -246,7 +249,13 @@ void QIntrariEditor::runRetail(QRetailLineDialog *dialog, const QString &editKey
 {
     RetailSteps steps;
     steps.prefix = QStringLiteral("intrariamanunte");
-    steps.columns = QStringLiteral("pret_intrare, adaos, pret_vanzare, pret_vanzare_cu_tva, valoare_tva");
+    // The price as typed comes back from the line's value when the two
+    // decimals of pret_intrare do not give that value.
+    steps.columns = QStringLiteral(
+        "IF(gest_intrari.valoare_intrare IS NULL OR gest_intrari.valoare_intrare=ROUND(cantitate*pret_intrare,2), "
+        "CAST(pret_intrare AS CHAR), "
+        "CAST(IFNULL(ROUND(gest_intrari.valoare_intrare/NULLIF(cantitate,0),4), pret_intrare) AS CHAR)), "
+        "adaos, pret_vanzare, pret_vanzare_cu_tva, valoare_tva");
     steps.fill = [dialog](const QSqlQuery &query) {
         dialog->setPretIntrare(query.value(5).toString());
         dialog->setAdaos(query.value(6).toString());
@@ -260,28 +269,33 @@ void QIntrariEditor::runRetail(QRetailLineDialog *dialog, const QString &editKey
         const QString group = QStringLiteral("(SELECT id_group FROM gest_grupe WHERE name_group=?%1)").arg(limit);
         const QString article = QStringLiteral("(SELECT id_articol FROM gest_articole WHERE name_articol=?%1)").arg(limit);
         const QString barcode = QStringLiteral("(SELECT id_codbara FROM gest_codbara WHERE cod_bara=?)");
+        // The price column keeps two decimals; the line's value keeps the
+        // four typed, so the receipt posts what the supplier invoices.
+        const QString quantity = numberText(dialog->cantitate());
+        const QString typedPrice = numberText(dialog->pretIntrare());
+        const QString price = QuorlixAmounts::roundedText(typedPrice, 2);
+        const QString product = QuorlixAmounts::productText(quantity, typedPrice, 2);
+        const QVariant value = product.isEmpty() ? QVariant() : QVariant(product);
         if (editKey.isEmpty())
             return QuorlixDb::exec(
                 query,
                 QStringLiteral("INSERT INTO gest_intrari (id_store,id_group,id_articol,id_stoc,id_stoc_pret,cantitate,"
                                "pret_intrare,pret_euro,procent_tva,valoare_tva,username,adaos,pret_vanzare,tip_intrare,"
-                               "tip_pret_vanzare,id_codbara,pret_vanzare_cu_tva) VALUES (")
+                               "tip_pret_vanzare,id_codbara,pret_vanzare_cu_tva,valoare_intrare) VALUES (")
                     + store + QLatin1Char(',') + group + QLatin1Char(',') + article
-                    + QStringLiteral(",0,0,?,?,0,?,?,?,?,?,3,1,") + barcode + QStringLiteral(",?)"),
-                {dialog->magazia(), dialog->grupa(), dialog->articol(), numberText(dialog->cantitate()),
-                 numberText(dialog->pretIntrare()), dialog->procentTVA(), numberText(dialog->valoareTVA()), g_userName,
-                 numberText(dialog->adaos()), numberText(dialog->pretVanzare()), dialog->codBara(),
-                 numberText(dialog->pretVanzare1())});
+                    + QStringLiteral(",0,0,?,?,0,?,?,?,?,?,3,1,") + barcode + QStringLiteral(",?,?)"),
+                {dialog->magazia(), dialog->grupa(), dialog->articol(), quantity, price, dialog->procentTVA(),
+                 numberText(dialog->valoareTVA()), g_userName, numberText(dialog->adaos()),
+                 numberText(dialog->pretVanzare()), dialog->codBara(), numberText(dialog->pretVanzare1()), value});
         return QuorlixDb::exec(
             query,
             QStringLiteral("UPDATE gest_intrari SET id_store=") + store + QStringLiteral(", id_group =") + group
                 + QStringLiteral(", id_codbara =") + barcode + QStringLiteral(", id_articol =") + article
                 + QStringLiteral(", cantitate=?, pret_intrare=?, adaos=?, pret_vanzare=?, pret_vanzare_cu_tva=?, "
-                                 "procent_tva=?, valoare_tva=? WHERE id_input=? AND username=?"),
-            {dialog->magazia(), dialog->grupa(), dialog->codBara(), dialog->articol(), numberText(dialog->cantitate()),
-             numberText(dialog->pretIntrare()), numberText(dialog->adaos()), numberText(dialog->pretVanzare()),
-             numberText(dialog->pretVanzare1()), dialog->procentTVA(), numberText(dialog->valoareTVA()), editKey,
-             g_userName});
+                                 "procent_tva=?, valoare_tva=?, valoare_intrare=? WHERE id_input=? AND username=?"),
+            {dialog->magazia(), dialog->grupa(), dialog->codBara(), dialog->articol(), quantity, price,
+             numberText(dialog->adaos()), numberText(dialog->pretVanzare()), numberText(dialog->pretVanzare1()),
+             dialog->procentTVA(), numberText(dialog->valoareTVA()), value, editKey, g_userName});
     };
     runRetailForm(dialog, editKey, steps);
 }

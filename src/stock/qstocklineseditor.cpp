@@ -236,7 +236,9 @@ void QStockLinesEditor::refreshTotal()
     // with two decimals only, and floating point would drift by a ban.
     const QString &list = m_config.listSql;
     const QString price = QuorlixDb::quoteIdentifier(m_config.lines.priceColumn);
-    const QString value = QStringLiteral("IFNULL(SUM(ROUND(cantitate*%1,2)),0)").arg(price);
+    const QString line =
+        m_config.lineValue.isEmpty() ? QStringLiteral("ROUND(cantitate*%1,2)").arg(price) : m_config.lineValue;
+    const QString value = QStringLiteral("IFNULL(SUM(%1),0)").arg(line);
     const QString vat = QStringLiteral("IFNULL(SUM(valoare_tva),0)");
     QuorlixPanes::fillList(m_totalModel,
                            QStringLiteral("SELECT 'Total', format(%1,2), format(%2,2), format(%1+%2,2)").arg(value, vat)

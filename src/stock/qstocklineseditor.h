@@ -33,6 +33,8 @@ public:
         QStringList headers;          // list columns, column 0 the key
         int firstNumericColumn = 4;   // columns before it are text
         QString valueHeader;          // totals: "Valoare intrare fara TVA"
+        QString lineValue;            // totals: a line's value in bani as posted;
+                                      // empty: ROUND(cantitate * price, 2)
         QString deleteTitle;          // "Stergere intrari"
         QString documentType;         // chooser: "INT"
         QuorlixStockRules::ChooserKeys chooser;

@@ -312,6 +312,56 @@ QString typedRefusal(TypedStatus status, const QString &typed, int places, int w
     return QString();
 }
 
+namespace {
+
+// `value` counted in units of 10^-scale, rounded half away from zero to
+// `decimals` (0..scale): "." before the decimals, "-" when negative.
+QString scaledText(__int128 value, int scale, int decimals)
+{
+    decimals = qBound(0, decimals, scale);
+    __int128 unit = 1;
+    for (int i = decimals; i < scale; ++i)
+        unit *= 10;
+    const bool negative = value < 0;
+    __int128 a = negative ? -value : value;
+    a = (a + unit / 2) / unit; // half away from zero
+    __int128 scaleUnit = 1;
+    for (int i = 0; i < decimals; ++i)
+        scaleUnit *= 10;
+    // Whole part as decimal digits (__int128 has no stream or QString support).
+    __int128 whole = a / scaleUnit;
+    QString digits;
+    do {
+        digits.prepend(QLatin1Char(char('0' + int(whole % 10))));
+        whole /= 10;
+    } while (whole > 0);
+    QString result = (negative && a != 0) ? QStringLiteral("-") + digits : digits;
+    if (decimals > 0)
+        result += QLatin1Char('.') + QStringLiteral("%1").arg(qint64(a % scaleUnit), decimals, 10, QLatin1Char('0'));
+    return result;
+}
+
+} // namespace
+
+QString productText(const QString &a, const QString &b, int places)
+{
+    QString plainA, plainB;
+    if (!roundText(a, 6, &plainA) || !roundText(b, 6, &plainB))
+        return QString();
+    // Millionths of each; past 38 digits together the product would not fit.
+    auto micro = [](const QString &plain) {
+        __int128 v = 0;
+        for (const QChar c : plain)
+            if (c.isDigit())
+                v = v * 10 + (c.unicode() - '0');
+        return plain.startsWith(QLatin1Char('-')) ? -v : v;
+    };
+    auto digits = [](const QString &plain) { return plain.size() - plain.count(QLatin1Char('-')) - 1; };
+    if (digits(plainA) + digits(plainB) > 38)
+        return QString();
+    return scaledText(micro(plainA) * micro(plainB), 12, qBound(0, places, 6));
+}
+
 void Sum::add(const QString &text) { addMilli(milli(text)); }
 
 void Sum::addMilli(qint64 value) { m_micro += __int128(value) * 1000; }
@@ -327,30 +377,7 @@ Sum operator-(const Sum &a, const Sum &b)
     return r;
 }
 
-QString Sum::text(int decimals) const
-{
-    decimals = qBound(0, decimals, 6);
-    __int128 unit = 1;
-    for (int i = decimals; i < 6; ++i)
-        unit *= 10;
-    const bool negative = m_micro < 0;
-    __int128 a = negative ? -m_micro : m_micro;
-    a = (a + unit / 2) / unit; // half away from zero
-    __int128 scale = 1;
-    for (int i = 0; i < decimals; ++i)
-        scale *= 10;
-    // Whole part as decimal digits (__int128 has no stream or QString support).
-    __int128 whole = a / scale;
-    QString digits;
-    do {
-        digits.prepend(QLatin1Char(char('0' + int(whole % 10))));
-        whole /= 10;
-    } while (whole > 0);
-    QString result = (negative && a != 0) ? QStringLiteral("-") + digits : digits;
-    if (decimals > 0)
-        result += QLatin1Char('.') + QStringLiteral("%1").arg(qint64(a % scale), decimals, 10, QLatin1Char('0'));
-    return result;
-}
+QString Sum::text(int decimals) const { return scaledText(m_micro, 6, decimals); }
 
 QString Sum::groupedText(int decimals) const
 {

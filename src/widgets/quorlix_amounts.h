@@ -30,6 +30,12 @@ QString roundedText(const QString &typed, int places);
 // text, not on the binary value (0.285 is 0.28499... as a double).
 QString roundedNumber(double value, int places = 2);
 
+// A quantity times a price, each typed in the plain C form roundText() reads
+// (up to six decimals), rounded half away from zero to `places` (0..6) on the
+// exact product: "100" × "1.2349" is "123.49" to two places. Empty when
+// either is unreadable or the product is past the exact range.
+QString productText(const QString &a, const QString &b, int places = 2);
+
 // A figure worked out in floating point, sent to the ban as the listings send
 // it, written as the server's format(x, decimals) would write it ("-1,250.50");
 // empty when it lies past the exact range.

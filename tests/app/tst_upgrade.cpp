@@ -148,7 +148,7 @@ void TestUpgrade::makePreviousRelease()
     QString error;
     QVERIFY2(QuorlixTest::execAll(QuorlixDb::company(), statements, &error), qPrintable(error));
     QVERIFY(exec(QStringLiteral("INSERT IGNORE INTO gest_detalii (username) VALUES (?)"), {g_userName}));
-    QCOMPARE(QuorlixDb::missingCompanyColumns(QuorlixDb::company(), m_company).size(), 9);
+    QCOMPARE(QuorlixDb::missingCompanyColumns(QuorlixDb::company(), m_company).size(), 10);
     QCOMPARE(QuorlixDb::missingCatalogueColumns(QuorlixDb::company()),
              QStringList{QStringLiteral("companies.update_session")});
 }
@@ -375,7 +375,7 @@ void TestUpgrade::oldCatalogueFailingLeavesCompanies()
     QVERIFY(boxes.has(QStringLiteral("Update"), QStringLiteral("quorlix: neschimbata")));
     QVERIFY(boxes.has(QStringLiteral("Update"), m_company + QStringLiteral(": neschimbata (catalogul quorlix")));
     QCOMPARE(tablesState(), before);
-    QCOMPARE(QuorlixDb::missingCompanyColumns(QuorlixDb::company(), m_company).size(), 9);
+    QCOMPARE(QuorlixDb::missingCompanyColumns(QuorlixDb::company(), m_company).size(), 10);
 }
 
 // The server goes down and comes back (a crash, a reboot): the next

@@ -81,6 +81,7 @@ private Q_SLOTS:
     void retailPrices();
     void retailZeroPriceAndTypedGroup();
     void retailInsertAndEdit();
+    void retailPriceOfFourDecimals();
     void barcodeFromArticleKey();
     void withoutBarcodesTheNamedArticleDialog();
     void validation_data();
@@ -670,6 +671,71 @@ void TestIntrariEditor::retailInsertAndEdit()
                  .toString(),
              QStringLiteral("1/4.000/7.60/3"));
     QCOMPARE(QSettings().value(QStringLiteral("intrariamanunte/magazia")).toString(), QStringLiteral("Depozit"));
+}
+
+void TestIntrariEditor::retailPriceOfFourDecimals()
+{
+    QSettings().setValue(QStringLiteral("intrariamanunte/magazia"), QStringLiteral("Magazin"));
+    QSettings().setValue(QStringLiteral("intrariamanunte/grupa"), QStringLiteral("Marfuri"));
+    auto e = editor();
+    QuorlixUiRecorder ui;
+    QString vat;
+    ui.answerDialog([&](QDialog *d) {
+        auto *dialog = static_cast<QIntrariAmanunteDialog *>(d);
+        dialog->setCodBara(QStringLiteral("5940000000031"));
+        dialog->refreshArticol();
+        auto *quantity = dialog->findChild<QLineEdit *>(QStringLiteral("cantitate"));
+        auto *price = dialog->findChild<QLineEdit *>(QStringLiteral("pretintrare"));
+        quantity->clear();
+        QTest::keyClicks(quantity, QStringLiteral("100"));
+        price->clear();
+        QTest::keyClicks(price, QStringLiteral("1,2349"));
+        vat = dialog->valoareTVA();
+        return fillAndOk(d, {{"adaos", "20"}, {"pretvanzare", "1.48"}, {"pretvanzare1", "1.76"}});
+    });
+    QuorlixMessageRecorder boxes;
+    QVERIFY(QMetaObject::invokeMethod(e.get(), "insert2IntrariSelect"));
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    // The column keeps two decimals, the line the value of the four typed:
+    // 100 x 1.2349 at 19 %.
+    QCOMPARE(vat, QStringLiteral("23.46"));
+    QCOMPARE(scalar(QStringLiteral("SELECT concat_ws('/', cantitate, pret_intrare, valoare_intrare, valoare_tva) "
+                                   "FROM gest_intrari WHERE username=?"),
+                    {m_user})
+                 .toString(),
+             QStringLiteral("100.000/1.23/123.49/23.46"));
+    QCOMPARE(e->totalsModel()->index(0, 1).data().toString(), QStringLiteral("123.49"));
+    QCOMPARE(e->totalsModel()->index(0, 3).data().toString(), QStringLiteral("146.95"));
+
+    // Editing shows the price as typed; a new quantity gets its own value
+    // (3 x 1.2349 = 3.7047, where 3 x 1.23 would be 3.69).
+    e->linesView()->selectRow(0);
+    QString shown;
+    ui.answerDialog([&](QDialog *d) {
+        shown = static_cast<QIntrariAmanunteDialog *>(d)->pretIntrare();
+        return fillAndOk(d, {{"cantitate", "3"}, {"valoaretva", "0.70"}});
+    });
+    QVERIFY(QMetaObject::invokeMethod(e.get(), "editIntrari"));
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QCOMPARE(shown, QStringLiteral("1.2349"));
+    QCOMPARE(scalar(QStringLiteral("SELECT concat_ws('/', cantitate, pret_intrare, valoare_intrare) FROM gest_intrari "
+                                   "WHERE username=?"),
+                    {m_user})
+                 .toString(),
+             QStringLiteral("3.000/1.23/3.70"));
+    QCOMPARE(e->totalsModel()->index(0, 1).data().toString(), QStringLiteral("3.70"));
+
+    // A price of two decimals comes back as stored.
+    ui.answerDialog([&](QDialog *d) { return fillAndOk(d, {{"pretintrare", "1.25"}}); });
+    QVERIFY(QMetaObject::invokeMethod(e.get(), "editIntrari"));
+    ui.answerDialog([&](QDialog *d) {
+        shown = static_cast<QIntrariAmanunteDialog *>(d)->pretIntrare();
+        return int(QDialog::Rejected);
+    });
+    QVERIFY(QMetaObject::invokeMethod(e.get(), "editIntrari"));
+    QCOMPARE(shown, QStringLiteral("1.25"));
+    QCOMPARE(scalar(QStringLiteral("SELECT valoare_intrare FROM gest_intrari WHERE username=?"), {m_user}).toString(),
+             QStringLiteral("3.75"));
 }
 
 void TestIntrariEditor::barcodeFromArticleKey()

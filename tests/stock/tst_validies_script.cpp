@@ -808,6 +808,30 @@ void TestValidiesScript::stockValueEqualsLedgerAtEveryStep()
                            "1.001", "25.00", "", "21", 0}})
                     != 0;
          }},
+        {"retail receipt of prices typed with four decimals",
+         [&] {
+             // 100 x 1.2349: the lines keep 1.23 and the value 123.49, which
+             // the batches carry through their issues.
+             for (const int store : {int(StoreMagazin), int(StoreMateriale)}) {
+                 const bool fifo = store == StoreMagazin;
+                 if (!StockReceipts::run(
+                         QStringLiteral("INSERT INTO gest_intrari (username, id_store, id_group, id_articol, id_codbara, "
+                                        "cantitate, pret_intrare, valoare_intrare, procent_tva, valoare_tva, pret_vanzare, "
+                                        "pret_vanzare_cu_tva, tip_intrare, tip_pret_vanzare) "
+                                        "VALUES (?, ?, ?, ?, ?, 100, 1.23, 123.49, 21, 25.93, 1.50, 1.82, 3, 1)"),
+                         {kUser, store, fifo ? GroupMagazin : GroupMarfuri, fifo ? ArticleCafea : ArticleCiment,
+                          fifo ? BarcodeCafea : 0},
+                         &error))
+                     return false;
+             }
+             return receive(QDate(2026, 3, 20), {}, &error) != 0;
+         }},
+        {"IS issue of a third of the retail batch",
+         [&] {
+             return sell({{StoreMateriale, GroupMarfuri, ArticleCiment, m_stocCiment, isBatch(m_stocCiment, "1.23"), 0,
+                           "33.333", "1.50", "", "21", 0}})
+                    != 0;
+         }},
         {"receipt, then its cancel",
          [&] {
              const int doc = receive(QDate(2026, 3, 20),

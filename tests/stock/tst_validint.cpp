@@ -55,8 +55,8 @@ private Q_SLOTS:
 private:
     bool sql(const QString &text, const QVariantList &values = {});
     QString value(const QString &text, const QVariantList &values = {});
-    // "store group article barcode quantity price vat% vat [kind sale saleWithVat markup]"; barcode "B" is
-    // the seeded test barcode.
+    // "store group article barcode quantity price vat% vat [kind sale saleWithVat markup [value]]"; barcode
+    // "B" is the seeded test barcode, value the line's kept value (a retail price typed with four decimals).
     bool addLine(const QString &spec, const QString &user = QString());
     // Runs the section with the "INTRARE" dialog answered (partner empty: cancelled).
     bool validate(const QString &section, const QString &partner, bool *cancelled = nullptr);
@@ -130,18 +130,18 @@ void TestValidint::init()
 bool TestValidint::addLine(const QString &spec, const QString &user)
 {
     const QStringList f = spec.split(QLatin1Char(' '));
-    if (f.size() != 8 && f.size() != 12)
+    if (f.size() != 8 && f.size() != 12 && f.size() != 13)
         return false;
     const QString barcode = f.at(3) == QLatin1String("B") ? QString::number(m_barcode) : f.at(3);
-    const bool retail = f.size() == 12;
+    const bool retail = f.size() >= 12;
     return sql(QStringLiteral("INSERT INTO gest_intrari (id_store, id_group, id_articol, id_codbara, cantitate, "
                               "pret_intrare, procent_tva, valoare_tva, username, tip_intrare, pret_vanzare, "
-                              "pret_vanzare_cu_tva, adaos, tip_pret_vanzare) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                              "?, ?)"),
+                              "pret_vanzare_cu_tva, adaos, tip_pret_vanzare, valoare_intrare) VALUES (?, ?, ?, ?, ?, ?, "
+                              "?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                {f.at(0), f.at(1), f.at(2), barcode, f.at(4), f.at(5), f.at(6), f.at(7),
                 user.isEmpty() ? m_user : user, retail ? f.at(8) : QStringLiteral("0"),
                 retail ? f.at(9) : QStringLiteral("0"), retail ? f.at(10) : QStringLiteral("0"),
-                retail ? f.at(11) : QStringLiteral("0"), retail ? 1 : 0});
+                retail ? f.at(11) : QStringLiteral("0"), retail ? 1 : 0, f.size() == 13 ? QVariant(f.at(12)) : QVariant()});
 }
 
 bool TestValidint::validate(const QString &section, const QString &partner, bool *cancelled)
@@ -180,9 +180,11 @@ QString TestValidint::positionsOffBatches()
 {
     return value(QStringLiteral(
         "SELECT GROUP_CONCAT(s.id_stoc) FROM gest_stoc s, gest_magazii m, "
-        "(SELECT s2.id_stoc, IFNULL(SUM(b.cantitate), 0) q, IFNULL(ROUND(SUM(b.cantitate * b.pret_intrare), 2), 0) v "
+        "(SELECT s2.id_stoc, IFNULL(SUM(b.cantitate), 0) q, "
+        " IFNULL(SUM(ROUND(b.cantitate * b.pret_intrare, 2) + b.ajustare), 0) v "
         " FROM gest_stoc s2 LEFT JOIN gest_stoc_lfifo b ON b.id_stoc=s2.id_stoc GROUP BY s2.id_stoc) f, "
-        "(SELECT s3.id_stoc, IFNULL(SUM(b.cantitate), 0) q, IFNULL(ROUND(SUM(b.cantitate * b.pret_intrare), 2), 0) v "
+        "(SELECT s3.id_stoc, IFNULL(SUM(b.cantitate), 0) q, "
+        " IFNULL(SUM(ROUND(b.cantitate * b.pret_intrare, 2) + b.ajustare), 0) v "
         " FROM gest_stoc s3 LEFT JOIN gest_stoc_pret b ON b.id_stoc=s3.id_stoc GROUP BY s3.id_stoc) p "
         "WHERE m.id_store=s.id_store AND f.id_stoc=s.id_stoc AND p.id_stoc=s.id_stoc "
         "AND (s.cantitate<>IF(m.type_store='IS', p.q, f.q) OR s.valoare_intrare<>IF(m.type_store='IS', p.v, f.v) "
@@ -210,6 +212,12 @@ void TestValidint::postsReceipts_data()
         << "D 3021 20.00; D 371.01 13.35; D 371.11 20.00; D 4426.01 1.90; D 4426.02 4.90; D 4426.04 2.20; "
            "D 604 50.00; C 401.01 112.35"
         << "112.35";
+    // 100 x 1.2349 typed: the column keeps 1.23, the line its value 123.49,
+    // which the supplier invoices with 21 % VAT: 149.42. FIFO and "IS" alike.
+    QTest::newRow("retail price typed with four decimals")
+        << QStringList{"2 12 5 B 100 1.23 21 25.93 3 1.50 1.82 21.47 123.49",
+                       "4 13 3 0 100 1.23 21 25.93 3 1.50 1.82 21.47 123.49", "1 10 1 0 3 1.23 21 0.78 3 1.50 1.82 21.95 3.70"}
+        << "D 3021 123.49; D 371.01 3.70; D 371.11 123.49; D 4426.02 52.64; C 401.01 303.32" << "303.32";
 }
 
 void TestValidint::postsReceipts()
@@ -224,6 +232,10 @@ void TestValidint::postsReceipts()
     const QString lineText = value(QStringLiteral("SELECT GROUP_CONCAT(") + kLineColumns
                                    + QStringLiteral(" ORDER BY id_input SEPARATOR '; ') FROM gest_intrari WHERE username=?"),
                                    {m_user});
+    const QString lineValues =
+        value(QStringLiteral("SELECT GROUP_CONCAT(IFNULL(valoare_intrare, ROUND(cantitate * pret_intrare, 2)) ORDER BY "
+                             "id_input SEPARATOR '; ') FROM gest_intrari WHERE username=?"),
+              {m_user});
     const int before = value(QStringLiteral("SELECT IFNULL(MAX(id_arhiva_doc), 0) FROM gest_arhiva_doc")).toInt();
 
     QuorlixMessageRecorder boxes;
@@ -269,6 +281,21 @@ void TestValidint::postsReceipts()
                                   "AND m.type_store='FIFO' AND r.id_arhiva_doc=?"),
                    {doc}));
     QCOMPARE(positionsOffBatches(), QString());
+    // Each row keeps its line's value, and its batches are worth it.
+    QCOMPARE(value(QStringLiteral("SELECT GROUP_CONCAT(valoare_intrare ORDER BY id_arhiva_row SEPARATOR '; ') "
+                                  "FROM gest_arhiva_row WHERE id_arhiva_doc=?"),
+                   {doc}),
+             lineValues);
+    QCOMPARE(value(QStringLiteral(
+                 "SELECT COUNT(*) FROM (SELECT r.id_stoc, r.id_stoc_pret, m.type_store, SUM(r.valoare_intrare) v "
+                 "FROM gest_arhiva_row r JOIN gest_magazii m ON m.id_store=r.id_store WHERE r.id_arhiva_doc=? "
+                 "AND m.type_store<>'NS' GROUP BY r.id_stoc, r.id_stoc_pret, m.type_store) x "
+                 "WHERE x.v<>IF(x.type_store='IS', (SELECT SUM(ROUND(b.cantitate * b.pret_intrare, 2) + b.ajustare) "
+                 "FROM gest_stoc_pret b WHERE b.id_stoc_pret=x.id_stoc_pret), "
+                 "(SELECT SUM(ROUND(b.cantitate * b.pret_intrare, 2) + b.ajustare) FROM gest_stoc_lfifo b "
+                 "WHERE b.id_arhiva_doc=? AND b.id_stoc=x.id_stoc))"),
+                   {doc, doc}),
+             QStringLiteral("0"));
 
     // The supplier invoice and the balanced entries of centraliser "Receptii marfa".
     QCOMPARE(value(QStringLiteral("SELECT CONCAT_WS('|', COUNT(*), MAX(total), MAX(payment), MAX(to_pay), "

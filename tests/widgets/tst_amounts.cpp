@@ -75,6 +75,34 @@ private slots:
         QCOMPARE(QuorlixAmounts::roundedText(typed, places), ok ? rounded : typed.trimmed());
     }
 
+    // A quantity times a price typed with four decimals, rounded once on the
+    // exact product (floating point gives 2.675 x 1 as 2.67).
+    void productText_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<QString>("product");
+        QTest::newRow("price of four decimals") << "100" << "1.2349" << 2 << "123.49";
+        QTest::newRow("half a ban up") << "1" << "2.675" << 2 << "2.68";
+        QTest::newRow("three decimals of quantity") << "3.335" << "1.2349" << 2 << "4.12";
+        QTest::newRow("negative, half away from zero") << "-1" << "0.005" << 2 << "-0.01";
+        QTest::newRow("to zero") << "-0.001" << "0.0049" << 2 << "0.00";
+        QTest::newRow("whole column range") << "999999999999.999" << "9999999999999.9999" << 2
+                                            << "9999999999999989900000000.00";
+        QTest::newRow("unreadable") << "1,5" << "2" << 2 << "";
+        QTest::newRow("empty") << "" << "2" << 2 << "";
+        QTest::newRow("past the exact range") << "1e30" << "1e30" << 2 << "";
+    }
+    void productText()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(int, places);
+        QFETCH(QString, product);
+        QCOMPARE(QuorlixAmounts::productText(a, b, places), product);
+    }
+
     // What a Romanian user types: the decimal comma is read, grouping is
     // taken when the other sign marks the decimals, a comma that reads two
     // ways is refused, and nothing is rounded or clamped into the column.
