@@ -54,12 +54,14 @@ namespace {
 
 bool isRoot() { return QuorlixStockRules::isRoot(g_userName); }
 
-// The day's documents of one type with their values, as the search lists
-// them; a cancelled document moved nothing and shows no value.
+// The day's documents of one type with their values (a receipt row at the
+// value it recorded, older rows at quantity times price); a cancelled
+// document moved nothing and shows no value.
 const char *const kDocumentsList =
     "SELECT name_document, doc_number, doc_aux_number, date_operation, date_expiration, name_partener, "
     "d.id_arhiva_doc, anulat, "
-    "IF(type_document='INT' AND anulat<>'A', format(IFNULL(SUM(r.cantitate*r.pret_intrare+r.valoare_tva),0),2), ''), "
+    "IF(type_document='INT' AND anulat<>'A', "
+    "format(IFNULL(SUM(IFNULL(r.valoare_intrare, r.cantitate*r.pret_intrare)+r.valoare_tva),0),2), ''), "
     "IF(type_document='IES' AND anulat<>'A', format(IFNULL(SUM(r.cantitate*r.pret_vanzare+r.valoare_tva),0),2), ''), "
     "IF(type_document='INC' AND anulat<>'A', format(IFNULL(SUM(r.valoare_document_incasare_plata),0),2), ''), "
     "IF(type_document='PLA' AND anulat<>'A', format(IFNULL(SUM(r.valoare_document_incasare_plata),0),2), '') "

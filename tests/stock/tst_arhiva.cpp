@@ -244,8 +244,8 @@ void TestArhiva::kindAndTypeChain()
     QCOMPARE(w->documentTypeId(), QStringLiteral("1"));
     QCOMPARE(shown(w->documentsModel(), {1, 6}), QStringLiteral("NIR-1|%1;NIR-2|%2").arg(m_receipt1).arg(m_receipt2));
     // The day's list carries each receipt's value; its totals line is their sum.
-    const QString receiptValue = QStringLiteral("SELECT FORMAT(SUM(cantitate*pret_intrare+valoare_tva),2) FROM "
-                                                "gest_arhiva_row WHERE id_arhiva_doc IN (?, ?)");
+    const QString receiptValue = QStringLiteral("SELECT FORMAT(SUM(IFNULL(valoare_intrare, cantitate*pret_intrare)"
+                                                "+valoare_tva),2) FROM gest_arhiva_row WHERE id_arhiva_doc IN (?, ?)");
     const QString first = scalar(receiptValue, {m_receipt1, m_receipt1}).toString();
     const QString day = scalar(receiptValue, {m_receipt1, m_receipt2}).toString();
     QVERIFY(first != day && day != QLatin1String("0.00"));
