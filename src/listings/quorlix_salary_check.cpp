@@ -145,7 +145,8 @@ bool computedMonth(const QVariant &idSalar, bool dateShown, const QString &newDa
                                               "DATE_FORMAT(u.data_curenta - INTERVAL 1 MONTH, '%Y-%m-01') FROM "
                                               "(SELECT IF(?, CAST(NULLIF(TRIM(?), '') AS DATE), s.data_validare) AS d, "
                                               "s.de_recalculat, s.rest_de_plata FROM salar_salarii s "
-                                              "WHERE s.id_salar=?) x LEFT JOIN quorlix.quorlix_users u ON u.username=?"),
+                                              "WHERE s.id_salar=?) x "
+                                              "LEFT JOIN quorlix.quorlix_users u ON u.username=?"),
                          {dateShown ? 1 : 0, newDate, idSalar, g_userName})) {
         if (error)
             *error = q.lastError();
