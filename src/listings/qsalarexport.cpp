@@ -302,7 +302,7 @@ QString QSalarExport::exportFile(const QString &condition, int idFiles)
         g_statusBar->clearMessage();
     processEvents();
     // A record changed since its computation would be paid at the old figure.
-    QStringList changed;
+    QuorlixSalaryCheck::Changed changed;
     QSqlError changedError;
     if (!QuorlixSalaryCheck::changedRecords(condition, &changed, &changedError) && changedError.isValid()) {
         QuorlixDb::reportError(changedError, nullptr, tr("Eroare"));

@@ -17,6 +17,7 @@
 #include "qsalarsearchdialog.h"
 #include "qstandardlineedits.h"
 #include "quorlix_accounting_editor.h"
+#include "quorlix_cnp.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_id_list.h"
@@ -29,6 +30,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -484,7 +486,7 @@ void QSalarEditor::deleteSalar()
 
 bool QSalarEditor::changedSinceComputed(const QString &ids, bool ask)
 {
-    QStringList changed;
+    QuorlixSalaryCheck::Changed changed;
     QSqlError error;
     if (!QuorlixSalaryCheck::changedRecords(ids, &changed, &error)) {
         QuorlixDb::reportError(error, this, tr("Eroare"));
@@ -523,13 +525,36 @@ void QSalarEditor::prelucrariSalar()
 {
     const int row = m_view->currentIndex().isValid() ? m_view->currentIndex().row() : 0;
     const QString statement = m_statement;
+    bool committed = false;
     {
         QPrelucrariSalarii engine;
         engine.runProcessing(0, QString(), QString());
+        committed = engine.committed();
     }
     setStatement(statement);
     refresh(row);
     refreshTotal();
+    if (committed)
+        tellDoubledDependants();
+}
+
+void QSalarEditor::tellDoubledDependants()
+{
+    // Stored twice by an older release: the calculation counts the person
+    // once, and the user hears which rows to tidy.
+    QStringList doubled;
+    QSqlError error;
+    if (!QuorlixSalaryCheck::doubledDependants(&doubled, &error)) {
+        QuorlixDb::reportError(error, this, tr("Eroare"));
+        return;
+    }
+    if (!doubled.isEmpty())
+        QuorlixMessage::information(this, tr("Persoane intretinute"),
+                                    tr("Aceste persoane intretinute sunt scrise de mai multe ori cu acelasi CNP (de o "
+                                       "versiune mai veche a programului); calculul salariilor le-a numarat o singura "
+                                       "data:\n%1\n\nStergeti randurile in plus din fisa salariatului, pagina "
+                                       "\"Persoane intretinute\".")
+                                        .arg(doubled.join(QLatin1Char('\n'))));
 }
 
 void QSalarEditor::exportSalar()
@@ -636,32 +661,6 @@ void QSalarEditor::exportSalar()
             Q_EMIT showDbf(file);
 }
 
-void QSalarEditor::tellSharedCnps()
-{
-    // The import matches by CNP: a code several employees hold names no one,
-    // so its lines were left out (see "20.01"); the user hears which.
-    QSqlQuery q(QuorlixDb::company());
-    if (!QuorlixDb::exec(q, QStringLiteral("SELECT p.cod_numeric_personal, GROUP_CONCAT(CONCAT(p.nume_personal, ' ', "
-                                           "p.prenume_personal, ' (marca ', p.id_personal, ')') ORDER BY p.id_personal "
-                                           "SEPARATOR ', ') FROM salar_personal p WHERE p.cod_numeric_personal<>'' "
-                                           "AND p.cod_numeric_personal IN (SELECT CONVERT(TRIM(cnp) USING utf8mb4) COLLATE utf8mb4_unicode_ci FROM d_salarii "
-                                           "UNION SELECT CONVERT(TRIM(cnp) USING utf8mb4) COLLATE utf8mb4_unicode_ci FROM d_personal) "
-                                           "GROUP BY p.cod_numeric_personal "
-                                           "HAVING COUNT(*)>1 ORDER BY p.cod_numeric_personal"))) {
-        QuorlixDb::reportError(q.lastError(), this, tr("Eroare"));
-        return;
-    }
-    QStringList shared;
-    while (q.next())
-        shared << tr("CNP %1: %2").arg(q.value(0).toString(), q.value(1).toString());
-    if (!shared.isEmpty())
-        QuorlixMessage::warning(this, tr("Import din alte aplicatii"),
-                                tr("Aceste CNP-uri le au mai multi salariati, deci nu se stie cui apartin liniile "
-                                   "din fisiere; ele nu au fost importate:\n%1\n\nCorectati CNP-urile in fisa "
-                                   "salariatilor si importati din nou.")
-                                    .arg(shared.join(QLatin1Char('\n'))));
-}
-
 void QSalarEditor::validateSalar()
 {
 }
@@ -701,6 +700,7 @@ void QSalarEditor::importSalar()
         const QString salarii = settings.value(QStringLiteral("salarimport/dbfsalarii"), QStringLiteral("SALARII.DBF"))
                                     .toString();
         bool loaded = false;
+        QString personalPath, salariiPath, personalTable, salariiTable;
         DbfTableLock personalHold, salariiHold; // until the processing has read the tables
         if (!QuorlixAccounting::isBareFileName(personal) || !QuorlixAccounting::isBareFileName(salarii)) {
             QuorlixMessage::critical(this, tr("Error"),
@@ -709,15 +709,21 @@ void QSalarEditor::importSalar()
         } else {
             // The processing reads both tables: after a failed load it would
             // work on the tables of an earlier import.
-            loaded = QDbfEditor::loadTables(QuorlixAccounting::findFileInFolder(folder->text(), personal), this,
-                                            nullptr, &personalHold)
-                     && QDbfEditor::loadTables(QuorlixAccounting::findFileInFolder(folder->text(), salarii), this,
-                                               nullptr, &salariiHold);
+            personalPath = QuorlixAccounting::findFileInFolder(folder->text(), personal);
+            salariiPath = QuorlixAccounting::findFileInFolder(folder->text(), salarii);
+            loaded = QDbfEditor::loadTables(personalPath, this, &personalTable, &personalHold)
+                     && QDbfEditor::loadTables(salariiPath, this, &salariiTable, &salariiHold);
         }
-        if (loaded) {
+        // Every CNP keeps the forms' rule, checked before anything is written.
+        const QString refused =
+            loaded ? QuorlixCnp::importRefusal({QFileInfo(personalPath).fileName(), personalTable},
+                                               {QFileInfo(salariiPath).fileName(), salariiTable})
+                   : QString();
+        if (!refused.isEmpty())
+            QuorlixMessage::critical(this, tr("Eroare"), refused);
+        if (loaded && refused.isEmpty()) {
             QPrelucrariSalarii engine;
             engine.runProcessing(1, QStringLiteral("20.01"), QString());
-            tellSharedCnps();
         }
         setStatement(statement);
         refresh(0);

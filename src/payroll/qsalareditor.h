@@ -80,8 +80,9 @@ private:
     // Whether a selected record changed since its computation stops the
     // command: refused, or asked (`ask`) naming the employees.
     bool changedSinceComputed(const QString &ids, bool ask);
-    // After an import: the CNPs of the files that several employees hold.
-    void tellSharedCnps();
+    // After a calculation: the employees whose dependants an older release
+    // stored twice.
+    void tellDoubledDependants();
     void refreshTotal();
     void emitEmpty();
     int rowOf(const QString &id) const;

@@ -189,17 +189,37 @@ void QSalarTab::buildTab()
                        QRecordBaseTab::standardField);
 }
 
+bool QSalarTab::checkPage()
+{
+    auto *dialog = qobject_cast<QSalarTabDialog *>(window());
+    return !dialog || dialog->confirmComputedMonth(this);
+}
+
 bool QSalarTab::saveTab()
 {
-    // A new gross or advance is paid only after the salary is computed again.
+    const auto *dialog = qobject_cast<const QSalarTabDialog *>(window());
+    const bool keep = dialog && dialog->keepsComputedFigures();
+    // A new gross or advance is paid only after the salary is computed again;
+    // a month the calculation no longer takes keeps its figures unmarked.
     const QStringList changed = changedColumns();
     QList<QPair<QString, QVariant>> also;
     for (const QString &input : QuorlixSalaryCheck::inputColumns())
         if (changed.contains(input, Qt::CaseInsensitive)) {
-            also = {{QuorlixSalaryCheck::flagColumn(), 1}};
+            also = {{QuorlixSalaryCheck::flagColumn(), keep ? 0 : 1}};
             break;
         }
-    return saveCataloguePage(also);
+    if (!saveCataloguePage(also))
+        return false;
+    if (!keep || !dialog->isFirstRecordPage(this))
+        return true;
+    // A mark an earlier release left on such a month goes with the user's answer.
+    QSqlQuery q(QuorlixDb::company());
+    const QString sql = QStringLiteral("UPDATE salar_salarii SET ") + QuorlixSalaryCheck::flagColumn()
+                        + QStringLiteral("=0 WHERE id_salar=?");
+    if (QuorlixDb::exec(q, sql, {recordId()}))
+        return true;
+    reportFailure(q, sql);
+    return false;
 }
 
 namespace {
@@ -261,6 +281,51 @@ QSalarTabDialog::QSalarTabDialog(const QString &idSalar, QWidget *parent)
                            + QStringLiteral("</font><font color='black'> - <font color='black'>")
                            + function.toHtmlEscaped() + QStringLiteral("</font></h2>")
                            + (cnp.isEmpty() ? QString() : tr("CNP %1").arg(cnp.toHtmlEscaped())));
+}
+
+bool QSalarTabDialog::isFirstRecordPage(const QSalarTab *page) const
+{
+    for (QSettingsBaseTab *p : pages())
+        if (auto *record = qobject_cast<QSalarTab *>(p))
+            return record == page;
+    return false;
+}
+
+bool QSalarTabDialog::confirmComputedMonth(const QSalarTab *page)
+{
+    if (!isFirstRecordPage(page))
+        return true;
+    m_keepFigures = false;
+    bool inputChanged = false;
+    bool dateShown = false;
+    QString date;
+    for (QSettingsBaseTab *p : pages()) {
+        const auto *record = qobject_cast<QRecordBaseTab *>(p);
+        if (!record)
+            continue;
+        const QStringList changed = record->changedColumns();
+        for (const QString &input : QuorlixSalaryCheck::inputColumns())
+            inputChanged = inputChanged || changed.contains(input, Qt::CaseInsensitive);
+        // The date the record will carry decides whether the calculation takes it.
+        if (const QQuorlixLineEdit *edit = record->editFor(QStringLiteral("data_validare"))) {
+            dateShown = true;
+            date = edit->text();
+        }
+    }
+    QuorlixSalaryCheck::ComputedMonth record;
+    QSqlError error;
+    if (!QuorlixSalaryCheck::computedMonth(m_idSalar, dateShown, date, &record, &error)) {
+        QuorlixDb::reportError(error, this, tr("Eroare"));
+        return false;
+    }
+    if (!record.outside || !(inputChanged || record.marked))
+        return true;
+    if (QuorlixMessage::question(this, tr("Luna calculata"), QuorlixSalaryCheck::computedMonthQuestion(record),
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        != QMessageBox::Yes)
+        return false;
+    m_keepFigures = true;
+    return true;
 }
 
 void QSalarTabDialog::changePicture()

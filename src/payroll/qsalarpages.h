@@ -52,6 +52,7 @@ public:
     QSalarTab(const QString &recordId, const QString &dialogId, QWidget *parent = nullptr);
 
     void buildTab() override;
+    bool checkPage() override;
     bool saveTab() override;
     void setLineEditsText() override {}
 };
@@ -64,6 +65,15 @@ public:
 
     QString idSalar() const { return m_idSalar; }
 
+    // At OK, asked by the first catalogue page: a record of a computed month
+    // that the calculation no longer takes, its gross or advance changed (or
+    // marked by an earlier release), is saved only when the user keeps that
+    // month's figures; it is then left unmarked. False keeps the dialog open.
+    bool confirmComputedMonth(const QSalarTab *page);
+    // Whether this OK keeps the computed figures of such a month.
+    bool keepsComputedFigures() const { return m_keepFigures; }
+    bool isFirstRecordPage(const QSalarTab *page) const;
+
 public Q_SLOTS:
     // Replaces the employee's photo from a picture file (written at once).
     void changePicture();
@@ -71,6 +81,7 @@ public Q_SLOTS:
 private:
     QString m_idSalar;
     QVariant m_idPersonal;
+    bool m_keepFigures = false;
 };
 
 // One table of the calculation settings: the list and its edit, add and

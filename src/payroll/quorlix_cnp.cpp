@@ -3,6 +3,8 @@
 #include "quorlix_db.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QList>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -26,6 +28,33 @@ QString holder(const QString &sql, const QVariantList &values, bool *ok, QString
                         .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString())
                   : QCoreApplication::translate("QuorlixCnp", "%1 %2")
                         .arg(q.value(0).toString(), q.value(1).toString());
+}
+
+// A record of an import file that carries a code.
+struct FileRecord {
+    QString number;
+    QString cnp;
+    QString name;
+};
+
+// The records of the loaded table with a code, in file order; false when the
+// table cannot be read so.
+bool readRecords(const QString &table, bool named, QList<FileRecord> *out)
+{
+    const QString t = QuorlixDb::quoteIdentifier(table);
+    const QString key = QuorlixDb::quoteIdentifier(QStringLiteral("id_") + table);
+    if (t.isEmpty() || key.isEmpty())
+        return false;
+    const QString name = named ? QStringLiteral("TRIM(CONCAT(IFNULL(NUME, ''), ' ', IFNULL(PRENUME, '')))")
+                               : QStringLiteral("''");
+    QSqlQuery q(QuorlixDb::company());
+    if (!QuorlixDb::exec(q, QStringLiteral("SELECT %1, TRIM(CNP), %2 FROM %3 WHERE TRIM(IFNULL(CNP, ''))<>'' "
+                                           "ORDER BY %1")
+                                .arg(key, name, t)))
+        return false;
+    while (q.next())
+        out->append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
+    return true;
 }
 
 } // namespace
@@ -116,6 +145,87 @@ QString dependantRefusal(const QVariant &idPersonal, const QString &cnp, const Q
                   "de doua ori.")
             .arg(cnp, other);
     return QString();
+}
+
+QString importRefusal(const ImportFile &personal, const ImportFile &salarii)
+{
+    QList<FileRecord> employees;
+    QList<FileRecord> salaries;
+    if (!readRecords(personal.table, true, &employees) || !readRecords(salarii.table, false, &salaries))
+        return QString();
+    // The stored employees by code: the import links a record to the one holding it.
+    QHash<QString, QStringList> stored;
+    QSqlQuery q(QuorlixDb::company());
+    if (!QuorlixDb::exec(q, QStringLiteral("SELECT TRIM(cod_numeric_personal), nume_personal, prenume_personal, "
+                                           "id_personal FROM salar_personal WHERE TRIM(cod_numeric_personal)<>'' "
+                                           "ORDER BY id_personal")))
+        return q.lastError().text();
+    while (q.next())
+        stored[q.value(0).toString()] << tr("%1 %2 (marca %3)").arg(q.value(1).toString(), q.value(2).toString(),
+                                                                    q.value(3).toString());
+
+    const auto where = [](const QString &file, const FileRecord &r) {
+        return r.name.isEmpty() ? tr("Fisierul %1, inregistrarea %2").arg(file, r.number)
+                                : tr("Fisierul %1, inregistrarea %2 (%3)").arg(file, r.number, r.name);
+    };
+    QStringList lines;
+    // Whether the record's code is well formed; names the record when not, or
+    // when several stored employees hold it.
+    const auto checked = [&](const QString &file, const FileRecord &r) {
+        const QString wrong = formatRefusal(r.cnp);
+        if (!wrong.isEmpty()) {
+            lines << where(file, r) + QStringLiteral(": ") + wrong;
+            return false;
+        }
+        const QStringList holders = stored.value(r.cnp);
+        if (holders.size() > 1)
+            lines << where(file, r)
+                         + tr(": CNP-ul %1 il au mai multi salariati (%2), deci nu se stie al cui este.")
+                               .arg(r.cnp, holders.join(QStringLiteral(", ")));
+        return true;
+    };
+
+    QHash<QString, QList<int>> byCode;
+    for (int i = 0; i < employees.size(); ++i)
+        if (isValid(employees.at(i).cnp))
+            byCode[employees.at(i).cnp] << i;
+    for (int i = 0; i < employees.size(); ++i) {
+        const FileRecord &r = employees.at(i);
+        if (!checked(personal.file, r))
+            continue;
+        const QList<int> same = byCode.value(r.cnp);
+        if (same.size() < 2 || same.first() != i)
+            continue;
+        QStringList numbers;
+        QStringList names;
+        for (int k : same) {
+            numbers << employees.at(k).number;
+            names << employees.at(k).name;
+        }
+        lines << tr("Fisierul %1, inregistrarile %2: acelasi CNP %3 (%4); un CNP apartine unui singur salariat.")
+                     .arg(personal.file, numbers.join(QStringLiteral(", ")), r.cnp, names.join(QStringLiteral(", ")));
+    }
+    for (const FileRecord &r : std::as_const(salaries)) {
+        if (!checked(salarii.file, r))
+            continue;
+        // A salary of nobody would be left out without a word.
+        if (!byCode.contains(r.cnp) && !stored.contains(r.cnp))
+            lines << where(salarii.file, r)
+                         + tr(": CNP-ul %1 nu este al niciunui salariat, nici din %2, nici din lista salariatilor.")
+                               .arg(r.cnp, personal.file);
+    }
+    if (lines.isEmpty())
+        return QString();
+    static const int shown = 30;
+    const qsizetype more = lines.size() - shown;
+    if (more > 0) {
+        lines = lines.mid(0, shown);
+        lines << tr("... si inca %1.").arg(more);
+    }
+    return tr("Fisierele nu s-au importat, nimic nu s-a schimbat: un CNP are 13 cifre, ultima fiind cifra de "
+              "control, si apartine unui singur salariat.\n\n%1\n\nCorectati CNP-urile in Tarvis (sau in fisa "
+              "salariatilor) si importati din nou.")
+        .arg(lines.join(QLatin1Char('\n')));
 }
 
 } // namespace QuorlixCnp

@@ -252,9 +252,11 @@ bool QFormulaEngine::run(int mode, const QString &code, const QString &condition
         return false;
     };
     // A run meant to post documents that posted none says so: an import of a
-    // month without entries, a closing with nothing left to close.
-    static const QRegularExpression posting(QStringLiteral("\\bINSERT\\s+INTO\\s+`?quorlix_centr_row\\b"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    // month without entries, a closing with nothing left to close, a salary
+    // calculation without records to compute (its work table of the records).
+    static const QRegularExpression posting(
+        QStringLiteral("\\bINSERT\\s+INTO\\s+`?(quorlix_centr_row|calcul_salarii)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
     bool meantToPost = false;
     qlonglong posted = 0;
     reader.onStatement = [&](const QString &text) {
@@ -309,6 +311,7 @@ bool QFormulaEngine::run(int mode, const QString &code, const QString &condition
         QuorlixDb::reportError(transaction.lastError(), nullptr, tr("Eroare"));
         return true;
     }
+    m_committed = true;
     if (meantToPost && posted == 0)
         QuorlixMessage::information(nullptr, tr("Prelucrari"),
                                     tr("Prelucrarea s-a terminat fara sa inregistreze vreun document: nu a gasit "

@@ -43,6 +43,8 @@ public:
     bool chooseProcessing();
     // Whether a parameter dialog of the run was cancelled (or could not save).
     bool wasCancelled() const { return m_cancelled; }
+    // Whether the run's statements were committed.
+    bool committed() const { return m_committed; }
 
     int chosenDialogId() const { return m_chosenId; }
     QString dialogCode() const { return m_dialogCode; }
@@ -78,4 +80,5 @@ private:
     QString m_day;
     QString m_condition;
     bool m_cancelled = false;
+    bool m_committed = false;
 };

@@ -9,12 +9,16 @@
 #include "qpersonaltabdialog.h"
 #include "qsalarpages.h"
 #include "qpayrolllineedits.h"
+#include "quorlix_cnp.h"
 #include "quorlix_data.h"
 #include "quorlix_messages.h"
 #include "quorlix_ui.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QMessageBox>
+#include <QSet>
+#include <functional>
 #include <QSignalSpy>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -51,12 +55,23 @@ private Q_SLOTS:
     void sameNameChosenByCnp();
     void doubledDependantCountsOnce();
     void importNamesSharedCnp();
+    void importRefusesCnpsTheFormsRefuse_data();
+    void importRefusesCnpsTheFormsRefuse();
+    void computedMonthRecord_data();
+    void computedMonthRecord();
+    void earlierMonthExportGoesOn();
+    void olderDoubledDependants_data();
+    void olderDoubledDependants();
 
 private:
     bool exec(const QString &sql, const QVariantList &values = {});
     QVariant value(const QString &sql, const QVariantList &values = {});
     bool writeTarvis(const QString &folder);
     void runImport(QSalarEditor *editor, const QString &folder, QuorlixMessageRecorder *boxes);
+    // Presses OK on the record dialog of `idSalar` after `change`; whether it closed.
+    bool editRecord(const QString &idSalar, const std::function<void(QSalarTabDialog &)> &change);
+    // Selects every listed record and runs the export "01" into `folder`.
+    void exportAll(QSalarEditor *editor, const QString &folder);
 
     ListingsFixture::Company m_company;
 };
@@ -96,8 +111,8 @@ void TestSalarEditor::init()
     QVERIFY(exec(QStringLiteral("DELETE FROM salar_salarii")));
     QVERIFY(exec(QStringLiteral("DELETE FROM salar_personal")));
     QVERIFY(exec(QStringLiteral("INSERT INTO salar_personal (id_personal, nume_personal, prenume_personal, "
-                                "cod_numeric_personal) VALUES (1, 'Pop', 'Ion', '1800101000011'), "
-                                "(2, 'Avram', 'Ana', '2800101000012')")));
+                                "cod_numeric_personal) VALUES (1, 'Pop', 'Ion', '1800101000018'), "
+                                "(2, 'Avram', 'Ana', '2800101000011')")));
     QVERIFY(exec(QStringLiteral("INSERT INTO salar_grupe (id_salar_grupa, name_salar_grupa, type_grupa) "
                                 "VALUES (50, 'Muncitori', 'LUNAR') ON DUPLICATE KEY UPDATE name_salar_grupa='Muncitori'")));
 }
@@ -261,11 +276,11 @@ void TestSalarEditor::deleteTakesSelection()
 bool TestSalarEditor::writeTarvis(const QString &folder)
 {
     return PayrollFixture::writePersonal(folder + QStringLiteral("/personal.dbf"),
-                                         {{"Pop", "Ion", "1800101000011", "M", ""},
-                                          {"Nou", "Angajat", "1900101000013", "F", "RO1"}})
+                                         {{"Pop", "Ion", "1800101000018", "M", ""},
+                                          {"Nou", "Angajat", "1900101000014", "F", "RO1"}})
         && PayrollFixture::writeSalarii(folder + QStringLiteral("/SALARII.DBF"),
-                                        {{"1800101000011", "Sofer", "4000.00", "0.00", "8"},
-                                         {"1900101000013", "Casier", "4100.00", "500.00", "6"}});
+                                        {{"1800101000018", "Sofer", "4000.00", "0.00", "8"},
+                                         {"1900101000014", "Casier", "4100.00", "500.00", "6"}});
 }
 
 void TestSalarEditor::runImport(QSalarEditor *editor, const QString &folder, QuorlixMessageRecorder *boxes)
@@ -325,7 +340,7 @@ void TestSalarEditor::importKeepsWhatTheFileLeavesEmpty()
                                 "WHERE id_personal=2")));
     QTemporaryDir dir;
     QVERIFY(PayrollFixture::writePersonal(dir.filePath(QStringLiteral("PERSONAL.DBF")),
-                                          {{"", "", "2800101000012", "", ""}, {"Popescu", "", "1800101000011", "", ""}}));
+                                          {{"", "", "2800101000011", "", ""}, {"Popescu", "", "1800101000018", "", ""}}));
     QVERIFY(PayrollFixture::writeSalarii(dir.filePath(QStringLiteral("SALARII.DBF")), {}));
     QSalarEditor editor(QStringLiteral("Salarii"));
     QuorlixMessageRecorder boxes;
@@ -432,7 +447,7 @@ void TestSalarEditor::changedSinceComputedIsNotPaid()
         QuorlixUiRecorder ui;
         exportAll(&ui);
         QCOMPARE(boxes.count(), 1);
-        QVERIFY(boxes.last().text.contains(QStringLiteral("Pop Ion (CNP 1800101000011)")));
+        QVERIFY(boxes.last().text.contains(QStringLiteral("Pop Ion (CNP 1800101000018)")));
         QVERIFY(ui.requests().isEmpty());
         QCOMPARE(opened.count(), 0);
         QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
@@ -502,7 +517,7 @@ void TestSalarEditor::sameNameChosenByCnp()
     });
     QVERIFY(QMetaObject::invokeMethod(&editor, "insertSalar"));
     QVERIFY(boxes.count() >= 1);
-    QVERIFY(boxes.boxes().first().text.contains(QStringLiteral("CNP 1800101000011 (marca 1)")));
+    QVERIFY(boxes.boxes().first().text.contains(QStringLiteral("CNP 1800101000018 (marca 1)")));
     QVERIFY(boxes.boxes().first().text.contains(QStringLiteral("CNP 1800101000026 (marca 3)")));
     QCOMPARE(value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(id_personal, '/', de_recalculat)) FROM salar_salarii"))
                  .toString(),
@@ -550,29 +565,318 @@ void TestSalarEditor::doubledDependantCountsOnce()
     QVERIFY(exec(QStringLiteral("DELETE FROM salar_intretinute")));
 }
 
-// A CNP two stored employees hold (left by older data): the import links it
-// to neither, adds no salary for it and names both; the others come in.
+// A CNP two stored employees hold (left by older data): the import would
+// not know whose it is, so it refuses the files before writing anything,
+// naming the record and both employees.
 void TestSalarEditor::importNamesSharedCnp()
 {
     QVERIFY(exec(QStringLiteral("INSERT INTO salar_personal (id_personal, nume_personal, prenume_personal, "
-                                "cod_numeric_personal) VALUES (3, 'Popa', 'Ionel', '1800101000011')")));
+                                "cod_numeric_personal) VALUES (3, 'Popa', 'Ionel', '1800101000018')")));
     QTemporaryDir dir;
     QVERIFY(writeTarvis(dir.path()));
     QSalarEditor editor(QStringLiteral("Salarii"));
     QuorlixMessageRecorder boxes;
     runImport(&editor, dir.path(), &boxes);
     QCOMPARE(boxes.count(), 1);
-    QVERIFY2(boxes.last().text.contains(QStringLiteral("CNP 1800101000011: Pop Ion (marca 1), Popa Ionel (marca 3)")),
+    QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
+    QVERIFY2(boxes.last().text.contains(QStringLiteral("Fisierul personal.dbf, inregistrarea 1 (Pop Ion): CNP-ul "
+                                                       "1800101000018 il au mai multi salariati (Pop Ion (marca 1), "
+                                                       "Popa Ionel (marca 3))")),
              qPrintable(boxes.last().text));
-    QCOMPARE(value(QStringLiteral("SELECT GROUP_CONCAT(p.nume_personal ORDER BY p.nume_personal) FROM salar_salarii s "
-                                  "JOIN salar_personal p ON p.id_personal=s.id_personal"))
-                 .toString(),
-             QStringLiteral("Nou"));
+    QVERIFY(boxes.last().text.contains(QStringLiteral("Fisierul SALARII.DBF, inregistrarea 1: CNP-ul 1800101000018 "
+                                                      "il au mai multi salariati")));
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_salarii")).toInt(), 0);
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_personal")).toInt(), 3);
     // Neither name was overwritten by the file's.
     QCOMPARE(value(QStringLiteral("SELECT GROUP_CONCAT(nume_personal ORDER BY id_personal) FROM salar_personal "
                                   "WHERE id_personal IN (1, 3)"))
                  .toString(),
              QStringLiteral("Pop,Popa"));
+}
+
+// Employees, then salaries: the files of the import with every CNP held to
+// the forms' rule. Whatever a record breaks, nothing is written and the one
+// box names each record with its CNP.
+void TestSalarEditor::importRefusesCnpsTheFormsRefuse_data()
+{
+    QTest::addColumn<QList<QStringList>>("personal");
+    QTest::addColumn<QList<QStringList>>("salarii");
+    QTest::addColumn<QStringList>("named");
+    const QStringList pop{"Pop", "Ion", "1800101000018", "M", ""};
+    const QStringList popSalary{"1800101000018", "Sofer", "4000.00", "0.00", "8"};
+    QTest::newRow("too short, wrong check digit, one code for two records")
+        << QList<QStringList>{pop,
+                              {"Scurt", "Cod", "12345", "F", ""},
+                              {"Gresit", "Control", "1234567890123", "M", ""},
+                              {"Nou", "Angajat", "1900101000014", "F", ""},
+                              {"Alt", "Angajat", "1900101000014", "M", ""}}
+        << QList<QStringList>{popSalary, {"1900101000014", "Casier", "4100.00", "0.00", "8"}}
+        << QStringList{"Fisierul PERSONAL.DBF, inregistrarea 2 (Scurt Cod): CNP-ul \"12345\" nu este valid: are 5 "
+                       "caractere",
+                       "Fisierul PERSONAL.DBF, inregistrarea 3 (Gresit Control): CNP-ul \"1234567890123\" nu este "
+                       "valid: cifra de control",
+                       "Fisierul PERSONAL.DBF, inregistrarile 4, 5: acelasi CNP 1900101000014 (Nou Angajat, Alt "
+                       "Angajat)"};
+    QTest::newRow("a salary of a wrong code")
+        << QList<QStringList>{pop} << QList<QStringList>{popSalary, {"1800101000011", "Sofer", "100.00", "0.00", "8"}}
+        << QStringList{"Fisierul SALARII.DBF, inregistrarea 2: CNP-ul \"1800101000011\" nu este valid: cifra de "
+                       "control"};
+    QTest::newRow("a salary of nobody")
+        << QList<QStringList>{pop} << QList<QStringList>{popSalary, {"1900101000014", "Casier", "4100.00", "0.00", "8"}}
+        << QStringList{"Fisierul SALARII.DBF, inregistrarea 2: CNP-ul 1900101000014 nu este al niciunui salariat, "
+                       "nici din PERSONAL.DBF, nici din lista salariatilor."};
+}
+
+void TestSalarEditor::importRefusesCnpsTheFormsRefuse()
+{
+    QFETCH(QList<QStringList>, personal);
+    QFETCH(QList<QStringList>, salarii);
+    QFETCH(QStringList, named);
+    QTemporaryDir dir;
+    QVERIFY(PayrollFixture::writePersonal(dir.filePath(QStringLiteral("PERSONAL.DBF")), personal));
+    QVERIFY(PayrollFixture::writeSalarii(dir.filePath(QStringLiteral("SALARII.DBF")), salarii));
+    const QString state = QStringLiteral(
+        "SELECT CONCAT((SELECT GROUP_CONCAT(CONCAT_WS('|', id_personal, nume_personal, prenume_personal, "
+        "cod_numeric_personal) ORDER BY id_personal) FROM salar_personal), '/', (SELECT COUNT(*) FROM salar_salarii))");
+    const QString before = value(state).toString();
+    QSalarEditor editor(QStringLiteral("Salarii"));
+    QuorlixMessageRecorder boxes;
+    runImport(&editor, dir.path(), &boxes);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
+    for (const QString &record : std::as_const(named))
+        QVERIFY2(boxes.last().text.contains(record), qPrintable(boxes.last().text));
+    QVERIFY(boxes.last().text.contains(QStringLiteral("nimic nu s-a schimbat")));
+    QCOMPARE(value(state).toString(), before);
+
+    // Mended in the files, the same import goes through.
+    QList<QStringList> mended;
+    QSet<QString> seen;
+    for (const QStringList &row : std::as_const(personal))
+        if (QuorlixCnp::isValid(row.at(2)) && !seen.contains(row.at(2))) {
+            mended << row;
+            seen.insert(row.at(2));
+        }
+    QList<QStringList> paid;
+    for (const QStringList &row : std::as_const(salarii))
+        if (seen.contains(row.at(0)))
+            paid << row;
+    QVERIFY(PayrollFixture::writePersonal(dir.filePath(QStringLiteral("PERSONAL.DBF")), mended));
+    QVERIFY(PayrollFixture::writeSalarii(dir.filePath(QStringLiteral("SALARII.DBF")), paid));
+    boxes.clear();
+    runImport(&editor, dir.path(), &boxes);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_salarii")).toInt(), paid.size());
+}
+
+bool TestSalarEditor::editRecord(const QString &idSalar, const std::function<void(QSalarTabDialog &)> &change)
+{
+    QSalarTabDialog dialog(idSalar);
+    change(dialog);
+    dialog.verifyQuorlixInputLines();
+    return dialog.result() == QDialog::Accepted;
+}
+
+void TestSalarEditor::exportAll(QSalarEditor *editor, const QString &folder)
+{
+    editor->listView()->selectAll();
+    QuorlixUiRecorder ui;
+    ui.answerDialog([&](QDialog *d) {
+        d->findChild<QListWidget *>()->setCurrentRow(0);
+        d->findChild<QLineEdit *>(QStringLiteral("savepath"))->setText(folder);
+        d->findChild<QCheckBox *>()->setChecked(true);
+        d->accept();
+        return d->result();
+    });
+    QVERIFY(QMetaObject::invokeMethod(editor, "exportSalar"));
+}
+
+// The payroll month is February 2026 (working date in March). A record the
+// calculation takes is marked when its gross or advance changes; one of a
+// computed month it no longer takes is saved only when the user keeps that
+// month's figures, and then carries no mark that nothing would clear.
+void TestSalarEditor::computedMonthRecord_data()
+{
+    QTest::addColumn<QString>("date");      // stored data_validare, empty: not computed
+    QTest::addColumn<int>("marked");        // stored de_recalculat
+    QTest::addColumn<QString>("column");    // field changed
+    QTest::addColumn<QString>("text");      // its new text
+    QTest::addColumn<QString>("newDate");   // "-": the date field left as it is
+    QTest::addColumn<int>("answer");        // to the question, when asked
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("stored");    // avans/salar_brut/de_recalculat afterwards
+    const int yes = QMessageBox::Yes, no = QMessageBox::No;
+    QTest::newRow("payroll month, advance") << "2026-02-28" << 0 << "avans" << "1500" << "-" << yes << false
+                                            << "1500.00/4500.00/1";
+    QTest::newRow("not computed, gross") << "" << 0 << "salar_brut" << "4600" << "-" << yes << false
+                                         << "500.00/4600.00/1";
+    QTest::newRow("earlier month, advance, kept") << "2026-01-31" << 0 << "avans" << "1500" << "-" << yes << true
+                                                  << "1500.00/4500.00/0";
+    QTest::newRow("earlier month, advance, back to the form") << "2026-01-31" << 0 << "avans" << "1500" << "-" << no
+                                                              << true << "500.00/4500.00/0";
+    QTest::newRow("earlier month marked before, nothing changed, kept")
+        << "2026-01-31" << 1 << "" << "" << "-" << yes << true << "500.00/4500.00/0";
+    QTest::newRow("earlier month, only the function") << "2026-01-31" << 0 << "functia" << "Sef" << "-" << yes
+                                                      << false << "500.00/4500.00/0";
+    QTest::newRow("earlier month moved to not computed, gross")
+        << "2026-01-31" << 0 << "salar_brut" << "4600" << "" << yes << false << "500.00/4600.00/1";
+    QTest::newRow("payroll month moved to an earlier one, gross")
+        << "2026-02-28" << 0 << "salar_brut" << "4600" << "2025-12-31" << yes << true << "500.00/4600.00/0";
+}
+
+void TestSalarEditor::computedMonthRecord()
+{
+    QFETCH(QString, date);
+    QFETCH(int, marked);
+    QFETCH(QString, column);
+    QFETCH(QString, text);
+    QFETCH(QString, newDate);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(QString, stored);
+    QVERIFY(exec(QStringLiteral("INSERT INTO salar_salarii (id_salar, id_personal, id_salar_grupa, functia, salar_brut, "
+                                "avans, salar_net, rest_de_plata, data_validare, de_recalculat) VALUES (51, 1, 50, "
+                                "'Sofer', 4500, 500, 2736, 2236, ?, ?)"),
+                 {date.isEmpty() ? QVariant() : QVariant(date), marked}));
+    QuorlixMessageRecorder boxes;
+    boxes.queueAnswer(QMessageBox::StandardButton(answer));
+    const bool closed = editRecord(QStringLiteral("51"), [&](QSalarTabDialog &dialog) {
+        for (QSettingsBaseTab *p : dialog.pages())
+            if (auto *page = qobject_cast<QSalarTab *>(p)) {
+                if (QQuorlixLineEdit *edit = page->editFor(column); edit && !column.isEmpty())
+                    edit->setText(text);
+                if (QQuorlixLineEdit *edit = page->editFor(QStringLiteral("data_validare")); edit && newDate != "-")
+                    edit->setText(newDate);
+            }
+    });
+    QCOMPARE(boxes.count(), asked ? 1 : 0);
+    if (asked) {
+        QCOMPARE(boxes.last().kind, QuorlixMessage::Question);
+        const QString month = (newDate == "-" ? date : newDate).mid(5, 2) + QLatin1Char('.')
+                              + (newDate == "-" ? date : newDate).left(4);
+        QVERIFY2(boxes.last().text.contains(QStringLiteral("Salariul din luna %1 este calculat").arg(month)),
+                 qPrintable(boxes.last().text));
+        QVERIFY(boxes.last().text.contains(QStringLiteral("ia doar luna 02.2026")));
+        QVERIFY(boxes.last().text.contains(QStringLiteral("rest de plata 2236.00")));
+    }
+    QCOMPARE(closed, !asked || answer == QMessageBox::Yes);
+    QCOMPARE(value(QStringLiteral("SELECT CONCAT_WS('/', avans, salar_brut, de_recalculat) FROM salar_salarii "
+                                  "WHERE id_salar=51"))
+                 .toString(),
+             stored);
+    // The computed figures stay as they were.
+    QCOMPARE(value(QStringLiteral("SELECT rest_de_plata FROM salar_salarii WHERE id_salar=51")).toString(),
+             QStringLiteral("2236.00"));
+}
+
+// A record of January that an earlier release marked stops the bank
+// transfer; the box names the step that lets it go on, and that step works.
+// February's, computed by hand: gross 5,000, CAS 1,250, CASS 500, deduction
+// 10.5 % of 4,050 = 425, tax 283, net and rest 2,967.
+void TestSalarEditor::earlierMonthExportGoesOn()
+{
+    QVERIFY(exec(QStringLiteral("UPDATE salar_personal SET iban_bcr=CONCAT('RO49RNCB000', id_personal)")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO salar_salarii (id_salar, id_personal, id_salar_grupa, functia, salar_brut, "
+                                "avans, salar_net, rest_de_plata, data_validare, de_recalculat) VALUES "
+                                "(61, 1, 50, 'Sofer', 4500, 1500, 2736, 2236, '2026-01-31', 1), "
+                                "(62, 2, 50, 'Contabil', 5000, 0, 3510, 3510, '2026-02-28', 1)")));
+    QTemporaryDir dir;
+    QSalarEditor editor(QStringLiteral("Salarii"));
+    QSignalSpy opened(&editor, &QSalarEditor::showDbf);
+    {
+        QuorlixMessageRecorder boxes;
+        exportAll(&editor, dir.path());
+        QCOMPARE(boxes.count(), 1);
+        const QString said = boxes.last().text;
+        // Each record with its own way on: the calculation for February's, the
+        // record's OK for January's, which the calculation no longer takes.
+        QVERIFY2(said.contains(QStringLiteral("Avram Ana (CNP 2800101000011)\n\nRulati intai calculul salariilor")),
+                 qPrintable(said));
+        QVERIFY(said.contains(QStringLiteral("Pop Ion (CNP 1800101000018), luna 01.2026\n\nDeschideti fiecare salariu "
+                                             "(Editare) si apasati OK")));
+        QCOMPARE(opened.count(), 0);
+    }
+    {
+        QuorlixMessageRecorder boxes;
+        QPrelucrariSalarii engine;
+        QVERIFY(!engine.runProcessing(1, QStringLiteral("21.01"), QString()));
+    }
+    {
+        QuorlixMessageRecorder boxes;
+        boxes.queueAnswer(QMessageBox::Yes);
+        QVERIFY(editRecord(QStringLiteral("61"), [](QSalarTabDialog &) {}));
+        QCOMPARE(boxes.count(), 1);
+    }
+    QCOMPARE(value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(id_salar, ':', rest_de_plata, '/', de_recalculat, '/', "
+                                  "data_validare) ORDER BY id_salar) FROM salar_salarii"))
+                 .toString(),
+             QStringLiteral("61:2236.00/0/2026-01-31,62:2967.00/0/2026-02-28"));
+    QuorlixMessageRecorder boxes;
+    exportAll(&editor, dir.path());
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QCOMPARE(opened.count(), 1);
+    const DbfLoadResult loaded = DbfLoader::load(opened.first().first().toString(), QuorlixDb::company());
+    QVERIFY2(loaded.ok, qPrintable(loaded.error));
+    QCOMPARE(value(QStringLiteral("SELECT GROUP_CONCAT(FORMAT(suma, 2) ORDER BY suma) FROM `") + loaded.dataTable
+                   + QStringLiteral("`"))
+                 .toString(),
+             QStringLiteral("2,236.00,2,967.00"));
+}
+
+// Dependant rows an older release stored twice with one CNP: the calculation
+// run from the editor counts the person once and names the employee; rows
+// without a CNP still count one each. Gross 3,000 below the minimum wage of
+// 4,050: one person 25 % (1,012, tax 94), two 30 % (1,215, tax 74), three
+// 35 % (1,417, tax 53).
+void TestSalarEditor::olderDoubledDependants_data()
+{
+    QTest::addColumn<QStringList>("codes");
+    QTest::addColumn<QString>("computed"); // persons|deduction|tax
+    QTest::addColumn<QString>("named");    // empty: no box
+    QTest::newRow("one child twice") << QStringList{"5100101000010", "5100101000010"} << "1|1012.00|94.00"
+                                     << "Pop Ion (marca 1): Pop Copil, CNP 5100101000010, 2 randuri";
+    QTest::newRow("two rows without a code") << QStringList{"", ""} << "2|1215.00|74.00" << "";
+    QTest::newRow("a child twice, another, one without a code")
+        << QStringList{"5100101000010", "6100101000012", "5100101000010", ""} << "3|1417.00|53.00"
+        << "Pop Ion (marca 1): Pop Copil, CNP 5100101000010, 2 randuri";
+}
+
+void TestSalarEditor::olderDoubledDependants()
+{
+    QFETCH(QStringList, codes);
+    QFETCH(QString, computed);
+    QFETCH(QString, named);
+    QVERIFY(exec(QStringLiteral("UPDATE salar_valori SET valoare=4050 WHERE cod_valoare='SALMIN'")));
+    QVERIFY(exec(QStringLiteral("DELETE FROM salar_intretinute")));
+    for (const QString &code : std::as_const(codes))
+        QVERIFY(exec(QStringLiteral("INSERT INTO salar_intretinute (id_personal, nume_intretinut, prenume_intretinut, "
+                                    "cod_numeric_personal_intretinut) VALUES (1, 'Pop', 'Copil', ?)"),
+                     {code}));
+    // Avram Ana's child, once, is nobody's business here.
+    QVERIFY(exec(QStringLiteral("INSERT INTO salar_intretinute (id_personal, nume_intretinut, prenume_intretinut, "
+                                "cod_numeric_personal_intretinut) VALUES (2, 'Avram', 'Copil', '5100101000010')")));
+    QVERIFY(exec(QStringLiteral("INSERT INTO salar_salarii (id_salar, id_personal, id_salar_grupa, salar_brut) VALUES "
+                                "(71, 1, 50, 3000), (72, 2, 50, 3000)")));
+    QSalarEditor editor(QStringLiteral("Salarii"));
+    QuorlixMessageRecorder boxes;
+    boxes.queueAnswer(QMessageBox::Yes);
+    QuorlixUiRecorder ui;
+    ui.answerDialog([](QDialog *d) {
+        d->findChild<QListWidget *>()->setCurrentRow(0);
+        return int(QDialog::Accepted);
+    });
+    QVERIFY(QMetaObject::invokeMethod(&editor, "prelucrariSalar"));
+    QCOMPARE(value(QStringLiteral("SELECT CONCAT_WS('|', persoane_intretinere, deducere_personala, impozit_salar) "
+                                  "FROM salar_salarii WHERE id_salar=71"))
+                 .toString(),
+             computed);
+    QCOMPARE(boxes.count(), named.isEmpty() ? 1 : 2); // the question, then the names
+    if (!named.isEmpty()) {
+        QCOMPARE(boxes.last().title, QStringLiteral("Persoane intretinute"));
+        QVERIFY2(boxes.last().text.contains(named + QLatin1Char('\n')), qPrintable(boxes.last().text));
+        QVERIFY(!boxes.last().text.contains(QStringLiteral("Avram")));
+    }
+    QVERIFY(exec(QStringLiteral("DELETE FROM salar_intretinute")));
 }
 
 QTEST_MAIN(TestSalarEditor)

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void closesRevenueAndExpenseAccounts();
+    void saysWhenNothingIsPosted_data();
+    void saysWhenNothingIsPosted();
 
 private:
     bool post(const QString &date, int centraliser, const QList<QPair<QString, qlonglong>> &lines);
@@ -188,6 +190,58 @@ void TestShippedProcessing::closesRevenueAndExpenseAccounts()
              1);
     QCOMPARE(balances(QStringLiteral("2026-03")),
              QStringLiteral("121:-199.50 371.01:200.00 401.01:-1410.50 4111:1452.00 4426.01:210.00 4427.01:-252.00"));
+}
+
+// A processing meant to post that found nothing to post says so; one that
+// posted, or computed, says nothing.
+void TestShippedProcessing::saysWhenNothingIsPosted_data()
+{
+    QTest::addColumn<bool>("payroll");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("workingDate");
+    QTest::addColumn<QString>("setUp");
+    QTest::addColumn<bool>("said");
+    QTest::newRow("closing a month without revenue or expense")
+        << false << QStringLiteral("90.01") << QStringLiteral("2026-06-15") << QString() << true;
+    QTest::newRow("salary calculation without records")
+        << true << QStringLiteral("21.01") << QStringLiteral("2026-03-15") << QString() << true;
+    QTest::newRow("salary calculation of an older month's record only")
+        << true << QStringLiteral("21.01") << QStringLiteral("2026-03-15")
+        << QStringLiteral("INSERT INTO salar_salarii (id_personal, salar_brut, data_validare) VALUES (1, 3000, "
+                          "'2026-01-31')")
+        << true;
+    QTest::newRow("salary calculation of a record")
+        << true << QStringLiteral("21.01") << QStringLiteral("2026-03-15")
+        << QStringLiteral("INSERT INTO salar_salarii (id_personal, salar_brut) VALUES (1, 3000)") << false;
+}
+
+void TestShippedProcessing::saysWhenNothingIsPosted()
+{
+    QFETCH(bool, payroll);
+    QFETCH(QString, code);
+    QFETCH(QString, workingDate);
+    QFETCH(QString, setUp);
+    QFETCH(bool, said);
+    QSqlQuery q(QuorlixDb::company());
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM salar_salarii")));
+    QVERIFY(setUp.isEmpty() || q.exec(setUp));
+    setWorkingDate(workingDate);
+    QuorlixMessageRecorder boxes;
+    bool failed = true;
+    if (payroll) {
+        QPrelucrariSalarii engine;
+        failed = engine.runProcessing(1, code, QString());
+    } else {
+        QPrelucrari engine;
+        failed = engine.runProcessing(1, code, QString());
+    }
+    QVERIFY(!failed);
+    QCOMPARE(boxes.has(QStringLiteral("Prelucrari"),
+                       QStringLiteral("Prelucrarea s-a terminat fara sa inregistreze vreun document")),
+             said);
+    QCOMPARE(boxes.count(), said ? 1 : 0);
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM salar_salarii")));
+    setWorkingDate(QStringLiteral("2026-03-15"));
 }
 
 QTEST_MAIN(TestShippedProcessing)
