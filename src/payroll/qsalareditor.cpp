@@ -710,9 +710,14 @@ void QSalarEditor::importSalar()
             // The processing reads both tables: after a failed load it would
             // work on the tables of an earlier import.
             loaded = QDbfEditor::loadTables(QuorlixAccounting::findFileInFolder(folder->text(), personal), this,
-                                            nullptr, &personalHold)
+                                            nullptr, &personalHold,
+                                            {QStringLiteral("NUME"), QStringLiteral("PRENUME"), QStringLiteral("CNP"),
+                                             QStringLiteral("SEX"), QStringLiteral("IBAN")})
                      && QDbfEditor::loadTables(QuorlixAccounting::findFileInFolder(folder->text(), salarii), this,
-                                               nullptr, &salariiHold);
+                                               nullptr, &salariiHold,
+                                               {QStringLiteral("CNP"), QStringLiteral("FUNCTIA"),
+                                                QStringLiteral("SALAR_BRUT"), QStringLiteral("AVANS"),
+                                                QStringLiteral("NORMA")});
         }
         if (loaded) {
             QPrelucrariSalarii engine;
