@@ -303,7 +303,10 @@ bool QDbfEditor::chooseCodePage(DbfFormat::CodePage *chosen)
     choice->setCurrentIndex(remembered);
     layout->addWidget(choice);
     layout->addStretch();
-    layout->addLayout(QuorlixWidgets::okCancelRow(&dialog, tr("OK"), tr("Cancel")));
+    QPushButton *ok = nullptr;
+    layout->addLayout(QuorlixWidgets::okCancelRow(&dialog, tr("OK"), tr("Cancel"), &ok));
+    ok->setDefault(true);
+    choice->setFocus();
     layout->setSizeConstraint(QLayout::SetMinimumSize);
 
     const bool accepted = QuorlixUi::execDialog(&dialog) == QDialog::Accepted;
