@@ -462,7 +462,8 @@ void QPlanContEditor::listCont()
 void QPlanContEditor::importCont()
 {
     const DbfImport import{QStringLiteral("plancontimport"), QStringLiteral("plancontimport/dbfplancont"),
-                           QStringLiteral("PLANCONT.DBF"), QStringLiteral("40.01")};
+                           QStringLiteral("PLANCONT.DBF"), QStringLiteral("40.01"),
+                           {QStringLiteral("CONT"), QStringLiteral("DENUMIRE")}};
     if (runDbfImport(this, import)) {
         requery();
         refresh(0);

@@ -291,6 +291,7 @@ void QSoldInitialEditor::importSoldInitial()
             QSettings().value(QStringLiteral("soldinitialimport/dbfbalanta"), QStringLiteral("balanta.dbf")).toString();
         const DbfImport import{QStringLiteral("soldinitialimport"), QStringLiteral("soldinitialimport/dbfbalanta"),
                                QStringLiteral("balanta.dbf"), QStringLiteral("40.02"),
+                               {QStringLiteral("CONT"), QStringLiteral("SOLD_D"), QStringLiteral("SOLD_C")},
                                [fileName](QWidget *parent) { return checkLoadedBalances(fileName, parent); }};
         if (runDbfImport(this, import)) {
             setModelQuery(m_model, noted, this);

@@ -288,7 +288,7 @@ bool runDbfImport(QWidget *parent, const DbfImport &import)
     // the staging tables of an earlier file.
     // The tables stay this session's until the processing has read them.
     DbfTableLock hold;
-    if (!QDbfEditor::loadTables(findFileInFolder(folder->text(), name), parent, nullptr, &hold))
+    if (!QDbfEditor::loadTables(findFileInFolder(folder->text(), name), parent, nullptr, &hold, import.fieldsRead))
         return false;
     if (import.check && !import.check(parent))
         return false;

@@ -117,6 +117,7 @@ struct DbfImport {
     QString fileKey;        // settings key of the file name
     QString defaultFile;    // "PLANCONT.DBF"
     QString code;           // "40.01"
+    QStringList fieldsRead; // the file's fields the processing reads
     // Run after the load, before the processing; false stops the import
     // (it has said why).
     std::function<bool(QWidget *parent)> check = {};

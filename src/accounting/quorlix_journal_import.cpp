@@ -37,19 +37,23 @@ namespace {
 struct FileKey {
     const char *key;
     const char *defaultName;
+    const char *fieldsRead; // by the processing and its checks, blank-separated
 };
 
 QList<FileKey> files(Option option)
 {
+    const char *lines = "NRINREG CONTD CONTC SUMA";
+    const char *entries = "NRINREG DATA NRDOC EXPLIC";
+    const char *operations = "DATA NRDOC EXPLIC CONT DC SUMA";
     switch (option) {
     case FromArchive:
-        return {{"jurnaleimport/dbfaarticol", "arhartic.dbf"}, {"jurnaleimport/dbfainreg", "arhinreg.dbf"}};
+        return {{"jurnaleimport/dbfaarticol", "arhartic.dbf", lines}, {"jurnaleimport/dbfainreg", "arhinreg.dbf", entries}};
     case FromCurrent:
-        return {{"jurnaleimport/dbfarticol", "carticol.dbf"}, {"jurnaleimport/dbfinreg", "cinreg.dbf"}};
+        return {{"jurnaleimport/dbfarticol", "carticol.dbf", lines}, {"jurnaleimport/dbfinreg", "cinreg.dbf", entries}};
     case FromTarvom:
-        return {{"jurnaleimport/dbfexpmarfa", "EXPMARFA.DBF"}};
+        return {{"jurnaleimport/dbfexpmarfa", "EXPMARFA.DBF", operations}};
     case FromTarvis:
-        return {{"jurnaleimport/dbfexpsalar", "EXPSALAR.DBF"}};
+        return {{"jurnaleimport/dbfexpsalar", "EXPSALAR.DBF", operations}};
     }
     return {};
 }
@@ -227,7 +231,8 @@ bool import(QWidget *parent, Option option, const QString &folder, bool importDb
             }
             // A file that did not load whole stops the import: the processing
             // would post whatever an earlier load left in the tables.
-            if (!QDbfEditor::loadTables(path, parent, nullptr, &holds.emplace_back()))
+            if (!QDbfEditor::loadTables(path, parent, nullptr, &holds.emplace_back(),
+                                        QString::fromLatin1(f.fieldsRead).split(QLatin1Char(' '))))
                 return false;
         }
     }

@@ -16,6 +16,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <algorithm>
 #include <array>
 
 namespace DbfLoader {
@@ -393,13 +394,24 @@ struct ReadState {
     QString badField, badText, badReason;
 };
 
-// Strict loads: the first number field of `record` that does not hold a
-// number with at most its decimals, into `state`.
-bool numbersExact(const DbfFormat::Header &header, const char *record, quint32 number, ReadState *state)
+// The number fields a strict load holds to the number rule: those of
+// `fieldsRead` (every one when it is empty).
+QList<DbfField> checkedNumbers(const QList<DbfField> &fields, const QStringList &fieldsRead)
 {
-    for (const DbfField &f : header.fields) {
-        if (f.type != QLatin1Char('N') && f.type != QLatin1Char('F'))
-            continue;
+    QList<DbfField> out;
+    for (const DbfField &f : fields)
+        if ((f.type == QLatin1Char('N') || f.type == QLatin1Char('F'))
+            && (fieldsRead.isEmpty() || fieldsRead.contains(f.name, Qt::CaseInsensitive)))
+            out << f;
+    return out;
+}
+
+// Strict loads: the first of `numbers` in `record` that does not hold a
+// number with at most its decimals, into `state`.
+bool numbersExact(const DbfFormat::Header &header, const QList<DbfField> &numbers, const char *record,
+                  quint32 number, ReadState *state)
+{
+    for (const DbfField &f : numbers) {
         const int n = qBound(0, int(header.recordLength) - f.offset, int(f.length));
         const QString reason = DbfFormat::numberProblem(record + f.offset, n, f.decimals);
         if (reason.isEmpty())
@@ -417,7 +429,8 @@ bool numbersExact(const DbfFormat::Header &header, const char *record, quint32 n
 // statements on the calling thread (which owns the connection): the file is
 // read ahead while the server works, at most a few statements in memory.
 bool runStatements(const QString &fileName, const DbfFormat::Header &header, const QString &table, qsizetype target,
-                   bool strict, const std::function<bool(const QString &, quint32)> &run, ReadState *state)
+                   bool strict, const QList<DbfField> &numbers,
+                   const std::function<bool(const QString &, quint32)> &run, ReadState *state)
 {
     Pipeline pipe;
     std::thread reader([&] {
@@ -442,7 +455,7 @@ bool runStatements(const QString &fileName, const DbfFormat::Header &header, con
                 ++r;
                 if (record[0] == '*')
                     continue; // deleted
-                if (strict && !numbersExact(header, record, r, state)) {
+                if (strict && !numbersExact(header, numbers, record, r, state)) {
                     open = false;
                     break;
                 }
@@ -621,10 +634,11 @@ DbfHighBytes highBytes(const QString &fileName, const DbfFormat::Header &header,
                     continue;
                 const int n = qBound(0, recordLength - f.offset, int(f.length));
                 const QByteArray text = QByteArray(record + f.offset, int(qstrnlen(record + f.offset, n))).trimmed();
-                for (const char c : text)
-                    high = high || uchar(c) > 0x7F;
-                if (!text.isEmpty())
+                // Only the texts that read differently in each code page.
+                if (std::any_of(text.cbegin(), text.cend(), [](char c) { return uchar(c) > 0x7F; })) {
+                    high = true;
                     texts << text;
+                }
             }
             if (!high)
                 continue;
@@ -650,7 +664,7 @@ QString tableToken(QSqlDatabase db, const QString &dataTable)
 }
 
 DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &progress, Accept accept,
-                   const DbfFormat::CodePage &assumed)
+                   const DbfFormat::CodePage &assumed, const QStringList &fieldsRead)
 {
     DbfLoadResult result;
     const QString base = DbfFormat::baseName(fileName).toLower();
@@ -736,7 +750,7 @@ DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &pro
         ReadState state;
         const bool strict = accept == Accept::WholeFileOnly;
         const bool ok = runStatements(
-            fileName, header, workData, target, strict,
+            fileName, header, workData, target, strict, checkedNumbers(fields, fieldsRead),
             [&](const QString &sql, quint32 read) {
                 if (!query.exec(sql)) {
                     failure = query.lastError().text();

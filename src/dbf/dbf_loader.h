@@ -37,7 +37,9 @@ struct DbfLoadResult {
 // file without a code page in its header would show differently in each.
 struct DbfHighBytes {
     bool found = false;
-    QList<QByteArray> samples; // the first few records' texts (blanks trimmed, fields joined by " / ")
+    // The first few records' texts that hold such bytes (blanks trimmed,
+    // the fields of a record joined by " / ").
+    QList<QByteArray> samples;
 };
 
 namespace DbfLoader {
@@ -52,11 +54,14 @@ enum class Accept { WhatIsFound, WholeFileOnly };
 // A file that is not a DBF this reader knows is refused before any table is
 // touched; with WholeFileOnly so is one that would not load whole, or one
 // whose number field of a valid record holds anything but a number with at
-// most its declared decimals. WholeFileOnly also stores the cedilla letters
-// ş ţ Ş Ţ as comma-below ones. `assumed` is the code page of a file whose
-// header names none (not set: ISO 8859-1).
+// most its declared decimals. That rule holds the number fields of
+// `fieldsRead`, the fields the importer's processing reads (all of them when
+// it is empty): a column nobody reads may hold what it likes. WholeFileOnly
+// also stores the cedilla letters ş ţ Ş Ţ as comma-below ones. `assumed` is
+// the code page of a file whose header names none (not set: ISO 8859-1).
 DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &progress = Progress(),
-                   Accept accept = Accept::WhatIsFound, const DbfFormat::CodePage &assumed = DbfFormat::CodePage());
+                   Accept accept = Accept::WhatIsFound, const DbfFormat::CodePage &assumed = DbfFormat::CodePage(),
+                   const QStringList &fieldsRead = QStringList());
 
 // The first `samples` texts with bytes above 0x7F of the valid records.
 DbfHighBytes highBytes(const QString &fileName, const DbfFormat::Header &header, int samples = 5);

@@ -14,15 +14,18 @@
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
 #include "quorlix_ui.h"
+#include "quorlix_widget_util.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -32,6 +35,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -53,10 +57,17 @@ QList<QPointer<QDbfEditor>> &openWindows()
 } // namespace
 
 QDbfEditor::QDbfEditor(bool loadOnly_, const QString &fileName, const QString &title_, QWidget *parent)
+    : QDbfEditor(loadOnly_, fileName, title_, parent, QStringList())
+{
+}
+
+QDbfEditor::QDbfEditor(bool loadOnly_, const QString &fileName, const QString &title_, QWidget *parent,
+                       const QStringList &fieldsRead)
     : QWidget(parent)
     , loadOnly(loadOnly_)
     , m_fileName(fileName)
     , title(title_)
+    , m_fieldsRead(fieldsRead)
 {
     QSettings s = settings();
     resize(s.value(QStringLiteral("dbfeditor/Size"), QSize(900, 600)).toSize());
@@ -216,9 +227,10 @@ QDbfEditor *QDbfEditor::openFile(const QString &name, QWidget *parent, bool *cre
     return editor;
 }
 
-bool QDbfEditor::loadTables(const QString &fileName, QWidget *parent, QString *table, DbfTableLock *hold)
+bool QDbfEditor::loadTables(const QString &fileName, QWidget *parent, QString *table, DbfTableLock *hold,
+                            const QStringList &fieldsRead)
 {
-    QDbfEditor loader(true, fileName, QString(), parent);
+    QDbfEditor loader(true, fileName, QString(), parent, fieldsRead);
     if (table)
         *table = loader.dataTable;
     if (hold && loader.m_loaded)
@@ -248,33 +260,65 @@ bool QDbfEditor::chooseCodePage(DbfFormat::CodePage *chosen)
         const char *label;
         const char *codec;
     } choices[] = {{"CP852", "IBM852"}, {"CP1250", "windows-1250"}, {"CP437", "IBM437"}, {"Latin-1", "ISO-8859-1"}};
-    QStringList items, previews;
-    for (const auto &c : choices) {
-        const DbfFormat::CodePage page = DbfFormat::CodePage::named(c.codec);
-        QStringList names;
-        for (const QByteArray &sample : high.samples)
-            names << page.decode(sample.constData(), int(sample.size()));
+    QStringList items;
+    for (const auto &c : choices)
         items << QString::fromLatin1(c.label);
-        previews << QString::fromLatin1(c.label) + QLatin1String(": ") + names.join(QLatin1String("; "));
-    }
     QSettings s = settings();
     const QString key = codePageKey(m_fileName);
     const int remembered = qMax(0, int(items.indexOf(s.value(key).toString())));
-    bool ok = false;
-    const QString answer =
-        QuorlixUi::getItem(this, tr("Cod de pagina"),
-                           tr("Fisierul %1 nu spune in antet in ce cod de pagina sunt scrise literele.\n"
-                              "Alegeti codul in care primele nume se citesc corect:\n\n%2")
-                               .arg(QFileInfo(m_fileName).fileName(), previews.join(QLatin1Char('\n'))),
-                           items, remembered, false, &ok);
-    const int index = int(items.indexOf(answer));
-    if (!ok || index < 0) {
+
+    // Each name on a line of its own, cut to a readable width: long names
+    // side by side once pushed OK and Cancel off the screen.
+    QQuorlixDialog dialog(tr("Cod de pagina"), this);
+    const QFontMetrics metrics(dialog.font());
+    int width = metrics.averageCharWidth() * 80;
+    if (const QScreen *screen = dialog.screen())
+        width = qMin(width, screen->availableGeometry().width() / 2);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *intro = new QLabel(tr("Fisierul %1 nu spune in antet in ce cod de pagina sunt scrise literele.\n"
+                                "Alegeti codul in care primele nume se citesc corect:")
+                                 .arg(metrics.elidedText(QFileInfo(m_fileName).fileName(), Qt::ElideMiddle, width)),
+                             &dialog);
+    intro->setWordWrap(true);
+    intro->setMaximumWidth(width);
+    layout->addWidget(intro);
+    auto *previews = new QGridLayout;
+    for (int i = 0; i < items.size(); ++i) {
+        const DbfFormat::CodePage page = DbfFormat::CodePage::named(choices[i].codec);
+        QStringList names;
+        for (const QByteArray &sample : high.samples)
+            names << metrics.elidedText(page.decode(sample.constData(), int(sample.size())), Qt::ElideRight, width);
+        auto *label = new QLabel(QLatin1String("<b>") + items.at(i) + QLatin1String(":</b>"), &dialog);
+        auto *shown = new QLabel(names.join(QLatin1Char('\n')), &dialog);
+        shown->setObjectName(items.at(i));
+        shown->setTextFormat(Qt::PlainText);
+        previews->addWidget(label, i, 0, Qt::AlignTop);
+        previews->addWidget(shown, i, 1);
+    }
+    previews->setColumnStretch(1, 1);
+    layout->addLayout(previews);
+    auto *choice = new QComboBox(&dialog);
+    choice->setObjectName(QStringLiteral("codePage"));
+    choice->addItems(items);
+    choice->setCurrentIndex(remembered);
+    layout->addWidget(choice);
+    layout->addStretch();
+    QPushButton *ok = nullptr;
+    layout->addLayout(QuorlixWidgets::okCancelRow(&dialog, tr("OK"), tr("Cancel"), &ok));
+    ok->setDefault(true);
+    choice->setFocus();
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
+
+    const bool accepted = QuorlixUi::execDialog(&dialog) == QDialog::Accepted;
+    const int index = choice->currentIndex();
+    if (!accepted || index < 0) {
         m_loadError = tr("Fisierul %1 nu spune in antet in ce cod de pagina sunt scrise literele si nu a fost ales "
                          "niciunul.\nNu s-a importat nimic, nimic nu s-a schimbat.")
                           .arg(m_fileName);
         QuorlixMessage::critical(this, tr("Error"), m_loadError);
         return false;
     }
+    const QString answer = items.at(index);
     s.setValue(key, answer);
     *chosen = DbfFormat::CodePage::named(choices[index].codec);
     return true;
@@ -315,7 +359,7 @@ void QDbfEditor::openDbfFile()
     DbfLoadResult result = DbfLoader::load(m_fileName, QuorlixDb::company(), progress,
                                            loadOnly ? DbfLoader::Accept::WholeFileOnly
                                                     : DbfLoader::Accept::WhatIsFound,
-                                           assumed);
+                                           assumed, m_fieldsRead);
     if (g_statusBar)
         g_statusBar->clearMessage();
     if (!result.ok) {

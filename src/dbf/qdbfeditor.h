@@ -33,9 +33,11 @@ public:
     // failure in a box. True only when the tables hold the whole file. With
     // `hold` the tables stay this session's (no other run or user can load a
     // file of that name) until *hold is released or destroyed: the importer
-    // keeps it while its processing reads them.
+    // keeps it while its processing reads them. A number field that does not
+    // hold a number refuses the file when it is one of `fieldsRead`, the
+    // fields the processing reads (every field when the list is empty).
     static bool loadTables(const QString &fileName, QWidget *parent, QString *dataTable = nullptr,
-                           DbfTableLock *hold = nullptr);
+                           DbfTableLock *hold = nullptr, const QStringList &fieldsRead = QStringList());
     // Settings key of the code page chosen for files of that base name whose
     // header names none.
     static QString codePageKey(const QString &fileName);
@@ -80,6 +82,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    QDbfEditor(bool loadOnly, const QString &fileName, const QString &title, QWidget *parent,
+               const QStringList &fieldsRead);
     bool save();
     // For an import of a file whose header names no code page while its
     // texts hold bytes above 0x7F: the code page the user chooses, seeing the
@@ -97,6 +101,7 @@ private:
     bool loadOnly;
     QString m_fileName;
     QString title;
+    QStringList m_fieldsRead;
     QString dataTable;
     QString structureTable;
     DbfFormat::Header header;

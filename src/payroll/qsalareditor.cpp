@@ -711,8 +711,13 @@ void QSalarEditor::importSalar()
             // work on the tables of an earlier import.
             personalPath = QuorlixAccounting::findFileInFolder(folder->text(), personal);
             salariiPath = QuorlixAccounting::findFileInFolder(folder->text(), salarii);
-            loaded = QDbfEditor::loadTables(personalPath, this, &personalTable, &personalHold)
-                     && QDbfEditor::loadTables(salariiPath, this, &salariiTable, &salariiHold);
+            loaded = QDbfEditor::loadTables(personalPath, this, &personalTable, &personalHold,
+                                            {QStringLiteral("NUME"), QStringLiteral("PRENUME"), QStringLiteral("CNP"),
+                                             QStringLiteral("SEX"), QStringLiteral("IBAN")})
+                     && QDbfEditor::loadTables(salariiPath, this, &salariiTable, &salariiHold,
+                                               {QStringLiteral("CNP"), QStringLiteral("FUNCTIA"),
+                                                QStringLiteral("SALAR_BRUT"), QStringLiteral("AVANS"),
+                                                QStringLiteral("NORMA")});
         }
         // Every CNP keeps the forms' rule, checked before anything is written.
         const QString refused =

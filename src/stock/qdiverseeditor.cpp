@@ -553,7 +553,10 @@ void QDiverseEditor::importDiverse()
                 g_statusBar->showMessage(tr("Importing dbf files"));
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             DbfTableLock hold; // until the script has read the table
-            const bool loaded = QDbfEditor::loadTables(path, this, nullptr, &hold);
+            const bool loaded = QDbfEditor::loadTables(
+                path, this, nullptr, &hold,
+                {QStringLiteral("DENUMIRE"), QStringLiteral("CODFISCAL"), QStringLiteral("LOCALIT"),
+                 QStringLiteral("JUDET"), QStringLiteral("CONT"), QStringLiteral("BANCA")});
             if (g_statusBar)
                 g_statusBar->clearMessage();
             delete waitWindow;

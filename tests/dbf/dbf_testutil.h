@@ -1,9 +1,14 @@
 // Shared by the DBF tests that need the database or an unwritable folder.
 #pragma once
 
+#include "quorlix_ui.h"
+
+#include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 
 namespace DbfTestUtil {
 
@@ -44,5 +49,21 @@ private:
     QString m_aside;
     bool m_moved = false;
 };
+
+// Answers the code-page question of a file whose header names none: `look`
+// sees the dialog first; an empty `choice` cancels it.
+inline void answerCodePage(QuorlixUiRecorder *ui, const QString &choice,
+                           const std::function<void(QDialog *)> &look = {})
+{
+    ui->answerDialog([choice, look](QDialog *d) {
+        if (look)
+            look(d);
+        auto *box = d->findChild<QComboBox *>(QStringLiteral("codePage"));
+        if (choice.isEmpty() || !box || box->findText(choice) < 0)
+            return int(QDialog::Rejected);
+        box->setCurrentIndex(box->findText(choice));
+        return int(QDialog::Accepted);
+    });
+}
 
 } // namespace DbfTestUtil

@@ -3,6 +3,7 @@
 // letters, and two sessions working on files of one base name.
 #include "dbf_fixture.h"
 #include "dbf_loader.h"
+#include "dbf_testutil.h"
 #include "dbf_lock.h"
 #include "qdbfeditor.h"
 #include "qdbfsqlmodel.h"
@@ -12,7 +13,9 @@
 #include "quorlix_test.h"
 #include "quorlix_ui.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -62,8 +65,11 @@ private Q_SLOTS:
     void lettersACodePageLacks();
     void importRefusesAmountsThatAreNoNumbers_data();
     void importRefusesAmountsThatAreNoNumbers();
+    void importHoldsTheFieldsItReads_data();
+    void importHoldsTheFieldsItReads();
     void fileWithoutCodePage_data();
     void fileWithoutCodePage();
+    void codePageQuestionFitsTheScreen();
     void ansiMarkIsCentralEuropean();
     void editorLetters_data();
     void editorLetters();
@@ -186,6 +192,55 @@ void TestDbfLegacy::importRefusesAmountsThatAreNoNumbers()
     QCOMPARE(value("SELECT COUNT(*) FROM d_balanta"), QStringLiteral("3"));
 }
 
+// An import holds to the number rule the fields its processing reads; a
+// number column it never reads may hold anything.
+void TestDbfLegacy::importHoldsTheFieldsItReads_data()
+{
+    QTest::addColumn<QByteArray>("level");
+    QTest::addColumn<QByteArray>("amount");
+    QTest::addColumn<QStringList>("read");
+    QTest::addColumn<QString>("refused"); // the field named, empty when the file loads
+    const QStringList chart{QStringLiteral("CONT"), QStringLiteral("DENUMIRE")};
+    const QStringList balance{QStringLiteral("CONT"), QStringLiteral("SUMA")};
+    QTest::newRow("unread level stars") << QByteArray("**") << QByteArray("1.00") << chart << QString();
+    QTest::newRow("unread level and amount") << QByteArray("**") << QByteArray("1 234.56") << chart << QString();
+    QTest::newRow("unread level, read amount") << QByteArray("**") << QByteArray("12.50") << balance << QString();
+    QTest::newRow("read amount stars") << QByteArray("1") << QByteArray("**") << balance << QStringLiteral("SUMA");
+    QTest::newRow("read amount named in lower case")
+        << QByteArray("**") << QByteArray("12.345") << QStringList{QStringLiteral("cont"), QStringLiteral("suma")}
+        << QStringLiteral("SUMA");
+    QTest::newRow("no field named: all read") << QByteArray("**") << QByteArray("1.00") << QStringList()
+                                              << QStringLiteral("NIVEL");
+}
+
+void TestDbfLegacy::importHoldsTheFieldsItReads()
+{
+    QFETCH(QByteArray, level);
+    QFETCH(QByteArray, amount);
+    QFETCH(QStringList, read);
+    QFETCH(QString, refused);
+    const QList<Field> fields = {{"CONT", 'C', 20, 0}, {"DENUMIRE", 'C', 30, 0}, {"NIVEL", 'N', 2, 0}, {"SUMA", 'N', 15, 2}};
+    auto record = [](const QByteArray &account, const QByteArray &lvl, const QByteArray &sum) {
+        return ' ' + pad(account, 20) + pad("Cont " + account, 30) + padLeft(lvl, 2) + padLeft(sum, 15);
+    };
+    QVERIFY(save(path("PLANCONT.DBF"), dbf(0x03, fields, {record("401", "1", "0.00"), record("4111", level, amount)})));
+    QuorlixMessageRecorder boxes;
+    const bool loaded = QDbfEditor::loadTables(path("PLANCONT.DBF"), nullptr, nullptr, nullptr, read);
+    if (refused.isEmpty()) {
+        QVERIFY2(loaded, qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+        QVERIFY(boxes.isEmpty());
+        QCOMPARE(value("SELECT GROUP_CONCAT(TRIM(CONT) ORDER BY id_d_plancont) FROM d_plancont"),
+                 QStringLiteral("401,4111"));
+        return;
+    }
+    QVERIFY(!loaded);
+    QVERIFY2(boxes.has(QStringLiteral("Error"),
+                       QStringLiteral("inregistrarea 2, campul %1: \"%2\"")
+                           .arg(refused, QString::fromLatin1(refused == QLatin1String("NIVEL") ? level : amount))),
+             qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QVERIFY(boxes.last().text.contains(path("PLANCONT.DBF")));
+}
+
 void TestDbfLegacy::fileWithoutCodePage_data()
 {
     QTest::addColumn<QByteArray>("codec");
@@ -210,11 +265,16 @@ void TestDbfLegacy::fileWithoutCodePage()
     {
         QuorlixMessageRecorder boxes;
         QuorlixUiRecorder ui;
+        QString shown;
+        DbfTestUtil::answerCodePage(&ui, QString(), [&](QDialog *d) {
+            if (auto *names = d->findChild<QLabel *>(choice))
+                shown = names->text();
+        });
         QVERIFY(!QDbfEditor::loadTables(path("firme.dbf"), nullptr));
         QCOMPARE(ui.requests().size(), 1);
-        QCOMPARE(ui.requests().first().kind, QStringLiteral("item"));
+        QCOMPARE(ui.requests().first().kind, QStringLiteral("dialog"));
         // Each choice shows the names as it would read them.
-        QVERIFY(ui.requests().first().label.contains(QStringLiteral("%1: %2").arg(choice, name)));
+        QCOMPARE(shown.split(QLatin1Char('\n')), QStringList({name, Letters}));
         QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("cod de pagina")));
         QCOMPARE(DbfLoader::tableToken(m_db, QStringLiteral("d_firme")), tables);
     }
@@ -222,7 +282,7 @@ void TestDbfLegacy::fileWithoutCodePage()
     {
         QuorlixMessageRecorder boxes;
         QuorlixUiRecorder ui;
-        ui.answer(QStringLiteral("item"), choice);
+        DbfTestUtil::answerCodePage(&ui, choice);
         QVERIFY(QDbfEditor::loadTables(path("firme.dbf"), nullptr));
         QVERIFY(boxes.isEmpty());
         QCOMPARE(value("SELECT TRIM(NUME) FROM d_firme WHERE id_d_firme=2"), QStringLiteral("Ștefănescu Trans"));
@@ -231,10 +291,12 @@ void TestDbfLegacy::fileWithoutCodePage()
     }
     {
         QuorlixUiRecorder ui;
-        ui.answer(QStringLiteral("item"), choice);
+        QString offered;
+        DbfTestUtil::answerCodePage(&ui, choice, [&](QDialog *d) {
+            offered = d->findChild<QComboBox *>(QStringLiteral("codePage"))->currentText();
+        });
         QVERIFY(QDbfEditor::loadTables(path("firme.dbf"), nullptr));
-        const QStringList items = ui.requests().last().args.value(QStringLiteral("items")).toStringList();
-        QCOMPARE(items.value(ui.requests().last().args.value(QStringLiteral("current")).toInt()), choice);
+        QCOMPARE(offered, choice);
     }
     // A file of plain ASCII asks nothing.
     {
@@ -242,6 +304,54 @@ void TestDbfLegacy::fileWithoutCodePage()
         QVERIFY(QDbfEditor::loadTables(path("keep.dbf"), nullptr));
         QVERIFY(ui.requests().isEmpty());
     }
+}
+
+void TestDbfLegacy::codePageQuestionFitsTheScreen()
+{
+    // A firm of a 250-letter name and eight of 60: side by side on one line
+    // they made the question wider than the screen.
+    QList<QByteArray> records;
+    QStringList names;
+    for (int i = 0; i < 9; ++i) {
+        const QString name = (QStringLiteral("Ştefănescu Ţărănescu Construcţii %1 ").arg(i) + QString(250, QLatin1Char('x')))
+                                 .left(i == 0 ? 250 : 60);
+        names << name;
+        records << QByteArray(1, ' ') + pad(encoded("IBM852", name), 250);
+    }
+    QVERIFY(save(path("parteneri.dbf"), dbf(0x03, {{"NUME", 'C', 250, 0}}, records)));
+
+    QuorlixUiRecorder ui;
+    QSize size;
+    QStringList shown;
+    QList<QRect> buttons;
+    DbfTestUtil::answerCodePage(&ui, QStringLiteral("CP852"), [&](QDialog *d) {
+        d->show();
+        size = d->frameGeometry().size();
+        shown = d->findChild<QLabel *>(QStringLiteral("CP852"))->text().split(QLatin1Char('\n'));
+        for (const char *name : {"okButton", "cancelButton"}) {
+            const QPushButton *b = d->findChild<QPushButton *>(QLatin1String(name));
+            if (b && b->isVisible())
+                buttons << QRect(b->mapTo(d, QPoint(0, 0)), b->size());
+        }
+    });
+    QVERIFY(QDbfEditor::loadTables(path("parteneri.dbf"), nullptr));
+    QVERIFY2(size.width() <= 1600, qPrintable(QString::number(size.width())));
+    QVERIFY2(size.height() <= 900, qPrintable(QString::number(size.height())));
+    QCOMPARE(buttons.size(), 2);
+    for (const QRect &b : std::as_const(buttons))
+        QVERIFY(QRect(QPoint(0, 0), size).contains(b));
+    // The first names as CP852 reads them, each whole or cut with an ellipsis.
+    QCOMPARE(shown.size(), 5);
+    QVERIFY(shown.first().endsWith(QChar(0x2026)));
+    for (int i = 0; i < shown.size(); ++i) {
+        const QString &line = shown.at(i);
+        QVERIFY2(line == names.at(i) || (line.endsWith(QChar(0x2026)) && names.at(i).startsWith(line.chopped(1))),
+                 qPrintable(line));
+    }
+    // The whole name is imported.
+    QCOMPARE(value("SELECT TRIM(NUME) FROM d_parteneri WHERE id_d_parteneri=1"),
+             QString(names.first()).replace(QStringLiteral("Ş"), QStringLiteral("Ș")).replace(QStringLiteral("Ţ"), QStringLiteral("Ț"))
+                 .replace(QStringLiteral("ţ"), QStringLiteral("ț")));
 }
 
 void TestDbfLegacy::ansiMarkIsCentralEuropean()

@@ -3,10 +3,12 @@
 // refusals say what is wrong in plain words, a partner file without a code
 // page imports the letters meant, and the cash register's files are 8-bit.
 #include "../dbf/dbf_fixture.h"
+#include "../dbf/dbf_testutil.h"
 #include "../listings/listings_fixture.h"
 #include "../listings/payroll_fixture.h"
 #include "qdbfeditor.h"
 #include "qdiverseeditor.h"
+#include "qplanconteditor.h"
 #include "qsalareditor.h"
 #include "qsoldinitialeditor.h"
 #include "quorlix_journal_import.h"
@@ -67,6 +69,8 @@ private Q_SLOTS:
     void init();
     void amountsThatAreNoNumbers_data();
     void amountsThatAreNoNumbers();
+    void unreadNumberColumns_data();
+    void unreadNumberColumns();
     void journalRefusalsInPlainWords_data();
     void journalRefusalsInPlainWords();
     void tarvelRefusalsInPlainWords();
@@ -174,6 +178,62 @@ void TestLegacyImports::amountsThatAreNoNumbers()
     QCOMPARE(checksum(tables), before);
 }
 
+// Text in a number column the processing never reads (a level "**" beside
+// the account) does not stop the import.
+void TestLegacyImports::unreadNumberColumns_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("chart of accounts") << QStringLiteral("chart");
+    QTest::newRow("balances") << QStringLiteral("balances");
+    QTest::newRow("journal") << QStringLiteral("journal");
+}
+
+void TestLegacyImports::unreadNumberColumns()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    QuorlixMessageRecorder boxes;
+    QString imported;
+    if (kind == QLatin1String("chart")) {
+        QVERIFY(DbfFixture::save(folder.filePath(QStringLiteral("PLANCONT.DBF")),
+                                 DbfFixture::dbf(0x03, {{"CONT", 'C', 20, 0}, {"DENUMIRE", 'C', 100, 0}, {"NIVEL", 'N', 2, 0}},
+                                                 {' ' + pad("4119", 20) + pad("Clienti diversi", 100) + " 1",
+                                                  ' ' + pad("4119.77", 20) + pad("Client adus", 100) + "**"})));
+        QPlanContEditor editor(false, QString(), QStringLiteral("Planul de conturi"));
+        QuorlixUiRecorder ui;
+        answerFolder(&ui, folder.path());
+        editor.commandActions().at(5)->trigger();
+        imported = value("SELECT name_account FROM quorlix_plan_cont WHERE value_account='4119.77'");
+        QCOMPARE(imported, QStringLiteral("Client adus"));
+    } else if (kind == QLatin1String("balances")) {
+        QVERIFY(DbfFixture::save(folder.filePath(QStringLiteral("balanta.dbf")),
+                                 DbfFixture::dbf(0x03,
+                                                 {{"CONT", 'C', 20, 0}, {"NIVEL", 'N', 2, 0}, {"SOLD_D", 'N', 15, 2},
+                                                  {"SOLD_C", 'N', 15, 2}},
+                                                 {' ' + pad("5311", 20) + "**" + padLeft("75.25", 15) + padLeft("0.00", 15),
+                                                  ' ' + pad("1012", 20) + "**" + padLeft("0.00", 15) + padLeft("75.25", 15)})));
+        QSoldInitialEditor editor(QStringLiteral("Solduri initiale"));
+        QuorlixUiRecorder ui;
+        answerFolder(&ui, folder.path());
+        editor.commandActions().at(3)->trigger();
+        imported = value("SELECT s.sold_debit FROM quorlix_sold_initial s JOIN quorlix_plan_cont p "
+                         "ON p.id_account=s.id_account WHERE p.value_account='5311' AND s.current_year=2026");
+        QCOMPARE(imported, QStringLiteral("75.25"));
+    } else {
+        QList<DbfFixture::Field> fields = ExportFields;
+        fields << DbfFixture::Field{"NIVEL", 'N', 2, 0};
+        QVERIFY(DbfFixture::save(folder.filePath(QStringLiteral("EXPMARFA.DBF")),
+                                 DbfFixture::dbf(0x03, fields,
+                                                 {exportRecord("20260305", "N7", "4111", 'D', "19.99") + "**",
+                                                  exportRecord("20260305", "N7", "707.01", 'C', "19.99") + "**"})));
+        QVERIFY(QuorlixJournalImport::import(nullptr, QuorlixJournalImport::FromTarvom, folder.path(), true, true,
+                                             QStringLiteral("2026-03-15")));
+        imported = value("SELECT COUNT(*) FROM quorlix_centr_cont WHERE suma=19.99");
+        QCOMPARE(imported, QStringLiteral("2"));
+    }
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+}
+
 void TestLegacyImports::journalRefusalsInPlainWords_data()
 {
     QTest::addColumn<QByteArray>("date");
@@ -267,7 +327,7 @@ void TestLegacyImports::partnersWithoutCodePage()
     QuorlixMessageRecorder boxes;
     QuorlixUiRecorder ui;
     answerFolder(&ui, folder.path());
-    ui.answer(QStringLiteral("item"), QStringLiteral("CP852"));
+    DbfTestUtil::answerCodePage(&ui, QStringLiteral("CP852"));
     editor.importDiverse();
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
     // The partner kept is found again (no garbled duplicate), the new one has comma-below letters.
