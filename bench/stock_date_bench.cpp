@@ -7,9 +7,11 @@
 #include "bench_company.h"
 #include "bench_util.h"
 #include "qarhiva.h"
+#include "qdetailseditor.h"
 #include "qfacturifurnizori.h"
 #include "qlistari.h"
 #include "qquorlixcombobox.h"
+#include "qquorlixlineedit.h"
 #include "qquorlixsqlmodel.h"
 #include "qquorlixtableview.h"
 #include "quorlix_db.h"
@@ -18,6 +20,8 @@
 #include "quorlix_panes.h"
 #include "quorlix_test.h"
 #include "quorlix_test_schema.h"
+#include "quorlix_ui.h"
+#include "validint_statements.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +32,7 @@
 #include <QItemSelectionModel>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <cstdio>
 
@@ -169,6 +174,66 @@ void stockAtDate(const QString &date, int runs)
     Bench::print("  stock listing at a date", f);
 }
 
+// "Plata furnizor" of one marked invoice out of the whole list: the list
+// checked against the books, the chooser and the number answered, the
+// script run on every listed id, its check before the commit, the list read
+// again. Bare: the script's statements on the same ids.
+void validateOne(int runs)
+{
+    for (const char *table : {"quorlix.gest_users", "quorlix.quorlix_users"})
+        run(QStringLiteral("REPLACE INTO %1 (username, data_curenta) VALUES ('%2', '2026-11-15')")
+                .arg(QLatin1String(table), g_userName));
+    run(QStringLiteral("INSERT IGNORE INTO gest_detalii (username) VALUES ('%1')").arg(g_userName));
+    run(QStringLiteral("INSERT IGNORE INTO gest_users_documente (id_document, username) VALUES (4, '%1')").arg(g_userName));
+    Bench::Figures validate;
+    const qint64 paidBefore = scalar(QStringLiteral("SELECT COUNT(*) FROM gest_furnizori WHERE total=payment"));
+    for (int r = 0; r < runs; ++r) {
+        run(QStringLiteral("UPDATE gest_furnizori SET to_pay=0 WHERE to_pay<>0"));
+        QFacturiFurnizori window(QStringLiteral("Facturi furnizori"), 0);
+        window.facturiReload();
+        QQuorlixSqlModel *m = window.invoicesModel();
+        const QModelIndex cell = m->index(m->rowCount() / 3 + r, 1);
+        window.invoicesView()->setCurrentIndex(cell);
+        window.invoicesView()->selectionModel()->select(cell,
+                                                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        window.commandActions().at(2)->trigger(); // Mark - Ins
+        QuorlixUiRecorder ui;
+        ui.answerDialog([](QDialog *d) {
+            auto *view = d->findChild<QTableView *>();
+            for (int row = 0; row < view->model()->rowCount(); ++row)
+                if (view->model()->index(row, 2).data().toInt() == 4)
+                    view->selectRow(row);
+            return int(QDialog::Accepted);
+        });
+        ui.answerDialog([](QDialog *d) {
+            auto *form = qobject_cast<QGestDetailsEditor *>(d);
+            if (!form)
+                die(QStringLiteral("no number dialog"));
+            form->lineEdits().at(0)->setText(QStringLiteral("OP 1"));
+            return int(QDialog::Accepted);
+        });
+        validate.program << Bench::ms([&] { window.commandActions().at(5)->trigger(); }); // Validare - V
+
+        // Bare: the same statements for the next invoice of the list.
+        QStringList ids;
+        for (int row = 0; row < m->rowCount(); ++row)
+            ids << m->index(row, 0).data().toString();
+        run(QStringLiteral("UPDATE gest_furnizori SET to_pay=total-payment WHERE id_furnizor=%1").arg(ids.at(ids.size() / 2)));
+        const QStringList statements = ValidintStatements::section(
+            QStringLiteral("validpla.sql"), QStringLiteral("31"), g_userName, QStringLiteral("2026"), QStringLiteral("11"),
+            QStringLiteral("15"), QLatin1Char('(') + ids.join(QLatin1Char(',')) + QLatin1Char(')'));
+        validate.bare << Bench::ms([&] {
+            QString error;
+            if (!ValidintStatements::run(QuorlixDb::company(), statements, &error))
+                die(error.left(300));
+        });
+    }
+    const qint64 paid = scalar(QStringLiteral("SELECT COUNT(*) FROM gest_furnizori WHERE total=payment")) - paidBefore;
+    if (paid != 2 * runs)
+        die(QStringLiteral("%1 invoices paid, not %2").arg(paid).arg(2 * runs));
+    Bench::print("  validate one marked invoice", validate);
+}
+
 void invoices(int runs)
 {
     const QString list = QStringLiteral(
@@ -207,6 +272,7 @@ void invoices(int runs)
     std::printf("invoices to pay: %lld rows listed\n", rows);
     Bench::print("  list the unpaid invoices", open);
     Bench::print("  mark one for payment", mark);
+    validateOne(runs);
 }
 
 qlonglong statementsSent()

@@ -11,18 +11,21 @@
 # The entry debits the account of the type's centraliser (cash or bank) and
 # credits the customers' account (gest_config.cont_client).
 # A zero amount or marks of more than one partner refuse the document with
-# nothing written. The sections are the same statements: keep them alike.
+# nothing written. @pi_doc is left naming the document: before the commit the
+# window checks it against the amounts it showed. The sections are the same
+# statements: keep them alike.
 $$41
 # Incasare client (casa).
 $INCPLA
 
 # Validations of the company wait here for one another (the one row of
-# gest_config is their lock); then the marked invoices are locked to the end
-# of the run, so that two sessions cannot pay the same amount twice.
+# gest_config is their lock); then every listed invoice is locked to the end
+# of the run: no mark or payment of theirs changes while the run reads them,
+# and two sessions cannot pay the same amount twice.
 
 SELECT zile_scadenta FROM gest_config FOR UPDATE
 
-SELECT id_client FROM gest_clienti WHERE id_client IN \i AND to_pay<>0 FOR UPDATE
+SELECT id_client FROM gest_clienti WHERE id_client IN \i FOR UPDATE
 
 SET @pi_msg=NULL, @pi_doc=NULL, @pi_rand=NULL
 
@@ -102,12 +105,13 @@ $$42
 $INCPLA
 
 # Validations of the company wait here for one another (the one row of
-# gest_config is their lock); then the marked invoices are locked to the end
-# of the run, so that two sessions cannot pay the same amount twice.
+# gest_config is their lock); then every listed invoice is locked to the end
+# of the run: no mark or payment of theirs changes while the run reads them,
+# and two sessions cannot pay the same amount twice.
 
 SELECT zile_scadenta FROM gest_config FOR UPDATE
 
-SELECT id_client FROM gest_clienti WHERE id_client IN \i AND to_pay<>0 FOR UPDATE
+SELECT id_client FROM gest_clienti WHERE id_client IN \i FOR UPDATE
 
 SET @pi_msg=NULL, @pi_doc=NULL, @pi_rand=NULL
 

@@ -11,18 +11,21 @@
 # The entry debits the suppliers' account (gest_config.cont_furnizor) and
 # credits the account of the type's centraliser (cash or bank).
 # A zero amount or marks of more than one partner refuse the document with
-# nothing written. The sections are the same statements: keep them alike.
+# nothing written. @pi_doc is left naming the document: before the commit the
+# window checks it against the amounts it showed. The sections are the same
+# statements: keep them alike.
 $$31
 # Plata furnizor (casa).
 $INCPLA
 
 # Validations of the company wait here for one another (the one row of
-# gest_config is their lock); then the marked invoices are locked to the end
-# of the run, so that two sessions cannot pay the same amount twice.
+# gest_config is their lock); then every listed invoice is locked to the end
+# of the run: no mark or payment of theirs changes while the run reads them,
+# and two sessions cannot pay the same amount twice.
 
 SELECT zile_scadenta FROM gest_config FOR UPDATE
 
-SELECT id_furnizor FROM gest_furnizori WHERE id_furnizor IN \i AND to_pay<>0 FOR UPDATE
+SELECT id_furnizor FROM gest_furnizori WHERE id_furnizor IN \i FOR UPDATE
 
 SET @pi_msg=NULL, @pi_doc=NULL, @pi_rand=NULL
 
@@ -102,12 +105,13 @@ $$32
 $INCPLA
 
 # Validations of the company wait here for one another (the one row of
-# gest_config is their lock); then the marked invoices are locked to the end
-# of the run, so that two sessions cannot pay the same amount twice.
+# gest_config is their lock); then every listed invoice is locked to the end
+# of the run: no mark or payment of theirs changes while the run reads them,
+# and two sessions cannot pay the same amount twice.
 
 SELECT zile_scadenta FROM gest_config FOR UPDATE
 
-SELECT id_furnizor FROM gest_furnizori WHERE id_furnizor IN \i AND to_pay<>0 FOR UPDATE
+SELECT id_furnizor FROM gest_furnizori WHERE id_furnizor IN \i FOR UPDATE
 
 SET @pi_msg=NULL, @pi_doc=NULL, @pi_rand=NULL
 

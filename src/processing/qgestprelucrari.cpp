@@ -353,6 +353,10 @@ bool QGestPrelucrari::runScript(const QString &section, const QString &fileName,
         run.report();
         return false;
     }
+    if (m_commitCheck && !m_commitCheck()) {
+        transaction.rollback();
+        return true;
+    }
     if (!transaction.commit()) {
         QuorlixMessage::critical(nullptr, tr("Eroare"), transaction.lastError().text());
         return true;

@@ -51,6 +51,14 @@ public:
     // a statement failed or the work could not be undone.
     bool runScript(const QString &section, const QString &fileName, const QString &argument);
 
+    // The caller's last word on a run of runScript(): called once every
+    // statement of the section has run, inside its transaction (so under the
+    // locks the section took) and before the commit. False rolls the run back
+    // and runScript() reports it failed without a box of its own: the caller
+    // tells its user why, once the locks are released.
+    using CommitCheck = std::function<bool()>;
+    void setCommitCheck(const CommitCheck &check) { m_commitCheck = check; }
+
     // Runs `section` of `fileName` on a connection "quorlix" of its own to the
     // server's "mysql" database (no transaction: the creation scripts hold DDL).
     // Lines are simplified first. Returns true when the section was processed
@@ -123,4 +131,5 @@ private:
     QStringList m_pending;
     QList<int> m_pendingLines; // file line of each pending line
     bool m_cancelled = false;
+    CommitCheck m_commitCheck;
 };

@@ -542,10 +542,100 @@ QString QFacturiFurnizori::selectDocument(const QString &typeRegexp, bool *accep
     return QuorlixStockRules::selectDocument(this, typeRegexp, keys, accepted);
 }
 
+bool QFacturiFurnizori::listMatchesBooks(const QHash<QString, qint64> &paid, bool locked, QSqlError *error) const
+{
+    QHash<QString, std::pair<qint64, qint64>> shown; // to pay, paid
+    QList<int> all;
+    for (int row = 0; row < facturiModel->rowCount(); ++row) {
+        all << row;
+        shown.insert(facturiModel->index(row, 0).data().toString(),
+                     {QuorlixAmounts::milli(facturiModel->index(row, 7).data().toString()),
+                      QuorlixAmounts::milli(facturiModel->index(row, 5).data().toString())});
+    }
+    for (auto it = paid.cbegin(); it != paid.cend(); ++it)
+        if (!shown.contains(it.key()))
+            return false;
+    // No list to hand the script: nothing can be posted.
+    const QString ids = idList(all);
+    if (ids.isEmpty())
+        return true;
+    QSqlQuery q(QuorlixDb::company());
+    q.setForwardOnly(true);
+    const QString sql = QStringLiteral("SELECT %1, to_pay, payment FROM %2 WHERE %1 IN %3")
+                            .arg(idColumn(), table(), ids)
+        + (locked ? QStringLiteral(" FOR UPDATE") : QString());
+    if (!q.exec(sql)) {
+        *error = q.lastError();
+        return false;
+    }
+    qsizetype found = 0;
+    while (q.next()) {
+        const QString id = q.value(0).toString();
+        const qint64 byDocument = paid.value(id);
+        const auto it = shown.constFind(id);
+        if (it == shown.cend() || QuorlixAmounts::milli(q.value(1).toString()) + byDocument != it->first
+            || QuorlixAmounts::milli(q.value(2).toString()) - byDocument != it->second)
+            return false;
+        ++found;
+    }
+    // An invoice gone from the books is a change as well.
+    return found == shown.size();
+}
+
+bool QFacturiFurnizori::postedPayments(QHash<QString, qint64> *paid, QSqlError *error) const
+{
+    // The validation scripts leave @pi_doc naming the document they post.
+    QSqlQuery q(QuorlixDb::company());
+    q.setForwardOnly(true);
+    const QString sql = QStringLiteral("SELECT t.%1, r.valoare_document_incasare_plata FROM gest_arhiva_row r "
+                                       "LEFT JOIN %2 t ON t.id_arhiva_doc=r.id_document_incasare_plata "
+                                       "WHERE r.id_arhiva_doc=@pi_doc")
+                            .arg(idColumn(), table());
+    if (!q.exec(sql)) {
+        *error = q.lastError();
+        return false;
+    }
+    while (q.next())
+        (*paid)[q.value(0).toString()] += QuorlixAmounts::milli(q.value(1).toString());
+    return true;
+}
+
+void QFacturiFurnizori::rereadList()
+{
+    fillFacturi(m_query, true);
+    facturiRefresh(0);
+    emit refreshTotalFacturiViewSignal();
+}
+
+void QFacturiFurnizori::reportChangedMeanwhile()
+{
+    QuorlixMessage::critical(
+        this, tr("Eroare"),
+        mode == 0 ? tr("Intre timp alt utilizator a schimbat sumele de achitat sau a platit facturi din lista: "
+                       "nu s-a platit nimic. Lista arata acum ce este in baza de date: verificati sumele de achitat "
+                       "si validati din nou.")
+                  : tr("Intre timp alt utilizator a schimbat sumele de incasat sau a incasat facturi din lista: "
+                       "nu s-a incasat nimic. Lista arata acum ce este in baza de date: verificati sumele de incasat "
+                       "si validati din nou."));
+}
+
 void QFacturiFurnizori::facturiValidare()
 {
     if (!QuorlixStockRules::checkMonthClosed(this))
         return;
+    // Marks are shared and a mark reads back only its own rows: what another
+    // user marked or paid since the list was read is read now, before the
+    // checks below judge the amounts.
+    QSqlError readError;
+    if (!listMatchesBooks({}, false, &readError)) {
+        if (readError.isValid()) {
+            QuorlixDb::reportError(readError, this, tr("Eroare"));
+            return;
+        }
+        rereadList();
+        reportChangedMeanwhile();
+        return;
+    }
     const int rows = facturiModel->rowCount();
     if (QuorlixAmounts::columnSum(facturiModel, 7).isZero()) {
         QuorlixMessage::critical(this, tr("Eroare"),
@@ -580,6 +670,8 @@ void QFacturiFurnizori::facturiValidare()
         QuorlixDb::reportError(q.lastError(), this, tr("Eroare"));
 
     bool accepted = false;
+    bool changed = false;
+    QSqlError checkError;
     const QString id = selectDocument(mode == 0 ? QStringLiteral("PLA") : QStringLiteral("INC"), &accepted);
     if (accepted && !id.isEmpty()) {
         if (!QuorlixDb::exec(q, QStringLiteral("UPDATE gest_detalii SET id_document_validare=? WHERE username=?"),
@@ -600,10 +692,22 @@ void QFacturiFurnizori::facturiValidare()
         bool failed = section.isEmpty() || argument.isEmpty();
         if (!failed) {
             QGestPrelucrari runner;
+            // The dialogs of the run leave time for other users: under the
+            // script's locks, before the commit, the document must pay what
+            // the list showed, or nothing is posted.
+            runner.setCommitCheck([&] {
+                QHash<QString, qint64> paid;
+                changed = !postedPayments(&paid, &checkError) || !listMatchesBooks(paid, true, &checkError);
+                return !changed;
+            });
             // runScript() is true when the file, the section or a statement failed.
             failed = runner.runScript(section, mode == 0 ? QStringLiteral("validpla.sql") : QStringLiteral("validinc.sql"),
                                       argument)
                 || runner.isCancelled();
+            // A refusal of the script's own (nothing to pay, two partners)
+            // may come from such a change as well.
+            if (failed && !changed && !runner.isCancelled())
+                changed = !listMatchesBooks({}, false, &readError) && !readError.isValid();
         }
         if (!failed) {
             // The archive's kind index: 1 payments, 0 receipts of payment.
@@ -613,9 +717,11 @@ void QFacturiFurnizori::facturiValidare()
         }
     }
     // Validated invoices leave the list: it is read again whole.
-    fillFacturi(m_query, true);
-    facturiRefresh(0);
-    emit refreshTotalFacturiViewSignal();
+    rereadList();
+    if (checkError.isValid())
+        QuorlixDb::reportError(checkError, this, tr("Eroare"));
+    else if (changed)
+        reportChangedMeanwhile();
 }
 
 // ---- payment documents of the current invoice ----------------------------

@@ -8,6 +8,7 @@
 #include "quorlix_amounts.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -17,6 +18,7 @@ class QQuorlixSqlModel;
 class QQuorlixTableView;
 class QQuorlixToolButton;
 class QSplitter;
+class QSqlError;
 class QTableView;
 
 class QFacturiFurnizori : public QDialog
@@ -95,6 +97,17 @@ private:
     // Re-reads what the invoices of `rows` have to pay into the list, then
     // makes `row` current and sums the list again.
     void rereadRows(int row, const QList<int> &rows);
+    // True when the company holds the mark and the payment of every listed
+    // invoice as the list shows them, once `paid` (invoice id: thousandths
+    // paid by the document being posted) is taken back off them. `locked`
+    // reads them FOR UPDATE. A failed read is false with *error set.
+    bool listMatchesBooks(const QHash<QString, qint64> &paid, bool locked, QSqlError *error) const;
+    // What the document the validation script is posting pays, per invoice
+    // id; a row on an invoice that is not there comes under an empty id.
+    bool postedPayments(QHash<QString, qint64> *paid, QSqlError *error) const;
+    // The validation's end: the list read again whole, the first row current.
+    void rereadList();
+    void reportChangedMeanwhile();
 
     QSplitter *docSplitter = nullptr;
     QSplitter *detSplitter = nullptr;

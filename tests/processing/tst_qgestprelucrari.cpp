@@ -27,6 +27,8 @@ private slots:
     void runScript();
     void dialogLines_data();
     void dialogLines();
+    void commitCheck_data();
+    void commitCheck();
     void fileOnlyUnderGest();
     void serverGoneDuringRun();
     void transactionEndRefused_data();
@@ -256,6 +258,43 @@ void TestGestPrelucrari::dialogLines()
         QCOMPARE(runner.runScript(QStringLiteral("02"), QStringLiteral("script.sql"), QString()), false);
         QCOMPARE(rows(), QStringList());
     }
+}
+
+void TestGestPrelucrari::commitCheck_data()
+{
+    QTest::addColumn<bool>("holds");
+    QTest::newRow("the check holds: committed") << true;
+    QTest::newRow("the check refuses: nothing written, no box of the runner's") << false;
+}
+
+// The caller's check runs once, after the section's statements and before
+// their commit: it sees what they wrote, inside the transaction.
+void TestGestPrelucrari::commitCheck()
+{
+    QFETCH(bool, holds);
+    QStringList seen;
+    int inTransaction = -1;
+    int calls = 0;
+    QuorlixMessageRecorder boxes;
+    QGestPrelucrari runner;
+    runner.setCommitCheck([&] {
+        ++calls;
+        seen = rows();
+        QSqlQuery q(QuorlixDb::company());
+        if (q.exec(QStringLiteral("SELECT @@in_transaction")) && q.next())
+            inTransaction = q.value(0).toInt();
+        return holds;
+    });
+    QCOMPARE(runner.runScript(QStringLiteral("05"), QStringLiteral("script.sql"), QString()), !holds);
+    const QStringList written{QStringLiteral("five"), QStringLiteral("after blank lines")};
+    QCOMPARE(calls, 1);
+    QCOMPARE(seen, written);
+    QCOMPARE(inTransaction, 1);
+    QCOMPARE(rows(), holds ? written : QStringList());
+    QVERIFY(boxes.isEmpty());
+    QSqlQuery q(QuorlixDb::company());
+    QVERIFY(q.exec(QStringLiteral("SELECT @@in_transaction")) && q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
 }
 
 // The connection dies in the middle of a section: one plain text says that

@@ -14,6 +14,7 @@
 #include "quorlix_test.h"
 #include "quorlix_test_schema.h"
 #include "quorlix_ui.h"
+#include "validint_statements.h"
 
 #include <QAction>
 #include <QSettings>
@@ -64,6 +65,8 @@ private Q_SLOTS:
     void validateThroughWindow();
     void paymentDocuments_data();
     void paymentDocuments();
+    void anotherUserMeanwhile_data();
+    void anotherUserMeanwhile();
 
 private:
     bool sql(const QString &text, const QVariantList &values = {});
@@ -86,6 +89,11 @@ private:
     // "D 401.01 50.00; C 5311 50.00": the entry lines of a document.
     QString entryOf(int document);
     QString invoiceState(int mode, int document);
+    // Per partner "id:amount": what the partners' account (401.01, 4111)
+    // holds over the entries of the partner's documents, and what his open
+    // invoices come to.
+    QString partnerLedger(int mode);
+    QString openInvoices(int mode);
 
     QString m_database;
     QString m_user;
@@ -283,6 +291,25 @@ QString TestFacturi::invoiceState(int mode, int document)
     return value(QStringLiteral("SELECT CONCAT(payment, '/', to_pay) FROM %1 WHERE id_arhiva_doc=?")
                      .arg(mode == 0 ? QStringLiteral("gest_furnizori") : QStringLiteral("gest_clienti")),
                  {document});
+}
+
+QString TestFacturi::partnerLedger(int mode)
+{
+    return value(QStringLiteral("SELECT IFNULL(GROUP_CONCAT(CONCAT(p, ':', s) ORDER BY p SEPARATOR ' '), '') FROM "
+                                "(SELECT d.id_partener p, SUM(IF(c.debit_credit=?, c.suma, -c.suma)) s "
+                                "FROM quorlix_centr_cont c JOIN quorlix_centr_row r ON r.id_centr_row=c.id_centr_row "
+                                "JOIN gest_arhiva_doc d ON d.id_arhiva_doc=r.id_arhiva_doc "
+                                "JOIN quorlix_plan_cont a ON a.id_account=c.id_account "
+                                "WHERE a.value_account=? AND c.anulat=0 GROUP BY d.id_partener HAVING s<>0) x"),
+                 {mode == 0 ? 1 : 0, mode == 0 ? QStringLiteral("401.01") : QStringLiteral("4111")});
+}
+
+QString TestFacturi::openInvoices(int mode)
+{
+    return value(QStringLiteral("SELECT IFNULL(GROUP_CONCAT(CONCAT(p, ':', s) ORDER BY p SEPARATOR ' '), '') FROM "
+                                "(SELECT id_partener p, SUM(total-payment) s FROM %1 GROUP BY id_partener "
+                                "HAVING s<>0) x")
+                     .arg(mode == 0 ? QStringLiteral("gest_furnizori") : QStringLiteral("gest_clienti")));
 }
 
 // ---- scripts ----------------------------------------------------------------
@@ -641,14 +668,16 @@ void TestFacturi::emptyChooserPostsNothing()
     QVERIFY(sql(QStringLiteral("DELETE FROM gest_users_documente WHERE username=? AND id_document IN (4, 6)"), {m_user}));
     QFacturiFurnizori window(QStringLiteral("Facturi furnizori"), 0);
     window.reload();
-    QVERIFY(sql(QStringLiteral("UPDATE gest_furnizori SET to_pay=99 WHERE id_furnizor=?"), {id}));
-    const QString before = books();
     QSignalSpy arhiva(&window, &QFacturiFurnizori::refreshArhivaSignal);
     QSignalSpy jurnale(&window, &QFacturiFurnizori::refreshJurnaleSignal);
     QuorlixUiRecorder ui;
     int listed = -1;
+    QString before;
+    // Changed while the chooser is open: the list read again shows it.
     ui.answerDialog([&](QDialog *d) {
         listed = d->findChild<QTableView *>()->model()->rowCount();
+        sql(QStringLiteral("UPDATE gest_furnizori SET to_pay=99 WHERE id_furnizor=?"), {id});
+        before = books();
         return int(QDialog::Accepted);
     });
     QuorlixMessageRecorder boxes;
@@ -833,6 +862,157 @@ void TestFacturi::paymentDocuments()
     listed.sort();
     QCOMPARE(seen, listed);
     QVERIFY(QSettings().contains(QStringLiteral("factfurcli/ChitSize")));
+}
+
+void TestFacturi::anotherUserMeanwhile_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("marksOfA"); // of the invoices x 12.10, y 60.50, z 12.10
+    QTest::addColumn<QString>("whatBDoes");     // "mark y", "pay z", ...
+    QTest::addColumn<bool>("whileATypes");      // B acts while A's number dialog is open
+    QTest::addColumn<QString>("shownBefore");   // "De achitat" in A's list when he validates
+    QTest::addColumn<QString>("shownAfter");    // ... once his list is read again
+    QTest::newRow("suppliers: B marks y, then A validates x")
+        << 0 << QStringList{"x"} << "mark y" << false << "12.10" << "72.60";
+    QTest::newRow("customers: B marks y, then A validates x")
+        << 1 << QStringList{"x"} << "mark y" << false << "12.10" << "72.60";
+    QTest::newRow("suppliers: B marks y while A types the number")
+        << 0 << QStringList{"x"} << "mark y" << true << "12.10" << "72.60";
+    QTest::newRow("customers: B collects z, then A validates x and z")
+        << 1 << QStringList{"x", "z"} << "pay z" << false << "24.20" << "12.10";
+    QTest::newRow("suppliers: B pays z while A types the number")
+        << 0 << QStringList{"z"} << "pay z" << true << "12.10" << "0.00";
+    QTest::newRow("customers: B collects x while A types the number")
+        << 1 << QStringList{"x", "z"} << "pay x" << true << "24.20" << "12.10";
+}
+
+// Two users of one company on one partner's invoices, each on his own
+// connection: B marks or pays while A's list does not show it. A's
+// validation posts nothing and tells him; his list, read again, shows the
+// books, and validating it then posts the total it shows. The partners'
+// account stays equal to the open invoices, partner by partner.
+void TestFacturi::anotherUserMeanwhile()
+{
+    QFETCH(int, mode);
+    QFETCH(QStringList, marksOfA);
+    QFETCH(QString, whatBDoes);
+    QFETCH(bool, whileATypes);
+    QFETCH(QString, shownBefore);
+    QFETCH(QString, shownAfter);
+    const QString table = mode == 0 ? QStringLiteral("gest_furnizori") : QStringLiteral("gest_clienti");
+    const QString idColumn = mode == 0 ? QStringLiteral("id_furnizor") : QStringLiteral("id_client");
+    const int type = mode == 0 ? 4 : 5;
+    if (mode == 1) // stock to sell
+        QVERIFY(postInvoice(0, QStringLiteral("Alfa SRL"), QStringLiteral("30"), QStringLiteral("5.00")));
+    QHash<QString, QString> ids; // x, y, z: the invoices' ids in the list
+    for (const auto &[name, quantity] : {std::pair{"x", "1"}, std::pair{"y", "5"}, std::pair{"z", "1"}}) {
+        const int doc = postInvoice(mode, QStringLiteral("Beta SRL"), QLatin1String(quantity), QStringLiteral("10.00"));
+        QVERIFY(doc > 0);
+        ids.insert(QLatin1String(name),
+                   value(QStringLiteral("SELECT %1 FROM %2 WHERE id_arhiva_doc=?").arg(idColumn, table), {doc}));
+    }
+    QCOMPARE(partnerLedger(mode), openInvoices(mode));
+
+    // B: a login of his own on a connection of its own.
+    const QString userB = QuorlixTest::uniqueName(QStringLiteral("b")).left(60);
+    QVERIFY(sql(QStringLiteral("INSERT INTO gest_detalii (username, id_document_validare, doc_numar) VALUES (?, ?, ?)"),
+                {userB, type, QStringLiteral("OP B")}));
+    QSqlDatabase b = QuorlixTest::connect(QStringLiteral("facturi_b"), m_database);
+    QVERIFY(b.isOpen());
+    const auto actOfB = [&] {
+        const QString invoice = ids.value(whatBDoes.right(1));
+        QSqlQuery q(b);
+        if (!QuorlixDb::exec(q, QStringLiteral("UPDATE %1 SET to_pay=total-payment WHERE %2=?").arg(table, idColumn),
+                             {invoice}))
+            return q.lastError().text();
+        if (!whatBDoes.startsWith(QLatin1String("pay")))
+            return QString();
+        QString error;
+        ValidintStatements::run(b, ValidintStatements::section(mode == 0 ? QStringLiteral("validpla.sql")
+                                                                         : QStringLiteral("validinc.sql"),
+                                                               mode == 0 ? QStringLiteral("31") : QStringLiteral("41"), userB,
+                                                               QStringLiteral("2026"), QStringLiteral("3"),
+                                                               QStringLiteral("15"), QLatin1Char('(') + invoice + QLatin1Char(')')),
+                                &error);
+        return error;
+    };
+
+    QFacturiFurnizori window(QStringLiteral("Facturi"), mode);
+    window.reload();
+    QQuorlixSqlModel *model = window.invoicesModel();
+    QItemSelectionModel *selection = window.invoicesView()->selectionModel();
+    selection->clearSelection();
+    for (int r = 0; r < model->rowCount(); ++r)
+        for (const QString &name : marksOfA)
+            if (model->index(r, 0).data().toString() == ids.value(name))
+                selection->select(model->index(r, 1), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    window.commandActions().at(2)->trigger(); // Mark - Ins
+    if (!whileATypes)
+        QCOMPARE(actOfB(), QString());
+    QCOMPARE(window.invoiceTotalsModel()->index(0, 4).data().toString(), shownBefore);
+    QCOMPARE(partnerLedger(mode), openInvoices(mode));
+
+    // A validates: the type by name, the number typed (B acts meanwhile).
+    const auto validate = [&](const std::function<void()> &meanwhile) {
+        QuorlixUiRecorder ui;
+        ui.answerDialog([&](QDialog *d) {
+            auto *view = d->findChild<QTableView *>();
+            for (int r = 0; r < view->model()->rowCount(); ++r)
+                if (view->model()->index(r, 2).data().toInt() == type)
+                    view->selectRow(r);
+            return int(QDialog::Accepted);
+        });
+        ui.answerDialog([&](QDialog *d) {
+            auto *form = qobject_cast<QGestDetailsEditor *>(d);
+            if (!form)
+                return int(QDialog::Rejected);
+            if (meanwhile)
+                meanwhile();
+            form->lineEdits().at(0)->setText(QStringLiteral("OP A"));
+            return int(QDialog::Accepted);
+        });
+        window.commandActions().at(5)->trigger(); // Validare - V
+    };
+    const QString postedByA = QStringLiteral("SELECT COUNT(*) FROM gest_arhiva_doc WHERE id_document=? AND username=?");
+    {
+        QuorlixMessageRecorder boxes;
+        QString errorOfB;
+        validate([&] {
+            if (whileATypes)
+                errorOfB = actOfB();
+        });
+        QCOMPARE(errorOfB, QString());
+        QVERIFY(!boxes.isEmpty());
+        QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
+        QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Intre timp alt utilizator")),
+                 qPrintable(boxes.last().text));
+    }
+    QCOMPARE(value(postedByA, {type, m_user}), QStringLiteral("0"));
+    // What B paid is paid once.
+    if (whatBDoes.startsWith(QLatin1String("pay")))
+        QCOMPARE(value(QStringLiteral("SELECT CONCAT(payment, '/', to_pay) FROM %1 WHERE %2=?").arg(table, idColumn),
+                       {ids.value(whatBDoes.right(1))}),
+                 QStringLiteral("12.10/0.00"));
+    QCOMPARE(partnerLedger(mode), openInvoices(mode));
+    // The list shows the books.
+    for (int r = 0; r < model->rowCount(); ++r)
+        QCOMPARE(model->index(r, 7).data().toString(),
+                 value(QStringLiteral("SELECT format(to_pay,2) FROM %1 WHERE %2=?").arg(table, idColumn),
+                       {model->index(r, 0).data()}));
+    QCOMPARE(window.invoiceTotalsModel()->index(0, 4).data().toString(), shownAfter);
+
+    if (shownAfter != QLatin1String("0.00")) {
+        QuorlixMessageRecorder boxes;
+        validate({});
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+        QCOMPARE(value(postedByA, {type, m_user}), QStringLiteral("1"));
+        const int payment = value(QStringLiteral("SELECT MAX(id_arhiva_doc) FROM gest_arhiva_doc")).toInt();
+        QCOMPARE(entryOf(payment), mode == 0 ? QStringLiteral("D 401.01 %1; C 5311 %1").arg(shownAfter)
+                                             : QStringLiteral("D 5311 %1; C 4111 %1").arg(shownAfter));
+        QCOMPARE(partnerLedger(mode), openInvoices(mode));
+    }
+    sql(QStringLiteral("DELETE FROM gest_detalii WHERE username=?"), {userB});
+    b.close();
 }
 
 QTEST_MAIN(TestFacturi)

@@ -16,8 +16,9 @@
 namespace ValidintStatements {
 
 // Dialog lines ("$code") are left out: their values must already be saved.
+// \i stands for `argument`.
 inline QStringList section(const QString &fileName, const QString &section, const QString &user, const QString &year,
-                           const QString &month, const QString &day)
+                           const QString &month, const QString &day, const QString &argument = QStringLiteral("."))
 {
     QFile file(QuorlixData::find(fileName, {QStringLiteral("gest")}));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -44,7 +45,7 @@ inline QStringList section(const QString &fileName, const QString &section, cons
             continue;
         }
         pending += QLatin1Char('\n')
-                   + QGestPrelucrari::expandEscapes(line, year, month, day, user, QStringLiteral("."), QString(), false);
+                   + QGestPrelucrari::expandEscapes(line, year, month, day, user, argument, QString(), false);
     }
     return statements;
 }
