@@ -423,6 +423,11 @@ void TestSalarDialogs::typedNumbersOnTheRecordPages()
     for (const QString &part : std::as_const(refusal))
         QVERIFY2(boxes.last().text.contains(part), qPrintable(boxes.last().text));
     QCOMPARE(field->text(), typed);
+    // The text stays to be mended: a whole number then goes through.
+    field->setText(QStringLiteral("9"));
+    dialog.verifyQuorlixInputLines();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(value(QStringLiteral("SELECT %1 FROM salar_salarii WHERE id_salar=7").arg(column)).toDouble(), 9.0);
 }
 
 // A value the server refuses although the page let it through (a column
