@@ -5,6 +5,7 @@
 #include "qpayrolllineedits.h"
 #include "qpersonaltabdialog.h"
 #include "qquorlixsqlmodel.h"
+#include "quorlix_amounts.h"
 #include "quorlix_db.h"
 #include "quorlix_mifix.h"
 #include "quorlix_globals.h"
@@ -13,8 +14,6 @@
 
 #include <QDate>
 #include <QKeyEvent>
-#include <QLocale>
-#include <cmath>
 #include <QLabel>
 #include <QSettings>
 #include <QSplitter>
@@ -87,30 +86,27 @@ void QMifixTab::buildTab()
                        mifixField);
 }
 
-namespace {
-
-// The number a field holds, a decimal comma read as the point; false when it holds none.
-bool fieldNumber(const QString &text, double *value)
-{
-    QString t = text.trimmed();
-    if (!t.contains(QLatin1Char('.')))
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    *value = QLocale::c().toDouble(t, &ok);
-    return ok;
-}
-
-} // namespace
-
 QString QMifixTab::fieldsRefusal(const QQuorlixLineEdit *value, const QQuorlixLineEdit *duration)
 {
-    double number = 0;
-    if (duration
-        && (!fieldNumber(duration->text(), &number) || number < 1 || number != std::floor(number) || number > 1000))
-        return tr("Durata normata trebuie sa fie un numar intreg de ani, cel putin 1 (scris: \"%1\").")
-            .arg(duration->text());
-    if (value && (!fieldNumber(value->text(), &number) || !(number > 0)))
-        return tr("Valoarea de intrare trebuie sa fie mai mare decat 0 (scris: \"%1\").").arg(value->text());
+    // Read as every number field reads: a text that reads two ways is refused with both.
+    QString plain;
+    if (duration) {
+        const QString typed = duration->text();
+        const QuorlixAmounts::TypedStatus status = QuorlixAmounts::readTyped(typed, 0, 4, &plain);
+        if (status == QuorlixAmounts::TypedStatus::Ambiguous)
+            return tr("Durata normata: %1").arg(QuorlixAmounts::typedRefusal(status, typed, 0, 4));
+        if (status != QuorlixAmounts::TypedStatus::Ok || plain.toInt() < 1 || plain.toInt() > 1000)
+            return tr("Durata normata trebuie sa fie un numar intreg de ani, cel putin 1 (scris: \"%1\").")
+                .arg(typed);
+    }
+    if (value) {
+        const QString typed = value->text();
+        const QuorlixAmounts::TypedStatus status = QuorlixAmounts::readTyped(typed, 64, -1, &plain);
+        if (status == QuorlixAmounts::TypedStatus::Ambiguous)
+            return tr("Valoarea de intrare: %1").arg(QuorlixAmounts::typedRefusal(status, typed, 64, -1));
+        if (status != QuorlixAmounts::TypedStatus::Ok || !(plain.toDouble() > 0))
+            return tr("Valoarea de intrare trebuie sa fie mai mare decat 0 (scris: \"%1\").").arg(typed);
+    }
     return QString();
 }
 
@@ -131,12 +127,12 @@ bool QMifixTab::saveTab()
     const QStringList changed = changedColumns();
     QList<QPair<QString, QVariant>> also;
     QQuorlixLineEdit *duration = editFor(QStringLiteral("durata_normata"));
-    double years = 0;
+    QString years;
     // The norm follows the duration it is made of.
     if (duration && changed.contains(QStringLiteral("durata_normata"), Qt::CaseInsensitive)
-        && fieldNumber(duration->text(), &years)) {
-        duration->setText(QString::number(int(years)));
-        also << qMakePair(QStringLiteral("norma_amortizare"), QVariant(QuorlixMifix::normText(int(years))));
+        && QuorlixAmounts::readTyped(duration->text(), 0, 4, &years) == QuorlixAmounts::TypedStatus::Ok) {
+        duration->setText(years);
+        also << qMakePair(QStringLiteral("norma_amortizare"), QVariant(QuorlixMifix::normText(years.toInt())));
     }
     bool scheduleInput = false;
     for (const char *column : {"valoare_intrare", "durata_normata"})

@@ -3,6 +3,7 @@
 // the form was open).
 #pragma once
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -26,5 +27,11 @@ QString goneText();
 // goneText(), or the driver's text when the look failed.
 bool stillThere(const QSqlDatabase &db, const QString &table, const QString &keyColumn, const QVariant &key,
                 QWidget *parent, const QString &extra = QString(), const QVariantList &extraValues = {});
+
+// For an error of a value its column refused (out of range, too long, not a
+// number), a plain text naming the field and what its column holds, looked
+// up in the schema of `db`; empty for any other error. The field is named by
+// its caption in `captions` (by lower-case column), else by its column.
+QString valueRefusal(const QSqlError &error, const QSqlDatabase &db, const QHash<QString, QString> &captions = {});
 
 } // namespace QuorlixRecord

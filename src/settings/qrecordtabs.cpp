@@ -109,6 +109,9 @@ void QRecordBaseTab::buildCataloguePage(const CataloguePage &page, const FieldFa
     // A record that is gone shows empty fields, one per definition.
     while (m_values.size() < m_fields.size())
         m_values << QString();
+    // Every field is fitted to its column, as the catalogue forms are.
+    m_columnTypes = m_fields.isEmpty() ? QHash<QString, QuorlixDb::ColumnType>()
+                                       : QuorlixDb::columnTypes(QuorlixDb::company(), page.dataTable);
 
     auto *group = new QGroupBox(QString(), this);
     auto *grid = new QGridLayout(group);
@@ -122,6 +125,9 @@ void QRecordBaseTab::buildCataloguePage(const CataloguePage &page, const FieldFa
             verified = false;
         }
         edit->setObjectName(f.column);
+        const auto type = m_columnTypes.constFind(f.column.toLower());
+        if (type != m_columnTypes.constEnd())
+            QuorlixFields::fitToColumn(edit, *type);
         if (verified)
             addLineEdit(edit);
         label->setBuddy(edit);
@@ -135,6 +141,56 @@ void QRecordBaseTab::buildCataloguePage(const CataloguePage &page, const FieldFa
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addStretch(1);
+}
+
+QString QRecordBaseTab::captionOf(int index) const
+{
+    const FieldDefinition &f = m_fields.at(index);
+    QString caption = f.caption.before + f.caption.after;
+    return caption.replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+bool QRecordBaseTab::columnsFit(const QList<int> &indexes)
+{
+    // A field left as it was shown is not written, so its column has nothing to refuse.
+    QStringList columns, captions;
+    QList<QQuorlixLineEdit *> edits;
+    for (int i : indexes) {
+        if (m_editList.at(i)->text() == m_shown.value(i))
+            continue;
+        columns << m_fields.at(i).column;
+        captions << captionOf(i);
+        edits << m_editList.at(i);
+    }
+    return QuorlixFields::checkColumns(m_columnTypes, columns, captions, edits, this);
+}
+
+bool QRecordBaseTab::verifyPage()
+{
+    const QList<QQuorlixLineEdit *> verified = verificationList();
+    for (int i = 0; i < m_fields.size() && i < m_editList.size(); ++i) {
+        if (!columnsFit({i}))
+            return false;
+        if (verified.contains(m_editList.at(i)) && !m_editList.at(i)->verify())
+            return false;
+    }
+    // Fields of the page's own, beside the catalogue's.
+    for (QQuorlixLineEdit *edit : verified)
+        if (!m_editList.contains(edit) && !edit->verify())
+            return false;
+    return true;
+}
+
+void QRecordBaseTab::reportWriteFailure(const QSqlQuery &query, const QString &sql)
+{
+    QHash<QString, QString> captions;
+    for (int i = 0; i < m_fields.size(); ++i)
+        captions.insert(m_fields.at(i).column.toLower(), captionOf(i));
+    const QString refusal = QuorlixRecord::valueRefusal(query.lastError(), QuorlixDb::company(), captions);
+    if (refusal.isEmpty())
+        reportFailure(query, sql);
+    else
+        QuorlixMessage::critical(this, tr("Eroare"), refusal);
 }
 
 QStringList QRecordBaseTab::changedColumns() const
@@ -165,20 +221,33 @@ bool QRecordBaseTab::saveCataloguePage(const QList<QPair<QString, QVariant>> &al
         QuorlixMessage::critical(this, tr("Eroare"), QuorlixRecord::goneText());
         return false;
     }
+    QList<int> all;
+    for (int i = 0; i < m_fields.size(); ++i)
+        all << i;
+    if (!columnsFit(all))
+        return false;
     // Only the fields the user changed: another user's change to another
     // field of the record stays.
     QStringList assignments;
     QVariantList values;
-    QStringList written;
     for (int i = 0; i < m_fields.size(); ++i) {
         const QString text = m_editList.at(i)->text();
         if (text == m_shown.value(i))
             continue;
-        assignments << QuorlixDb::quoteIdentifier(m_fields.at(i).column) + QStringLiteral("=?");
+        const QString column = QuorlixDb::quoteIdentifier(m_fields.at(i).column);
         // An empty optional date is no date, not the zero date.
-        const bool noDate = text.isEmpty() && m_fields.at(i).letter() == QLatin1Char('w');
-        values << (noDate ? QVariant() : QVariant(text));
-        written << text;
+        if (text.isEmpty() && m_fields.at(i).letter() == QLatin1Char('w')) {
+            assignments << column + QStringLiteral("=?");
+            values << QVariant();
+            continue;
+        }
+        // A number as the column reads it; an emptied one takes the column's default.
+        const auto type = m_columnTypes.constFind(m_fields.at(i).column.toLower());
+        const QString mark =
+            type == m_columnTypes.constEnd() ? QStringLiteral("?") : QuorlixFields::valueMark(*type, text);
+        assignments << column + QLatin1Char('=') + mark;
+        if (mark == QLatin1String("?"))
+            values << (type == m_columnTypes.constEnd() ? text : QuorlixFields::storedText(*type, text));
     }
     const auto stillThere = [this]() {
         return QuorlixRecord::stillThere(QuorlixDb::company(), m_page.dataTable, m_page.keyColumn, m_recordId, this);
@@ -200,7 +269,7 @@ bool QRecordBaseTab::saveCataloguePage(const QList<QPair<QString, QVariant>> &al
     QSqlQuery q(QuorlixDb::company());
     QuorlixDb::StrictWrites strict(QuorlixDb::company());
     if (!QuorlixDb::exec(q, sql, values)) {
-        reportFailure(q, sql);
+        reportWriteFailure(q, sql);
         return false;
     }
     // The server counts changed rows: none may mean the same values or no row.

@@ -17,6 +17,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QSize>
@@ -49,6 +50,9 @@ public:
 
     QString recordId() const { return m_recordId; }
     void setLineEditsText() override;
+    // Field by field: a changed text its column would not keep as typed is
+    // refused naming the field's caption, then the field's own check.
+    bool verifyPage() override;
 
     const QList<FieldDefinition> &fields() const { return m_fields; }
     const QList<QQuorlixLineEdit *> &editList() const { return m_editList; }
@@ -85,6 +89,16 @@ protected:
     void reportFailure(const QSqlQuery &query, const QString &sql);
 
 private:
+    // The caption a field is known by in a message (no accelerator, one line).
+    QString captionOf(int index) const;
+    // The changed fields among `indexes` whose text their column would not
+    // keep as typed: the first is refused (its caption named) and takes the
+    // focus; true when every one fits.
+    bool columnsFit(const QList<int> &indexes);
+    // The refusal of the page's UPDATE: a value its column refused names the
+    // field's caption; anything else the driver's text and the statement.
+    void reportWriteFailure(const QSqlQuery &query, const QString &sql);
+
     QString m_family;
     QString m_recordId;
     CataloguePage m_page;
@@ -92,6 +106,7 @@ private:
     QList<QQuorlixLineEdit *> m_editList;
     QStringList m_values;
     QStringList m_shown;
+    QHash<QString, QuorlixDb::ColumnType> m_columnTypes; // of the data table, by lower-case column
     bool m_recordFound = false;
 };
 

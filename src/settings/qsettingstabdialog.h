@@ -50,7 +50,7 @@ public:
 
     void addLineEdit(QQuorlixLineEdit *edit);
     // verify() of each listed field in order, stopping at the first refusal.
-    bool verifyPage();
+    virtual bool verifyPage();
     QString dialogId() const { return m_dialogId; }
     QList<QQuorlixLineEdit *> verificationList() const;
 

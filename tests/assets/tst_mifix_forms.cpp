@@ -416,13 +416,22 @@ void TestMifixForms::impossibleDurationOrValue_data()
 {
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("refusal"); // part of the box
-    QTest::newRow("duration 0") << "durata_normata" << "0" << "numar intreg de ani";
-    QTest::newRow("duration -3") << "durata_normata" << "-3" << "numar intreg de ani";
-    QTest::newRow("duration 2.5") << "durata_normata" << "2.5" << "numar intreg de ani";
-    QTest::newRow("duration empty") << "durata_normata" << "" << "numar intreg de ani";
-    QTest::newRow("value -500") << "valoare_intrare" << "-500" << "mai mare decat 0";
-    QTest::newRow("value 0") << "valoare_intrare" << "0" << "mai mare decat 0";
+    QTest::addColumn<QStringList>("refusal");     // parts of the add form's box
+    QTest::addColumn<QStringList>("pageRefusal"); // parts of the record page's box; empty: the same
+    const QStringList durationCaption = {QStringLiteral("Durata normata (ani)")};
+    QTest::newRow("duration 0") << "durata_normata" << "0" << QStringList{"numar intreg de ani"} << QStringList();
+    QTest::newRow("duration -3") << "durata_normata" << "-3" << QStringList{"numar intreg de ani"} << QStringList();
+    // The page names its field, as its column keeps whole numbers only.
+    QTest::newRow("duration 2.5") << "durata_normata" << "2.5" << QStringList{"numar intreg de ani"}
+                                  << durationCaption + QStringList{"\"2.5\""};
+    QTest::newRow("duration empty") << "durata_normata" << "" << QStringList{"numar intreg de ani"} << QStringList();
+    // One reader for every field: a text that reads two ways is refused with both.
+    QTest::newRow("duration 1,500") << "durata_normata" << "1,500" << QStringList{"1.5", "1500"}
+                                    << durationCaption + QStringList{"1.5", "1500"};
+    QTest::newRow("value -500") << "valoare_intrare" << "-500" << QStringList{"mai mare decat 0"} << QStringList();
+    QTest::newRow("value 0") << "valoare_intrare" << "0" << QStringList{"mai mare decat 0"} << QStringList();
+    QTest::newRow("value 1,500") << "valoare_intrare" << "1,500" << QStringList{"1.5", "1500"}
+                                 << QStringList{"Valoare intrare", "1.5", "1500"};
 }
 
 // The record dialog stays open and the add form is shown again: nothing is
@@ -431,7 +440,16 @@ void TestMifixForms::impossibleDurationOrValue()
 {
     QFETCH(QString, column);
     QFETCH(QString, text);
-    QFETCH(QString, refusal);
+    QFETCH(QStringList, refusal);
+    QFETCH(QStringList, pageRefusal);
+    const auto told = [](const QuorlixMessageRecorder &boxes, const QStringList &parts) {
+        if (boxes.isEmpty() || boxes.last().title != QLatin1String("Eroare"))
+            return false;
+        for (const QString &part : parts)
+            if (!boxes.last().text.contains(part))
+                return false;
+        return true;
+    };
     const QString strung = m_asset;
     const QString stored = QStringLiteral("SELECT concat(valoare_intrare,'|',durata_normata,'|',norma_amortizare) "
                                           "FROM mifix_mifix WHERE id_mifix=?");
@@ -442,7 +460,8 @@ void TestMifixForms::impossibleDurationOrValue()
         QuorlixMessageRecorder boxes;
         dialog.verifyQuorlixInputLines();
         QVERIFY(dialog.result() != int(QDialog::Accepted));
-        QVERIFY2(boxes.has(QStringLiteral("Eroare"), refusal), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(told(boxes, pageRefusal.isEmpty() ? refusal : pageRefusal), qPrintable(boxes.last().text));
         QCOMPARE(scalar(stored, {strung}).toString(), before);
     }
 
@@ -464,7 +483,7 @@ void TestMifixForms::impossibleDurationOrValue()
     });
     QuorlixMessageRecorder boxes;
     QVERIFY(QMetaObject::invokeMethod(&editor, "insertMifix"));
-    QVERIFY(boxes.has(QStringLiteral("Eroare"), refusal));
+    QVERIFY2(told(boxes, refusal), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
     QCOMPARE(shownAgain, text);
     QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM mifix_mifix")).toInt(), assets);
 }

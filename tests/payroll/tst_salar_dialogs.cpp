@@ -33,6 +33,9 @@ private Q_SLOTS:
     void editorOpensRecordAndSettings();
     void settingsWriteValues();
     void settingsWriteHolidays();
+    void typedNumbersOnTheRecordPages_data();
+    void typedNumbersOnTheRecordPages();
+    void serverRefusalNamesTheCaption();
 
 private:
     bool exec(const QString &sql, const QVariantList &values = {});
@@ -358,6 +361,95 @@ void TestSalarDialogs::settingsWriteHolidays()
     QVERIFY(boxes.has(QStringLiteral("Stergere sarbatoare")));
     QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_sarbatori WHERE explicatie='Proba'")).toInt(), 0);
     QCOMPARE(page->model()->rowCount(), before);
+}
+
+void TestSalarDialogs::typedNumbersOnTheRecordPages_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");       // the column after OK (refused: as before)
+    QTest::addColumn<QStringList>("refusal"); // parts of the one box; empty: saved
+    const int salarii = 1, configurare = 2;
+    // "norma" is a whole number of hours (INT, default 8; the record holds 6).
+    QTest::newRow("norm 8,5: no decimals") << configurare << "norma" << "8,5" << "6" << QStringList{"Norma", "8,5"};
+    QTest::newRow("norm 1,500: two readings")
+        << configurare << "norma" << "1,500" << "6" << QStringList{"Norma", "1.5", "1500"};
+    QTest::newRow("norm 7") << configurare << "norma" << "7" << "7" << QStringList();
+    QTest::newRow("norm emptied: its default") << configurare << "norma" << "" << "8" << QStringList();
+    // "avans" keeps two decimals (default 0; the record holds 250).
+    QTest::newRow("advance emptied: 0.00") << salarii << "avans" << "" << "0.00" << QStringList();
+    QTest::newRow("advance 12,50") << salarii << "avans" << "12,50" << "12.50" << QStringList();
+    QTest::newRow("advance -3,2") << salarii << "avans" << "-3,2" << "-3.20" << QStringList();
+    QTest::newRow("advance 1.000,00") << salarii << "avans" << "1.000,00" << "1000.00" << QStringList();
+    QTest::newRow("advance 1,234.56") << salarii << "avans" << "1,234.56" << "1234.56" << QStringList();
+    QTest::newRow("advance 1,500: two readings")
+        << salarii << "avans" << "1,500" << "250.00" << QStringList{"Avans", "1.5", "1500"};
+    QTest::newRow("advance 1e3") << salarii << "avans" << "1e3" << "250.00" << QStringList{"Avans", "1e3"};
+    QTest::newRow("advance 12/5") << salarii << "avans" << "12/5" << "250.00" << QStringList{"Avans", "12/5"};
+    QTest::newRow("advance 0.001") << salarii << "avans" << "0.001" << "250.00" << QStringList{"Avans", "0.001"};
+}
+
+// A typed number goes through the salary record's pages as through every
+// number field: stored as the user reads it, refused in one box naming the
+// field's caption (the dialog stays open on that page, nothing of it
+// written), or, emptied, the column's default.
+void TestSalarDialogs::typedNumbersOnTheRecordPages()
+{
+    QFETCH(int, page);
+    QFETCH(QString, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QStringList, refusal);
+    QVERIFY(exec(QStringLiteral("UPDATE salar_salarii SET avans=250 WHERE id_salar=7")));
+    QuorlixMessageRecorder boxes;
+    QSalarTabDialog dialog(QStringLiteral("7"));
+    auto *record = qobject_cast<QSalarTab *>(dialog.pages().at(page));
+    QVERIFY(record);
+    QQuorlixLineEdit *field = record->editFor(column);
+    QVERIFY(field);
+    field->setText(typed);
+    dialog.verifyQuorlixInputLines();
+    QCOMPARE(value(QStringLiteral("SELECT %1 FROM salar_salarii WHERE id_salar=7").arg(column)).toString(), stored);
+    if (refusal.isEmpty()) {
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        return;
+    }
+    QVERIFY(dialog.result() != int(QDialog::Accepted));
+    QCOMPARE(dialog.tabWidget()->currentIndex(), page);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
+    for (const QString &part : std::as_const(refusal))
+        QVERIFY2(boxes.last().text.contains(part), qPrintable(boxes.last().text));
+    QCOMPARE(field->text(), typed);
+    // The text stays to be mended: a whole number then goes through.
+    field->setText(QStringLiteral("9"));
+    dialog.verifyQuorlixInputLines();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(value(QStringLiteral("SELECT %1 FROM salar_salarii WHERE id_salar=7").arg(column)).toDouble(), 9.0);
+}
+
+// A value the server refuses although the page let it through (a column
+// made unsigned) is told by the field's caption, not by its column.
+void TestSalarDialogs::serverRefusalNamesTheCaption()
+{
+    QVERIFY(exec(QStringLiteral("ALTER TABLE salar_salarii MODIFY norma INT UNSIGNED NOT NULL DEFAULT 8")));
+    const auto restore = qScopeGuard(
+        [this] { exec(QStringLiteral("ALTER TABLE salar_salarii MODIFY norma INT NOT NULL DEFAULT 8")); });
+    QuorlixMessageRecorder boxes;
+    QSalarTabDialog dialog(QStringLiteral("7"));
+    auto *configurare = qobject_cast<QSalarTab *>(dialog.pages().at(2));
+    QVERIFY(configurare && configurare->editFor(QStringLiteral("norma")));
+    configurare->editFor(QStringLiteral("norma"))->setText(QStringLiteral("-2"));
+    dialog.verifyQuorlixInputLines();
+    QVERIFY(dialog.result() != int(QDialog::Accepted));
+    QCOMPARE(dialog.tabWidget()->currentIndex(), 2);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
+    QVERIFY2(boxes.last().text.contains(QLatin1String("\"Norma zilnica\"")), qPrintable(boxes.last().text));
+    QVERIFY2(!boxes.last().text.contains(QLatin1String("norma")), qPrintable(boxes.last().text));
+    QCOMPARE(value(QStringLiteral("SELECT norma FROM salar_salarii WHERE id_salar=7")).toInt(), 6);
 }
 
 QTEST_MAIN(TestSalarDialogs)
