@@ -70,7 +70,7 @@ bool schemaCurrent(QSqlDatabase company, Failure *failure)
     if (!QuorlixDb::schemaNeedsUpdate(company, company.databaseName(), &outdated))
         return true;
     if (failure)
-        *failure = {outdated, QString()};
+        *failure = {outdated, QString(), QString()};
     return false;
 }
 
@@ -458,17 +458,59 @@ QString salesStatement()
         "ORDER BY venszl.tarnap, venszl.parkod");
 }
 
-// Lines of any date that the joins of the statements above would leave out:
-// receipt lines without their header (kind 2) and sales lines without their
-// day (kind 3), with their key and how many. Each table is read once and
-// sorted, so that a database without indexes is not read line by header.
-QString linesWithoutHeaderStatement()
+// Lines that the joins of the statements above would leave out, receipt
+// lines without their header (kind 2) or sales lines without their day
+// (kind 3), with their key and how many, among the keys of one period: above
+// the last header before the period's first and below the first header after
+// its last (a missing bound leaves that side open). Hostware numbers its
+// headers as they come, so a line whose header went missing shows beside the
+// headers of its own period; the engine then reads the keys of that stretch
+// alone (through the key's index where there is one), not the whole database.
+namespace {
+
+struct HeaderTable {
+    int kind;
+    const char *header;
+    const char *lines;
+    const char *key;
+    const char *date;
+    const char *lineCondition;
+};
+
+const HeaderTable kReceiptHeaders{2, "arufho", "arutho", "fhonum", "mozdat", "stakod='N'"};
+const HeaderTable kSaleHeaders{3, "venszl", "venszt", "szlnum", "tarnap", "tipusa='K'"};
+
+} // namespace
+
+QString periodKeysStatement(int kind)
 {
-    return QStringLiteral(
-        "SELECT 2, CAST(x.fhonum AS VARCHAR(20)), SUM(1 - x.h) FROM (SELECT fhonum, 1 AS h FROM arufho UNION ALL "
-        "SELECT fhonum, 0 FROM arutho WHERE stakod='N') x GROUP BY x.fhonum HAVING MAX(x.h)=0 "
-        "UNION ALL SELECT 3, CAST(y.szlnum AS VARCHAR(20)), SUM(1 - y.h) FROM (SELECT szlnum, 1 AS h FROM venszl "
-        "UNION ALL SELECT szlnum, 0 FROM venszt WHERE tipusa='K') y GROUP BY y.szlnum HAVING MAX(y.h)=0");
+    const HeaderTable &t = kind == 2 ? kReceiptHeaders : kSaleHeaders;
+    return QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2 WHERE %3 BETWEEN ? AND ?")
+        .arg(QLatin1String(t.key), QLatin1String(t.header), QLatin1String(t.date));
+}
+
+QString neighbourKeysStatement(int kind)
+{
+    const HeaderTable &t = kind == 2 ? kReceiptHeaders : kSaleHeaders;
+    return QStringLiteral("SELECT (SELECT MAX(%1) FROM %2 WHERE %1 < ?), (SELECT MIN(%1) FROM %2 WHERE %1 > ?) "
+                          "FROM RDB$DATABASE")
+        .arg(QLatin1String(t.key), QLatin1String(t.header));
+}
+
+QString linesWithoutHeaderStatement(int kind, bool above, bool below)
+{
+    const HeaderTable &t = kind == 2 ? kReceiptHeaders : kSaleHeaders;
+    const QString key = QLatin1String(t.key);
+    QStringList range;
+    if (above)
+        range << key + QStringLiteral(" > ?");
+    if (below)
+        range << key + QStringLiteral(" < ?");
+    const QString headers = range.isEmpty() ? QString() : QStringLiteral(" WHERE ") + range.join(QStringLiteral(" AND "));
+    const QString lines = (QStringList{QLatin1String(t.lineCondition)} + range).join(QStringLiteral(" AND "));
+    return QStringLiteral("SELECT %1, CAST(x.%2 AS VARCHAR(20)), SUM(1 - x.h) FROM (SELECT %2, 1 AS h FROM %3%4 "
+                          "UNION ALL SELECT %2, 0 FROM %5 WHERE %6) x GROUP BY x.%2 HAVING MAX(x.h)=0 ORDER BY x.%2")
+        .arg(QString::number(t.kind), key, QLatin1String(t.header), headers, QLatin1String(t.lines), lines);
 }
 
 QString receiptKey(const QString &identifier, const QString &isoDate)
@@ -486,9 +528,22 @@ bool parsePeriod(const QString &from, const QString &to, QDate *first, QDate *la
 
 // ---- Read -------------------------------------------------------------------
 
-bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first, const QDate &last, Failure *failure,
-                const Progress &progress)
+QString listed(const QString &head, const QStringList &items)
 {
+    const int shown = 20;
+    QString text = head;
+    for (const QString &item : items.mid(0, shown))
+        text += QStringLiteral("\n- ") + item;
+    if (items.size() > shown)
+        text += QLatin1Char('\n') + tr("si inca %1").arg(items.size() - shown);
+    return text;
+}
+
+bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first, const QDate &last, Failure *failure,
+                const Progress &progress, QStringList *notices)
+{
+    if (notices)
+        notices->clear();
     if (!schemaCurrent(company, failure))
         return false;
     // The company's rates first: each line is summed with the lines of its group at its own rate.
@@ -511,16 +566,44 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
             fb.fail(q.lastError().text(), statement);
             return false;
         };
+        // Lines without their header belong to no receipt or day of any
+        // period: named, never read. Those beside the period's own keys.
+        for (int kind : {2, 3}) {
+            if (!fb.run(periodKeysStatement(kind), {first, last}))
+                return false;
+            const bool any = q.next() && !q.value(0).isNull();
+            const QVariantList keys = any ? QVariantList{q.value(0), q.value(1)} : QVariantList();
+            if (!readAll(periodKeysStatement(kind)))
+                return false;
+            if (!any)
+                continue;
+            if (!fb.run(neighbourKeysStatement(kind), keys))
+                return false;
+            QVariantList bounds;
+            const bool next = q.next();
+            const bool above = next && !q.value(0).isNull();
+            const bool below = next && !q.value(1).isNull();
+            if (above)
+                bounds << q.value(0);
+            if (below)
+                bounds << q.value(1);
+            if (!readAll(neighbourKeysStatement(kind)))
+                return false;
+            const QString orphans = linesWithoutHeaderStatement(kind, above, below);
+            if (!fb.run(orphans, bounds + bounds))
+                return false;
+            while (q.next()) {
+                if (notices)
+                    *notices << (kind == 2 ? tr("liniile de receptie cu fhonum %1 (%2) nu au antet in tabela arufho")
+                                           : tr("liniile de vanzare cu szlnum %1 (%2) nu au zi in tabela venszl"))
+                                    .arg(q.value(1).toString(), q.value(2).toString());
+            }
+            if (!readAll(orphans))
+                return false;
+        }
         // What the read would lose or count twice refuses it, named.
         QStringList missing;
-        if (!fb.run(linesWithoutHeaderStatement()))
-            return false;
-        while (q.next())
-            missing << (q.value(0).toInt() == 2
-                            ? tr("liniile de receptie cu fhonum %1 (%2) nu au antet in tabela arufho")
-                            : tr("liniile de vanzare cu szlnum %1 (%2) nu au zi in tabela venszl"))
-                           .arg(q.value(1).toString(), q.value(2).toString());
-        if (!readAll(linesWithoutHeaderStatement()) || !fb.run(partnersStatement()))
+        if (!fb.run(partnersStatement()))
             return false;
         // Codes compared as the engine compares them: trailing blanks aside.
         auto codeKey = [](const QVariant &code) {
@@ -591,14 +674,9 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
         if (!readAll(salesStatement()))
             return false;
         if (!missing.isEmpty()) {
-            const int shown = 20;
-            QString text = tr("Hostware are randuri pe care importul le-ar pierde sau le-ar dubla. Nu s-a citit nimic; "
-                              "corectati-le in Hostware si cititi din nou:");
-            for (const QString &m : missing.mid(0, shown))
-                text += QStringLiteral("\n- ") + m;
-            if (missing.size() > shown)
-                text += QStringLiteral("\n") + tr("si inca %1").arg(missing.size() - shown);
-            fb.fail(text);
+            fb.fail(listed(tr("Hostware are randuri pe care importul le-ar pierde sau le-ar dubla. Nu s-a citit nimic; "
+                              "corectati-le in Hostware si cititi din nou:"),
+                           missing));
             return false;
         }
     }
