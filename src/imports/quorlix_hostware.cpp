@@ -440,7 +440,7 @@ QString receiptsStatement()
 {
     return QStringLiteral(
         "SELECT arufho.belyeg, CAST(arutho.thobru AS VARCHAR(32)), CAST(arutho.thoafa AS VARCHAR(32)), "
-        "arufho.mozdat, arufho.parkod, arufho.bizsza, arufho.uzekod, arufho.moznum, arutho.afanum "
+        "arufho.mozdat, arufho.parkod, arufho.bizsza, arufho.uzekod, arufho.moznum, arutho.afanum, arufho.fhonum "
         "FROM arufho, arutho WHERE arufho.fhonum=arutho.fhonum AND "
         "arufho.mozdat between ? and ? AND arufho.moznum IN (1,2,6,88) AND arufho.stafej='N' AND "
         "arutho.stakod='N' ORDER BY arufho.belyeg, arufho.uzekod, arufho.mozdat, arufho.parkod, arufho.bizsza, "
@@ -453,19 +453,19 @@ QString salesStatement()
 {
     return QStringLiteral(
         "SELECT venszl.tarnap, CAST(venszt.osszeg AS VARCHAR(32)), CAST(venszt.oszafa AS VARCHAR(32)), "
-        "CAST(venszt.nyeert AS VARCHAR(32)), venszl.parkod FROM venszl, venszt "
+        "CAST(venszt.nyeert AS VARCHAR(32)), venszl.parkod, venszl.szlnum FROM venszl, venszt "
         "WHERE venszl.szlnum = venszt.szlnum AND venszl.tarnap between ? and ? AND venszt.tipusa = 'K' "
         "ORDER BY venszl.tarnap, venszl.parkod");
 }
 
 // Lines that the joins of the statements above would leave out, receipt
 // lines without their header (kind 2) or sales lines without their day
-// (kind 3), with their key and how many, among the keys of one period: above
-// the last header before the period's first and below the first header after
-// its last (a missing bound leaves that side open). Hostware numbers its
-// headers as they come, so a line whose header went missing shows beside the
-// headers of its own period; the engine then reads the keys of that stretch
-// alone (through the key's index where there is one), not the whole database.
+// (kind 3), with their key and how many, among the keys of one period: from
+// the first key read (from the lowest when no header lies below it) up to the
+// next header after the last. Hostware numbers its headers as they come, so a
+// line whose header went missing lies among the keys of its own period, and
+// the stretches of the periods leave no key out. Through the keys' indexes
+// the engine reads that stretch alone, not the whole database.
 namespace {
 
 struct HeaderTable {
@@ -482,18 +482,10 @@ const HeaderTable kSaleHeaders{3, "venszl", "venszt", "szlnum", "tarnap", "tipus
 
 } // namespace
 
-QString periodKeysStatement(int kind)
-{
-    const HeaderTable &t = kind == 2 ? kReceiptHeaders : kSaleHeaders;
-    return QStringLiteral("SELECT MIN(%1), MAX(%1) FROM %2 WHERE %3 BETWEEN ? AND ?")
-        .arg(QLatin1String(t.key), QLatin1String(t.header), QLatin1String(t.date));
-}
-
 QString neighbourKeysStatement(int kind)
 {
     const HeaderTable &t = kind == 2 ? kReceiptHeaders : kSaleHeaders;
-    return QStringLiteral("SELECT (SELECT MAX(%1) FROM %2 WHERE %1 < ?), (SELECT MIN(%1) FROM %2 WHERE %1 > ?) "
-                          "FROM RDB$DATABASE")
+    return QStringLiteral("SELECT (SELECT MIN(%1) FROM %2), (SELECT MIN(%1) FROM %2 WHERE %1 > ?) FROM RDB$DATABASE")
         .arg(QLatin1String(t.key), QLatin1String(t.header));
 }
 
@@ -503,7 +495,7 @@ QString linesWithoutHeaderStatement(int kind, bool above, bool below)
     const QString key = QLatin1String(t.key);
     QStringList range;
     if (above)
-        range << key + QStringLiteral(" > ?");
+        range << key + QStringLiteral(" >= ?");
     if (below)
         range << key + QStringLiteral(" < ?");
     const QString headers = range.isEmpty() ? QString() : QStringLiteral(" WHERE ") + range.join(QStringLiteral(" AND "));
@@ -566,41 +558,6 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
             fb.fail(q.lastError().text(), statement);
             return false;
         };
-        // Lines without their header belong to no receipt or day of any
-        // period: named, never read. Those beside the period's own keys.
-        for (int kind : {2, 3}) {
-            if (!fb.run(periodKeysStatement(kind), {first, last}))
-                return false;
-            const bool any = q.next() && !q.value(0).isNull();
-            const QVariantList keys = any ? QVariantList{q.value(0), q.value(1)} : QVariantList();
-            if (!readAll(periodKeysStatement(kind)))
-                return false;
-            if (!any)
-                continue;
-            if (!fb.run(neighbourKeysStatement(kind), keys))
-                return false;
-            QVariantList bounds;
-            const bool next = q.next();
-            const bool above = next && !q.value(0).isNull();
-            const bool below = next && !q.value(1).isNull();
-            if (above)
-                bounds << q.value(0);
-            if (below)
-                bounds << q.value(1);
-            if (!readAll(neighbourKeysStatement(kind)))
-                return false;
-            const QString orphans = linesWithoutHeaderStatement(kind, above, below);
-            if (!fb.run(orphans, bounds + bounds))
-                return false;
-            while (q.next()) {
-                if (notices)
-                    *notices << (kind == 2 ? tr("liniile de receptie cu fhonum %1 (%2) nu au antet in tabela arufho")
-                                           : tr("liniile de vanzare cu szlnum %1 (%2) nu au zi in tabela venszl"))
-                                    .arg(q.value(1).toString(), q.value(2).toString());
-            }
-            if (!readAll(orphans))
-                return false;
-        }
         // What the read would lose or count twice refuses it, named.
         QStringList missing;
         if (!fb.run(partnersStatement()))
@@ -629,9 +586,22 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
                         .arg(where, q.value(column).toString()));
             return false;
         };
+        // The first and last key of the receipts and days read.
+        QVariantList receiptKeys, saleKeys;
+        auto widen = [](QVariantList *keys, const QVariant &key) {
+            if (keys->isEmpty()) {
+                *keys = {key, key};
+                return;
+            }
+            if (QVariant::compare(key, keys->at(0)) == QPartialOrdering::Less)
+                (*keys)[0] = key;
+            if (QVariant::compare(key, keys->at(1)) == QPartialOrdering::Greater)
+                (*keys)[1] = key;
+        };
         if (!fb.run(receiptsStatement(), {first, last}))
             return false;
         while (q.next()) {
+            widen(&receiptKeys, q.value(9));
             const QString identifier = q.value(0).toString();
             const QDate date = q.value(3).toDate();
             const QString key = receiptKey(identifier, date.toString(Qt::ISODate));
@@ -660,6 +630,7 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
         if (!readAll(receiptsStatement()) || !fb.run(salesStatement(), {first, last}))
             return false;
         while (q.next()) {
+            widen(&saleKeys, q.value(5));
             const QDate day = q.value(0).toDate();
             const QString where = tr("Vanzarile din %1").arg(day.toString(Qt::ISODate));
             HostwareLine l;
@@ -678,6 +649,36 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
                               "corectati-le in Hostware si cititi din nou:"),
                            missing));
             return false;
+        }
+        // Lines without their header belong to no receipt or day of any
+        // period: named, never read. Those beside the period's own keys.
+        for (int kind : {2, 3}) {
+            const QVariantList &keys = kind == 2 ? receiptKeys : saleKeys;
+            if (keys.isEmpty())
+                continue;
+            if (!fb.run(neighbourKeysStatement(kind), {keys.at(1)}))
+                return false;
+            QVariantList bounds;
+            const bool next = q.next();
+            const bool above = next && QVariant::compare(q.value(0), keys.at(0)) == QPartialOrdering::Less;
+            const bool below = next && !q.value(1).isNull();
+            if (above)
+                bounds << keys.at(0);
+            if (below)
+                bounds << q.value(1);
+            if (!readAll(neighbourKeysStatement(kind)))
+                return false;
+            const QString orphans = linesWithoutHeaderStatement(kind, above, below);
+            if (!fb.run(orphans, bounds + bounds))
+                return false;
+            while (q.next()) {
+                if (notices)
+                    *notices << (kind == 2 ? tr("liniile de receptie cu fhonum %1 (%2) nu au antet in tabela arufho")
+                                           : tr("liniile de vanzare cu szlnum %1 (%2) nu au zi in tabela venszl"))
+                                    .arg(q.value(1).toString(), q.value(2).toString());
+            }
+            if (!readAll(orphans))
+                return false;
         }
     }
     assignRates(rates, &receiptLines);

@@ -45,16 +45,15 @@ QSqlDatabase openHostware(const ConnectionSettings &settings, QString *error);
 void closeHostware();
 
 // The Hostware statements: receipt and sales lines, the period bound as two
-// dates each; the partners. For the receipt lines (kind 2, arufho/arutho) or
-// the sales lines (kind 3, venszl/venszt): the first and last key of the
-// period's headers (the period bound), the keys of the headers next to them
-// (those two bound), and the lines without their header, which the joins of
-// the first two would leave out, with their key and count, between the
-// bounds bound as "above" and "below", each twice in that order.
+// dates each, their header's key last; the partners. For the receipt lines
+// (kind 2, arufho/arutho) or the sales lines (kind 3, venszl/venszt): the
+// lowest header key and the next after the last key read (bound), and the
+// lines without their header, which the joins of the first two would leave
+// out, with their key and count, from the key bound as "above" (included) to
+// the one bound as "below" (left out), each bound twice in that order.
 QString receiptsStatement();
 QString salesStatement();
 QString partnersStatement();
-QString periodKeysStatement(int kind);
 QString neighbourKeysStatement(int kind);
 QString linesWithoutHeaderStatement(int kind, bool above, bool below);
 
