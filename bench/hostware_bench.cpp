@@ -22,8 +22,20 @@ namespace {
 // a whole number of lei, so the VAT needs no rounding. Receipts alternate
 // 21 % and 11 % by line; an invoice is of one rate under a partner code of
 // that rate, so a day and code never mix rates.
-QString script(const QString &path, int lines, int sales, bool exact)
+QString script(const QString &path, int lines, int sales, bool exact, int months, bool keys)
 {
+    // Headers dated in the order of their numbers, as Hostware numbers them,
+    // spread evenly over the months from January 2011.
+    const QDate start(2011, 1, 1);
+    const qint64 days = start.daysTo(start.addMonths(months));
+    const QString receiptDay = QStringLiteral("CAST(:i / 10 AS BIGINT) * %1 / %2").arg(days).arg(qMax(1, lines / 10));
+    const QString saleDay = QStringLiteral("CAST(:i / 3 AS BIGINT) * %1 / %2").arg(days).arg(qMax(1, sales / 3));
+    const QString keyStatements = keys ? QStringLiteral("ALTER TABLE arufho ADD PRIMARY KEY (fhonum);\n"
+                                                        "CREATE INDEX arutho_fhonum ON arutho (fhonum);\n"
+                                                        "ALTER TABLE venszl ADD PRIMARY KEY (szlnum);\n"
+                                                        "CREATE INDEX venszt_szlnum ON venszt (szlnum);\n"
+                                                        "COMMIT;\n")
+                                       : QString();
     const QString net = exact ? QStringLiteral("CAST(1 + MOD(i * 37, 500) AS NUMERIC(15,2))")
                               : QStringLiteral("CAST((101 + MOD(i * 7919, 50000)) / 100.0 AS NUMERIC(15,2))");
     return QStringLiteral(
@@ -45,7 +57,7 @@ QString script(const QString &path, int lines, int sales, bool exact)
                "  i = 0;\n"
                "  WHILE (i < %2) DO BEGIN\n"
                "    IF (MOD(i, 10) = 0) THEN INSERT INTO arufho VALUES (:i / 10, 'BV-' || (100000 + (:i / 10)), "
-               "DATEADD(MOD(:i / 10, 31) DAY TO DATE '2011-01-01'), 'H' || MOD(:i / 10, 20), 'F' || (:i / 10), 1, 'N', 1);\n"
+               "DATEADD(%5 DAY TO DATE '2011-01-01'), 'H' || MOD(:i / 10, 20), 'F' || (:i / 10), 1, 'N', 1);\n"
                "    r = IIF(MOD(i, 2) = 0, 21, 11); n = %4; v = CAST(n * r / 100.0 AS NUMERIC(15,2));\n"
                "    INSERT INTO arutho VALUES (:i / 10, :n + :v, :v, 'N', IIF(:r = 21, 1, 2));\n"
                "    i = i + 1;\n"
@@ -54,21 +66,21 @@ QString script(const QString &path, int lines, int sales, bool exact)
                "  WHILE (i < %3) DO BEGIN\n"
                "    r = IIF(MOD(i / 3, 4) = 0, 11, 21);\n"
                "    IF (MOD(i, 3) = 0) THEN INSERT INTO venszl VALUES (:i / 3, "
-               "DATEADD(MOD(:i / 3, 31) DAY TO DATE '2011-01-01'), IIF(:r = 21, 'C1', 'C2'));\n"
+               "DATEADD(%6 DAY TO DATE '2011-01-01'), IIF(:r = 21, 'C1', 'C2'));\n"
                "    n = %4; v = CAST(n * r / 100.0 AS NUMERIC(15,2));\n"
                "    INSERT INTO venszt VALUES (:i / 3, :n + :v, :v, :n / 2, 'K');\n"
                "    i = i + 1;\n"
                "  END\n"
                "END^\n"
                "SET TERM ;^\n"
-               "COMMIT;\n")
+               "COMMIT;\n%7")
         .arg(path)
         .arg(lines)
         .arg(sales)
-        .arg(net);
+        .arg(net, receiptDay, saleDay, keyStatements);
 }
 
-bool makeHostware(const QString &path, int lines, int sales, bool exact, QString *error)
+bool makeHostware(const QString &path, int lines, int sales, bool exact, int months, bool keys, QString *error)
 {
     const QString scriptPath = path + QStringLiteral(".sql");
     QFile out(scriptPath);
@@ -76,7 +88,7 @@ bool makeHostware(const QString &path, int lines, int sales, bool exact, QString
         *error = QStringLiteral("cannot write ") + scriptPath;
         return false;
     }
-    out.write(script(path, lines, sales, exact).toUtf8());
+    out.write(script(path, lines, sales, exact, months, keys).toUtf8());
     out.close();
     QProcess isql;
     isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-b"), QStringLiteral("-ch"),
@@ -101,6 +113,11 @@ int main(int argc, char **argv)
     p.addOption({QStringLiteral("sales-lines"), QStringLiteral("Sales lines."), QStringLiteral("n"),
                  QStringLiteral("50000")});
     p.addOption({QStringLiteral("exact"), QStringLiteral("Whole-lei nets: no line's VAT needs rounding.")});
+    p.addOption({QStringLiteral("months"), QStringLiteral("Months the lines spread over (January 2011 is read)."),
+                 QStringLiteral("n"), QStringLiteral("1")});
+    p.addOption({QStringLiteral("keys"), QStringLiteral("Primary keys on the headers, indexes on the lines' keys.")});
+    p.addOption({QStringLiteral("file"), QStringLiteral("A Hostware file made before by this program (kept)."),
+                 QStringLiteral("path")});
     p.process(app);
     if (!Bench::useServer(p)) {
         std::fprintf(stderr, "cannot read the password file\n");
@@ -109,21 +126,27 @@ int main(int argc, char **argv)
     const int lines = p.value(QStringLiteral("receipt-lines")).toInt();
     const int sales = p.value(QStringLiteral("sales-lines")).toInt();
     const bool exact = p.isSet(QStringLiteral("exact"));
+    const int months = qMax(1, p.value(QStringLiteral("months")).toInt());
+    const bool keys = p.isSet(QStringLiteral("keys"));
 
     QTemporaryDir dir;
     const QString lockFolder = dir.filePath(QStringLiteral("firebird-lock"));
     QDir().mkpath(lockFolder);
     qputenv("FIREBIRD_LOCK", lockFolder.toLocal8Bit());
-    const QString path = dir.filePath(QStringLiteral("hotdat.fdb"));
+    const QString given = p.value(QStringLiteral("file"));
+    const QString path = given.isEmpty() ? dir.filePath(QStringLiteral("hotdat.fdb")) : given;
     QString error;
     QElapsedTimer fill;
     fill.start();
-    if (!makeHostware(path, lines, sales, exact, &error)) {
-        std::fprintf(stderr, "isql-fb: %s\n", qPrintable(error));
-        return 1;
+    if (given.isEmpty() || !QFile::exists(given)) {
+        if (!makeHostware(path, lines, sales, exact, months, keys, &error)) {
+            std::fprintf(stderr, "isql-fb: %s\n", qPrintable(error));
+            return 1;
+        }
+        std::printf("Hostware file of %d receipt lines and %d sales lines over %d months (%s%s) made in %.1f s\n",
+                    lines, sales, months, exact ? "whole-lei nets" : "VAT rounded per line",
+                    keys ? ", keys indexed" : "", fill.nsecsElapsed() / 1e9);
     }
-    std::printf("Hostware file of %d receipt lines and %d sales lines (%s) made in %.1f s\n", lines, sales,
-                exact ? "whole-lei nets" : "VAT rounded per line", fill.nsecsElapsed() / 1e9);
 
     const QString company = Bench::openCompany(QStringLiteral("hwbench"), &error);
     if (company.isEmpty()) {
@@ -151,8 +174,58 @@ int main(int argc, char **argv)
     }
     QuorlixHostware::Failure failure;
     bool ok = false;
+    QStringList orphans;
     const double readMs = Bench::ms([&] {
-        ok = QuorlixHostware::readPeriod(hostware, db, QDate(2011, 1, 1), QDate(2011, 1, 31), &failure);
+        ok = QuorlixHostware::readPeriod(hostware, db, QDate(2011, 1, 1), QDate(2011, 1, 31), &failure, {}, &orphans);
+    });
+    // The search for lines without their header alone: among the month's
+    // keys as the read does it, and over the whole file as it once did.
+    QVariantList receiptKeys, saleKeys;
+    {
+        QSqlQuery fb(hostware);
+        fb.exec(QStringLiteral("SELECT MIN(fhonum), MAX(fhonum) FROM arufho WHERE mozdat BETWEEN '2011-01-01' AND "
+                               "'2011-01-31'"));
+        fb.next();
+        receiptKeys = {fb.value(0), fb.value(1)};
+        fb.exec(QStringLiteral("SELECT MIN(szlnum), MAX(szlnum) FROM venszl WHERE tarnap BETWEEN '2011-01-01' AND "
+                               "'2011-01-31'"));
+        fb.next();
+        saleKeys = {fb.value(0), fb.value(1)};
+    }
+    const double checkMs = Bench::ms([&] {
+        QSqlQuery fb(hostware);
+        fb.setForwardOnly(true);
+        for (int kind : {2, 3}) {
+            const QVariant low = kind == 2 ? receiptKeys.at(0) : saleKeys.at(0);
+            const QVariant high = kind == 2 ? receiptKeys.at(1) : saleKeys.at(1);
+            fb.prepare(QuorlixHostware::neighbourKeysStatement(kind));
+            fb.addBindValue(high);
+            if (!fb.exec() || !fb.next())
+                continue;
+            const QVariant above = fb.value(0).toLongLong() < low.toLongLong() ? low : QVariant();
+            const QVariant below = fb.value(1);
+            fb.prepare(QuorlixHostware::linesWithoutHeaderStatement(kind, !above.isNull(), !below.isNull()));
+            for (int twice = 0; twice < 2; ++twice) {
+                if (!above.isNull())
+                    fb.addBindValue(above);
+                if (!below.isNull())
+                    fb.addBindValue(below);
+            }
+            fb.exec();
+            while (fb.next()) {
+            }
+        }
+    });
+    const double wholeMs = Bench::ms([&] {
+        QSqlQuery fb(hostware);
+        fb.setForwardOnly(true);
+        fb.exec(QStringLiteral(
+            "SELECT 2, CAST(x.fhonum AS VARCHAR(20)), SUM(1 - x.h) FROM (SELECT fhonum, 1 AS h FROM arufho UNION ALL "
+            "SELECT fhonum, 0 FROM arutho WHERE stakod='N') x GROUP BY x.fhonum HAVING MAX(x.h)=0 "
+            "UNION ALL SELECT 3, CAST(y.szlnum AS VARCHAR(20)), SUM(1 - y.h) FROM (SELECT szlnum, 1 AS h FROM venszl "
+            "UNION ALL SELECT szlnum, 0 FROM venszt WHERE tipusa='K') y GROUP BY y.szlnum HAVING MAX(y.h)=0"));
+        while (fb.next()) {
+        }
     });
     if (!ok) {
         std::fprintf(stderr, "read failed: %s\n", qPrintable(failure.text()));
@@ -167,6 +240,9 @@ int main(int argc, char **argv)
     QStringList unmapped;
     const double postMs = Bench::ms([&] { ok = QuorlixHostware::post(db, &unmapped, &failure); });
     std::printf("read and staged      %8.1f ms (%s)\n", readMs, qPrintable(staged));
+    std::printf("check alone          %8.1f ms (among the month's keys; %lld lines without header named)\n", checkMs,
+                static_cast<long long>(orphans.size()));
+    std::printf("whole-file check     %8.1f ms (as the read once ran it)\n", wholeMs);
     if (!ok)
         std::printf("posting refused      %8.1f ms: %s\n", postMs,
                     qPrintable(unmapped.isEmpty() ? failure.text() : unmapped.join(QLatin1Char(','))));

@@ -157,12 +157,19 @@ void QImportHostwareEditor::searchHostware()
                                           &last)) {
             QuorlixMessage::critical(this, tr("Eroare"), tr("Introduceti o data valida"));
         } else {
-            Wait wait;
             QuorlixHostware::Failure failure;
-            if (!QuorlixHostware::readPeriod(QSqlDatabase::database(QString::fromLatin1(QuorlixHostware::kConnectionName),
-                                                                    false),
-                                             QuorlixDb::company(), first, last, &failure, &QImportWindow::showProgress))
+            QStringList orphans;
+            bool read = false;
+            {
+                Wait wait;
+                read = QuorlixHostware::readPeriod(
+                    QSqlDatabase::database(QString::fromLatin1(QuorlixHostware::kConnectionName), false),
+                    QuorlixDb::company(), first, last, &failure, &QImportWindow::showProgress, &orphans);
+            }
+            if (!read)
                 statementBox(failure);
+            else if (!orphans.isEmpty())
+                QuorlixMessage::information(this, tr("Informatie"), orphansText(orphans));
         }
         setQueries();
     }
@@ -171,6 +178,13 @@ void QImportHostwareEditor::searchHostware()
     setCaptions();
     refresh(0);
     announce();
+}
+
+QString QImportHostwareEditor::orphansText(const QStringList &orphans)
+{
+    return QuorlixHostware::listed(tr("Perioada a fost citita. Hostware are linii fara antet, care nu apartin "
+                                      "niciunei receptii sau zile de vanzare si nu au fost citite:"),
+                                   orphans);
 }
 
 void QImportHostwareEditor::setHostwareConnection()

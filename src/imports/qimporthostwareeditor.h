@@ -23,6 +23,8 @@ public:
     static QString salesQuery();
     static QString salesTotalQuery();
     static QList<Columns> columns();
+    // The box after a read that met Hostware lines without their receipt or day.
+    static QString orphansText(const QStringList &orphans);
 
 private Q_SLOTS:
     void searchHostware();

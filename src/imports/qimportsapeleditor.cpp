@@ -198,7 +198,7 @@ void QImportSapelEditor::validateSapel()
         QuorlixMessage::critical(this, outcome.title, outcome.text);
     else if (outcome.kind == QuorlixSapel::Outcome::Failed)
         QuorlixMessage::critical(this, tr("Eroare"), outcome.failure.text());
-    if (outcome.kind != QuorlixSapel::Outcome::Posted)
+    if (outcome.kind != QuorlixSapel::Outcome::Posted && !outcome.linesGone)
         return;
     refreshModels();
     refresh(0);

@@ -70,7 +70,7 @@ bool schemaCurrent(QSqlDatabase company, Failure *failure)
     if (!QuorlixDb::schemaNeedsUpdate(company, company.databaseName(), &outdated))
         return true;
     if (failure)
-        *failure = {outdated, QString()};
+        *failure = {outdated, QString(), QString()};
     return false;
 }
 
@@ -440,7 +440,7 @@ QString receiptsStatement()
 {
     return QStringLiteral(
         "SELECT arufho.belyeg, CAST(arutho.thobru AS VARCHAR(32)), CAST(arutho.thoafa AS VARCHAR(32)), "
-        "arufho.mozdat, arufho.parkod, arufho.bizsza, arufho.uzekod, arufho.moznum, arutho.afanum "
+        "arufho.mozdat, arufho.parkod, arufho.bizsza, arufho.uzekod, arufho.moznum, arutho.afanum, arufho.fhonum "
         "FROM arufho, arutho WHERE arufho.fhonum=arutho.fhonum AND "
         "arufho.mozdat between ? and ? AND arufho.moznum IN (1,2,6,88) AND arufho.stafej='N' AND "
         "arutho.stakod='N' ORDER BY arufho.belyeg, arufho.uzekod, arufho.mozdat, arufho.parkod, arufho.bizsza, "
@@ -453,22 +453,56 @@ QString salesStatement()
 {
     return QStringLiteral(
         "SELECT venszl.tarnap, CAST(venszt.osszeg AS VARCHAR(32)), CAST(venszt.oszafa AS VARCHAR(32)), "
-        "CAST(venszt.nyeert AS VARCHAR(32)), venszl.parkod FROM venszl, venszt "
+        "CAST(venszt.nyeert AS VARCHAR(32)), venszl.parkod, venszl.szlnum FROM venszl, venszt "
         "WHERE venszl.szlnum = venszt.szlnum AND venszl.tarnap between ? and ? AND venszt.tipusa = 'K' "
         "ORDER BY venszl.tarnap, venszl.parkod");
 }
 
-// Lines of any date that the joins of the statements above would leave out:
-// receipt lines without their header (kind 2) and sales lines without their
-// day (kind 3), with their key and how many. Each table is read once and
-// sorted, so that a database without indexes is not read line by header.
-QString linesWithoutHeaderStatement()
+// Lines that the joins of the statements above would leave out, receipt
+// lines without their header (kind 2) or sales lines without their day
+// (kind 3), with their key and how many, among the keys of one period: from
+// the first key read (from the lowest when no header lies below it) up to the
+// next header after the last. Hostware numbers its headers as they come, so a
+// line whose header went missing lies among the keys of its own period, and
+// the stretches of the periods leave no key out. Through the keys' indexes
+// the engine reads that stretch alone, not the whole database.
+namespace {
+
+struct HeaderTable {
+    int kind;
+    const char *header;
+    const char *lines;
+    const char *key;
+    const char *date;
+    const char *lineCondition;
+};
+
+const HeaderTable kReceiptHeaders{2, "arufho", "arutho", "fhonum", "mozdat", "stakod='N'"};
+const HeaderTable kSaleHeaders{3, "venszl", "venszt", "szlnum", "tarnap", "tipusa='K'"};
+
+} // namespace
+
+QString neighbourKeysStatement(int kind)
 {
-    return QStringLiteral(
-        "SELECT 2, CAST(x.fhonum AS VARCHAR(20)), SUM(1 - x.h) FROM (SELECT fhonum, 1 AS h FROM arufho UNION ALL "
-        "SELECT fhonum, 0 FROM arutho WHERE stakod='N') x GROUP BY x.fhonum HAVING MAX(x.h)=0 "
-        "UNION ALL SELECT 3, CAST(y.szlnum AS VARCHAR(20)), SUM(1 - y.h) FROM (SELECT szlnum, 1 AS h FROM venszl "
-        "UNION ALL SELECT szlnum, 0 FROM venszt WHERE tipusa='K') y GROUP BY y.szlnum HAVING MAX(y.h)=0");
+    const HeaderTable &t = kind == 2 ? kReceiptHeaders : kSaleHeaders;
+    return QStringLiteral("SELECT (SELECT MIN(%1) FROM %2), (SELECT MIN(%1) FROM %2 WHERE %1 > ?) FROM RDB$DATABASE")
+        .arg(QLatin1String(t.key), QLatin1String(t.header));
+}
+
+QString linesWithoutHeaderStatement(int kind, bool above, bool below)
+{
+    const HeaderTable &t = kind == 2 ? kReceiptHeaders : kSaleHeaders;
+    const QString key = QLatin1String(t.key);
+    QStringList range;
+    if (above)
+        range << key + QStringLiteral(" >= ?");
+    if (below)
+        range << key + QStringLiteral(" < ?");
+    const QString headers = range.isEmpty() ? QString() : QStringLiteral(" WHERE ") + range.join(QStringLiteral(" AND "));
+    const QString lines = (QStringList{QLatin1String(t.lineCondition)} + range).join(QStringLiteral(" AND "));
+    return QStringLiteral("SELECT %1, CAST(x.%2 AS VARCHAR(20)), SUM(1 - x.h) FROM (SELECT %2, 1 AS h FROM %3%4 "
+                          "UNION ALL SELECT %2, 0 FROM %5 WHERE %6) x GROUP BY x.%2 HAVING MAX(x.h)=0 ORDER BY x.%2")
+        .arg(QString::number(t.kind), key, QLatin1String(t.header), headers, QLatin1String(t.lines), lines);
 }
 
 QString receiptKey(const QString &identifier, const QString &isoDate)
@@ -486,9 +520,22 @@ bool parsePeriod(const QString &from, const QString &to, QDate *first, QDate *la
 
 // ---- Read -------------------------------------------------------------------
 
-bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first, const QDate &last, Failure *failure,
-                const Progress &progress)
+QString listed(const QString &head, const QStringList &items)
 {
+    const int shown = 20;
+    QString text = head;
+    for (const QString &item : items.mid(0, shown))
+        text += QStringLiteral("\n- ") + item;
+    if (items.size() > shown)
+        text += QLatin1Char('\n') + tr("si inca %1").arg(items.size() - shown);
+    return text;
+}
+
+bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first, const QDate &last, Failure *failure,
+                const Progress &progress, QStringList *notices)
+{
+    if (notices)
+        notices->clear();
     if (!schemaCurrent(company, failure))
         return false;
     // The company's rates first: each line is summed with the lines of its group at its own rate.
@@ -513,14 +560,7 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
         };
         // What the read would lose or count twice refuses it, named.
         QStringList missing;
-        if (!fb.run(linesWithoutHeaderStatement()))
-            return false;
-        while (q.next())
-            missing << (q.value(0).toInt() == 2
-                            ? tr("liniile de receptie cu fhonum %1 (%2) nu au antet in tabela arufho")
-                            : tr("liniile de vanzare cu szlnum %1 (%2) nu au zi in tabela venszl"))
-                           .arg(q.value(1).toString(), q.value(2).toString());
-        if (!readAll(linesWithoutHeaderStatement()) || !fb.run(partnersStatement()))
+        if (!fb.run(partnersStatement()))
             return false;
         // Codes compared as the engine compares them: trailing blanks aside.
         auto codeKey = [](const QVariant &code) {
@@ -546,9 +586,22 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
                         .arg(where, q.value(column).toString()));
             return false;
         };
+        // The first and last key of the receipts and days read.
+        QVariantList receiptKeys, saleKeys;
+        auto widen = [](QVariantList *keys, const QVariant &key) {
+            if (keys->isEmpty()) {
+                *keys = {key, key};
+                return;
+            }
+            if (QVariant::compare(key, keys->at(0)) == QPartialOrdering::Less)
+                (*keys)[0] = key;
+            if (QVariant::compare(key, keys->at(1)) == QPartialOrdering::Greater)
+                (*keys)[1] = key;
+        };
         if (!fb.run(receiptsStatement(), {first, last}))
             return false;
         while (q.next()) {
+            widen(&receiptKeys, q.value(9));
             const QString identifier = q.value(0).toString();
             const QDate date = q.value(3).toDate();
             const QString key = receiptKey(identifier, date.toString(Qt::ISODate));
@@ -577,6 +630,7 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
         if (!readAll(receiptsStatement()) || !fb.run(salesStatement(), {first, last}))
             return false;
         while (q.next()) {
+            widen(&saleKeys, q.value(5));
             const QDate day = q.value(0).toDate();
             const QString where = tr("Vanzarile din %1").arg(day.toString(Qt::ISODate));
             HostwareLine l;
@@ -591,15 +645,40 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
         if (!readAll(salesStatement()))
             return false;
         if (!missing.isEmpty()) {
-            const int shown = 20;
-            QString text = tr("Hostware are randuri pe care importul le-ar pierde sau le-ar dubla. Nu s-a citit nimic; "
-                              "corectati-le in Hostware si cititi din nou:");
-            for (const QString &m : missing.mid(0, shown))
-                text += QStringLiteral("\n- ") + m;
-            if (missing.size() > shown)
-                text += QStringLiteral("\n") + tr("si inca %1").arg(missing.size() - shown);
-            fb.fail(text);
+            fb.fail(listed(tr("Hostware are randuri pe care importul le-ar pierde sau le-ar dubla. Nu s-a citit nimic; "
+                              "corectati-le in Hostware si cititi din nou:"),
+                           missing));
             return false;
+        }
+        // Lines without their header belong to no receipt or day of any
+        // period: named, never read. Those beside the period's own keys.
+        for (int kind : {2, 3}) {
+            const QVariantList &keys = kind == 2 ? receiptKeys : saleKeys;
+            if (keys.isEmpty())
+                continue;
+            if (!fb.run(neighbourKeysStatement(kind), {keys.at(1)}))
+                return false;
+            QVariantList bounds;
+            const bool next = q.next();
+            const bool above = next && QVariant::compare(q.value(0), keys.at(0)) == QPartialOrdering::Less;
+            const bool below = next && !q.value(1).isNull();
+            if (above)
+                bounds << keys.at(0);
+            if (below)
+                bounds << q.value(1);
+            if (!readAll(neighbourKeysStatement(kind)))
+                return false;
+            const QString orphans = linesWithoutHeaderStatement(kind, above, below);
+            if (!fb.run(orphans, bounds + bounds))
+                return false;
+            while (q.next()) {
+                if (notices)
+                    *notices << (kind == 2 ? tr("liniile de receptie cu fhonum %1 (%2) nu au antet in tabela arufho")
+                                           : tr("liniile de vanzare cu szlnum %1 (%2) nu au zi in tabela venszl"))
+                                    .arg(q.value(1).toString(), q.value(2).toString());
+            }
+            if (!readAll(orphans))
+                return false;
         }
     }
     assignRates(rates, &receiptLines);

@@ -19,6 +19,7 @@ namespace QuorlixHostware {
 struct Failure {
     QString error;
     QString statement;
+    QString code; // the server's error number when a statement failed
     // The driver's text, one blank and the statement.
     QString text() const;
 };
@@ -44,16 +45,25 @@ QSqlDatabase openHostware(const ConnectionSettings &settings, QString *error);
 void closeHostware();
 
 // The Hostware statements: receipt and sales lines, the period bound as two
-// dates each; the partners; the lines of any date without their receipt or
-// day, which the joins of the first two would leave out.
+// dates each, their header's key last; the partners. For the receipt lines
+// (kind 2, arufho/arutho) or the sales lines (kind 3, venszl/venszt): the
+// lowest header key and the next after the last key read (bound), and the
+// lines without their header, which the joins of the first two would leave
+// out, with their key and count, from the key bound as "above" (included) to
+// the one bound as "below" (left out), each bound twice in that order.
 QString receiptsStatement();
 QString salesStatement();
 QString partnersStatement();
-QString linesWithoutHeaderStatement();
+QString neighbourKeysStatement(int kind);
+QString linesWithoutHeaderStatement(int kind, bool above, bool below);
 
 // The staged receipt's key: the year of the date followed by the last five
 // characters of Hostware's receipt identifier.
 QString receiptKey(const QString &identifier, const QString &isoDate);
+
+// `head` and the first twenty items, each on a line of its own after "- ",
+// then how many more there are.
+QString listed(const QString &head, const QStringList &items);
 
 // Both period texts must be ISO dates (yyyy-MM-dd).
 bool parsePeriod(const QString &from, const QString &to, QDate *first, QDate *last);
@@ -65,13 +75,14 @@ bool parsePeriod(const QString &from, const QString &to, QDate *first, QDate *la
 // fit alone, else the nearest. A staging row sums the lines of one group at
 // one rate exactly and rounds the sums to the ban once; a line that fits no
 // rate is a row of its own without one. Refused, nothing written: receipts
-// whose partner code has no `hotpar` row or several, lines without their
-// receipt or day, and amounts that are no plain numbers (the failure names
-// the receipt or day and the figure). Nothing is written unless the
-// Hostware statements were read whole; a failed write leaves the staging
-// tables as they were.
+// whose partner code has no `hotpar` row or several, and amounts that are no
+// plain numbers (the failure names the receipt or day and the figure).
+// Lines without their receipt or day belong to no period: the read goes on
+// and `notices` names those among the period's keys. Nothing is written
+// unless the Hostware statements were read whole; a failed write leaves the
+// staging tables as they were.
 bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first, const QDate &last, Failure *failure,
-                const Progress &progress = {});
+                const Progress &progress = {}, QStringList *notices = nullptr);
 
 // The Hostware partner name of a staged receipt (empty when there is none).
 bool stagedPartnerName(QSqlDatabase company, const QString &stagingId, QString *name, Failure *failure);

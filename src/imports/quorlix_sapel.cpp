@@ -3,6 +3,7 @@
 #include "quorlix_data.h"
 #include "quorlix_db.h"
 #include "quorlix_schema_check.h"
+#include "quorlix_statement_check.h"
 #include "quorlix_statement_runner.h"
 
 #include <QCoreApplication>
@@ -81,7 +82,7 @@ public:
             const QString sql = head + (one + QLatin1Char(',')).repeated(count).chopped(1);
             if (count != prepared) {
                 if (!q.prepare(sql)) {
-                    fail(q.lastError().text(), head);
+                    fail(q.lastError().text(), head, q.lastError().nativeErrorCode());
                     return false;
                 }
                 prepared = count;
@@ -89,7 +90,7 @@ public:
             for (int i = 0; i < count * width; ++i)
                 q.bindValue(i, values.at(start * width + i));
             if (!q.exec()) {
-                fail(q.lastError().text(), head);
+                fail(q.lastError().text(), head, q.lastError().nativeErrorCode());
                 return false;
             }
         }
@@ -572,6 +573,10 @@ bool walkFifo(qint64 sold, QList<Batch> batches, QHash<int, qint64> *taken, QLis
         const Batch &newest = batches.constLast();
         live.append({newest.id, newest.quantity - taken->value(newest.id), newest.date});
     }
+    // As an issue does: the batches below zero go whole first and those above
+    // zero make up their deficit, so a sale that empties the position leaves
+    // every batch of it, and its value, at zero.
+    std::stable_partition(live.begin(), live.end(), [](const Batch &b) { return b.quantity < 0; });
     qint64 remaining = sold;
     for (int k = 0; k < live.size() && remaining > 0; ++k) {
         const Batch &b = live.at(k);
@@ -603,7 +608,9 @@ struct Entry {
 
 } // namespace
 
-Outcome validate(QSqlDatabase db, const QString &user, const Progress &progress)
+namespace {
+
+Outcome checkAndPost(QSqlDatabase db, const QString &user, const Progress &progress)
 {
     Outcome out;
     Runner r(db, &out.failure, progress);
@@ -635,6 +642,13 @@ Outcome validate(QSqlDatabase db, const QString &user, const Progress &progress)
     if (!r.run(QStringLiteral("SELECT zile_scadenta FROM gest_config FOR UPDATE"))
         || !r.run(QStringLiteral("SELECT id_import_sapel FROM import_sapel FOR UPDATE")))
         return out;
+    // The validation action needs lines: none left means another user's
+    // posting took them while this one waited.
+    if (!r.query().next()) {
+        out = refuse(QuorlixStatementCheck::concurrencyText());
+        out.linesGone = true;
+        return out;
+    }
 
     // Totals per bar code and their article.
     const QStringList totals = {
@@ -953,10 +967,24 @@ Outcome validate(QSqlDatabase db, const QString &user, const Progress &progress)
     if (beforeCommitHook())
         beforeCommitHook()();
     if (!transaction.commit()) {
-        r.fail(transaction.lastError().text(), QStringLiteral("COMMIT"));
+        r.fail(transaction.lastError().text(), QStringLiteral("COMMIT"), transaction.lastError().nativeErrorCode());
         return out;
     }
     out.kind = Outcome::Posted;
+    return out;
+}
+
+} // namespace
+
+Outcome validate(QSqlDatabase db, const QString &user, const Progress &progress)
+{
+    Outcome out = checkAndPost(db, user, progress);
+    // Undone whole (the transaction went with the run): the server's text
+    // would not say that validating again is all it takes.
+    if (out.kind == Outcome::Failed
+        && QuorlixStatementCheck::isConcurrencyError(
+            QSqlError(QString(), QString(), QSqlError::StatementError, out.failure.code)))
+        out.failure = {QuorlixStatementCheck::concurrencyText(), QString(), out.failure.code};
     return out;
 }
 

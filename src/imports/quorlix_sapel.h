@@ -132,11 +132,12 @@ struct Piece {
     bool operator==(const Piece &o) const { return batchId == o.batchId && quantity == o.quantity; }
 };
 
-// The pieces a sale of `sold` takes from the batches of one position, oldest
-// document date first, then batch id. `taken` holds what earlier sales of the
-// run took from each batch and is updated; a batch emptied that way is skipped.
-// When no batch holds anything, the newest takes the whole sale; the last
-// batch walked takes whatever remains. A sale of 0 or less takes nothing.
+// The pieces a sale of `sold` takes from the batches of one position: the
+// batches below zero whole, then those above zero, oldest document date
+// first, then batch id. `taken` holds what earlier sales of the run took from
+// each batch and is updated; a batch emptied that way is skipped. When no
+// batch holds anything, the newest takes the whole sale; the last batch
+// walked takes whatever remains. A sale of 0 or less takes nothing.
 // False when the position has no batch at all.
 bool walkFifo(qint64 sold, QList<Batch> batches, QHash<int, qint64> *taken, QList<Piece> *pieces);
 
@@ -148,6 +149,8 @@ struct Outcome {
     QString title; // of the refusal box ("Eroare")
     QString text;  // refusal text
     Failure failure;
+    // Another user posted the staged lines meanwhile: the lists are stale.
+    bool linesGone = false;
 };
 
 // Called right before COMMIT (tests end the connection there).
@@ -156,7 +159,8 @@ void setBeforeCommitHook(const std::function<void()> &hook);
 // Checks, discharges and posts the staged sales of `user`'s working date as
 // one sales document with its batches, customer debt and entries, and empties
 // `import_sapel`; everything in one transaction, nothing written on a refusal
-// or failure.
+// or failure. A lock wait, a deadlock or lines another user posted meanwhile
+// are told in the words every posting uses for a concurrent posting.
 Outcome validate(QSqlDatabase db, const QString &user, const Progress &progress = {});
 
 // ---- PLU file -------------------------------------------------------------------

@@ -18,7 +18,7 @@ bool StatementRunner::run(const QString &sql, const QVariantList &values, bool s
     if (show && m_progress && m_step == ShowStep::BeforeAsWritten)
         m_progress(sql);
     if (!QuorlixDb::exec(m_query, sql, values)) {
-        fail(m_query.lastError().text(), QuorlixDb::shownStatement(m_db, sql, values));
+        fail(m_query.lastError().text(), QuorlixDb::shownStatement(m_db, sql, values), m_query.lastError().nativeErrorCode());
         return false;
     }
     if (show && m_progress && m_step == ShowStep::AfterWithValues)
@@ -26,7 +26,7 @@ bool StatementRunner::run(const QString &sql, const QVariantList &values, bool s
     return true;
 }
 
-void StatementRunner::fail(const QString &error, const QString &statement)
+void StatementRunner::fail(const QString &error, const QString &statement, const QString &code)
 {
     if (!m_failure || !m_failure->error.isEmpty())
         return;
@@ -34,6 +34,7 @@ void StatementRunner::fail(const QString &error, const QString &statement)
         return;
     m_failure->error = error;
     m_failure->statement = statement;
+    m_failure->code = code;
 }
 
 } // namespace QuorlixImport

@@ -30,7 +30,7 @@ public:
     // with the statement as the error box shows it.
     bool run(const QString &sql, const QVariantList &values = {}, bool show = false);
 
-    void fail(const QString &error, const QString &statement = QString());
+    void fail(const QString &error, const QString &statement = QString(), const QString &code = QString());
 
 protected:
     QSqlDatabase m_db;

@@ -24,13 +24,15 @@ private Q_SLOTS:
     void unreadableAmountRefused();
     void rowsLeftOutRefused_data();
     void rowsLeftOutRefused();
+    void linesWithoutHeaderNamed_data();
+    void linesWithoutHeaderNamed();
     void keyOfAnEarlierReceiptRefused();
     void overlappingPeriodPostsInPlace();
 
 private:
     bool readMonth(const QString &inserts, const QDate &first, QuorlixHostware::Failure *failure);
     bool read(const QString &inserts, const QDate &first, const QDate &last, QuorlixHostware::Failure *failure,
-              const QString &tables = QString());
+              const QString &tables = QString(), QStringList *notices = nullptr);
     bool post(QuorlixHostware::Failure *failure);
     QStringList checksums();
 
@@ -135,7 +137,7 @@ bool TestHostwareRates::readMonth(const QString &inserts, const QDate &first, Qu
 
 // The same for a period, `tables` run first (Hostware tables of another shape).
 bool TestHostwareRates::read(const QString &inserts, const QDate &first, const QDate &last,
-                             QuorlixHostware::Failure *failure, const QString &tables)
+                             QuorlixHostware::Failure *failure, const QString &tables, QStringList *notices)
 {
     const QString path = m_dir.filePath(QStringLiteral("hotdat%1.fdb").arg(++m_file));
     const QString error = makeDatabase(QStringLiteral("hostware.sql"), path,
@@ -151,7 +153,7 @@ bool TestHostwareRates::read(const QString &inserts, const QDate &first, const Q
         failure->error = openError;
         return false;
     }
-    const bool ok = QuorlixHostware::readPeriod(hostware, QuorlixDb::company(), first, last, failure);
+    const bool ok = QuorlixHostware::readPeriod(hostware, QuorlixDb::company(), first, last, failure, {}, notices);
     hostware = QSqlDatabase();
     QuorlixHostware::closeHostware();
     return ok;
@@ -423,7 +425,7 @@ void TestHostwareRates::unreadableAmountRefused()
     QCOMPARE(checksums(), before);
 }
 
-// Rows the joins of the read would lose or count twice refuse it, named.
+// Receipts the read would lose or count twice refuse it, named.
 void TestHostwareRates::rowsLeftOutRefused_data()
 {
     QTest::addColumn<QString>("inserts");
@@ -435,13 +437,8 @@ void TestHostwareRates::rowsLeftOutRefused_data()
     const QString noPartner = QStringLiteral("receptia 2026K1002 (BV-K1002 in Hostware, din 2026-05-05): codul de "
                                              "partener 'H99' lipseste din tabela hotpar");
     const QString orphans = receiptLine(1099, "10.00", "1.00") + receiptLine(1099, "20.00", "2.00");
-    const QString noHeader = QStringLiteral("liniile de receptie cu fhonum 1099 (2) nu au antet in tabela arufho");
     QTest::newRow("a partner code without its hotpar row") << good + unknownCode << QStringList{noPartner};
-    QTest::newRow("receipt lines without their header") << good + orphans << QStringList{noHeader};
-    QTest::newRow("both") << good + unknownCode + orphans << QStringList{noHeader, noPartner};
-    QTest::newRow("a sales line without its day")
-        << good + saleLine(1098, "121.00", "21.00")
-        << QStringList{"liniile de vanzare cu szlnum 1098 (1) nu au zi in tabela venszl"};
+    QTest::newRow("and lines without their header") << good + unknownCode + orphans << QStringList{noPartner};
     QTest::newRow("a partner code twice in hotpar")
         << good + QStringLiteral("INSERT INTO hotpar VALUES ('H01', 'O''Brien SRL (2)');\n")
         << QStringList{"receptia 2026K1001 (BV-K1001 in Hostware, din 2026-05-05): codul de partener 'H01' apare "
@@ -460,6 +457,45 @@ void TestHostwareRates::rowsLeftOutRefused()
     QCOMPARE(items, named);
     QVERIFY2(!failure.text().contains(QStringLiteral("SELECT")), qPrintable(failure.text()));
     QCOMPARE(checksums(), before);
+}
+
+// Lines without their header or day belong to no period: the read goes on,
+// names those among the period's keys, and stages the period as it is.
+void TestHostwareRates::linesWithoutHeaderNamed_data()
+{
+    QTest::addColumn<QString>("inserts");
+    QTest::addColumn<QStringList>("named");
+    const QDate day(2026, 5, 5);
+    const QString good = receipt(1001, QStringLiteral("BV-K1001"), day) + receiptLine(1001, "121.00", "21.00");
+    const QString orphans = receiptLine(1099, "10.00", "1.00") + receiptLine(1099, "20.00", "2.00");
+    const QString noHeader = QStringLiteral("liniile de receptie cu fhonum 1099 (2) nu au antet in tabela arufho");
+    const QString noDay = QStringLiteral("liniile de vanzare cu szlnum 1098 (1) nu au zi in tabela venszl");
+    const QString sale = invoice(1097, day, QStringLiteral("C1")) + saleLine(1097, "121.00", "21.00");
+    QTest::newRow("receipt lines after the period's last receipt") << good + orphans << QStringList{noHeader};
+    QTest::newRow("between two of its receipts")
+        << good + orphans + receipt(1200, QStringLiteral("BV-K1200"), day) + receiptLine(1200, "121.00", "21.00")
+        << QStringList{noHeader};
+    QTest::newRow("a sales line without its day") << good + sale + saleLine(1098, "121.00", "21.00")
+                                                  << QStringList{noDay};
+    QTest::newRow("both") << good + orphans + sale + saleLine(1098, "121.00", "21.00") << QStringList{noHeader, noDay};
+    // Beyond the receipt that follows the period: another period's keys.
+    QTest::newRow("among a later month's receipts")
+        << good + receipt(1050, QStringLiteral("BV-K1050"), QDate(2026, 6, 2)) + receiptLine(1050, "121.00", "21.00")
+            + orphans
+        << QStringList{};
+}
+
+void TestHostwareRates::linesWithoutHeaderNamed()
+{
+    QFETCH(QString, inserts);
+    QFETCH(QStringList, named);
+    QuorlixHostware::Failure failure;
+    QStringList notices;
+    QVERIFY2(read(inserts, QDate(2026, 5, 1), QDate(2026, 5, 31), &failure, QString(), &notices),
+             qPrintable(failure.text()));
+    QCOMPARE(notices, named);
+    QCOMPARE(value(QStringLiteral("SELECT total_cu_tva FROM import_hostware_receptii WHERE belyeg='2026K1001'")),
+             QStringLiteral("121.00"));
 }
 
 namespace {

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void readStagesThePeriod();
     void readingAgainKeepsOneCopy();
+    void oldLineWithoutHeaderNamed();
     void tamperedPeriodReadsNothing_data();
     void tamperedPeriodReadsNothing();
     void missingFileAsksNothing();
@@ -178,6 +179,35 @@ void TestHostwareRead::readingAgainKeepsOneCopy()
     search(e.get(), QStringLiteral("2012-01-01"), QStringLiteral("2012-01-31"));
     QVERIFY(staging().isEmpty());
     QVERIFY(!e->validateAction()->isEnabled());
+}
+
+// An old receipt line whose header is gone: January, whose first receipt
+// follows it, is read whole and the box names the line; February, among
+// whose keys it is not, reads without a word.
+void TestHostwareRead::oldLineWithoutHeaderNamed()
+{
+    const QString path = m_dir.filePath(QStringLiteral("orphan.fdb"));
+    const QString error = makeDatabase(QStringLiteral("hostware.sql"), path,
+                                       QStringLiteral("INSERT INTO arutho VALUES (0, 60.50, 10.50, 'N', 1);\nCOMMIT;\n"));
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QSettings().setValue(QStringLiteral("importhostware/database"), path);
+    auto e = editor();
+    {
+        QuorlixMessageRecorder boxes;
+        search(e.get(), QStringLiteral("2011-01-01"), QStringLiteral("2011-01-31"));
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().title, QStringLiteral("Informatie"));
+        QCOMPARE(boxes.last().text,
+                 QStringLiteral("Perioada a fost citita. Hostware are linii fara antet, care nu apartin niciunei receptii "
+                                "sau zile de vanzare si nu au fost citite:\n"
+                                "- liniile de receptie cu fhonum 0 (1) nu au antet in tabela arufho"));
+        QCOMPARE(staging().size(), 6);
+        QVERIFY(e->validateAction()->isEnabled());
+    }
+    QuorlixMessageRecorder boxes;
+    search(e.get(), QStringLiteral("2011-02-01"), QStringLiteral("2011-02-28"));
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QCOMPARE(rows(QStringLiteral("SELECT belyeg FROM import_hostware_receptii")), QStringList{"2011X0005"});
 }
 
 void TestHostwareRead::tamperedPeriodReadsNothing_data()

@@ -192,6 +192,11 @@ void TestSapelFile::walk_data()
     QTest::newRow("no batch") << qint64(1000) << QList<Batch>{} << false << QList<Piece>{};
     QTest::newRow("negative batch before the last")
         << qint64(2000) << QList<Batch>{{1, -1000, d1}, {2, 5000, d2}} << true << QList<Piece>{{1, -1000}, {2, 3000}};
+    QTest::newRow("a batch below zero after a back-dated one goes first")
+        << qint64(2000) << QList<Batch>{{2, -1000, d2}, {1, 5000, d1}, {3, 4000, d3}} << true
+        << QList<Piece>{{2, -1000}, {1, 3000}};
+    QTest::newRow("selling the position out empties every batch")
+        << qint64(1000) << QList<Batch>{{1, 3000, d1}, {2, -2000, d2}} << true << QList<Piece>{{2, -2000}, {1, 3000}};
     QTest::newRow("0.7, 0.3, 5 for 1: exact, no empty piece")
         << qint64(1000) << QList<Batch>{{1, 700, d1}, {2, 300, d2}, {3, 5000, d3}} << true
         << QList<Piece>{{1, 700}, {2, 300}};

@@ -4,6 +4,7 @@
 // and failures late in the posting that leave every table as it was.
 #include "qimportsapeleditor.h"
 #include "quorlix_messages.h"
+#include "quorlix_statement_check.h"
 #include "sapel_fixture.h"
 
 #include <QAction>
@@ -23,6 +24,9 @@ private Q_SLOTS:
     void refusals();
     void postingAtBothRates();
     void batchesEmptyToTheBan();
+    void backDatedRefillSoldOut();
+    void concurrentPostingTold_data();
+    void concurrentPostingTold();
     void lateFailures_data();
     void lateFailures();
 
@@ -209,6 +213,104 @@ void TestSapelPosting::batchesEmptyToTheBan()
     QCOMPARE(value("SELECT SUM(valoare) FROM gest_arhiva_desc d JOIN gest_stoc_lfifo f ON f.id_stoc_lfifo=d.id_stoc_lfifo "
                    "WHERE f.id_stoc=501"),
              QStringLiteral("57.40"));
+}
+
+// The register oversells the bread's newer batch; a receipt dated before
+// that batch refills the position; the register then sells what the position
+// holds: every batch, and the position, end at 0.000 worth 0.00, and the
+// stock account was credited with all the value the position ever held.
+void TestSapelPosting::backDatedRefillSoldOut()
+{
+    const QString credited = QStringLiteral(
+        "SELECT IFNULL(SUM(c.suma), 0) FROM quorlix_centr_cont c JOIN quorlix_plan_cont a ON a.id_account=c.id_account "
+        "WHERE a.value_account='371.11' AND c.debit_credit=1");
+    const QString batches = QStringLiteral("SELECT SUM(cantitate), SUM(ROUND(cantitate*pret_intrare, 2)+ajustare) "
+                                           "FROM gest_stoc_lfifo WHERE id_stoc=501");
+    auto sell = [this](const QDate &day, const QString &quantity) {
+        QVERIFY(setWorkingDate(kUser, day));
+        QVERIFY(stageLines({saleLine("1", kPaine, "333", quantity, "Paine", "3")}));
+        QuorlixMessageRecorder boxes;
+        QImportSapelEditor editor(QStringLiteral("Import vanzari Sapel"));
+        editor.validateAction()->trigger();
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    };
+    sell(QDate(2026, 3, 20), QStringLiteral("9000"));
+    QCOMPARE(rows("SELECT cantitate, valoare_intrare FROM gest_stoc WHERE id_stoc=501"), QStringList{"-2.000|-5.00"});
+    QCOMPARE(rows(batches), QStringList{"-2.000|-5.00"});
+    QCOMPARE(value(credited), QStringLiteral("21.00"));
+    // 3 at 2.83, dated before the oversold batch of 5 March.
+    QVERIFY(exec("INSERT INTO gest_arhiva_doc (id_arhiva_doc, id_document, id_partener, doc_number, date_operation, "
+                 "anulat) VALUES (999, 1, 2, 'NIR3', '2026-03-02', '')"));
+    QVERIFY(exec("INSERT INTO gest_stoc_lfifo (id_stoc_lfifo, id_stoc, id_arhiva_doc, id_codbara, cantitate, pret_intrare) "
+                 "VALUES (707, 501, 999, 201, 3, 2.83)"));
+    QVERIFY(exec("UPDATE gest_stoc SET cantitate=1, valoare_intrare=3.49, pret_intrare=3.49 WHERE id_stoc=501"));
+    sell(QDate(2026, 3, 21), QStringLiteral("1000"));
+    QCOMPARE(rows("SELECT cantitate, valoare_intrare FROM gest_stoc WHERE id_stoc=501"), QStringList{"0.000|0.00"});
+    QCOMPARE(rows("SELECT id_stoc_lfifo, cantitate, ROUND(cantitate*pret_intrare, 2)+ajustare FROM gest_stoc_lfifo "
+                  "WHERE id_stoc=501 ORDER BY id_stoc_lfifo"),
+             (QStringList{"701|0.000|0.00", "702|0.000|0.00", "707|0.000|0.00"}));
+    // 16.00 held at first and 8.49 received, all of it credited.
+    QCOMPARE(value(credited), QStringLiteral("24.49"));
+    const QString doc = value("SELECT MAX(id_arhiva_doc) FROM gest_arhiva_doc WHERE id_document=25");
+    QCOMPARE(rows("SELECT id_stoc_lfifo, cantitate, valoare FROM gest_arhiva_desc WHERE id_arhiva_doc=? "
+                  "ORDER BY id_arhiva_desc", {doc}),
+             (QStringList{"701|-2.000|-5.00", "707|3.000|8.49"}));
+}
+
+// Another user's posting holds what this one needs past the lock wait, or
+// has posted the lines meanwhile: the box says so in the words of every
+// posting, nothing is written, and the user has a way on.
+void TestSapelPosting::concurrentPostingTold_data()
+{
+    QTest::addColumn<QString>("other"); // what the other user's session does
+    QTest::addColumn<bool>("held");     // in a transaction that stays open
+    QTest::newRow("a posting holding the stock validations' row")
+        << "SELECT zile_scadenta FROM gest_config FOR UPDATE" << true;
+    QTest::newRow("an issue holding a batch") << "SELECT cantitate FROM gest_stoc_lfifo WHERE id_stoc_lfifo=702 FOR UPDATE"
+                                              << true;
+    QTest::newRow("the lines posted meanwhile") << "DELETE FROM import_sapel" << false;
+}
+
+void TestSapelPosting::concurrentPostingTold()
+{
+    QFETCH(QString, other);
+    QFETCH(bool, held);
+    QVERIFY(stageLines({saleLine("1", kPaine, "333", "2000", "Paine", "3")}));
+    QVERIFY(exec("SET SESSION innodb_lock_wait_timeout=1"));
+    QSqlDatabase session = QuorlixTest::connect(QStringLiteral("sapel_other"), m_company);
+    QVERIFY(session.isOpen());
+    QuorlixMessageRecorder boxes;
+    QImportSapelEditor editor(QStringLiteral("Import vanzari Sapel"));
+    QVERIFY(editor.validateAction()->isEnabled());
+    QSqlQuery q(session);
+    if (!held)
+        QVERIFY2(q.exec(other), qPrintable(q.lastError().text()));
+    const QStringList tables = snapshot(session);
+    if (held) {
+        QVERIFY(session.transaction());
+        QVERIFY2(q.exec(other), qPrintable(q.lastError().text()));
+    }
+    editor.validateAction()->trigger();
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
+    QCOMPARE(boxes.last().text, QuorlixStatementCheck::concurrencyText());
+    if (held) {
+        q.finish();
+        QVERIFY(session.rollback());
+    }
+    QCOMPARE(snapshot(session), tables);
+    if (held) {
+        // The lines stay; validated again once the other posting is done, they post.
+        QCOMPARE(value("SELECT COUNT(*) FROM import_sapel"), QStringLiteral("1"));
+        editor.validateAction()->trigger();
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(value("SELECT COUNT(*) FROM import_sapel"), QStringLiteral("0"));
+        QCOMPARE(rows("SELECT cantitate FROM gest_stoc WHERE id_stoc=501"), QStringList{"5.000"});
+    } else {
+        // The lists show that nothing is left to validate.
+        QVERIFY(!editor.validateAction()->isEnabled());
+    }
+    session.close();
 }
 
 void TestSapelPosting::lateFailures_data()
