@@ -727,9 +727,12 @@ void TestValidiesScript::refusesAndPostsNothing()
     QVERIFY(validate("21", 2, partner, QStringLiteral("F-refuz")));
     QVERIFY2(m_boxes->has(QStringLiteral("Eroare"), message),
              qPrintable(m_boxes->isEmpty() ? QStringLiteral("no box") : m_boxes->last().text));
-    // The script's own words, as it wrote them: no file, section or line.
+    // The script's own words, as it wrote them (a batch named after them):
+    // no file, section or line.
     QCOMPARE(m_boxes->titles(), QStringList{QStringLiteral("Eroare")});
-    QCOMPARE(m_boxes->last().text, message);
+    const QString shown = m_boxes->last().text;
+    QVERIFY2(shown == message || (shown.startsWith(message + QStringLiteral(" (lot ")) && shown.endsWith(QLatin1Char(')'))),
+             qPrintable(shown));
     QCOMPARE(tablesState(), before);
 }
 
