@@ -79,9 +79,8 @@ int firstInvalidUtf8Line(const QByteArray &bytes)
 
 void reportMissingFile(const QString &fileName, FileKind kind)
 {
-    QuorlixMessage::critical(nullptr, tr("Eroare"),
-                             (kind == FileKind::Script ? tr("Nu gasesc scriptul") : tr("Nu gasesc fisierul pentru formule"))
-                                 + QStringLiteral(": ") + fileName);
+    const QString missing = kind == FileKind::Script ? tr("Nu gasesc scriptul") : tr("Nu gasesc fisierul pentru formule");
+    QuorlixMessage::critical(nullptr, tr("Eroare"), missing + QStringLiteral(": ") + fileName);
 }
 
 void reportNotUtf8(const QString &fileName, int line)

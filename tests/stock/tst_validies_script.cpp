@@ -731,8 +731,8 @@ void TestValidiesScript::refusesAndPostsNothing()
     // no file, section or line.
     QCOMPARE(m_boxes->titles(), QStringList{QStringLiteral("Eroare")});
     const QString shown = m_boxes->last().text;
-    QVERIFY2(shown == message || (shown.startsWith(message + QStringLiteral(" (lot ")) && shown.endsWith(QLatin1Char(')'))),
-             qPrintable(shown));
+    const bool batchNamed = shown.startsWith(message + QStringLiteral(" (lot ")) && shown.endsWith(QLatin1Char(')'));
+    QVERIFY2(shown == message || batchNamed, qPrintable(shown));
     QCOMPARE(tablesState(), before);
 }
 
