@@ -64,9 +64,9 @@ QString reservedNameText();
 
 // A new account; refused for an empty user, host or password, for a reserved
 // name, for a name longer than the catalogue keeps, for a name some
-// account already has on any host, for a name the catalogue takes for
-// another (catalogueLookalikes) (the server would log the user in as the
-// most specific of them, whatever the new password).
+// account already has on any host (the server would log the user in as the
+// most specific of them, whatever the new password) and for a name the
+// catalogue takes for another account's (catalogueLookalikes).
 bool createAccount(const QSqlDatabase &db, const QString &user, const QString &host, const QString &password,
                    QString *error);
 // Refused for a reserved name.
@@ -94,9 +94,9 @@ bool userNameInUse(const QSqlDatabase &db, const QString &user, QString *error =
 // The accounts of that user name on every host, compared as the server
 // compares names (exact case, trailing blanks ignored), by host.
 QList<Account> accountsNamed(const QSqlDatabase &db, const QString &user, QString *error = nullptr);
-// The names that the catalogue's collation takes for `user` though the server
-// keeps them apart ("ANA" for "ana", "stefan" for "ştefan"), of the server's
-// accounts. Such a name would share the other's rows of every table keyed by
+// The names of the server's accounts that the catalogue's collation takes
+// for `user` though the server keeps them apart ("ANA" for "ana", "stefan"
+// for "ştefan"). Such a name would share the other's rows of every table keyed by
 // user name (catalogue and companies alike).
 QStringList catalogueLookalikes(const QSqlDatabase &db, const QString &user, QString *error = nullptr);
 // The longest user name the catalogue's per-user rows keep; 0 when the
