@@ -94,6 +94,10 @@ bool lessAccount(const Account &a, const Account &b)
     return a.host != b.host ? a.host < b.host : a.user < b.user;
 }
 
+// information_schema compares without regard to case or accents: a DISTINCT
+// there would take 'ANA'@'%' for 'ana'@'%' and keep one of them.
+const QLatin1String kByGrantee("GROUP BY CAST(GRANTEE AS BINARY)");
+
 QList<Account> granteesOf(const QSqlDatabase &db, const QString &sql, const QVariantList &values, QString *error)
 {
     QList<Account> out;
@@ -110,6 +114,13 @@ QList<Account> granteesOf(const QSqlDatabase &db, const QString &sql, const QVar
     }
     std::sort(out.begin(), out.end(), lessAccount);
     return out;
+}
+
+// Every account of the server: each has at least one row in USER_PRIVILEGES.
+QList<Account> serverAccounts(const QSqlDatabase &db, QString *error)
+{
+    return granteesOf(db, QStringLiteral("SELECT GRANTEE FROM information_schema.USER_PRIVILEGES ") + kByGrantee, {},
+                      error);
 }
 
 } // namespace
@@ -194,8 +205,10 @@ bool splitGrantee(const QString &grantee, Account *account)
 bool accountExists(const QSqlDatabase &db, const QString &user, const QString &host, QString *error)
 {
     QSqlQuery q(db);
+    // Compared byte for byte: the view's columns take "ANA" for "ana".
     if (!QuorlixDb::exec(q,
-                         QStringLiteral("SELECT COUNT(*) FROM information_schema.USER_PRIVILEGES WHERE GRANTEE = ?"),
+                         QStringLiteral("SELECT COUNT(*) FROM information_schema.USER_PRIVILEGES "
+                                        "WHERE CAST(GRANTEE AS BINARY) = CAST(? AS BINARY)"),
                          {QStringLiteral("'%1'@'%2'").arg(user, host)})
         || !q.next()) {
         if (error)
@@ -209,15 +222,16 @@ QList<Account> companyGrantees(const QSqlDatabase &db, const QString &database, 
 {
     const QStringList forms = schemaForms(database);
     return granteesOf(db,
-                      QStringLiteral("SELECT DISTINCT GRANTEE FROM information_schema.SCHEMA_PRIVILEGES "
-                                     "WHERE TABLE_SCHEMA = ? OR TABLE_SCHEMA = ?"),
+                      QStringLiteral("SELECT GRANTEE FROM information_schema.SCHEMA_PRIVILEGES "
+                                     "WHERE TABLE_SCHEMA = ? OR TABLE_SCHEMA = ? ")
+                          + kByGrantee,
                       {forms.first(), forms.last()}, error);
 }
 
 QList<Account> allGrantees(const QSqlDatabase &db, QString *error)
 {
-    return granteesOf(db, QStringLiteral("SELECT DISTINCT GRANTEE FROM information_schema.SCHEMA_PRIVILEGES"), {},
-                      error);
+    return granteesOf(db, QStringLiteral("SELECT GRANTEE FROM information_schema.SCHEMA_PRIVILEGES ") + kByGrantee,
+                      {}, error);
 }
 
 Account currentAccount(const QSqlDatabase &db)
@@ -276,6 +290,17 @@ bool createAccount(const QSqlDatabase &db, const QString &user, const QString &h
     if (named.contains(Account{host, user})) {
         if (error)
             *error = tr("Utilizatorul %1@%2 exista deja").arg(user, host);
+        return false;
+    }
+    const QStringList alike = catalogueLookalikes(db, user, &e);
+    if (!e.isEmpty() || !alike.isEmpty()) {
+        if (error)
+            *error = !e.isEmpty()
+                ? e
+                : tr("Numele %1 nu se poate folosi: programul il ia drept numele existent %2 (nu deosebeste "
+                     "literele mari de cele mici, nici literele cu diacritice de cele fara). Un cont nou cu acest "
+                     "nume ar lucra pe datele lui %2. Alegeti un nume care difera si prin alte litere.")
+                      .arg(user, alike.join(QStringLiteral(", ")));
         return false;
     }
     if (!named.isEmpty()) {
@@ -397,9 +422,7 @@ QList<Account> accountsNamed(const QSqlDatabase &db, const QString &user, QStrin
 {
     QList<Account> out;
     const QString wanted = serverName(user);
-    for (const Account &a : granteesOf(db, QStringLiteral("SELECT DISTINCT GRANTEE FROM "
-                                                          "information_schema.USER_PRIVILEGES"),
-                                       {}, error))
+    for (const Account &a : serverAccounts(db, error))
         if (serverName(a.user) == wanted)
             out << a;
     return out;
@@ -415,6 +438,44 @@ bool userNameInUse(const QSqlDatabase &db, const QString &user, QString *error)
         return true; // unknown: keep the rows
     }
     return named;
+}
+
+QStringList catalogueLookalikes(const QSqlDatabase &db, const QString &user, QString *error)
+{
+    QStringList names;
+    const auto fail = [&](const QSqlQuery &q) {
+        if (error)
+            *error = q.lastError().text();
+        return QStringList();
+    };
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT CHARACTER_SET_NAME, COLLATION_NAME FROM information_schema.COLUMNS "
+                               "WHERE TABLE_SCHEMA = 'quorlix' AND TABLE_NAME = 'users' AND COLUMN_NAME = 'username'")))
+        return fail(q);
+    if (!q.next() || !QuorlixDb::isSafeIdentifier(q.value(0).toString())
+        || !QuorlixDb::isSafeIdentifier(q.value(1).toString()))
+        return names;
+    const QString compare = QStringLiteral("SELECT CONVERT(? USING %1) COLLATE %2 = CONVERT(? USING %1)")
+                                .arg(q.value(0).toString(), q.value(1).toString());
+    // Each account of the server, compared in the catalogue's collation; a
+    // catalogue row left by an account deleted long ago is nobody's and
+    // refuses nothing.
+    QString e;
+    const QList<Account> accounts = serverAccounts(db, &e);
+    if (!e.isEmpty()) {
+        if (error)
+            *error = e;
+        return QStringList();
+    }
+    for (const Account &a : accounts) {
+        if (serverName(a.user) == serverName(user) || names.contains(a.user))
+            continue;
+        if (!QuorlixDb::exec(q, compare, {a.user, user}) || !q.next())
+            return fail(q);
+        if (q.value(0).toInt() == 1)
+            names << a.user;
+    }
+    return names;
 }
 
 int catalogueUserNameLength(const QSqlDatabase &db)
@@ -468,9 +529,14 @@ bool removeCatalogueRows(const QSqlDatabase &db, const QString &user, QString *e
         return e.isEmpty();
     }
     QSqlQuery q(db);
+    // The tables' collation takes "stefan" for "ştefan": only this name's
+    // rows go, compared as the server compares names.
     for (const char *table : {"users", "quorlix_users", "gest_users"})
-        if (!QuorlixDb::exec(q, QStringLiteral("DELETE FROM quorlix.%1 WHERE username = ?").arg(QLatin1String(table)),
-                             {user})) {
+        if (!QuorlixDb::exec(q,
+                             QStringLiteral("DELETE FROM quorlix.%1 WHERE username = ? "
+                                            "AND username COLLATE utf8mb4_bin = ?")
+                                 .arg(QLatin1String(table)),
+                             {user, user})) {
             if (error)
                 *error = q.lastError().text();
             return false;
@@ -483,11 +549,11 @@ QString granteeListSql(bool forDatabase)
     // GRANTEE is 'user'@'host' and a host holds no quote: the host is what
     // follows the last "'@'", the user what stands between.
     return QStringLiteral(
-               "SELECT DISTINCT TRIM(TRAILING '\\'' FROM SUBSTRING_INDEX(GRANTEE, '\\'@\\'', -1)) AS Host, "
+               "SELECT TRIM(TRAILING '\\'' FROM SUBSTRING_INDEX(GRANTEE, '\\'@\\'', -1)) AS Host, "
                "SUBSTRING(GRANTEE, 2, CHAR_LENGTH(GRANTEE) - CHAR_LENGTH(SUBSTRING_INDEX(GRANTEE, '\\'@\\'', -1)) "
                "- 4) AS User FROM information_schema.SCHEMA_PRIVILEGES ")
-           + (forDatabase ? QStringLiteral("WHERE TABLE_SCHEMA = ? OR TABLE_SCHEMA = ? ") : QString())
-           + QStringLiteral("ORDER BY Host, User");
+           + (forDatabase ? QStringLiteral("WHERE TABLE_SCHEMA = ? OR TABLE_SCHEMA = ? ") : QString()) + kByGrantee
+           + QStringLiteral(" ORDER BY Host, User");
 }
 
 } // namespace QuorlixAccounts

@@ -63,9 +63,10 @@ QString reservedNameText();
 // On failure `error` receives the driver's text with any password masked.
 
 // A new account; refused for an empty user, host or password, for a reserved
-// name, for a name longer than the catalogue keeps and for a name some
+// name, for a name longer than the catalogue keeps, for a name some
 // account already has on any host (the server would log the user in as the
-// most specific of them, whatever the new password).
+// most specific of them, whatever the new password) and for a name the
+// catalogue takes for another account's (catalogueLookalikes).
 bool createAccount(const QSqlDatabase &db, const QString &user, const QString &host, const QString &password,
                    QString *error);
 // Refused for a reserved name.
@@ -85,13 +86,19 @@ bool grantCatalogue(const QSqlDatabase &db, const QString &user, const QString &
 // The per-user rows of the catalogue (users, quorlix_users, gest_users);
 // existing rows stay as they are.
 bool addCatalogueRows(const QSqlDatabase &db, const QString &user, QString *error);
-// Removes them, but only when no account of that user name remains on any host.
+// Removes that exact name's rows (never those of a name the tables' collation
+// takes for it), but only when no account of that user name remains on any host.
 bool removeCatalogueRows(const QSqlDatabase &db, const QString &user, QString *error);
 // True when some account of that user name exists on any host.
 bool userNameInUse(const QSqlDatabase &db, const QString &user, QString *error = nullptr);
 // The accounts of that user name on every host, compared as the server
 // compares names (exact case, trailing blanks ignored), by host.
 QList<Account> accountsNamed(const QSqlDatabase &db, const QString &user, QString *error = nullptr);
+// The names of the server's accounts that the catalogue's collation takes
+// for `user` though the server keeps them apart ("ANA" for "ana", "stefan"
+// for "ştefan"). Such a name would share the other's rows of every table keyed by
+// user name (catalogue and companies alike).
+QStringList catalogueLookalikes(const QSqlDatabase &db, const QString &user, QString *error = nullptr);
 // The longest user name the catalogue's per-user rows keep; 0 when the
 // catalogue cannot tell.
 int catalogueUserNameLength(const QSqlDatabase &db);

@@ -111,7 +111,7 @@ void QDbfEditor::editRecord()
     if (!m_loaded)
         return;
     if (!view->selectionModel()->hasSelection()) {
-        QuorlixMessage::critical(this, tr("Error"), tr("Select at least a cell"));
+        QuorlixMessage::critical(this, tr("Eroare"), tr("Select at least a cell"));
         return;
     }
     const QModelIndex current = view->currentIndex();
@@ -271,7 +271,7 @@ void QDbfEditor::editRecord()
             // in as the cedilla letter where only that one is there.
             const QString missing = header.codePage.firstMissing(typed);
             if (!missing.isEmpty()) {
-                QuorlixMessage::critical(this, tr("Error"),
+                QuorlixMessage::critical(this, tr("Eroare"),
                                          tr("Litera \"%1\" nu exista in codul de pagina al fisierului (%2), deci nu "
                                             "poate fi scrisa in el.\nNu s-a schimbat nimic.")
                                              .arg(missing, header.codePage.isSet()
@@ -319,10 +319,10 @@ void QDbfEditor::editRecord()
         if (!QuorlixDb::exec(update, QLatin1String("UPDATE ") + QuorlixDb::quoteIdentifier(dataTable) + QLatin1String(" SET ") + QuorlixDb::quoteIdentifier(field.name)
                                          + QLatin1String("=? WHERE ") + key + QLatin1String("=?"),
                              {value, currentId})) {
-            QuorlixMessage::critical(this, tr("Error"), update.lastError().text());
+            QuorlixMessage::critical(this, tr("Eroare"), update.lastError().text());
             return;
         }
-        if (!requery(saved, tr("Error")))
+        if (!requery(saved, tr("Eroare")))
             return;
         refresh(r);
         view->setCurrentIndex(model->index(r, c));
@@ -364,10 +364,10 @@ void QDbfEditor::insertRecord()
                                     + names.join(QLatin1Char(',')) + QLatin1String(") VALUES (")
                                     + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
                          values)) {
-        QuorlixMessage::critical(this, tr("Error"), query.lastError().text());
+        QuorlixMessage::critical(this, tr("Eroare"), query.lastError().text());
         return;
     }
-    if (!requery(saved, tr("Error")))
+    if (!requery(saved, tr("Eroare")))
         return;
     emitEmpty();
     modified = true;
@@ -379,7 +379,7 @@ void QDbfEditor::deleteRecord()
         return;
     const QModelIndexList cells = view->selectionModel()->selectedIndexes();
     if (cells.isEmpty()) {
-        QuorlixMessage::critical(this, tr("Error"), tr("Select at least a row"));
+        QuorlixMessage::critical(this, tr("Eroare"), tr("Select at least a row"));
         return;
     }
     QList<int> rows;
@@ -425,7 +425,7 @@ void QDbfEditor::fillCells()
         return;
     const QModelIndexList cells = view->selectionModel()->selectedIndexes();
     if (cells.isEmpty()) {
-        QuorlixMessage::critical(this, tr("Error"), tr("Select at least a cell"));
+        QuorlixMessage::critical(this, tr("Eroare"), tr("Select at least a cell"));
         return;
     }
     const QString saved = model->query().lastQuery();
@@ -486,16 +486,16 @@ void QDbfEditor::fillCells()
             changed += update.numRowsAffected() > 0 ? 1 : 0;
         }
         if (!failure.isEmpty()) {
-            QuorlixMessage::critical(this, tr("Error"), failure);
+            QuorlixMessage::critical(this, tr("Eroare"), failure);
             // Cells already changed stay changed: show them and keep them for the save.
             if (changed > 0) {
                 modified = true;
-                if (requery(saved, tr("Error")))
+                if (requery(saved, tr("Eroare")))
                     refresh(0);
             }
             return;
         }
-        if (!requery(saved, tr("Error")))
+        if (!requery(saved, tr("Eroare")))
             return;
         modified = true;
         refresh(1);
@@ -506,7 +506,7 @@ void QDbfEditor::fillCells()
 
 void QDbfEditor::memoOpenError(bool foxPro)
 {
-    QuorlixMessage::critical(this, tr("Error"), foxPro ? tr("FPT open error") : tr("DBT open error"));
+    QuorlixMessage::critical(this, tr("Eroare"), foxPro ? tr("FPT open error") : tr("DBT open error"));
 }
 
 void QDbfEditor::showDbase3Memo(int block)

@@ -1,5 +1,6 @@
 #include "quorlix_printing_util.h"
 
+#include "qgestprelucrari.h"
 #include "quorlix_data.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
@@ -63,8 +64,9 @@ QString companyName(QSqlQuery &query, const char *context)
 
 QString userTable(const QString &suffix, const char *context)
 {
-    const QString name = g_userName + suffix;
-    const QString quoted = QuorlixDb::quoteIdentifier(name, 64);
+    // Named as the formula that makes it names it, whatever the user's name.
+    const QString name = QGestPrelucrari::workTableName(g_userName + suffix);
+    const QString quoted = QuorlixDb::quoteAnyIdentifier(name);
     if (quoted.isEmpty())
         QuorlixMessage::critical(nullptr, QCoreApplication::translate(context, "Eroare"),
                                  QCoreApplication::translate(context, "Nume de tabela nepermis: ") + name);

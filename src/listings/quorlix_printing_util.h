@@ -33,9 +33,10 @@ bool exec(QSqlQuery &query, const QString &sql, const QVariantList &values, cons
 // nume_firma of quorlix_detalii (the last row), empty without one.
 QString companyName(QSqlQuery &query, const char *context);
 
-// The user's work table (user name + suffix), backtick-quoted. A user name
-// other than letters, digits and "_", or a name longer than 64 characters,
-// gives an empty text after an "Eroare" box that names the table.
+// The user's work table (user name + suffix, cut to the server's limit as
+// the formulas cut it), backtick-quoted. A name the server cannot take (a
+// NUL, trailing blanks) gives an empty text after an "Eroare" box that names
+// the table.
 QString userTable(const QString &suffix, const char *context);
 
 // The Romanian name of month 1 to 12 as the headings write it; empty otherwise.

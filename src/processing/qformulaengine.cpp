@@ -176,14 +176,15 @@ bool QFormulaEngine::run(int mode, const QString &code, const QString &condition
     const QString storedName = formulaFileName(db);
     if (!storedName.isEmpty() && !QuorlixFormula::isAcceptableFileName(storedName)) {
         // Only a bare name is looked up in the data folder; a path could reach any file.
-        QuorlixMessage::critical(nullptr, tr("Error"),
+        QuorlixMessage::critical(nullptr, tr("Eroare"),
                                  tr("Numele fisierului de formule nu este permis: %1").arg(storedName));
         return true;
     }
     // The file is read once, whole: a file in another encoding is refused
     // before any of it runs, rather than stored with characters it never held.
     QByteArray bytes;
-    if (!QuorlixRunReport::readUtf8File(QuorlixFormula::resolveFile(storedName, m_config.engine), storedName, &bytes))
+    if (!QuorlixRunReport::readUtf8File(QuorlixFormula::resolveFile(storedName, m_config.engine), storedName,
+                                        QuorlixRunReport::FileKind::Formulas, &bytes))
         return true;
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
@@ -237,11 +238,8 @@ bool QFormulaEngine::run(int mode, const QString &code, const QString &condition
     }
 
     QuorlixFormula::Reader reader(&file, m_config.engine, values);
-    bool failed = false;
-    QSqlError failure;
-    QString failedSection;
-    QString failedStatement;
-    int failedLine = 0;
+    QuorlixRunReport::Failure failure;
+    failure.fileName = storedName;
     reader.onDialog = [&](const QString &dialogCode) {
         showStatus(QString());
         if (askParameters(dialogCode))
@@ -261,56 +259,29 @@ bool QFormulaEngine::run(int mode, const QString &code, const QString &condition
     qlonglong posted = 0;
     reader.onStatement = [&](const QString &text) {
         int affected = 0;
-        if (executeStatement(db, text, &failure, &affected)) {
+        if (executeStatement(db, text, &failure.error, &affected)) {
             if (posting.match(text).hasMatch()) {
                 meantToPost = true;
                 posted += qMax(0, affected);
             }
             return true;
         }
-        failed = true;
-        failedSection = reader.sectionCode();
-        failedStatement = text;
-        failedLine = reader.statementLines().value(0);
+        failure.section = reader.sectionCode();
+        failure.statement = text;
+        failure.line = reader.statementLines().value(0);
         return false;
-    };
-    const auto reportFailure = [&]() {
-        QuorlixRunReport::reportFailure(storedName, failedSection, failedLine, failure, failedStatement, tr("Eroare"),
-                                        true);
     };
     const QuorlixFormula::ReadResult result = reader.run(codes);
 
     wait.reset();
     showStatus(QString());
-    // The server went away: the transaction went with the connection.
-    if (failed && QuorlixDb::isConnectionLost(failure)) {
-        transaction.rollback();
-        reportFailure();
-        return true;
-    }
-    // A procedure that commits, for one, ends the transaction unseen by the check.
-    if (QuorlixStatementCheck::endedEarly(db, transaction, failure)) {
-        if (failed)
-            reportFailure();
-        return true;
-    }
-    if (result.status == QuorlixFormula::ReadResult::SectionMissing) {
-        transaction.rollback();
+    const bool missing = result.status == QuorlixFormula::ReadResult::SectionMissing;
+    const QuorlixRunReport::RunEnd end =
+        QuorlixRunReport::finishRun(db, transaction, failure, m_cancelled || missing);
+    if (end == QuorlixRunReport::RunEnd::Cancelled && missing)
         reportMissing(result.code);
-        return true;
-    }
-    if (failed || m_cancelled) {
-        transaction.rollback();
-        if (failed && QuorlixStatementCheck::isConcurrencyError(failure))
-            QuorlixMessage::critical(nullptr, tr("Eroare"), QuorlixStatementCheck::concurrencyText());
-        else if (failed)
-            reportFailure();
-        return failed;
-    }
-    if (!transaction.commit()) {
-        QuorlixDb::reportError(transaction.lastError(), nullptr, tr("Eroare"));
-        return true;
-    }
+    if (end != QuorlixRunReport::RunEnd::Committed)
+        return end == QuorlixRunReport::RunEnd::Failed || missing;
     m_committed = true;
     if (meantToPost && posted == 0)
         QuorlixMessage::information(nullptr, tr("Prelucrari"),

@@ -11,6 +11,7 @@
 #include "quorlix_statement_check.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -59,6 +60,9 @@ struct QGestPrelucrari::Run {
     int firstLine = 0;
     int refusedLine = 0;
     QString refusedStatement;
+    // The statement that failed on the company connection, told once the
+    // run's end is known.
+    QuorlixRunReport::Failure failure;
     // The box of a failed statement waits until the transaction is rolled
     // back: while it is open, the script's locks would keep every other user
     // waiting on a box nobody has answered yet.
@@ -90,14 +94,37 @@ QString QGestPrelucrari::escapeValue(const QString &value)
     return QuorlixDb::escapeLiteralText(value).replace(QLatin1String("\\'"), QLatin1String("''"));
 }
 
+QString QGestPrelucrari::workTableName(const QString &name)
+{
+    if (name.size() <= kMaxTableName)
+        return name;
+    // A distinct tail keeps two long names that start alike apart.
+    const QString tail = QLatin1Char('_')
+        + QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+    qsizetype keep = kMaxTableName - tail.size();
+    if (name.at(keep - 1).isHighSurrogate())
+        --keep;
+    return name.left(keep) + tail;
+}
+
 QString QGestPrelucrari::replaceEscapes(const QString &line, const std::function<QString(QChar)> &valueOf)
 {
     QString out;
     out.reserve(line.size() + 16);
     QChar quote; // the quote the line is inside of at this point, if any
+    qsizetype nameStart = -1; // where the backtick-quoted name holding an escape starts in `out`
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line.at(i);
         if (c != QLatin1Char('\\')) {
+            if (c == QLatin1Char('`') && quote == c && nameStart >= 0) {
+                // A name made with a value (a work table named after the
+                // user) is kept within the server's limit, as the printouts
+                // that read it name it.
+                QString name = out.mid(nameStart).replace(QLatin1String("``"), QLatin1String("`"));
+                out.truncate(nameStart);
+                out += workTableName(name).replace(QLatin1Char('`'), QLatin1String("``"));
+                nameStart = -1;
+            }
             if (c == QLatin1Char('`') || c == QLatin1Char('\'') || c == QLatin1Char('"')) {
                 if (quote.isNull())
                     quote = c;
@@ -110,8 +137,11 @@ QString QGestPrelucrari::replaceEscapes(const QString &line, const std::function
         if (++i >= line.size())
             break;
         QString value = valueOf(line.at(i));
-        if (quote == QLatin1Char('`'))
+        if (quote == QLatin1Char('`')) {
             value.replace(QLatin1Char('`'), QLatin1String("``"));
+            if (nameStart < 0)
+                nameStart = out.lastIndexOf(QLatin1Char('`')) + 1;
+        }
         out += value;
     }
     return out;
@@ -140,7 +170,8 @@ QGestPrelucrari::FileState QGestPrelucrari::readSection(const QString &fileName,
     // Only the data folder is searched, under the name given and then in "gest/".
     // A file that is not UTF-8 is refused whole, before any of it runs.
     QByteArray bytes;
-    if (!QuorlixRunReport::readUtf8File(QuorlixData::find(fileName, {QStringLiteral("gest")}), fileName, &bytes))
+    if (!QuorlixRunReport::readUtf8File(QuorlixData::find(fileName, {QStringLiteral("gest")}), fileName,
+                                        QuorlixRunReport::FileKind::Script, &bytes))
         return FileState::Missing;
     QTextStream in(bytes);
     in.setEncoding(QStringConverter::Utf8);
@@ -215,14 +246,11 @@ QGestPrelucrari::Outcome QGestPrelucrari::runLines(Run &run, const QStringList &
                 keepPainted();
             }
             if (!run.query->prepare(text) || !run.query->exec()) {
-                const QSqlError error = run.query->lastError();
-                // A section on the company connection is one transaction,
-                // which a lost connection takes with it.
-                run.boxes.append({run.server ? tr("Eroare uu") : tr("Eroare"),
-                                  !run.server && QuorlixDb::isConnectionLost(error)
-                                      ? QuorlixRunReport::connectionLostText()
-                                      : QuorlixRunReport::failureText(run.fileName, run.section, textLines.first(),
-                                                                      error, text)});
+                run.failure = {run.query->lastError(), run.fileName, run.section, textLines.first(), text};
+                if (run.server)
+                    run.boxes.append({tr("Eroare uu"), QuorlixRunReport::failureText(run.fileName, run.section,
+                                                                                     textLines.first(),
+                                                                                     run.failure.error, text)});
                 return Outcome::Failed;
             }
         }
@@ -327,41 +355,12 @@ bool QGestPrelucrari::runScript(const QString &section, const QString &fileName,
     run.fileName = fileName;
     run.section = section;
     const Outcome outcome = runLines(run, lines);
-    const QSqlError failure = outcome == Outcome::Failed ? query.lastError() : QSqlError();
     query.finish();
-    // The server went away: the transaction went with the connection.
-    if (QuorlixDb::isConnectionLost(failure)) {
-        transaction.rollback();
-        run.report();
-        return true;
-    }
-    // A procedure that commits, for one, ends the transaction unseen by the check.
-    if (QuorlixStatementCheck::endedEarly(db, transaction, failure)) {
-        run.report();
-        return true;
-    }
-    if (outcome == Outcome::Failed) {
-        transaction.rollback();
-        if (QuorlixStatementCheck::isConcurrencyError(failure) && !run.boxes.isEmpty())
-            run.boxes.last() = {tr("Eroare"), QuorlixStatementCheck::concurrencyText()};
-        run.report();
-        return true;
-    }
-    clearStatus();
-    if (m_cancelled) {
-        transaction.rollback();
-        run.report();
-        return false;
-    }
-    if (m_commitCheck && !m_commitCheck()) {
-        transaction.rollback();
-        return true;
-    }
-    if (!transaction.commit()) {
-        QuorlixMessage::critical(nullptr, tr("Eroare"), transaction.lastError().text());
-        return true;
-    }
-    return false;
+    if (outcome != Outcome::Failed)
+        clearStatus(); // a failed statement stays in sight
+    const QuorlixRunReport::RunEnd end = QuorlixRunReport::finishRun(db, transaction, run.failure, m_cancelled, m_commitCheck);
+    run.report();
+    return end == QuorlixRunReport::RunEnd::Failed;
 }
 
 bool QGestPrelucrari::sectionStatements(const QString &section, const QString &fileName, bool server,

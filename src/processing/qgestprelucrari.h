@@ -103,8 +103,15 @@ public:
     // replaced by valueOf('x') (empty: the escape vanishes with its letter);
     // a trailing backslash is dropped. Inside a backtick-quoted name of the
     // line (a work table named after the user) a backtick of the value is
-    // doubled, so that a value can never end the name.
+    // doubled, so that a value can never end the name, and a name that
+    // passes the server's limit with the value in it is cut by workTableName().
     static QString replaceEscapes(const QString &line, const std::function<QString(QChar)> &valueOf);
+    // The server's longest table name.
+    static constexpr int kMaxTableName = 64;
+    // `name` when the server takes it; a longer one (a work table named after
+    // a long user name) cut to the limit with a tail of its own, the same for
+    // the formula that makes the table and the printout that reads it.
+    static QString workTableName(const QString &name);
 
 signals:
     void beginPrelucrare();

@@ -2,6 +2,7 @@
 
 #include "quorlix_db.h"
 #include "quorlix_messages.h"
+#include "quorlix_statement_check.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -76,10 +77,10 @@ int firstInvalidUtf8Line(const QByteArray &bytes)
     return number;
 }
 
-void reportMissingFile(const QString &fileName)
+void reportMissingFile(const QString &fileName, FileKind kind)
 {
-    QuorlixMessage::critical(nullptr, tr("Error"),
-                             tr("Nu gasesc fisierul pentru formule") + QStringLiteral(": ") + fileName);
+    const QString missing = kind == FileKind::Script ? tr("Nu gasesc scriptul") : tr("Nu gasesc fisierul pentru formule");
+    QuorlixMessage::critical(nullptr, tr("Eroare"), missing + QStringLiteral(": ") + fileName);
 }
 
 void reportNotUtf8(const QString &fileName, int line)
@@ -91,11 +92,11 @@ void reportNotUtf8(const QString &fileName, int line)
                                  .arg(line));
 }
 
-bool readUtf8File(const QString &path, const QString &fileName, QByteArray *bytes)
+bool readUtf8File(const QString &path, const QString &fileName, FileKind kind, QByteArray *bytes)
 {
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        reportMissingFile(fileName);
+        reportMissingFile(fileName, kind);
         return false;
     }
     *bytes = file.readAll();
@@ -145,9 +146,22 @@ QString connectionLostText()
     return tr("Legatura cu serverul s-a pierdut (serverul s-a oprit); nimic din aceasta prelucrare nu a fost scris.");
 }
 
+QString scriptRefusalText(const QSqlError &error)
+{
+    if (error.nativeErrorCode() != QLatin1String("1644"))
+        return QString();
+    const QString text = error.databaseText().trimmed();
+    // The server's words for a SIGNAL that gave none.
+    return text == QLatin1String("Unhandled user-defined exception condition") ? QString() : text;
+}
+
 QString failureText(const QString &fileName, const QString &section, int line, const QSqlError &error,
                     const QString &statement)
 {
+    // Words written for the user stand alone: the place would bury them.
+    const QString refusal = scriptRefusalText(error);
+    if (!refusal.isEmpty())
+        return refusal;
     QString text;
     const QString words = checkText(error);
     if (!words.isEmpty())
@@ -157,13 +171,46 @@ QString failureText(const QString &fileName, const QString &section, int line, c
     return text;
 }
 
-void reportFailure(const QString &fileName, const QString &section, int line, const QSqlError &error,
-                   const QString &statement, const QString &title, bool inTransaction)
+RunEnd finishRun(const QSqlDatabase &db, QuorlixDb::Transaction &transaction, const Failure &failure,
+                 bool cancelled, const std::function<bool()> &beforeCommit)
 {
-    if (inTransaction && QuorlixDb::isConnectionLost(error))
+    const QString title = tr("Eroare");
+    // The server went away: the transaction went with the connection.
+    if (failure.failed() && QuorlixDb::isConnectionLost(failure.error)) {
+        transaction.rollback();
         QuorlixMessage::critical(nullptr, title, connectionLostText());
-    else
-        QuorlixMessage::critical(nullptr, title, failureText(fileName, section, line, error, statement));
+        return RunEnd::Failed;
+    }
+    const auto failed = [&]() {
+        return failureText(failure.fileName, failure.section, failure.line, failure.error, failure.statement);
+    };
+    // A procedure that commits, for one, ends the transaction unseen by the check.
+    if (QuorlixStatementCheck::endedEarly(db, transaction, failure.error)) {
+        if (failure.failed())
+            QuorlixMessage::critical(nullptr, title, failed());
+        return RunEnd::Failed;
+    }
+    if (failure.failed()) {
+        transaction.rollback();
+        QuorlixMessage::critical(nullptr, title,
+                                 QuorlixStatementCheck::isConcurrencyError(failure.error)
+                                     ? QuorlixStatementCheck::concurrencyText()
+                                     : failed());
+        return RunEnd::Failed;
+    }
+    if (cancelled) {
+        transaction.rollback();
+        return RunEnd::Cancelled;
+    }
+    if (beforeCommit && !beforeCommit()) {
+        transaction.rollback();
+        return RunEnd::Failed;
+    }
+    if (!transaction.commit()) {
+        QuorlixDb::reportError(transaction.lastError(), nullptr, title);
+        return RunEnd::Failed;
+    }
+    return RunEnd::Committed;
 }
 
 } // namespace QuorlixRunReport

@@ -4,8 +4,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <functional>
 #include <QSqlError>
 #include <QString>
+
+class QSqlDatabase;
+namespace QuorlixDb {
+class Transaction;
+}
 
 namespace QuorlixRunReport {
 
@@ -13,8 +19,12 @@ namespace QuorlixRunReport {
 // of `bytes` is UTF-8.
 int firstInvalidUtf8Line(const QByteArray &bytes);
 
-// "Nu gasesc fisierul pentru formule" with the name looked for.
-void reportMissingFile(const QString &fileName);
+// What a file read by a runner holds: a script (.sql) or formulas.
+enum class FileKind { Script, Formulas };
+
+// "Nu gasesc scriptul" / "Nu gasesc fisierul pentru formule" with the name
+// looked for.
+void reportMissingFile(const QString &fileName, FileKind kind);
 
 // The refusal of a file that is not UTF-8, before anything of it ran.
 void reportNotUtf8(const QString &fileName, int line);
@@ -22,23 +32,46 @@ void reportNotUtf8(const QString &fileName, int line);
 // Reads the file `path` whole into `bytes`. Refuses it (box naming `fileName`
 // and the line) when it is not UTF-8; reports it missing when it cannot be
 // read. True when `bytes` can be used.
-bool readUtf8File(const QString &path, const QString &fileName, QByteArray *bytes);
+bool readUtf8File(const QString &path, const QString &fileName, FileKind kind, QByteArray *bytes);
 
 // The words for a refusal by one of the checks of the shipped work tables (a
 // rate missing from the payroll values, an account missing from the chart,
 // an unbalanced document); empty for any other error.
 QString checkText(const QSqlError &error);
 
-// The box of a statement that failed: the shipped check in words when there
-// is one, then the file, the section and the line where the statement starts,
-// the driver's text and the statement. When the server went away during a
-// run inside one transaction, one plain text: the transaction went with the
-// connection, so nothing of the run was written.
-void reportFailure(const QString &fileName, const QString &section, int line, const QSqlError &error,
-                   const QString &statement, const QString &title, bool inTransaction);
-// The text of that box.
+// The words of a refusal that a script raises on purpose for the user
+// (SIGNAL SQLSTATE '45000' ... SET MESSAGE_TEXT: the server's error 1644);
+// empty for any other error and for a SIGNAL without words of its own.
+QString scriptRefusalText(const QSqlError &error);
+
+// The text of the box of a statement that failed: a script's own refusal as
+// the script wrote it; otherwise the shipped check in words when there is
+// one, then the file, the section and the line where the statement starts,
+// the driver's text and the statement.
 QString failureText(const QString &fileName, const QString &section, int line, const QSqlError &error,
                     const QString &statement);
+
+// The statement that stopped a run, with where it stands.
+struct Failure {
+    QSqlError error; // none: the run did not fail
+    QString fileName;
+    QString section;
+    int line = 0;
+    QString statement;
+    bool failed() const { return error.type() != QSqlError::NoError; }
+};
+
+enum class RunEnd { Committed, Cancelled, Failed };
+
+// Ends the transaction of a script or formula run and tells the user how it
+// ended, alike for every runner: the server gone (nothing written), the
+// transaction ended early by a statement the check could not see (what ran
+// stays), another user posting at the same moment (run again), a statement
+// that failed (its box), a cancel (undone; nothing to tell) or a commit the
+// server refused. `beforeCommit`, when given, runs last inside the
+// transaction; when it says no, the run is undone and it has told the user.
+RunEnd finishRun(const QSqlDatabase &db, QuorlixDb::Transaction &transaction, const Failure &failure,
+                 bool cancelled, const std::function<bool()> &beforeCommit = {});
 
 // The plain text for a run whose server went away.
 QString connectionLostText();

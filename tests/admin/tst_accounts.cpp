@@ -33,6 +33,8 @@ private slots:
     void maskSecret();
     void refusals_data();
     void refusals();
+    void lookalikeAccountsKeptApart_data();
+    void lookalikeAccountsKeptApart();
     void grantedAccountWorksInItsCompanyOnly();
     void revokeKeepsAccount();
     void sessionsEndWithTheRight_data();
@@ -190,6 +192,8 @@ void TestAccounts::refusals_data()
     QTest::newRow("create ROOT on any host") << "create-ROOT";
     QTest::newRow("create a name longer than the catalogue keeps") << "create-long";
     QTest::newRow("create a name another program has on localhost") << "create-taken";
+    QTest::newRow("create ANA beside ana") << "create-upper";
+    QTest::newRow("create stefan beside \u015Ftefan") << "create-plain";
 }
 
 void TestAccounts::refusals()
@@ -233,10 +237,85 @@ void TestAccounts::refusals()
         ok = createAccount(root(), user, host, QStringLiteral("Pw1x"), &error);
         QVERIFY2(error.contains(user + QStringLiteral("@localhost")), qPrintable(error));
         QVERIFY(accountExists(root(), user, QStringLiteral("localhost")));
+    } else if (call == QLatin1String("create-upper") || call == QLatin1String("create-plain")) {
+        // The server keeps the two apart; the catalogue's collation does not.
+        const bool upper = call == QLatin1String("create-upper");
+        const QString existing = upper ? user : QStringLiteral("\u015F") + user;
+        user = upper ? user.toUpper() : QStringLiteral("s") + user;
+        m_users << existing << user;
+        QSqlQuery q(root());
+        for (const QString &u : {existing, user})
+            q.exec(QStringLiteral("DROP USER IF EXISTS ") + accountLiteral(root(), u, host));
+        QVERIFY2(createAccount(root(), existing, host, QStringLiteral("Pw1x"), &error), qPrintable(error));
+        ok = createAccount(root(), user, host, QStringLiteral("Pw1x"), &error);
+        QVERIFY2(error.contains(QStringLiteral("drept numele existent ") + existing), qPrintable(error));
+        QVERIFY(accountExists(root(), existing, host));
     }
     QVERIFY(!ok);
     QVERIFY(!error.isEmpty());
     QVERIFY(!accountExists(root(), user, host));
+}
+
+// Two accounts made before the program refused such names: each is listed
+// and deleted on its own, and a delete leaves the other's catalogue rows.
+void TestAccounts::lookalikeAccountsKeptApart_data()
+{
+    QTest::addColumn<bool>("upper");
+    QTest::newRow("ana and ANA") << true;
+    QTest::newRow("\u015Ftefan and stefan") << false;
+}
+
+void TestAccounts::lookalikeAccountsKeptApart()
+{
+    QFETCH(bool, upper);
+    const QString base = newUser();
+    const QString first = upper ? base : QStringLiteral("\u015F") + base;
+    const QString second = upper ? base.toUpper() : QStringLiteral("s") + base;
+    const QString host = QStringLiteral("%");
+    m_users << first << second;
+    const auto rowsOf = [&](const QString &u) {
+        return QuorlixTest::scalar(root(),
+                                   QStringLiteral("SELECT (SELECT COUNT(*) FROM quorlix.users WHERE username = ? "
+                                                  "AND username COLLATE utf8mb4_bin = ?) + (SELECT COUNT(*) FROM "
+                                                  "quorlix.quorlix_users WHERE username = ? AND username COLLATE "
+                                                  "utf8mb4_bin = ?) + (SELECT COUNT(*) FROM quorlix.gest_users WHERE "
+                                                  "username = ? AND username COLLATE utf8mb4_bin = ?)"),
+                                   {u, u, u, u, u, u})
+            .toInt();
+    };
+    QString error;
+    QSqlQuery q(root());
+    for (const QString &u : {first, second}) {
+        q.exec(QStringLiteral("DROP USER IF EXISTS ") + accountLiteral(root(), u, host));
+        QVERIFY2(q.exec(QStringLiteral("CREATE USER ") + accountLiteral(root(), u, host)
+                        + QStringLiteral(" IDENTIFIED BY 'Old1x'")),
+                 qPrintable(q.lastError().text()));
+        QVERIFY2(grantCatalogue(root(), u, host, &error), qPrintable(error));
+        QVERIFY2(addCatalogueRows(root(), u, &error), qPrintable(error)); // the second's are skipped
+    }
+    QCOMPARE(rowsOf(first), 3);
+    QCOMPARE(rowsOf(second), 0);
+    const QList<Account> named = accountsNamed(root(), second);
+    QCOMPARE(named.size(), 1);
+    QVERIFY(named.first() == (Account{host, second}));
+    QVERIFY(allGrantees(root()).contains(Account{host, first}));
+    QVERIFY(allGrantees(root()).contains(Account{host, second}));
+    // The editor's list shows both.
+    QStringList listed;
+    QVERIFY(q.exec(granteeListSql(false)));
+    while (q.next())
+        listed << q.value(1).toString();
+    QVERIFY(listed.contains(first));
+    QVERIFY(listed.contains(second));
+
+    QVERIFY2(dropAccount(root(), second, host, &error), qPrintable(error));
+    QVERIFY2(removeCatalogueRows(root(), second, &error), qPrintable(error));
+    QVERIFY(!accountExists(root(), second, host));
+    QVERIFY(accountExists(root(), first, host));
+    QCOMPARE(rowsOf(first), 3);
+    QVERIFY2(dropAccount(root(), first, host, &error), qPrintable(error));
+    QVERIFY2(removeCatalogueRows(root(), first, &error), qPrintable(error));
+    QCOMPARE(rowsOf(first), 0);
 }
 
 void TestAccounts::grantedAccountWorksInItsCompanyOnly()

@@ -316,7 +316,7 @@ void TestDbfEditor::insertAndDelete()
     e->tableView()->selectionModel()->clearSelection();
     boxes.clear();
     QMetaObject::invokeMethod(e.get(), "deleteRecord");
-    QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("Select at least a row")));
+    QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("Select at least a row")));
 }
 
 void TestDbfEditor::fillCells()
@@ -353,7 +353,7 @@ void TestDbfEditor::fillCells()
     select(f.get(), {{2, 2}, {3, 2}, {1, 2}, {4, 2}});
     fillWith(QStringLiteral("PRET + 100 + 0*EXP(PRET*40)"), QDialog::Accepted);
     QMetaObject::invokeMethod(f.get(), "fillCells");
-    QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("out of range")));
+    QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("out of range")));
     QCOMPARE(value(QStringLiteral("SELECT group_concat(PRET ORDER BY id_d_fill2) FROM d_fill2")),
              QStringLiteral("1.50,20.00,103.00,104.00,5.00,6.00"));
     QCOMPARE(f->dbfModel()->data(f->dbfModel()->index(2, 2)).toString(), QStringLiteral("103.00"));
@@ -531,7 +531,7 @@ void TestDbfEditor::memoViewer()
     Editor fox(open(QStringLiteral("nomemo.dbf"), sampleFile(0xF5)));
     select(fox.get(), {{0, 8}});
     QMetaObject::invokeMethod(fox.get(), "editRecord");
-    QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("FPT open error")));
+    QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("FPT open error")));
 }
 
 void TestDbfEditor::saveAndClose()

@@ -410,7 +410,7 @@ void TestDbfLegacy::editorLetters()
     QMetaObject::invokeMethod(e, "saveDbfFile");
     const QByteArray after = load(path("litere.dbf"));
     if (written.isEmpty()) {
-        QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("\"%1\"").arg(named)));
+        QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("\"%1\"").arg(named)));
         QCOMPARE(after, before);
     } else {
         QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));

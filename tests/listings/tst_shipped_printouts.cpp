@@ -191,6 +191,26 @@ void TestShippedPrintouts::cashRegister()
                                  {QStringLiteral("%solduri_actuale")})
                  .toInt(),
              0);
+
+    // A user name too long for the server with the table's suffix, and one
+    // with a diacritic: the register prints the same figures for them.
+    const QString own = g_userName;
+    for (const QString &name : {(QStringLiteral("registru_") + own).leftJustified(60, QLatin1Char('x')),
+                                QStringLiteral("\u015Ftefan_") + own}) {
+        QVERIFY(f.exec(QStringLiteral("REPLACE INTO quorlix.quorlix_users (username, data_curenta) "
+                                      "VALUES (?, '2026-03-16')"),
+                       {name}));
+        g_userName = name;
+        const QStringList again = runListing(QuorlixPrintouts::Engine::Accounting, QStringLiteral("quorlix"),
+                                             QStringLiteral("registru_casa.txt"), QStringLiteral("."), &boxes);
+        g_userName = own;
+        QVERIFY(f.exec(QStringLiteral("DELETE FROM quorlix.quorlix_users WHERE username COLLATE utf8mb4_bin = ?"),
+                       {name}));
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+        QVERIFY2(again.size() > 12, qPrintable(again.join('\n')));
+        for (const int line : {6, 8, 10, 11})
+            QCOMPARE(again.at(line), l.at(line));
+    }
 }
 
 // March 2026: revenue 1,200.00 (base), 10.00 interest (auxiliary), the goods

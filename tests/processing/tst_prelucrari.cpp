@@ -320,9 +320,9 @@ void TestPrelucrari::missingSectionOrFile_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("section missing, accounting") << int(Accounting) << "engines.txt" << "NOPE" << "Eroare" << "NOPE";
     QTest::newRow("section missing, stock") << int(Stock) << "engines.txt" << "NOPE" << "Eroare" << "NOPE";
-    QTest::newRow("file missing") << int(Payroll) << "absent.txt" << "P1" << "Error"
+    QTest::newRow("file missing") << int(Payroll) << "absent.txt" << "P1" << "Eroare"
                                   << "Nu gasesc fisierul pentru formule: absent.txt";
-    QTest::newRow("path refused") << int(Accounting) << "../engines/engines.txt" << "P1" << "Error"
+    QTest::newRow("path refused") << int(Accounting) << "../engines/engines.txt" << "P1" << "Eroare"
                                   << "../engines/engines.txt";
 }
 

@@ -5,6 +5,8 @@
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
+#include "quorlix_run_report.h"
+#include "quorlix_statement_check.h"
 #include "quorlix_test.h"
 
 #include <QSqlDatabase>
@@ -23,6 +25,9 @@ private slots:
     void cleanup();
     void escapes_data();
     void escapes();
+    void workTableNames();
+    void runEnds_data();
+    void runEnds();
     void runScript_data();
     void runScript();
     void dialogLines_data();
@@ -138,6 +143,101 @@ void TestGestPrelucrari::escapes()
              expected);
 }
 
+// A work table named after a user whose name leaves no room for the suffix
+// is cut to the server's limit, apart from another long name that starts
+// alike, and named alike by the printouts; a name that fits stays as it is.
+void TestGestPrelucrari::workTableNames()
+{
+    const auto expand = [](const QString &user) {
+        return QGestPrelucrari::expandEscapes(QStringLiteral("DROP TEMPORARY TABLE `\\u_solduri_actuale`"),
+                                              QString(), QString(), QString(), user, QString(), QString(), false);
+    };
+    const QString fits = QString(48, QLatin1Char('f'));
+    QCOMPARE(expand(fits), QStringLiteral("DROP TEMPORARY TABLE `%1_solduri_actuale`").arg(fits));
+    const QString one = QString(50, QLatin1Char('x')) + QStringLiteral("one");
+    const QString two = QString(50, QLatin1Char('x')) + QStringLiteral("two");
+    const QString first = expand(one).section(QLatin1Char('`'), 1, 1);
+    const QString second = expand(two).section(QLatin1Char('`'), 1, 1);
+    QCOMPARE(first.size(), 64);
+    QCOMPARE(second.size(), 64);
+    QVERIFY(first != second);
+    QVERIFY(first.startsWith(QString(50, QLatin1Char('x'))));
+    QCOMPARE(first, QGestPrelucrari::workTableName(one + QStringLiteral("_solduri_actuale")));
+    // A backtick of the name stays doubled in the cut name.
+    const QString quoted = expand(QStringLiteral("a`") + one).section(QLatin1Char(' '), 3);
+    QVERIFY2(quoted.startsWith(QStringLiteral("`a``x")) && quoted.size() == 67, qPrintable(quoted));
+}
+
+// How a run inside one transaction ends, told alike by the script runner and
+// the formula engines.
+void TestGestPrelucrari::runEnds_data()
+{
+    QTest::addColumn<QString>("failing"); // a statement, or a server error code
+    QTest::addColumn<bool>("cancelled");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QStringList>("kept");
+    using End = QuorlixRunReport::RunEnd;
+    const QStringList written{QStringLiteral("written")};
+    QTest::newRow("committed") << QString() << false << int(End::Committed) << QString() << written;
+    QTest::newRow("cancelled") << QString() << true << int(End::Cancelled) << QString() << QStringList();
+    QTest::newRow("statement failed") << "INSERT INTO no_such_table VALUES (1)" << false << int(End::Failed)
+                                      << "Fisierul f.sql, sectiunea 21, linia 7:" << QStringList();
+    QTest::newRow("refusal of the script")
+        << "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT='Stoc insuficient pentru \"Cafea\": cerut 6.000, existent 5.000'"
+        << false << int(End::Failed) << "=Stoc insuficient pentru \"Cafea\": cerut 6.000, existent 5.000"
+        << QStringList();
+    QTest::newRow("SIGNAL without words") << "SIGNAL SQLSTATE '45000'" << false << int(End::Failed)
+                                          << "Fisierul f.sql, sectiunea 21, linia 7:" << QStringList();
+    QTest::newRow("another user posting") << "1205" << false << int(End::Failed)
+                                          << "=" + QuorlixStatementCheck::concurrencyText() << QStringList();
+    QTest::newRow("connection lost") << "2013" << false << int(End::Failed)
+                                     << "=" + QuorlixRunReport::connectionLostText() << QStringList();
+    QTest::newRow("transaction ended early") << "CALL commit_now()" << false << int(End::Failed)
+                                             << "nu a putut fi anulat" << written;
+}
+
+void TestGestPrelucrari::runEnds()
+{
+    QFETCH(QString, failing);
+    QFETCH(bool, cancelled);
+    QFETCH(int, end);
+    QFETCH(QString, box);
+    QFETCH(QStringList, kept);
+    QSqlDatabase db = QuorlixDb::company();
+    QuorlixMessageRecorder boxes;
+    QuorlixRunReport::Failure failure{QSqlError(), QStringLiteral("f.sql"), QStringLiteral("21"), 7, failing};
+    {
+        QuorlixDb::Transaction transaction(db);
+        QVERIFY(transaction.isActive());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("INSERT INTO t (v) VALUES ('written')")));
+        if (failing.toInt() > 0)
+            failure.error = QSqlError(QStringLiteral("driver"), QStringLiteral("server"), QSqlError::StatementError,
+                                      failing);
+        else if (failing.startsWith(QLatin1String("CALL")))
+            QVERIFY(q.exec(failing));
+        else if (!failing.isEmpty()) {
+            QVERIFY(!q.exec(failing));
+            failure.error = q.lastError();
+        }
+        QCOMPARE(int(QuorlixRunReport::finishRun(db, transaction, failure, cancelled)), end);
+    }
+    QCOMPARE(rows(), kept);
+    if (box.isEmpty()) {
+        QVERIFY(boxes.isEmpty());
+    } else {
+        QCOMPARE(boxes.titles(), QStringList{QStringLiteral("Eroare")});
+        if (box.startsWith(QLatin1Char('=')))
+            QCOMPARE(boxes.last().text, box.mid(1));
+        else
+            QVERIFY2(boxes.last().text.contains(box), qPrintable(boxes.last().text));
+    }
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SELECT @@in_transaction")) && q.next());
+    QCOMPARE(q.value(0).toInt(), 0);
+}
+
 void TestGestPrelucrari::runScript_data()
 {
     QTest::addColumn<QString>("file");
@@ -172,7 +272,7 @@ void TestGestPrelucrari::runScript_data()
     QTest::newRow("missing section fails") << script << "99" << QString() << true << QStringList() << "Eroare"
                                             << "script.sql";
     QTest::newRow("missing file fails") << "no_such_script.sql" << "01" << QString() << true << QStringList()
-                                         << "Error" << "Nu gasesc fisierul pentru formule: no_such_script.sql";
+                                         << "Eroare" << "Nu gasesc scriptul: no_such_script.sql";
     QTest::newRow("file not in UTF-8 refused whole") << "latin2.sql" << "01" << QString() << true << QStringList()
                                                      << "Eroare" << "latin2.sql nu este scris in UTF-8: linia 4";
     QTest::newRow("temporary work table inside the transaction")
@@ -325,7 +425,7 @@ void TestGestPrelucrari::fileOnlyUnderGest()
     QVERIFY(boxes.isEmpty());
     // Names that climb out of the data folder are never opened.
     QCOMPARE(runner.runScript(QStringLiteral("01"), QStringLiteral("../fixtures/gest/only_gest.sql"), QString()), true);
-    QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("Nu gasesc fisierul pentru formule")));
+    QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("Nu gasesc scriptul: ../fixtures/gest/only_gest.sql")));
 }
 
 // A section holding a statement that would commit on its own is refused
@@ -497,8 +597,8 @@ void TestGestPrelucrari::serverFailures_data()
     QTest::newRow("failing statement") << "00.02" << "server.sql" << false << "Eroare uu"
                                        << "\nINSERT INTO" << QStringList{QStringLiteral("kept: no transaction on the server")};
     QTest::newRow("missing section") << "00.09" << "server.sql" << false << "Eroare" << "00.09" << QStringList();
-    QTest::newRow("missing file") << "00.01" << "nothing.sql" << false << "Error"
-                                  << "Nu gasesc fisierul pentru formule" << QStringList();
+    QTest::newRow("missing file") << "00.01" << "nothing.sql" << false << "Eroare"
+                                  << "Nu gasesc scriptul: nothing.sql" << QStringList();
     QTest::newRow("no connection") << "00.01" << "server.sql" << true << "Eroare 1" << QString() << QStringList();
 }
 

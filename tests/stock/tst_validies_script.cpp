@@ -501,7 +501,8 @@ void TestValidiesScript::fifoTakesOldestValidBatches()
     const QString before = tablesState();
     const QString number = text("SELECT doc_numar FROM gest_detalii WHERE username=?", {kUser});
     QVERIFY(validate("21", 2, kPartner, "F-refuz"));
-    QVERIFY(m_boxes->has(QStringLiteral("Eroare"), QStringLiteral("Stoc insuficient pentru \"Cafea\": cerut 6.000, existent 5.000")));
+    QCOMPARE(m_boxes->titles(), QStringList{QStringLiteral("Eroare")});
+    QCOMPARE(m_boxes->last().text, QStringLiteral("Stoc insuficient pentru \"Cafea\": cerut 6.000, existent 5.000"));
     QCOMPARE(tablesState(), before);
     QCOMPARE(text("SELECT doc_numar FROM gest_detalii WHERE username=?", {kUser}), number);
 
@@ -726,6 +727,12 @@ void TestValidiesScript::refusesAndPostsNothing()
     QVERIFY(validate("21", 2, partner, QStringLiteral("F-refuz")));
     QVERIFY2(m_boxes->has(QStringLiteral("Eroare"), message),
              qPrintable(m_boxes->isEmpty() ? QStringLiteral("no box") : m_boxes->last().text));
+    // The script's own words, as it wrote them (a batch named after them):
+    // no file, section or line.
+    QCOMPARE(m_boxes->titles(), QStringList{QStringLiteral("Eroare")});
+    const QString shown = m_boxes->last().text;
+    const bool batchNamed = shown.startsWith(message + QStringLiteral(" (lot ")) && shown.endsWith(QLatin1Char(')'));
+    QVERIFY2(shown == message || batchNamed, qPrintable(shown));
     QCOMPARE(tablesState(), before);
 }
 
