@@ -113,6 +113,7 @@ bool QFormulaEngine::executeStatement(QSqlDatabase &db, const QString &text, QSq
 bool QFormulaEngine::run(int mode, const QString &code, const QString &condition)
 {
     m_condition = condition;
+    m_committed = false;
     QSqlDatabase db = QuorlixDb::company();
 
     // The day shown is the day worked on: changed by another run, the user chooses.

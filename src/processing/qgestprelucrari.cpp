@@ -358,7 +358,8 @@ bool QGestPrelucrari::runScript(const QString &section, const QString &fileName,
     query.finish();
     if (outcome != Outcome::Failed)
         clearStatus(); // a failed statement stays in sight
-    const QuorlixRunReport::RunEnd end = QuorlixRunReport::finishRun(db, transaction, run.failure, m_cancelled, m_commitCheck);
+    const QuorlixRunReport::RunEnd end =
+        QuorlixRunReport::finishRun(db, transaction, run.failure, m_cancelled, m_commitCheck);
     run.report();
     return end == QuorlixRunReport::RunEnd::Failed;
 }
