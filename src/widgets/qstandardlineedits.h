@@ -33,6 +33,8 @@ protected:
     QuorlixAmounts::TypedStatus readTyped(bool showMessage, QString *plain);
     // Shows the plain text that is stored; true.
     bool pass(const QString &plain);
+    // The text to read: what was typed, or the program's own figure.
+    QString readableText() const;
 
 private:
     int m_wholeDigits = 13;
