@@ -51,14 +51,11 @@ QString QDoubleLineEdit::readableText() const
 {
     // A figure the program wrote and nobody edited has one reading: the
     // decimal point of its plain form. Only typing reads two ways.
-    QString t = text();
-    if (isModified() || !plainForm().match(t).hasMatch() || !t.contains(QLatin1Char('.')))
+    // A fourth decimal zero reads it that way, limits and all.
+    const QString t = text();
+    if (isModified() || !plainForm().match(t).hasMatch() || t.indexOf(QLatin1Char('.')) != t.size() - 4)
         return t;
-    while (t.endsWith(QLatin1Char('0')))
-        t.chop(1);
-    if (t.endsWith(QLatin1Char('.')))
-        t.chop(1);
-    return t;
+    return t + QLatin1Char('0');
 }
 
 QuorlixAmounts::TypedStatus QDoubleLineEdit::readTyped(bool showMessage, QString *plain)
@@ -373,6 +370,13 @@ QString columnRefusal(const QuorlixDb::ColumnType &column, const QString &label,
     return QString();
 }
 
+QString readableText(const QQuorlixLineEdit *edit)
+{
+    if (const auto *amount = qobject_cast<const QDoubleLineEdit *>(edit))
+        return amount->readableText();
+    return edit->text();
+}
+
 QString storedText(const QuorlixDb::ColumnType &column, const QString &text)
 {
     if (!column.isInteger() && !column.isDecimal())
@@ -394,7 +398,7 @@ bool checkColumns(const QHash<QString, QuorlixDb::ColumnType> &types, const QStr
         const auto it = types.constFind(columns.at(i).toLower());
         if (it == types.constEnd())
             continue;
-        const QString refusal = columnRefusal(*it, labels.value(i, columns.at(i)), edits.at(i)->text());
+        const QString refusal = columnRefusal(*it, labels.value(i, columns.at(i)), readableText(edits.at(i)));
         if (refusal.isEmpty())
             continue;
         QuorlixMessage::critical(parent, QCoreApplication::translate("QuorlixFields", "Eroare"), refusal);

@@ -565,6 +565,12 @@ void TestLineEdits::programFiguresReadOnce()
     QVERIFY(!quantity.verify());
     QCOMPARE(boxes.count(), 1);
     QVERIFY(boxes.last().text.contains(QStringLiteral("1.5 (punct zecimal) sau 1500")));
+    // The program's figure with more decimals than the column keeps is no thousands.
+    QDoubleLineEdit amount{QStringLiteral("1.505")};
+    QVERIFY(!amount.verify());
+    QCOMPARE(boxes.count(), 2);
+    QVERIFY(boxes.last().text.contains(QStringLiteral("cel mult 2 zecimale")));
+    boxes.clear();
 
     // Typed on the on-screen keyboard is typed too.
     QuorlixUiRecorder ui;
@@ -576,7 +582,7 @@ void TestLineEdits::programFiguresReadOnce()
     quantity.keyboard();
     QCOMPARE(quantity.text(), QStringLiteral("2.000"));
     QVERIFY(!quantity.verify());
-    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.count(), 1);
 
     // The calculator's own result, three decimals.
     QSettings().setValue(QStringLiteral("qtcalculator/numberofdecimals"), 3);
@@ -589,7 +595,7 @@ void TestLineEdits::programFiguresReadOnce()
     quantity.doSearch();
     QCOMPARE(quantity.text(), QStringLiteral("1.500"));
     QVERIFY(quantity.verify());
-    QCOMPARE(boxes.count(), 2);
+    QCOMPARE(boxes.count(), 1);
 }
 
 void TestLineEdits::databaseVerification_data()
