@@ -9,6 +9,7 @@
 #include "qquorlixlineedit.h"
 #include "qquorlixtableview.h"
 #include "qstandardlineedits.h"
+#include "quorlix_amounts.h"
 #include "quorlix_db.h"
 #include "quorlix_messages.h"
 #include "quorlix_ui.h"
@@ -16,9 +17,9 @@
 #include <QDateEdit>
 #include <climits>
 #include <QDateTimeEdit>
-#include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
@@ -94,6 +95,47 @@ public:
 
 private:
     const DbfField m_field;
+};
+
+// A binary double: read as the amount fields read it ("3,5"), or in the C
+// form with an exponent ("1.5e-7"), which its own text may show. A key that
+// makes no number stays, and OK refuses the text in words.
+class DbfDoubleEdit : public QQuorlixLineEdit
+{
+public:
+    DbfDoubleEdit(const QString &text, QDialog *form)
+        : QQuorlixLineEdit(text, form)
+    {
+    }
+    bool verify() override
+    {
+        bool ok = false;
+        value(&ok);
+        if (ok)
+            return true;
+        QString plain;
+        QuorlixAmounts::TypedStatus status = QuorlixAmounts::readTyped(text(), 64, -1, &plain);
+        if (status == QuorlixAmounts::TypedStatus::Ok)
+            status = QuorlixAmounts::TypedStatus::NotNumber;
+        refuse(QDbfEditor::tr("Eroare"), QuorlixAmounts::typedRefusal(status, text(), 64, -1));
+        return false;
+    }
+    // The number the text stands for; an empty text is 0.
+    double value(bool *ok) const
+    {
+        const QString t = text().trimmed();
+        *ok = true;
+        if (t.isEmpty())
+            return 0;
+        bool c = false;
+        const double v = QLocale::c().toDouble(t, &c);
+        // The program's own text ("1.125", "1e+06") has one reading.
+        if (c && (!isModified() || t.contains(QLatin1Char('e'), Qt::CaseInsensitive)))
+            return v;
+        QString plain;
+        *ok = QuorlixAmounts::readTyped(t, 64, -1, &plain) == QuorlixAmounts::TypedStatus::Ok;
+        return *ok ? QLocale::c().toDouble(plain) : 0;
+    }
 };
 
 bool byteValued(QChar type)
@@ -230,12 +272,7 @@ void QDbfEditor::editRecord()
         double v = 0;
         DbfFormat::hexToDouble(cellText, &v);
         // A double's own text may hold an exponent: the C reading, as before.
-        line = new QQuorlixLineEdit(QString::number(v, 'g', 6), &form);
-        auto *validator = new QDoubleValidator(line);
-        QLocale c = QLocale::c();
-        c.setNumberOptions(QLocale::RejectGroupSeparator);
-        validator->setLocale(c);
-        line->setValidator(validator);
+        line = new DbfDoubleEdit(QString::number(v, 'g', 6), &form);
         line->selectAll();
         break;
     }
@@ -299,7 +336,11 @@ void QDbfEditor::editRecord()
             break;
         }
         case 'I': value = DbfFormat::intToHex(typed.trimmed().toInt()); break;
-        case 'B': value = DbfFormat::doubleToHex(QLocale::c().toDouble(typed.trimmed())); break;
+        case 'B': {
+            bool read = false;
+            value = DbfFormat::doubleToHex(static_cast<DbfDoubleEdit *>(line)->value(&read));
+            break;
+        }
         }
         if (blankDate && !datePicked) {
             // Confirmed unchanged: the editor's default day is no date typed.

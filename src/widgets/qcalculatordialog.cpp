@@ -92,7 +92,8 @@ Value combine(const Value &a, const Value &b, char op)
     return over ? failed(Value::TooLarge) : make(n, d);
 }
 
-// Recursive descent over a text without white space.
+// Recursive descent over a text without white space. The first fault (an
+// unread part, a missing number) stops the reading: the formula has no value.
 class Parser
 {
 public:
@@ -104,87 +105,111 @@ public:
     Value expression()
     {
         Value r = term();
-        for (;;) {
-            if (at(u'+')) {
-                ++m_pos;
-                r = combine(r, term(), '+');
-            }
-            if (at(u'-')) {
-                ++m_pos;
-                r = combine(r, term(), '-');
-            } else if (!at(u'+')) {
-                return r;
-            }
+        while (!m_fault && (at(u'+') || at(u'-'))) {
+            const char op = at(u'+') ? '+' : '-';
+            ++m_pos;
+            r = combine(r, term(), op);
         }
+        return r;
+    }
+
+    // After the whole formula: what is left was not read.
+    void finish()
+    {
+        if (!m_fault && m_pos < m_text.size())
+            fault(Value::Unreadable, m_text.mid(m_pos));
     }
 
     QString ambiguous() const { return m_ambiguous; }
+    Value::State fault() const { return m_fault; }
+    QString faultPart() const { return m_faultPart; }
 
 private:
     bool at(char16_t c) const { return m_pos < m_text.size() && m_text.at(m_pos) == QChar(c); }
-    bool atDigit() const { return m_pos < m_text.size() && m_text.at(m_pos) >= u'0' && m_text.at(m_pos) <= u'9'; }
+    bool atNumber() const
+    {
+        if (m_pos >= m_text.size())
+            return false;
+        const QChar c = m_text.at(m_pos);
+        return (c >= u'0' && c <= u'9') || c == u'.' || c == u',';
+    }
+    void fault(Value::State state, const QString &part)
+    {
+        if (m_fault)
+            return;
+        m_fault = state;
+        m_faultPart = part;
+    }
 
     Value term()
     {
         Value r = factor();
-        for (;;) {
-            if (at(u'*')) {
-                ++m_pos;
-                r = combine(r, factor(), '*');
-            }
-            if (at(u'/')) {
-                ++m_pos;
-                r = combine(r, factor(), '/');
-            } else if (!at(u'*')) {
-                return r;
-            }
+        while (!m_fault && (at(u'*') || at(u'/'))) {
+            const char op = at(u'*') ? '*' : '/';
+            ++m_pos;
+            r = combine(r, factor(), op);
         }
+        return r;
     }
 
     Value factor()
     {
+        if (at(u'-') || at(u'+')) {
+            const bool minus = at(u'-');
+            ++m_pos;
+            const Value v = factor();
+            return minus ? combine(make(0, 1), v, '-') : v;
+        }
         if (at(u'(')) {
             ++m_pos;
             const Value r = expression();
-            // Skips the ")" of a well-formed formula, or whatever stands there.
-            if (m_pos < m_text.size())
+            // A ")" missing at the very end is forgiven; anything else in its
+            // place stays unread.
+            if (at(u')'))
                 ++m_pos;
             return r;
         }
-        // A number as the amount fields read it: the decimal point or the
-        // decimal comma, once.
-        const int start = m_pos;
-        Int num = 0, den = 1;
-        bool over = false;
-        int wholeDigits = 0;
-        while (atDigit()) {
-            over = over || __builtin_mul_overflow(num, Int(10), &num)
-                   || __builtin_add_overflow(num, Int(m_text.at(m_pos).unicode() - u'0'), &num);
+        const qsizetype start = m_pos;
+        while (atNumber())
             ++m_pos;
-            ++wholeDigits;
+        if (start == m_pos) {
+            if (m_pos < m_text.size() && !QStringLiteral("+-*/()").contains(m_text.at(m_pos)))
+                fault(Value::Unreadable, m_text.mid(m_pos));
+            else
+                fault(Value::MissingNumber, m_text.left(m_pos));
+            return Value();
         }
-        if (at(u'.') || at(u',')) {
-            const bool comma = at(u',');
-            ++m_pos;
-            int decimals = 0;
-            while (atDigit()) {
-                over = over || __builtin_mul_overflow(num, Int(10), &num)
-                       || __builtin_add_overflow(num, Int(m_text.at(m_pos).unicode() - u'0'), &num)
-                       || __builtin_mul_overflow(den, Int(10), &den);
-                ++m_pos;
-                ++decimals;
+        // A number as the amount fields read it.
+        const QString number = m_text.mid(start, m_pos - start);
+        QString plain;
+        const QuorlixAmounts::TypedStatus status = QuorlixAmounts::readTyped(number, 64, -1, &plain);
+        if (status == QuorlixAmounts::TypedStatus::Ambiguous) {
+            if (m_ambiguous.isEmpty())
+                m_ambiguous = number;
+            plain = plain.section(QLatin1Char('|'), 0, 0);
+        } else if (status != QuorlixAmounts::TypedStatus::Ok) {
+            fault(Value::Unreadable, number);
+            return Value();
+        }
+        Int num = 0, den = 1;
+        bool over = false, decimals = false;
+        for (const QChar c : std::as_const(plain)) {
+            if (c == u'.') {
+                decimals = true;
+                continue;
             }
-            // "1,500": a decimal comma or a comma between thousands.
-            if (comma && decimals == 3 && wholeDigits >= 1 && wholeDigits <= 3 && m_text.at(start) != u'0'
-                && m_ambiguous.isEmpty())
-                m_ambiguous = m_text.mid(start, m_pos - start);
+            over = over || __builtin_mul_overflow(num, Int(10), &num)
+                   || __builtin_add_overflow(num, Int(c.unicode() - u'0'), &num)
+                   || (decimals && __builtin_mul_overflow(den, Int(10), &den));
         }
         return over ? failed(Value::TooLarge) : make(num, den);
     }
 
     const QString m_text;
-    int m_pos = 0;
+    qsizetype m_pos = 0;
     QString m_ambiguous;
+    Value::State m_fault = Value::Ok;
+    QString m_faultPart;
 };
 
 // |num/den| rounded half away from zero to `decimals` places, as digits.
@@ -219,13 +244,46 @@ Value evaluateExact(const QString &formula)
 {
     QString text = formula.simplified();
     text.remove(QLatin1Char(' '));
+    if (text.isEmpty())
+        return Value();
     Parser parser(text);
     Value v = parser.expression();
-    if (v.state == Value::Ok && !parser.ambiguous().isEmpty()) {
+    parser.finish();
+    if (parser.fault() != Value::Ok) {
+        v = failed(parser.fault());
+        v.part = parser.faultPart();
+    } else if (v.state == Value::Ok && !parser.ambiguous().isEmpty()) {
         v.state = Value::Ambiguous;
-        v.ambiguousText = parser.ambiguous();
+        v.part = parser.ambiguous();
     }
     return v;
+}
+
+QString refusal(const Value &value)
+{
+    switch (value.state) {
+    case Value::Ok:
+        break;
+    case Value::DivisionByZero:
+        return QCoreApplication::translate("QCalculatorDialog",
+                                           "Rezultatul nu este un numar (impartire la zero). Corectati formula.");
+    case Value::TooLarge:
+        return QCoreApplication::translate("QCalculatorDialog",
+                                           "Numerele formulei sunt prea mari pentru calculator. Corectati formula.");
+    case Value::Ambiguous:
+        return QuorlixAmounts::typedRefusal(QuorlixAmounts::TypedStatus::Ambiguous, value.part, 64, -1);
+    case Value::Unreadable:
+        return QCoreApplication::translate("QCalculatorDialog",
+                                           "Formula nu se poate citi de la \"%1\": calculatorul primeste numere "
+                                           "(12,50), + - * / si paranteze. Corectati formula.")
+            .arg(value.part);
+    case Value::MissingNumber:
+        if (value.part.isEmpty())
+            return QCoreApplication::translate("QCalculatorDialog", "Formula incepe fara un numar. Corectati formula.");
+        return QCoreApplication::translate("QCalculatorDialog", "Lipseste un numar dupa \"%1\". Corectati formula.")
+            .arg(value.part);
+    }
+    return QString();
 }
 
 double evaluate(const QString &formula)
@@ -233,7 +291,7 @@ double evaluate(const QString &formula)
     const Value v = evaluateExact(formula);
     if (v.state == Value::DivisionByZero)
         return std::numeric_limits<double>::infinity();
-    if (v.state == Value::TooLarge)
+    if (v.state != Value::Ok && v.state != Value::Ambiguous)
         return std::numeric_limits<double>::quiet_NaN();
     return double(v.num) / double(v.den);
 }
@@ -435,20 +493,7 @@ void QCalculatorDialog::refreshResult()
 
 void QCalculatorDialog::accept()
 {
-    QString refusal;
-    switch (m_exact.state) {
-    case QuorlixCalc::Value::Ok:
-        break;
-    case QuorlixCalc::Value::DivisionByZero:
-        refusal = tr("Rezultatul nu este un numar (impartire la zero). Corectati formula.");
-        break;
-    case QuorlixCalc::Value::TooLarge:
-        refusal = tr("Numerele formulei sunt prea mari pentru calculator. Corectati formula.");
-        break;
-    case QuorlixCalc::Value::Ambiguous:
-        refusal = QuorlixAmounts::typedRefusal(QuorlixAmounts::TypedStatus::Ambiguous, m_exact.ambiguousText, 64, -1);
-        break;
-    }
+    const QString refusal = QuorlixCalc::refusal(m_exact);
     if (!refusal.isEmpty()) {
         QuorlixMessage::critical(this, tr("Eroare"), refusal);
         m_formula->setFocus();

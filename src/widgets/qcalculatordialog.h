@@ -14,25 +14,30 @@ class QSpinBox;
 namespace QuorlixCalc {
 // A formula's exact result: a fraction, rounded only when shown.
 struct Value {
-    enum State { Ok, DivisionByZero, TooLarge, Ambiguous };
+    // Unreadable: a part of the text is no number and no operation, or a
+    // number is missing; the formula is not read whole.
+    enum State { Ok, DivisionByZero, TooLarge, Ambiguous, Unreadable, MissingNumber };
     __int128 num = 0;
     __int128 den = 1;
     State state = Ok;
-    QString ambiguousText; // the number that reads two ways ("1,500")
+    QString part; // the number that reads two ways ("1,500"), the unread part, the text before a missing number
 };
-// Evaluates as evaluate() does, in exact decimal: a number takes the decimal
-// point or the decimal comma ("1,5+2" is 3.5); "1,500" reads two ways and
-// makes the result Ambiguous (its value the decimal reading).
+// Evaluates the formula in exact decimal. Each number is read as the amount
+// fields read it ("1,5", "1.234,56"); one that reads two ways ("1,500")
+// makes the result Ambiguous (its value the decimal reading). A formula is
+// read whole or not at all: an unread part ("e3" of "1e3") or a missing
+// number ("2*") gives no value. A sign may stand before a number ("2*-3").
 Value evaluateExact(const QString &formula);
+// Why a formula is refused, in words naming the part; empty for Ok.
+QString refusal(const Value &value);
 // Rounded half away from zero on the exact value (2.675 to 2 places is 2.68);
 // empty for a failed formula.
 QString plainText(const Value &value, int decimals);
 QString displayText(const Value &value, int decimals, bool grouping);
 
 // Evaluates a formula the calculator's way: white space ignored, left to right
-// within a level, no unary minus (an empty factor is 0), the first character
-// that fits nowhere ends the formula. Division by zero gives inf, numbers too
-// large for the exact sums nan.
+// within a level. Division by zero gives inf; numbers too large for the exact
+// sums, and a formula not read whole, nan.
 double evaluate(const QString &formula);
 // The plain result text: fixed, `decimals` places, "." and no grouping.
 QString plainText(double value, int decimals);

@@ -110,6 +110,23 @@ void QQuorlixKeyboard::setMaxLength(int length)
 {
     m_maxLength = length;
     m_input->setMaxLength(length);
+    connect(m_input, &QLineEdit::textChanged, this, &QQuorlixKeyboard::updateKeys, Qt::UniqueConnection);
+    connect(m_input, &QLineEdit::selectionChanged, this, &QQuorlixKeyboard::updateKeys, Qt::UniqueConnection);
+}
+
+bool QQuorlixKeyboard::hasRoom() const
+{
+    return m_maxLength < 0 || m_input->text().size() - m_input->selectedText().size() < m_maxLength;
+}
+
+void QQuorlixKeyboard::updateKeys()
+{
+    // Keys taken out at the limit come back once there is room again.
+    if (!m_full || !hasRoom())
+        return;
+    m_full = false;
+    for (QQuorlixKeyboardToolButton *key : std::as_const(m_keys))
+        key->setEnabled(true);
 }
 
 void QQuorlixKeyboard::buttonPressed()
@@ -117,9 +134,16 @@ void QQuorlixKeyboard::buttonPressed()
     auto *key = qobject_cast<QToolButton *>(sender());
     if (!key)
         return;
-    const qsizetype after = m_input->text().size() - m_input->selectedText().size() + key->text().size();
-    if (m_maxLength >= 0 && after > m_maxLength) {
-        QuorlixMessage::critical(this, tr("Eroare"), tr("Campul primeste cel mult %1 caractere.").arg(m_maxLength));
+    if (!hasRoom()) {
+        // Said once; then the keys stop taking clicks until there is room.
+        m_full = true;
+        for (QQuorlixKeyboardToolButton *k : std::as_const(m_keys))
+            k->setEnabled(false);
+        if (!m_limitSaid) {
+            m_limitSaid = true;
+            QuorlixMessage::critical(this, tr("Eroare"),
+                                     tr("Campul primeste cel mult %1 caractere.").arg(m_maxLength));
+        }
         return;
     }
     m_input->insert(key->text());

@@ -28,8 +28,9 @@ public:
     QLineEdit *inputLine() const { return m_input; }
     const QList<QQuorlixKeyboardToolButton *> &keys() const { return m_keys; }
     bool capsLock() const { return m_capsLock; }
-    // The length of the field the keyboard types for: a key that would go past
-    // it is refused with a box, never cut afterwards.
+    // The length of the field the keyboard types for: the first key past it
+    // says the limit in a box, once; the keys then take no clicks until
+    // backspace makes room. Nothing typed is cut afterwards.
     void setMaxLength(int length);
 
 Q_SIGNALS:
@@ -39,10 +40,15 @@ private Q_SLOTS:
     void buttonPressed();
     void capsLockClicked();
     void backspaceClicked();
+    void updateKeys();
 
 private:
     QLineEdit *m_input = nullptr;
     QList<QQuorlixKeyboardToolButton *> m_keys;
     bool m_capsLock = false;
+    bool hasRoom() const;
+
     int m_maxLength = -1;
+    bool m_full = false;      // the keys are out: the line is at its limit
+    bool m_limitSaid = false; // the limit was said in a box
 };

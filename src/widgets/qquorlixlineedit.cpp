@@ -36,8 +36,10 @@ void QQuorlixLineEdit::keyboard()
     if (maxLength() < 32767 && text().size() <= maxLength())
         keyboard.setMaxLength(maxLength());
     keyboard.move(mapToGlobal(QPoint(0, height() - 2)));
-    if (QuorlixUi::execDialog(&keyboard) == QDialog::Accepted)
+    if (QuorlixUi::execDialog(&keyboard) == QDialog::Accepted) {
         setText(keyboard.text());
+        setModified(true); // typed by the user, key by key
+    }
 }
 
 bool QQuorlixLineEdit::event(QEvent *event)

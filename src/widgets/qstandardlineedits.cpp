@@ -15,7 +15,7 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QIcon>
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -28,11 +28,8 @@ QDoubleLineEdit::QDoubleLineEdit(const QString &text, QWidget *parent)
     : QQuorlixLineEdit(text, parent)
 {
     setCompleter(nullptr);
-    // Digits, a leading sign and the signs a number is written with here (decimal
-    // comma or point, blanks, dots or commas between thousands); verify() reads
-    // them, whatever the desktop's locale.
-    setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[+-]?[0-9., \\x{00A0}\\x{202F}]*")), this));
+    // No validator: a key it dropped would turn "1e3" into 13. What is typed
+    // stays, and verify() refuses in words what is no number.
 }
 
 void QDoubleLineEdit::setColumn(int wholeDigits, int places)
@@ -41,9 +38,30 @@ void QDoubleLineEdit::setColumn(int wholeDigits, int places)
     m_places = places;
 }
 
+namespace {
+// The plain form the program writes its figures in ("1.500"), not a user's.
+const QRegularExpression &plainForm()
+{
+    static const QRegularExpression form(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
+    return form;
+}
+} // namespace
+
+QString QDoubleLineEdit::readableText() const
+{
+    // A figure the program wrote and nobody edited has one reading: the
+    // decimal point of its plain form. Only typing reads two ways.
+    // A fourth decimal zero reads it that way, limits and all.
+    const QString t = text();
+    if (isModified() || !plainForm().match(t).hasMatch() || t.indexOf(QLatin1Char('.')) != t.size() - 4)
+        return t;
+    return t + QLatin1Char('0');
+}
+
 QuorlixAmounts::TypedStatus QDoubleLineEdit::readTyped(bool showMessage, QString *plain)
 {
-    const QuorlixAmounts::TypedStatus status = QuorlixAmounts::readTyped(text(), m_places, m_wholeDigits, plain);
+    const QuorlixAmounts::TypedStatus status =
+        QuorlixAmounts::readTyped(readableText(), m_places, m_wholeDigits, plain);
     if (status != QuorlixAmounts::TypedStatus::Ok && status != QuorlixAmounts::TypedStatus::Empty)
         refuse(tr("Eroare"), QuorlixAmounts::typedRefusal(status, text(), m_places, m_wholeDigits), showMessage);
     return status;
@@ -52,8 +70,7 @@ QuorlixAmounts::TypedStatus QDoubleLineEdit::readTyped(bool showMessage, QString
 bool QDoubleLineEdit::pass(const QString &plain)
 {
     // Text already in the plain form ("12.50") stays as typed.
-    static const QRegularExpression plainForm(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
-    if (!plainForm.match(text()).hasMatch())
+    if (!plainForm().match(text()).hasMatch())
         setText(plain);
     return true;
 }
@@ -353,6 +370,13 @@ QString columnRefusal(const QuorlixDb::ColumnType &column, const QString &label,
     return QString();
 }
 
+QString readableText(const QQuorlixLineEdit *edit)
+{
+    if (const auto *amount = qobject_cast<const QDoubleLineEdit *>(edit))
+        return amount->readableText();
+    return edit->text();
+}
+
 QString storedText(const QuorlixDb::ColumnType &column, const QString &text)
 {
     if (!column.isInteger() && !column.isDecimal())
@@ -374,7 +398,7 @@ bool checkColumns(const QHash<QString, QuorlixDb::ColumnType> &types, const QStr
         const auto it = types.constFind(columns.at(i).toLower());
         if (it == types.constEnd())
             continue;
-        const QString refusal = columnRefusal(*it, labels.value(i, columns.at(i)), edits.at(i)->text());
+        const QString refusal = columnRefusal(*it, labels.value(i, columns.at(i)), readableText(edits.at(i)));
         if (refusal.isEmpty())
             continue;
         QuorlixMessage::critical(parent, QCoreApplication::translate("QuorlixFields", "Eroare"), refusal);

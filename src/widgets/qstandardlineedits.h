@@ -25,6 +25,9 @@ public:
     int wholeDigits() const { return m_wholeDigits; }
     // An empty text is refused too.
     void setRequired(bool required) { m_required = required; }
+    // The text as readTyped() is to read it: what was typed, or the program's
+    // own figure in its one reading ("1.500" of a stored quantity).
+    QString readableText() const;
 
 protected:
     // Reads the text into *plain. Any status but Ok and Empty is refused here
@@ -132,6 +135,9 @@ void fitToColumn(QQuorlixLineEdit *edit, const QuorlixDb::ColumnType &column);
 // not be stored as typed (too long, not a whole number, beyond the column);
 // empty when it fits.
 QString columnRefusal(const QuorlixDb::ColumnType &column, const QString &label, const QString &text);
+// The text of `edit` for columnRefusal() and storedText(): a number field's
+// readableText(), any other field's text.
+QString readableText(const QQuorlixLineEdit *edit);
 // The text written to the column: a number typed the Romanian way ("12,5")
 // in its plain form ("12.5"); any other text as it is.
 QString storedText(const QuorlixDb::ColumnType &column, const QString &text);

@@ -254,9 +254,9 @@ TypedStatus readTyped(const QString &typed, int places, int wholeDigits, QString
     QString whole, decimals;
     if (!splitBody(body, decimalSign, &whole, &decimals))
         return TypedStatus::NotNumber;
-    if (decimalSign == QLatin1Char(',') && dots == 0 && blanks == 0 && decimals.size() == 3 && !whole.isEmpty()
+    if (!decimalSign.isNull() && dots + commas == 1 && blanks == 0 && decimals.size() == 3 && !whole.isEmpty()
         && whole.size() <= 3 && whole.at(0) != QLatin1Char('0')) {
-        // "1,500": a decimal comma or a comma between thousands.
+        // "1,500" or "1.500": a decimal sign or a sign between thousands.
         *plain = plainNumber(negative, whole, decimals) + QLatin1Char('|') + plainNumber(negative, whole + decimals, {});
         return TypedStatus::Ambiguous;
     }
@@ -278,7 +278,12 @@ TypedStatus readTyped(const QString &typed, int places, int wholeDigits, QString
 double typedNumber(const QString &typed)
 {
     QString plain;
-    return readTyped(typed, 64, -1, &plain) == TypedStatus::Ok ? plain.toDouble() : 0.0;
+    const TypedStatus status = readTyped(typed, 64, -1, &plain);
+    // Two readings: the decimal one, as the program writes its own figures
+    // ("1.500" of a stored quantity); the field refuses it when typed.
+    if (status == TypedStatus::Ambiguous)
+        return plain.section(QLatin1Char('|'), 0, 0).toDouble();
+    return status == TypedStatus::Ok ? plain.toDouble() : 0.0;
 }
 
 QString typedRefusal(TypedStatus status, const QString &typed, int places, int wholeDigits)
@@ -296,6 +301,10 @@ QString typedRefusal(TypedStatus status, const QString &typed, int places, int w
         readTyped(typed, 64, -1, &readings);
         const QString decimal = readings.section(QLatin1Char('|'), 0, 0);
         const QString thousands = readings.section(QLatin1Char('|'), 1, 1);
+        if (typed.contains(QLatin1Char('.')))
+            return tr("\"%1\" se poate citi in doua feluri: %2 (punct zecimal) sau %3 (punct intre mii). "
+                      "Scrieti %2 sau %3.")
+                .arg(typed.trimmed(), decimal, thousands);
         return tr("\"%1\" se poate citi in doua feluri: %2 (virgula zecimala) sau %3 (virgula intre mii). "
                   "Scrieti %2 sau %3.")
             .arg(typed.trimmed(), decimal, thousands);

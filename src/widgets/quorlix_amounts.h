@@ -44,15 +44,16 @@ QString groupedNumber(double value, int decimals = 2);
 // What a user typed into an amount, price or quantity field, read as a
 // Romanian user means it: a lone decimal comma is the decimal point ("12,5"),
 // thousands may be grouped by blanks, dots or commas when the other sign marks
-// the decimals ("1 000,50", "1.000,50", "1,000.50"). A comma that reads two
-// ways ("1,500": 1.5 or 1500) is refused with both readings, never guessed;
+// the decimals ("1 000,50", "1.000,50", "1,000.50"). A lone comma or dot that
+// reads two ways ("1,500", "1.500": 1.5 or 1500) is refused with both readings, never guessed;
 // so are more decimals than `places` keeps (trailing zeros aside), more than
 // `wholeDigits` digits before the point (negative: no limit), exponents and
 // anything else. Accepted text comes back plain: "-1000.5".
 enum class TypedStatus { Ok, Empty, NotNumber, Ambiguous, TooManyDecimals, TooLarge };
 TypedStatus readTyped(const QString &typed, int places, int wholeDigits, QString *plain);
 // The typed text's value as readTyped() reads it (no limits), for figures
-// worked out while the user types; 0 when it reads as no number.
+// worked out while the user types; 0 when it reads as no number, the
+// decimal reading when it reads two ways.
 double typedNumber(const QString &typed);
 // The refusal text for a status other than Ok (Empty counts as "no number").
 QString typedRefusal(TypedStatus status, const QString &typed, int places, int wholeDigits);

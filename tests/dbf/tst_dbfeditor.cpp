@@ -59,6 +59,8 @@ private Q_SLOTS:
     void editCell();
     void editFormOk_data();
     void editFormOk();
+    void editDoubleField_data();
+    void editDoubleField();
     void insertAndDelete();
     void fillCells();
     void fillTakesOneExpression_data();
@@ -280,6 +282,52 @@ void TestDbfEditor::editFormOk()
     QCOMPARE(value(QStringLiteral("SELECT IFNULL(%1, '') FROM d_editok WHERE id_d_editok=%2").arg(name).arg(row + 1)),
              stored);
     QCOMPARE(e->isModified(), modified);
+    if (refusal.isEmpty()) {
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.titles().join(',')));
+    } else {
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.contains(refusal), qPrintable(boxes.last().text));
+    }
+}
+
+// A binary double typed key by key: read as the amount fields read it, or in
+// the C form with an exponent; a key that makes no number is refused in
+// words, never dropped.
+void TestDbfEditor::editDoubleField_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // the double's bytes; 1.5 when refused
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("decimal comma") << "2,5" << "0000000000000440" << "";
+    QTest::newRow("exponent") << "1e3" << "0000000000408F40" << "";
+    QTest::newRow("grouped, decimal comma") << "1.000,00" << "0000000000408F40" << "";
+    QTest::newRow("letter kept") << "1x5" << "000000000000F83F" << "\"1x5\" nu este un numar";
+    QTest::newRow("dot read two ways") << "1.500" << "000000000000F83F" << "1500 (punct intre mii)";
+}
+
+void TestDbfEditor::editDoubleField()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, refusal);
+    const QList<Field> fields = {{"RATE", 'B', 8, 0}};
+    Editor e(open(QStringLiteral("double.dbf"), dbf(0x30, fields, {" " + QByteArray::fromHex("000000000000F83F")})));
+    QVERIFY(e->isLoaded());
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    QString shown;
+    ui.answerDialog([&](QDialog *form) {
+        auto *line = form->findChild<QLineEdit *>();
+        shown = line->text();
+        line->clear();
+        QTest::keyClicks(line, typed);
+        static_cast<QQuorlixDialog *>(form)->verifyQuorlixInputLines();
+        return form->result();
+    });
+    select(e.get(), {{0, 1}});
+    QMetaObject::invokeMethod(e.get(), "editRecord");
+    QCOMPARE(shown, QStringLiteral("1.5"));
+    QCOMPARE(value(QStringLiteral("SELECT RATE FROM d_double WHERE id_d_double=1")), stored);
     if (refusal.isEmpty()) {
         QVERIFY2(boxes.isEmpty(), qPrintable(boxes.titles().join(',')));
     } else {

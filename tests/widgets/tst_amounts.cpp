@@ -127,8 +127,19 @@ private slots:
         QTest::newRow("trailing zeros are no decimals") << "12.3450" << 3 << 12 << int(S::Ok) << "12.345";
         QTest::newRow("largest of DECIMAL(15,2)") << "9999999999999.99" << 2 << 13 << int(S::Ok) << "9999999999999.99";
         QTest::newRow("ambiguous comma") << "1,500" << 2 << 13 << int(S::Ambiguous) << "1.5|1500";
+        QTest::newRow("ambiguous dot") << "1.500" << 2 << 13 << int(S::Ambiguous) << "1.5|1500";
+        QTest::newRow("ambiguous dot, whole thousands") << "2.000" << 3 << 12 << int(S::Ambiguous) << "2|2000";
+        QTest::newRow("ambiguous dot, three whole digits") << "-125.250" << 3 << 12 << int(S::Ambiguous)
+                                                           << "-125.25|-125250";
+        QTest::newRow("zero before the dot") << "0.500" << 3 << 12 << int(S::Ok) << "0.5";
+        QTest::newRow("one decimal after a dot") << "1.5" << 2 << 13 << int(S::Ok) << "1.5";
+        QTest::newRow("four whole digits, dot") << "1234.567" << 3 << 12 << int(S::Ok) << "1234.567";
+        QTest::newRow("dots between thousands only") << "1.000.000" << 2 << 13 << int(S::Ok) << "1000000";
+        QTest::newRow("dot between thousands, decimal comma") << "1.000,00" << 2 << 13 << int(S::Ok) << "1000";
+        QTest::newRow("comma between thousands, decimal dot") << "1,234.56" << 2 << 13 << int(S::Ok) << "1234.56";
+        QTest::newRow("blank between thousands, three digits") << "1 500" << 2 << 13 << int(S::Ok) << "1500";
         QTest::newRow("ambiguous, negative") << "-12,345" << 3 << 12 << int(S::Ambiguous) << "-12.345|-12345";
-        QTest::newRow("more decimals than kept") << "12.345" << 2 << 13 << int(S::TooManyDecimals) << "";
+        QTest::newRow("more decimals than kept") << "1234.567" << 2 << 13 << int(S::TooManyDecimals) << "";
         QTest::newRow("a thousandth into bani") << "0.001" << 2 << 13 << int(S::TooManyDecimals) << "";
         QTest::newRow("fraction into a whole number") << "3.7" << 0 << 10 << int(S::TooManyDecimals) << "";
         QTest::newRow("15-digit typo") << "123456789012345" << 2 << 13 << int(S::TooLarge) << "";
@@ -157,6 +168,11 @@ private slots:
             // Both readings are shown, neither is guessed.
             QVERIFY(refusal.contains(plain.section(QLatin1Char('|'), 0, 0)));
             QVERIFY(refusal.contains(plain.section(QLatin1Char('|'), 1, 1)));
+            // The dot is named as the dot, the comma as the comma.
+            QVERIFY(refusal.contains(typed.contains(QLatin1Char('.')) ? QStringLiteral("punct zecimal")
+                                                                      : QStringLiteral("virgula zecimala")));
+            // Figures worked out while typing take the decimal reading.
+            QCOMPARE(QuorlixAmounts::typedNumber(typed), plain.section(QLatin1Char('|'), 0, 0).toDouble());
         }
     }
 

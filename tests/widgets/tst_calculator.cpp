@@ -2,6 +2,7 @@
 // live recalculation and stored options.
 #include "qcalculatordialog.h"
 #include "qquorlixlineedit.h"
+#include "quorlix_messages.h"
 #include "quorlix_test.h"
 
 #include <QCheckBox>
@@ -23,6 +24,8 @@ private Q_SLOTS:
     void format();
     void exact_data();
     void exact();
+    void readWhole_data();
+    void readWhole();
     void dialogRecalculates();
     void keypadAndCtrlReturn();
     void storedOptions();
@@ -48,21 +51,16 @@ void TestCalculator::evaluate_data()
     QTest::newRow("parentheses") << "( 1 + 2 ) * ( 3 + 4 )" << 21.0;
     QTest::newRow("missing close") << "( ( 2 + 3 ) * 4" << 20.0;
     QTest::newRow("unclosed at the end") << "( 2 + 3" << 5.0;
-    QTest::newRow("empty factor after *") << "2 * - 3" << -3.0;
+    QTest::newRow("sign after *") << "2 * - 3" << -6.0;
+    QTest::newRow("two signs") << "2 - - 3" << 5.0;
     QTest::newRow("leading minus") << "- 5 + 2" << -3.0;
     QTest::newRow("minus alone") << "- 5" << -5.0;
-    QTest::newRow("surplus close ends") << "2 ) + 1" << 2.0;
-    QTest::newRow("no juxtaposition") << "2 ( 3 )" << 2.0;
-    QTest::newRow("no juxtaposition 2") << "( 2 ) ( 3 )" << 2.0;
     QTest::newRow("decimal comma") << "1,5" << 1.5;
     QTest::newRow("decimal comma in a sum") << "1,5+2" << 3.5;
-    QTest::newRow("second comma ends") << "1,2,3" << 1.2;
-    QTest::newRow("second point ends") << "1.2.3" << 1.2;
+    QTest::newRow("grouping and decimal comma") << "1.234,56+1" << 1235.56;
     QTest::newRow("leading point") << ".5" << 0.5;
     QTest::newRow("trailing point") << "5." << 5.0;
     QTest::newRow("twelve decimals") << "0.000000000001" << 1e-12;
-    QTest::newRow("letter ends") << "12a+3" << 12.0;
-    QTest::newRow("percent ends") << "50%+1" << 50.0;
     QTest::newRow("empty") << "" << 0.0;
     QTest::newRow("white space and line breaks") << " 1 2\n+\t3 " << 15.0;
     QTest::newRow("large amount") << "1200000.5" << 1200000.5;
@@ -113,10 +111,10 @@ void TestCalculator::exact_data()
     QTest::addColumn<QString>("display");
     QTest::addColumn<int>("state");
     using V = QuorlixCalc::Value;
-    QTest::newRow("2.675") << "2.675" << 2 << "2.68" << "2,68" << int(V::Ok);
-    QTest::newRow("1.005") << "1.005" << 2 << "1.01" << "1,01" << int(V::Ok);
+    QTest::newRow("2.675") << "2.6750" << 2 << "2.68" << "2,68" << int(V::Ok);
+    QTest::newRow("1.005") << "1.0050" << 2 << "1.01" << "1,01" << int(V::Ok);
     QTest::newRow("0.125") << "0.125" << 2 << "0.13" << "0,13" << int(V::Ok);
-    QTest::newRow("negative half") << "-2.675" << 2 << "-2.68" << "-2,68" << int(V::Ok);
+    QTest::newRow("negative half") << "-2.6750" << 2 << "-2.68" << "-2,68" << int(V::Ok);
     QTest::newRow("decimal comma") << "1,5+2" << 2 << "3.50" << "3,50" << int(V::Ok);
     QTest::newRow("a third") << "1/3" << 7 << "0.3333333" << "0,3333333" << int(V::Ok);
     QTest::newRow("sum of tenths") << "0.1+0.2-0.3" << 2 << "0.00" << "0,00" << int(V::Ok);
@@ -139,6 +137,65 @@ void TestCalculator::exact()
     QCOMPARE(int(v.state), state);
     QCOMPARE(QuorlixCalc::plainText(v, decimals), plain);
     QCOMPARE(QuorlixCalc::displayText(v, decimals, true), display);
+}
+
+// A formula is read whole, each number as the amount fields read it, or it
+// is refused in words that name the part; OK then writes nothing.
+void TestCalculator::readWhole_data()
+{
+    QTest::addColumn<QString>("formula");
+    QTest::addColumn<QString>("plain");  // the result, two decimals; empty when refused
+    QTest::addColumn<QString>("named");  // part of the refusal text
+    QTest::newRow("grouping and decimal comma") << "1.234,56+1" << "1235.56" << "";
+    QTest::newRow("grouping and decimal point") << "1,234.56+1" << "1235.56" << "";
+    QTest::newRow("decimal comma") << "1,5+2" << "3.50" << "";
+    QTest::newRow("dots between thousands") << "1.000.000/4" << "250000.00" << "";
+    QTest::newRow("zero before the dot") << "0.500*2" << "1.00" << "";
+    QTest::newRow("division, not a gluing") << "12/5" << "2.40" << "";
+    QTest::newRow("negative comma") << "-3,2" << "-3.20" << "";
+    QTest::newRow("sign after an operation") << "10*-1,5" << "-15.00" << "";
+    QTest::newRow("missing close at the end") << "(2+3" << "5.00" << "";
+    QTest::newRow("empty") << "" << "0.00" << "";
+    QTest::newRow("exponent") << "1e3" << "" << "\"e3\"";
+    QTest::newRow("dot read two ways") << "1.500+1" << "2.50" << "1500 (punct intre mii)";
+    QTest::newRow("comma read two ways") << "2*1,500" << "3.00" << "1500 (virgula intre mii)";
+    QTest::newRow("second comma") << "1,2,3" << "" << "de la \"1,2,3\"";
+    QTest::newRow("second point") << "1.2.3" << "" << "de la \"1.2.3\"";
+    QTest::newRow("letter") << "12a+3" << "" << "\"a+3\"";
+    QTest::newRow("percent") << "50%+1" << "" << "\"%+1\"";
+    QTest::newRow("surplus close") << "2)+1" << "" << "\")+1\"";
+    QTest::newRow("juxtaposition") << "2(3)" << "" << "\"(3)\"";
+    QTest::newRow("juxtaposition 2") << "(2)(3)" << "" << "\"(3)\"";
+    QTest::newRow("operation at the end") << "2*" << "" << "dupa \"2*\"";
+    QTest::newRow("empty parentheses") << "()+1" << "" << "dupa \"(\"";
+    QTest::newRow("operation first") << "*2" << "" << "incepe fara un numar";
+}
+
+void TestCalculator::readWhole()
+{
+    QFETCH(QString, formula);
+    QFETCH(QString, plain);
+    QFETCH(QString, named);
+    const QuorlixCalc::Value v = QuorlixCalc::evaluateExact(formula);
+    QCOMPARE(QuorlixCalc::plainText(v, 2), plain);
+    const QString refusal = QuorlixCalc::refusal(v);
+    QCOMPARE(refusal.isEmpty(), named.isEmpty());
+    QVERIFY2(refusal.contains(named), qPrintable(refusal));
+    if (!named.isEmpty() && plain.isEmpty())
+        QVERIFY(std::isnan(QuorlixCalc::evaluate(formula)));
+
+    // The dialog shows no figure for a formula it cannot read, and OK keeps it open.
+    QuorlixMessageRecorder boxes;
+    QCalculatorDialog calculator(QStringLiteral("Calculator"));
+    calculator.groupingCheckBox()->setChecked(false);
+    calculator.setFormulaText(formula);
+    calculator.show();
+    QCOMPARE(calculator.resultText(), plain);
+    calculator.accept();
+    QCOMPARE(calculator.isVisible(), !named.isEmpty());
+    QCOMPARE(boxes.count(), named.isEmpty() ? 0 : 1);
+    if (!named.isEmpty())
+        QCOMPARE(boxes.last().text, refusal);
 }
 
 void TestCalculator::dialogRecalculates()

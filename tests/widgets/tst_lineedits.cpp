@@ -17,8 +17,10 @@
 #include <QCompleter>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -88,6 +90,9 @@ private Q_SLOTS:
     void verification();
     void amountTyping_data();
     void amountTyping();
+    void typedIntoAColumn_data();
+    void typedIntoAColumn();
+    void programFiguresReadOnce();
     void databaseVerification_data();
     void databaseVerification();
 
@@ -121,6 +126,9 @@ void TestLineEdits::initTestCase()
         QStringLiteral("CREATE TABLE quorlix_jurnale (id_jurnal INT AUTO_INCREMENT PRIMARY KEY, "
                        "name_jurnal VARCHAR(100) NOT NULL DEFAULT '', code_jurnal VARCHAR(10) NOT NULL DEFAULT '') "
                        "ENGINE=InnoDB"),
+        QStringLiteral("CREATE TABLE typed_numbers (id INT AUTO_INCREMENT PRIMARY KEY, "
+                       "amount DECIMAL(15,2) NOT NULL DEFAULT 0, quantity DECIMAL(15,3) NOT NULL DEFAULT 0, "
+                       "whole INT NOT NULL DEFAULT 0) ENGINE=InnoDB"),
     };
     QString error;
     m_db = QuorlixTest::createDatabase(QStringLiteral("wle"));
@@ -425,7 +433,12 @@ void TestLineEdits::amountTyping_data()
     QTest::newRow("ro: blank grouping") << "ro_RO" << "1 000,50" << "1 000,50" << true << "1000.5";
     QTest::newRow("en: grouping and point") << "en_US" << "1,234.50" << "1,234.50" << true << "1234.5";
     QTest::newRow("en: negative") << "en_US" << "-0.01" << "-0.01" << true << "-0.01";
-    QTest::newRow("letters not taken") << "ro_RO" << "12a,5" << "12,5" << true << "12.5";
+    // A key that makes no number stays, and OK refuses the text in words.
+    QTest::newRow("letter kept") << "ro_RO" << "12a,5" << "12a,5" << false << "12a,5";
+    QTest::newRow("exponent kept") << "en_US" << "1e3" << "1e3" << false << "1e3";
+    QTest::newRow("slash kept") << "ro_RO" << "12/5" << "12/5" << false << "12/5";
+    QTest::newRow("semicolon kept") << "ro_RO" << "12;5" << "12;5" << false << "12;5";
+    QTest::newRow("en: ambiguous dot") << "en_US" << "2.000" << "2.000" << false << "2.000";
     QTest::newRow("hu: zero with a comma") << "hu_HU" << "0,0" << "0,0" << false << "0,0";
     QTest::newRow("ro: ambiguous comma") << "ro_RO" << "1,500" << "1,500" << false << "1,500";
     QTest::newRow("ro: third decimal") << "ro_RO" << "12.345" << "12.345" << false << "12.345";
@@ -451,6 +464,138 @@ void TestLineEdits::amountTyping()
     QCOMPARE(field.text(), stored);
     QVERIFY(boxes.isEmpty());
     QCOMPARE(field.toolTip().isEmpty(), passes);
+}
+
+// One table of typed texts for the three kinds of number column: typed key
+// by key into a field fitted to the column, then written as the forms write
+// it and read back from the server, or refused in words.
+void TestLineEdits::typedIntoAColumn_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");  // what the server keeps; empty when refused
+    QTest::addColumn<QString>("refusal"); // part of the box's text
+    const QString dotTwoWays = QStringLiteral("(punct zecimal) sau 1500 (punct intre mii)");
+    const QString commaTwoWays = QStringLiteral("(virgula zecimala) sau 1500 (virgula intre mii)");
+    const QString notNumber = QStringLiteral("nu este un numar");
+    const QString whole = QStringLiteral("campul primeste doar numere intregi");
+    struct Row {
+        const char *typed, *amount, *quantity, *whole;
+    };
+    // A cell starting with "!" is a refusal, the rest a part of its text.
+    const Row rows[] = {
+        {"1.500", "!dot", "!dot", "!dot"},
+        {"1,500", "!comma", "!comma", "!comma"},
+        {"0.500", "0.50", "0.500", "!whole"},
+        {"1.5", "1.50", "1.500", "!whole"},
+        {"12,50", "12.50", "12.500", "!whole"},
+        {"1.000.000", "1000000.00", "1000000.000", "1000000"},
+        {"1.000,00", "1000.00", "1000.000", "1000"},
+        {"1,234.56", "1234.56", "1234.560", "!whole"},
+        {"1e3", "!number", "!number", "!number"},
+        {"12/5", "!number", "!number", "!number"},
+        {"-3,2", "-3.20", "-3.200", "!whole"},
+        {"", "0.00", "0.000", "0"},
+    };
+    for (const Row &row : rows) {
+        const char *cells[] = {row.amount, row.quantity, row.whole};
+        const char *columns[] = {"amount", "quantity", "whole"};
+        for (int c = 0; c < 3; ++c) {
+            const QString cell = QString::fromLatin1(cells[c]);
+            QString stored = cell, refusal;
+            if (cell.startsWith(QLatin1Char('!'))) {
+                stored.clear();
+                refusal = cell == QLatin1String("!dot")      ? dotTwoWays
+                          : cell == QLatin1String("!comma") ? commaTwoWays
+                          : cell == QLatin1String("!whole") ? whole
+                                                             : notNumber;
+            }
+            QTest::addRow("%s: \"%s\"", columns[c], row.typed)
+                << QString::fromLatin1(columns[c]) << QString::fromLatin1(row.typed) << stored << refusal;
+        }
+    }
+}
+
+void TestLineEdits::typedIntoAColumn()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(QString, refusal);
+    const QHash<QString, QuorlixDb::ColumnType> types =
+        QuorlixDb::columnTypes(QuorlixDb::company(), QStringLiteral("typed_numbers"));
+    QVERIFY(types.contains(column));
+    QuorlixMessageRecorder boxes;
+    QDoubleLineEdit field{QString()};
+    QuorlixFields::fitToColumn(&field, types.value(column));
+    QTest::keyClicks(&field, typed);
+    QCOMPARE(field.text(), typed); // no key dropped
+    QCOMPARE(field.verify(), refusal.isEmpty());
+    if (!refusal.isEmpty()) {
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.contains(refusal), qPrintable(boxes.last().text));
+        QVERIFY2(boxes.last().text.contains(typed), qPrintable(boxes.last().text));
+        QCOMPARE(field.text(), typed); // left as typed, to be corrected
+        return;
+    }
+    QVERIFY(boxes.isEmpty());
+    // Written as the catalogue forms write a field: the column's default when empty.
+    const QuorlixDb::ColumnType type = types.value(column);
+    QSqlQuery q(QuorlixDb::company());
+    QVERIFY(q.prepare(QStringLiteral("INSERT INTO typed_numbers (%1) VALUES (%2)")
+                          .arg(column, QuorlixFields::valueMark(type, field.text()))));
+    if (QuorlixFields::valueMark(type, field.text()) == QLatin1String("?"))
+        q.addBindValue(QuorlixFields::storedText(type, field.text()));
+    QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    QVERIFY(q.exec(QStringLiteral("SELECT %1 FROM typed_numbers WHERE id=LAST_INSERT_ID()").arg(column)));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), stored);
+}
+
+// A figure the program wrote (a stored quantity "1.500", the calculator's
+// result with three decimals) has one reading; typed, the same text reads two.
+void TestLineEdits::programFiguresReadOnce()
+{
+    QuorlixMessageRecorder boxes;
+    QQuantityLineEdit quantity(true, QStringLiteral("1.500"));
+    QVERIFY(quantity.verify());
+    QCOMPARE(quantity.text(), QStringLiteral("1.500"));
+    quantity.clear();
+    QTest::keyClicks(&quantity, QStringLiteral("1.500"));
+    QVERIFY(!quantity.verify());
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY(boxes.last().text.contains(QStringLiteral("1.5 (punct zecimal) sau 1500")));
+    // The program's figure with more decimals than the column keeps is no thousands.
+    QDoubleLineEdit amount{QStringLiteral("1.505")};
+    QVERIFY(!amount.verify());
+    QCOMPARE(boxes.count(), 2);
+    QVERIFY(boxes.last().text.contains(QStringLiteral("cel mult 2 zecimale")));
+    boxes.clear();
+
+    // Typed on the on-screen keyboard is typed too.
+    QuorlixUiRecorder ui;
+    ui.answerDialog([](QDialog *d) {
+        auto *keyboard = qobject_cast<QQuorlixKeyboard *>(d);
+        keyboard->inputLine()->setText(QStringLiteral("2.000"));
+        return int(QDialog::Accepted);
+    });
+    quantity.keyboard();
+    QCOMPARE(quantity.text(), QStringLiteral("2.000"));
+    QVERIFY(!quantity.verify());
+    QCOMPARE(boxes.count(), 1);
+
+    // The calculator's own result, three decimals.
+    QSettings().setValue(QStringLiteral("qtcalculator/numberofdecimals"), 3);
+    ui.answerDialog([](QDialog *d) {
+        auto *calculator = qobject_cast<QCalculatorDialog *>(d);
+        calculator->setFormulaText(QStringLiteral("3/2"));
+        calculator->accept();
+        return d->result();
+    });
+    quantity.doSearch();
+    QCOMPARE(quantity.text(), QStringLiteral("1.500"));
+    QVERIFY(quantity.verify());
+    QCOMPARE(boxes.count(), 1);
 }
 
 void TestLineEdits::databaseVerification_data()
@@ -597,24 +742,34 @@ void TestLineEdits::accountLookupWithoutPicker()
 }
 
 // The keyboard refuses a key past the field's length instead of the field
-// cutting the text afterwards.
+// cutting the text afterwards: it says the limit once and takes no more keys
+// until backspace makes room.
 void TestLineEdits::keyboardKeepsTheFieldLength()
 {
     QQuorlixLineEdit edit(QStringLiteral("12345678"), nullptr);
     edit.setMaxLength(10);
     QuorlixMessageRecorder boxes;
     QuorlixUiRecorder ui;
-    ui.answerDialog([](QDialog *d) {
+    bool keysOutAtTheLimit = false;
+    bool keysBackWithRoom = false;
+    ui.answerDialog([&](QDialog *d) {
         auto *keyboard = qobject_cast<QQuorlixKeyboard *>(d);
         keyboard->inputLine()->end(false);
-        for (int i = 0; i < 3; ++i)
-            keyboard->keys().at(9)->click(); // "9"
+        for (int i = 0; i < 10; ++i)
+            keyboard->keys().at(9)->click(); // "9", eight times past the limit
+        keysOutAtTheLimit = !keyboard->keys().at(1)->isEnabled();
+        keyboard->findChild<QToolButton *>(QStringLiteral("backspace"))->click();
+        keysBackWithRoom = keyboard->keys().at(1)->isEnabled();
+        keyboard->keys().at(1)->click(); // "1"
+        keyboard->keys().at(1)->click(); // past the limit again: no second box
         return int(QDialog::Accepted);
     });
     edit.keyboard();
-    QCOMPARE(edit.text(), QStringLiteral("1234567899"));
+    QCOMPARE(edit.text(), QStringLiteral("1234567891"));
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().text, QStringLiteral("Campul primeste cel mult 10 caractere."));
+    QVERIFY(keysOutAtTheLimit);
+    QVERIFY(keysBackWithRoom);
 }
 
 void TestLineEdits::calculatorLookup_data()
@@ -627,8 +782,12 @@ void TestLineEdits::calculatorLookup_data()
     QTest::newRow("division by zero") << "1 / 0" << "7" << true;
     QTest::newRow("zero by zero") << "0/0" << "7" << true;
     QTest::newRow("decimal comma") << "1,5+2" << "3.50" << false;
-    QTest::newRow("half a ban, exactly") << "2.675" << "2.68" << false;
+    QTest::newRow("half a ban, exactly") << "2.6750" << "2.68" << false;
     QTest::newRow("comma read two ways") << "1,500+2" << "7" << true;
+    QTest::newRow("dot read two ways") << "1.500+2" << "7" << true;
+    QTest::newRow("grouping and decimal comma") << "1.234,56+1" << "1235.56" << false;
+    QTest::newRow("exponent not read") << "1e3" << "7" << true;
+    QTest::newRow("missing number") << "2*" << "7" << true;
 }
 
 void TestLineEdits::calculatorLookup()
