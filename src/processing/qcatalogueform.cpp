@@ -313,7 +313,7 @@ bool QCatalogueForm::write()
         }
         marks << QuorlixFields::valueMark(*type, text);
         if (marks.last() == QLatin1String("?"))
-            values << QuorlixFields::storedText(*type, text);
+            values << QuorlixFields::storedText(*type, QuorlixFields::readableText(m_edits.at(i)));
     }
     if (m_fields.isEmpty() && m_insertValues.isEmpty()) {
         QuorlixMessage::critical(this, tr("Eroare"), tr("Formularul nu are campuri definite"));

@@ -242,7 +242,7 @@ bool QCatalogueDetailsDialog::saveFields()
             assignments << QuorlixDb::quoteIdentifier(f.column) + QLatin1Char('=') + mark;
             if (mark == QLatin1String("?"))
                 bound << (type == m_columnTypes.constEnd() ? edit->text()
-                                                           : QuorlixFields::storedText(*type, edit->text()));
+                                                           : QuorlixFields::storedText(*type, QuorlixFields::readableText(edit)));
         }
     }
     QString sql = QStringLiteral("UPDATE ") + m_tables.values + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "));

@@ -217,7 +217,7 @@ bool QCatalogueSettingsTab::saveTab()
         if (mark != QLatin1String("?"))
             continue;
         const QString text = type == types.constEnd() ? m_edits.at(i)->text()
-                                                      : QuorlixFields::storedText(*type, m_edits.at(i)->text());
+                                                      : QuorlixFields::storedText(*type, QuorlixFields::readableText(m_edits.at(i)));
         // An empty optional date is no date, not the zero date.
         const bool noDate = text.isEmpty() && m_fields.at(i).type.startsWith(QLatin1Char('w'));
         values << (noDate ? QVariant() : QVariant(text));

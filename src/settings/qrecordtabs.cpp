@@ -247,7 +247,9 @@ bool QRecordBaseTab::saveCataloguePage(const QList<QPair<QString, QVariant>> &al
             type == m_columnTypes.constEnd() ? QStringLiteral("?") : QuorlixFields::valueMark(*type, text);
         assignments << column + QLatin1Char('=') + mark;
         if (mark == QLatin1String("?"))
-            values << (type == m_columnTypes.constEnd() ? text : QuorlixFields::storedText(*type, text));
+            values << (type == m_columnTypes.constEnd()
+                           ? text
+                           : QuorlixFields::storedText(*type, QuorlixFields::readableText(m_editList.at(i))));
     }
     const auto stillThere = [this]() {
         return QuorlixRecord::stillThere(QuorlixDb::company(), m_page.dataTable, m_page.keyColumn, m_recordId, this);

@@ -53,7 +53,8 @@ QString QDoubleLineEdit::readableText() const
     // decimal point of its plain form. Only typing reads two ways.
     // A fourth decimal zero reads it that way, limits and all.
     const QString t = text();
-    if (isModified() || !plainForm().match(t).hasMatch() || t.indexOf(QLatin1Char('.')) != t.size() - 4)
+    const qsizetype dot = t.indexOf(QLatin1Char('.'));
+    if (isModified() || !plainForm().match(t).hasMatch() || dot < 0 || dot != t.size() - 4)
         return t;
     return t + QLatin1Char('0');
 }

@@ -571,6 +571,12 @@ void TestLineEdits::programFiguresReadOnce()
     QCOMPARE(boxes.count(), 2);
     QVERIFY(boxes.last().text.contains(QStringLiteral("cel mult 2 zecimale")));
     boxes.clear();
+    // A figure of three characters without a point is a whole number.
+    for (const QString &figure : {QStringLiteral("100"), QStringLiteral("-12"), QStringLiteral("1.5")}) {
+        QDoubleLineEdit whole{figure};
+        QCOMPARE(whole.readableText(), figure);
+        QCOMPARE(QuorlixFields::readableText(&whole), figure);
+    }
 
     // Typed on the on-screen keyboard is typed too.
     QuorlixUiRecorder ui;
