@@ -251,7 +251,7 @@ void QSoldInitialEditor::deleteSoldInitial()
     const QModelIndexList selected = m_view->selectionModel() ? m_view->selectionModel()->selectedIndexes()
                                                               : QModelIndexList();
     if (selected.isEmpty()) {
-        QuorlixMessage::critical(this, tr("Error"), tr("Select at least a row"));
+        QuorlixMessage::critical(this, tr("Eroare"), tr("Select at least a row"));
         return;
     }
     QList<int> rows;

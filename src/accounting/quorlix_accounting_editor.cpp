@@ -281,7 +281,7 @@ bool runDbfImport(QWidget *parent, const DbfImport &import)
 
     const QString name = settings.value(import.fileKey, import.defaultFile).toString();
     if (!isBareFileName(name)) {
-        QuorlixMessage::critical(parent, tr("Error"), tr("Numele fisierului nu este permis: %1").arg(name));
+        QuorlixMessage::critical(parent, tr("Eroare"), tr("Numele fisierului nu este permis: %1").arg(name));
         return false;
     }
     // Only a complete load reaches the processing: it would otherwise run on

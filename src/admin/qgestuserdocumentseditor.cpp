@@ -184,7 +184,7 @@ void QGestUserDocumentsEditor::deleteDocumente()
     const QModelIndexList cells = m_view->selectionModel() ? m_view->selectionModel()->selectedIndexes()
                                                            : QModelIndexList();
     if (cells.isEmpty()) {
-        QuorlixMessage::critical(this, tr("Error"), tr("Select at least a row"));
+        QuorlixMessage::critical(this, tr("Eroare"), tr("Select at least a row"));
         return;
     }
     // Every selected row once, wherever it stands in the selection.

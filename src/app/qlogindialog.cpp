@@ -528,7 +528,7 @@ bool QLoginDialog::createCatalogue()
     if (ok)
         QuorlixMessage::information(this, tr("Information"), tr("Quorlix created"));
     else
-        QuorlixMessage::critical(this, tr("Error"), tr("Eroare la crearea bazei de date quorlix"));
+        QuorlixMessage::critical(this, tr("Eroare"), tr("Eroare la crearea bazei de date quorlix"));
     return ok;
 }
 

@@ -315,7 +315,7 @@ bool QDbfEditor::chooseCodePage(DbfFormat::CodePage *chosen)
         m_loadError = tr("Fisierul %1 nu spune in antet in ce cod de pagina sunt scrise literele si nu a fost ales "
                          "niciunul.\nNu s-a importat nimic, nimic nu s-a schimbat.")
                           .arg(m_fileName);
-        QuorlixMessage::critical(this, tr("Error"), m_loadError);
+        QuorlixMessage::critical(this, tr("Eroare"), m_loadError);
         return false;
     }
     const QString answer = items.at(index);
@@ -333,7 +333,7 @@ void QDbfEditor::openDbfFile()
         m_loadError = tr("%1 cannot be loaded while a DBF editor window shows a file of the same name.\n"
                          "Save and close that window first.")
                           .arg(m_fileName);
-        QuorlixMessage::critical(this, tr("Error"), m_loadError);
+        QuorlixMessage::critical(this, tr("Eroare"), m_loadError);
         return;
     }
     // Another run or user working on a file of the same base name holds the
@@ -341,7 +341,7 @@ void QDbfEditor::openDbfFile()
     QString lockError;
     if (!m_lock.acquire(QuorlixDb::company(), dataTable, &lockError)) {
         m_loadError = lockError;
-        QuorlixMessage::critical(this, tr("Error"), m_loadError);
+        QuorlixMessage::critical(this, tr("Eroare"), m_loadError);
         return;
     }
     DbfFormat::CodePage assumed;
@@ -365,7 +365,7 @@ void QDbfEditor::openDbfFile()
     if (!result.ok) {
         // Nothing of a header that failed its checks is kept for later use.
         m_loadError = result.error;
-        QuorlixMessage::critical(this, tr("Error"), result.error);
+        QuorlixMessage::critical(this, tr("Eroare"), result.error);
         return;
     }
     header = result.header;
@@ -373,7 +373,7 @@ void QDbfEditor::openDbfFile()
     m_loaded = true;
     m_notWhole = DbfLoader::notWholeText(result);
     if (!m_notWhole.isEmpty())
-        QuorlixMessage::warning(this, tr("Error"),
+        QuorlixMessage::warning(this, tr("Eroare"),
                                 tr("Fisierul %1 nu a fost citit intreg: %2.\n"
                                    "S-au incarcat inregistrarile gasite; salvarea va cere alt nume de fisier.")
                                     .arg(m_fileName, m_notWhole));
@@ -411,7 +411,7 @@ void QDbfEditor::sortDbf(const QModelIndex &index)
                         + QLatin1String(" ORDER BY ") + QuorlixDb::quoteIdentifier(field),
                     QuorlixDb::company());
     if (model->lastError().isValid())
-        QuorlixMessage::critical(this, tr("Error"), model->lastError().text());
+        QuorlixMessage::critical(this, tr("Eroare"), model->lastError().text());
     else
         refresh(row);
 }
@@ -441,7 +441,7 @@ void QDbfEditor::saveDbfFile() { save(); }
 bool QDbfEditor::save()
 {
     if (!m_loaded) {
-        QuorlixMessage::critical(this, tr("Error"), tr("DBF write error") + QLatin1Char('\n') + m_loadError);
+        QuorlixMessage::critical(this, tr("Eroare"), tr("DBF write error") + QLatin1Char('\n') + m_loadError);
         return false;
     }
     QString target = m_fileName;
@@ -459,7 +459,7 @@ bool QDbfEditor::save()
         const QFileInfo chosen(target), loaded(m_fileName);
         if (chosen.exists() ? chosen.canonicalFilePath() == loaded.canonicalFilePath()
                             : chosen.absoluteFilePath() == loaded.absoluteFilePath()) {
-            QuorlixMessage::critical(this, tr("Error"),
+            QuorlixMessage::critical(this, tr("Eroare"),
                                      tr("Fisierul %1 nu a fost citit intreg: nu se salveaza peste el.").arg(m_fileName));
             return false;
         }
@@ -467,7 +467,7 @@ bool QDbfEditor::save()
     // Never a file from another file's rows: the table must still be the one
     // this window loaded.
     if (DbfLoader::tableToken(QuorlixDb::company(), dataTable) != m_tableToken) {
-        QuorlixMessage::critical(this, tr("Error"),
+        QuorlixMessage::critical(this, tr("Eroare"),
                                  tr("Tabelul de lucru %1 nu mai este cel incarcat din %2: a fost incarcat din nou, "
                                     "din alt fisier sau de alta sesiune.\nNu s-a scris nimic in %2; inchideti "
                                     "fereastra si deschideti fisierul din nou.")
@@ -476,7 +476,7 @@ bool QDbfEditor::save()
     }
     const DbfWriteResult result = DbfWriter::write(target, header, dataTable, QuorlixDb::company());
     if (!result.ok) {
-        QuorlixMessage::critical(this, tr("Error"), tr("DBF write error") + QLatin1Char('\n') + result.error);
+        QuorlixMessage::critical(this, tr("Eroare"), tr("DBF write error") + QLatin1Char('\n') + result.error);
         return false;
     }
     modified = false;

@@ -128,7 +128,7 @@ QString QExportSapelEditor::writePluFile()
     QImportWindow::showProgress(QString());
     switch (result) {
     case QuorlixSapel::PluResult::NotOpened:
-        QuorlixMessage::critical(this, tr("Error"), tr("Nu pot scrie fisierul ") + path);
+        QuorlixMessage::critical(this, tr("Eroare"), tr("Nu pot scrie fisierul ") + path);
         return QString();
     case QuorlixSapel::PluResult::Failed:
         QuorlixMessage::critical(this, tr("Eroare"), failure.text());

@@ -151,7 +151,7 @@ void QImportSapelEditor::searchSapel()
     }
     QImportWindow::showProgress(QString());
     if (outcome.kind == QuorlixSapel::FileOutcome::NotOpened) {
-        QuorlixMessage::critical(nullptr, tr("Error"), tr("Nu gasesc fisierul pentru import"));
+        QuorlixMessage::critical(nullptr, tr("Eroare"), tr("Nu gasesc fisierul pentru import"));
         return;
     }
     if (outcome.kind == QuorlixSapel::FileOutcome::Failed)

@@ -118,7 +118,7 @@ bool QListDialogsTab::reread(const QString &title)
 void QListDialogsTab::editRecord()
 {
     if (!m_table->selectionModel() || !m_table->selectionModel()->hasSelection()) {
-        QuorlixMessage::critical(this, tr("Error"), tr("Select at least a cell"));
+        QuorlixMessage::critical(this, tr("Eroare"), tr("Select at least a cell"));
         return;
     }
     const QModelIndex current = m_table->currentIndex();
@@ -191,11 +191,11 @@ void QListDialogsTab::editRecord()
     if (!QuorlixDb::exec(q, QStringLiteral("UPDATE quorlix.%1_listare_dialogs SET %2=? WHERE id_dialog=?")
                                 .arg(m_prefix, name),
                          {edit->text(), id})) {
-        QuorlixDb::reportError(q.lastError(), this, tr("Error"));
+        QuorlixDb::reportError(q.lastError(), this, tr("Eroare"));
         delete form;
         return;
     }
-    if (reread(tr("Error"))) {
+    if (reread(tr("Eroare"))) {
         restore();
         m_formSize = form->size();
     }

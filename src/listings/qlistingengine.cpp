@@ -234,7 +234,7 @@ bool QListingEngine::parseTemplate()
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         // A definition deleted after it was chosen names no file.
-        QuorlixMessage::critical(nullptr, tr("Error"),
+        QuorlixMessage::critical(nullptr, tr("Eroare"),
                                  tr("Nu gasesc fisierul format pentru listare") + QStringLiteral(": ")
                                      + (m_formatFile.isEmpty()
                                             ? tr("listarea %1 nu mai are definitie").arg(m_listingId)
@@ -843,14 +843,14 @@ int QListingEngine::runDefinition(const QString &idText, bool append)
     const QString refused = templateValueError();
     if (!refused.isEmpty()) {
         closeWait();
-        QuorlixMessage::critical(nullptr, tr("Error"), refused);
+        QuorlixMessage::critical(nullptr, tr("Eroare"), refused);
         return QuorlixListing::Failed;
     }
     m_file.setFileName(output);
     if (output.isEmpty()
         || !m_file.open(QIODevice::WriteOnly | QIODevice::Text | (append ? QIODevice::Append : QIODevice::Truncate))) {
         closeWait();
-        QuorlixMessage::critical(nullptr, tr("Error"), tr("Nu pot scrie fisierul pentru listare ") + output);
+        QuorlixMessage::critical(nullptr, tr("Eroare"), tr("Nu pot scrie fisierul pentru listare ") + output);
         return QuorlixListing::Failed;
     }
     // What the file held before this run: a listing that fails leaves it so.

@@ -90,7 +90,7 @@ bool QSalarExport::parseTemplate()
     const QString path = m_formatFile.isEmpty() ? QString() : QuorlixData::find(m_formatFile, {QStringLiteral("salar/")});
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QuorlixMessage::critical(nullptr, tr("Error"), tr("Nu gasesc fisierul format pentru export"));
+        QuorlixMessage::critical(nullptr, tr("Eroare"), tr("Nu gasesc fisierul format pentru export"));
         return true;
     }
     QTextStream in(&file);
@@ -238,7 +238,7 @@ int QSalarExport::writeRecords(const QList<Field> &fields, const QStringList &ta
                         who = q.value(k).toString().simplified();
                 const QString name = column < structure.fields.size() ? structure.fields.at(column).name
                                                                       : fields.at(i).expression;
-                QuorlixMessage::critical(nullptr, tr("Error"),
+                QuorlixMessage::critical(nullptr, tr("Eroare"),
                                          tr("Suma %1 a campului %2 nu incape in cele %3 caractere ale sale, la "
                                             "inregistrarea lui %4.\nFisierul %5 nu s-a scris.")
                                              .arg(q.value(i).toString(), name, fields.at(i).width, who, m_outputFile));
@@ -327,13 +327,13 @@ QString QSalarExport::exportFile(const QString &condition, int idFiles)
         m_structureFile.isEmpty() ? QString() : QuorlixData::find(m_structureFile, {QStringLiteral("salar/")});
     QFile structure(structurePath);
     if (structurePath.isEmpty() || !structure.open(QIODevice::ReadOnly)) {
-        QuorlixMessage::critical(nullptr, tr("Error"), tr("Nu gasesc fisierul de structura pentru export"));
+        QuorlixMessage::critical(nullptr, tr("Eroare"), tr("Nu gasesc fisierul de structura pentru export"));
         return QString();
     }
     m_bytes = structure.readAll();
     structure.close();
     if (m_bytes.size() < 8) {
-        QuorlixMessage::critical(nullptr, tr("Error"), tr("Fisierul de structura pentru export este invalid"));
+        QuorlixMessage::critical(nullptr, tr("Eroare"), tr("Fisierul de structura pentru export este invalid"));
         return QString();
     }
     if (g_statusBar)
@@ -356,7 +356,7 @@ QString QSalarExport::exportFile(const QString &condition, int idFiles)
     if (!refused.isEmpty()) {
         if (g_statusBar)
             g_statusBar->clearMessage();
-        QuorlixMessage::critical(nullptr, tr("Error"), refused);
+        QuorlixMessage::critical(nullptr, tr("Eroare"), refused);
         return QString();
     }
     for (const QString &line : std::as_const(m_proceed)) {
@@ -401,7 +401,7 @@ QString QSalarExport::exportFile(const QString &condition, int idFiles)
     const QString path = QDir(folder).filePath(name);
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
         || !DbfWriter::writeBytes(path, m_bytes).ok) {
-        QuorlixMessage::critical(nullptr, tr("Error"), tr("Eroare la scriere fisier dbf"));
+        QuorlixMessage::critical(nullptr, tr("Eroare"), tr("Eroare la scriere fisier dbf"));
         return QString();
     }
     m_outputFile = path;

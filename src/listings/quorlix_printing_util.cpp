@@ -30,7 +30,7 @@ bool openReport(QFile *file, const QString &name, bool append, const char *conte
     // A folder of that name opens on some systems but takes no report.
     if (!QFileInfo(file->fileName()).isDir() && file->open(mode))
         return true;
-    QuorlixMessage::critical(nullptr, QCoreApplication::translate(context, "Error"),
+    QuorlixMessage::critical(nullptr, QCoreApplication::translate(context, "Eroare"),
                              QCoreApplication::translate(context, "Nu pot scrie fisierul pentru listare ")
                                  + file->fileName());
     return false;

@@ -703,7 +703,7 @@ void QSalarEditor::importSalar()
         QString personalPath, salariiPath, personalTable, salariiTable;
         DbfTableLock personalHold, salariiHold; // until the processing has read the tables
         if (!QuorlixAccounting::isBareFileName(personal) || !QuorlixAccounting::isBareFileName(salarii)) {
-            QuorlixMessage::critical(this, tr("Error"),
+            QuorlixMessage::critical(this, tr("Eroare"),
                                      tr("Numele fisierului nu este permis: %1")
                                          .arg(QuorlixAccounting::isBareFileName(personal) ? salarii : personal));
         } else {

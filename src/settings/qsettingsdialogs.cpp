@@ -73,7 +73,7 @@ void QDetaliiTabDialog::saveConfiguration()
         name += QLatin1String(".qly");
     QFile file(name);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) {
-        QuorlixMessage::warning(this, tr("Error"), tr("Failed to open %1\n%2").arg(name, file.errorString()));
+        QuorlixMessage::warning(this, tr("Eroare"), tr("Failed to open %1\n%2").arg(name, file.errorString()));
         return;
     }
     QSettings s(QStringLiteral("Dorvanek"), QStringLiteral("qtQuorlix-2"));
@@ -90,14 +90,14 @@ void QDetaliiTabDialog::loadConfiguration()
         return;
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        QuorlixMessage::warning(this, tr("Error"), tr("Failed to open %1\n%2").arg(name, file.errorString()));
+        QuorlixMessage::warning(this, tr("Eroare"), tr("Failed to open %1\n%2").arg(name, file.errorString()));
         return;
     }
     QTextStream in(&file);
     const QuorlixLayoutFile::Result result = QuorlixLayoutFile::read(in.readAll());
     file.close();
     if (!result.ok) {
-        QuorlixMessage::warning(this, tr("Error"),
+        QuorlixMessage::warning(this, tr("Eroare"),
                                 tr("Fisierul %1 nu a fost incarcat: linia %2 nu este valida (%3).\n"
                                    "Nicio setare nu a fost schimbata.")
                                     .arg(name)

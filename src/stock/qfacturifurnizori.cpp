@@ -483,7 +483,7 @@ void QFacturiFurnizori::facturiMark()
     const QModelIndexList cells = facturiView->selectionModel()->selectedIndexes();
     const QList<int> rows = selectedRows();
     if (rows.isEmpty()) {
-        QuorlixMessage::critical(this, tr("Error"), tr("Select at least a row"));
+        QuorlixMessage::critical(this, tr("Eroare"), tr("Select at least a row"));
         return;
     }
     setMarks(QStringLiteral("total-payment"), rows);

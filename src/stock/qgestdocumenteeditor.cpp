@@ -121,7 +121,7 @@ void QGestDocumenteEditor::useDocumente()
         if (!rows.contains(index.row()))
             rows << index.row();
     if (rows.isEmpty()) {
-        QuorlixMessage::critical(this, tr("Error"), tr("Select at least a row"));
+        QuorlixMessage::critical(this, tr("Eroare"), tr("Select at least a row"));
         return;
     }
     // Keys are integers from the list: one bound value each.

@@ -255,7 +255,7 @@ void QStockLinesEditor::deleteLines()
 {
     const QModelIndexList indexes = m_view->selectionModel()->selectedIndexes();
     if (indexes.isEmpty()) {
-        QuorlixMessage::critical(this, tr("Error"), tr("Select at least a row"));
+        QuorlixMessage::critical(this, tr("Eroare"), tr("Select at least a row"));
         return;
     }
     const int noted = m_view->currentIndex().isValid() ? m_view->currentIndex().row() : 0;

@@ -313,7 +313,7 @@ void TestAccountingImports::fileNameMustBeBare()
     runImport(editor.commandActions().at(3), m_dir.path());
     QSettings().remove(QStringLiteral("soldinitialimport/dbfbalanta"));
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().title, QStringLiteral("Error"));
+    QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
     QCOMPARE(balances(), before);
 }
 

@@ -260,7 +260,7 @@ void TestMasterData::balanceByHandAndSeveralDeleted()
     selection->clearSelection();
     boxes.clear();
     editor.commandActions().at(2)->trigger();
-    QCOMPARE(boxes.titles(), QStringList{QStringLiteral("Error")});
+    QCOMPARE(boxes.titles(), QStringList{QStringLiteral("Eroare")});
 
     editor.setDate(QDate(2025, 12, 31));
     QCOMPARE(editor.model()->rowCount(), 0);

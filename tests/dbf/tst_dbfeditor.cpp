@@ -532,8 +532,8 @@ void TestDbfEditor::failedLoadOpensNoWindow()
     bool created = true;
     QCOMPARE(QDbfEditor::openFile(m_dir.filePath(QStringLiteral("bad.dbf")), nullptr, &created), nullptr);
     QVERIFY(!created);
-    QCOMPARE(boxes.titles(), QStringList{"Error"});
-    QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("cannot be a column name")));
+    QCOMPARE(boxes.titles(), QStringList{"Eroare"});
+    QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("cannot be a column name")));
     QCOMPARE(QDbfEditor::windowFor(QStringLiteral("d_bad")), nullptr);
 
     Editor e(open(QStringLiteral("bad.dbf"), dbf(0x03, {{"A`B", 'C', 4, 0}}, {" xxxx"})));
@@ -543,7 +543,7 @@ void TestDbfEditor::failedLoadOpensNoWindow()
     QCOMPARE(e->dbfModel(), nullptr);
     for (const char *command : {"fillCells", "editRecord", "insertRecord", "deleteRecord"})
         QMetaObject::invokeMethod(e.get(), command);
-    QCOMPARE(boxes.titles(), QStringList({"Error", "Error"}));
+    QCOMPARE(boxes.titles(), QStringList({"Eroare", "Eroare"}));
     QVERIFY(QuorlixTest::scalar(m_db, QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE "
                                                      "table_schema=DATABASE() AND table_name LIKE '%bad%'"))
                 .toInt()
@@ -625,7 +625,7 @@ void TestDbfEditor::failedSaveKeepsWindowOpen()
         DbfTestUtil::UnwritableFolder lock(m_dir.filePath(QStringLiteral("ro")));
         boxes.queueAnswer(QMessageBox::Yes);
         QVERIFY(!e->close());
-        QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("DBF write error")));
+        QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("DBF write error")));
         QVERIFY(e->isVisible());
         QVERIFY(e->isModified());
     }
@@ -665,8 +665,8 @@ void TestDbfEditor::notWholeFileIsSavedElsewhere()
     Editor e(open(QStringLiteral("part.dbf"), bytes));
     QVERIFY(e->isLoaded());
     QVERIFY(!e->notWhole().isEmpty());
-    QCOMPARE(boxes.titles(), QStringList{"Error"});
-    QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("nu a fost citit intreg")));
+    QCOMPARE(boxes.titles(), QStringList{"Eroare"});
+    QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("nu a fost citit intreg")));
     QVERIFY(boxes.last().text.contains(path));
 
     QuorlixUiRecorder ui;
@@ -676,7 +676,7 @@ void TestDbfEditor::notWholeFileIsSavedElsewhere()
     QMetaObject::invokeMethod(e.get(), "saveDbfFile");
     QCOMPARE(load(path), bytes);
     QVERIFY(!QFile::exists(other));
-    QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("nu se salveaza peste el")));
+    QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("nu se salveaza peste el")));
     // Another file: what was loaded, counted right.
     ui.answer(QStringLiteral("saveFile"), other);
     QMetaObject::invokeMethod(e.get(), "saveDbfFile");

@@ -182,7 +182,7 @@ void TestDbfLegacy::importRefusesAmountsThatAreNoNumbers()
     QVERIFY(save(path("BALANTA.DBF"),
                  file({rec("5311", "10.00"), rec("401", "1.00", '*'), rec("1012", amount), rec("4111", "5.00")})));
     QVERIFY(!QDbfEditor::loadTables(path("BALANTA.DBF"), nullptr));
-    QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("inregistrarea 3, campul SUMA: \"") + amount + '"'));
+    QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("inregistrarea 3, campul SUMA: \"") + amount + '"'));
     QVERIFY(boxes.last().text.contains(path("BALANTA.DBF")));
     QCOMPARE(checksum(QStringLiteral("d_balanta")), before);
 
@@ -234,7 +234,7 @@ void TestDbfLegacy::importHoldsTheFieldsItReads()
         return;
     }
     QVERIFY(!loaded);
-    QVERIFY2(boxes.has(QStringLiteral("Error"),
+    QVERIFY2(boxes.has(QStringLiteral("Eroare"),
                        QStringLiteral("inregistrarea 2, campul %1: \"%2\"")
                            .arg(refused, QString::fromLatin1(refused == QLatin1String("NIVEL") ? level : amount))),
              qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
@@ -275,7 +275,7 @@ void TestDbfLegacy::fileWithoutCodePage()
         QCOMPARE(ui.requests().first().kind, QStringLiteral("dialog"));
         // Each choice shows the names as it would read them.
         QCOMPARE(shown.split(QLatin1Char('\n')), QStringList({name, Letters}));
-        QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("cod de pagina")));
+        QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("cod de pagina")));
         QCOMPARE(DbfLoader::tableToken(m_db, QStringLiteral("d_firme")), tables);
     }
     // Chosen: the letters as meant, the cedilla ones as comma-below; remembered.
@@ -455,7 +455,7 @@ void TestDbfLegacy::secondSessionIsRefused()
     QVERIFY(bLock.acquire(other, QStringLiteral("d_firme"), &why));
     auto *again = new QDbfEditor(false, path("a/FIRME.DBF"), QStringLiteral("Editor"));
     QVERIFY(!again->isLoaded());
-    QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("conexiunea")));
+    QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("conexiunea")));
     delete again;
     QVERIFY(!QDbfEditor::loadTables(path("b/firme.dbf"), nullptr));
     bLock.release();
@@ -487,7 +487,7 @@ void TestDbfLegacy::saveChecksItsTable()
     DbfLoadResult r = DbfLoader::load(path("PLAN.DBF"), other);
     QVERIFY2(r.ok, qPrintable(r.error));
     QMetaObject::invokeMethod(x, "saveDbfFile");
-    QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("nu mai este cel incarcat")));
+    QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("nu mai este cel incarcat")));
     QCOMPARE(load(path("x/PLAN.DBF")), before);
     delete x;
     other.close();

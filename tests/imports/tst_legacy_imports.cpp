@@ -169,9 +169,9 @@ void TestLegacyImports::amountsThatAreNoNumbers()
         answerFolder(&ui, folder.path());
         QVERIFY(QMetaObject::invokeMethod(&editor, "importSalar"));
     }
-    QVERIFY2(boxes.has(QStringLiteral("Error"),
+    QVERIFY2(boxes.has(QStringLiteral("Eroare"),
                        QStringLiteral("inregistrarea 2, campul %1: \"%2\"").arg(field, QString::fromLatin1(amount)))
-                 || boxes.has(QStringLiteral("Error"),
+                 || boxes.has(QStringLiteral("Eroare"),
                               QStringLiteral("inregistrarea 1, campul %1: \"%2\"").arg(field, QString::fromLatin1(amount))),
              qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
     QVERIFY(boxes.last().text.contains(file));

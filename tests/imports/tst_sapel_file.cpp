@@ -339,7 +339,7 @@ void TestSapelFile::faultyLineStagesNothing()
     QSettings().setValue(QStringLiteral("sapelimportsearch/filename"), m_dir.filePath(QStringLiteral("lipsa.txt")));
     ui.answerDialog([](QDialog *) { return int(QDialog::Accepted); });
     editor.searchAction()->trigger();
-    QVERIFY(m_boxes->has(QStringLiteral("Error"), QStringLiteral("Nu gasesc fisierul pentru import")));
+    QVERIFY(m_boxes->has(QStringLiteral("Eroare"), QStringLiteral("Nu gasesc fisierul pentru import")));
     QCOMPARE(value("SELECT COUNT(*) FROM import_sapel"), QStringLiteral("1"));
 }
 
@@ -429,7 +429,7 @@ void TestSapelFile::pluFileAndFailures()
     QVERIFY(editor.validateAction()->isEnabled());
     QSignalSpy shown(&editor, &QExportSapelEditor::showList);
     editor.validateAction()->trigger();
-    QVERIFY(m_boxes->has(QStringLiteral("Error"), QStringLiteral("Nu pot scrie fisierul ") + blocked));
+    QVERIFY(m_boxes->has(QStringLiteral("Eroare"), QStringLiteral("Nu pot scrie fisierul ") + blocked));
     QCOMPARE(shown.count(), 0);
     QCOMPARE(value("SELECT COUNT(*) FROM export_sapel"), QStringLiteral("1"));
 

@@ -138,7 +138,7 @@ void TestListingDialogs::editorTogglesAndEdits()
     QVERIFY(boxes.isEmpty());
     tab->table()->clearSelection();
     tab->editRecord();
-    QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("Select at least a cell")));
+    QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("Select at least a cell")));
 }
 
 QTEST_MAIN(TestListingDialogs)

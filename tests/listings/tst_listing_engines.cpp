@@ -193,7 +193,7 @@ void TestListingEngines::failuresHaveTheirOwnResult()
         QQuorlixListari engine;
         QCOMPARE(engine.runListing(QStringLiteral("."), QStringLiteral("."), true, QString::number(missing)),
                  QuorlixListing::Failed);
-        QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("Nu gasesc fisierul format pentru listare: nu_exista.txt")));
+        QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("Nu gasesc fisierul format pentru listare: nu_exista.txt")));
     }
     // A folder in the place of the output file: it cannot be written.
     const int blocked = addDefinition(QStringLiteral("quorlix"), QStringLiteral("E2"), QStringLiteral("Blocat"),
@@ -204,7 +204,7 @@ void TestListingEngines::failuresHaveTheirOwnResult()
         QQuorlixListari engine;
         QCOMPARE(engine.runListing(QStringLiteral("."), QStringLiteral("."), true, QString::number(blocked)),
                  QuorlixListing::Failed);
-        QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("Nu pot scrie fisierul pentru listare ")
+        QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("Nu pot scrie fisierul pentru listare ")
                                                        + QuorlixData::reportPath(QStringLiteral("blocked.html"))));
     }
     // No such definition.
@@ -309,7 +309,10 @@ void TestListingEngines::printoutCodeEndsTheTemplate()
     // the processing after the code never runs (it would report its missing section).
     QVERIFY(result == id || result == QuorlixListing::Failed);
     QVERIFY(!ListingsFixture::readFile(QuorlixData::reportPath(QStringLiteral("fisa.html"))).contains("BAND"));
-    QVERIFY2(!boxes.has(QStringLiteral("Error")), qPrintable(boxes.titles().join(',')));
+    // The printout may say why it failed; nothing may come of the template.
+    QVERIFY2(!boxes.has(QStringLiteral("Eroare"), QStringLiteral("pentru listare"))
+                 && !boxes.has(QStringLiteral("Eroare"), QStringLiteral("nu se afla in fisierul")),
+             qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
 }
 
 void TestListingEngines::payrollWritesUtf8()
@@ -383,7 +386,7 @@ void TestListingEngines::templateValuesAreBounded()
     }
     QCOMPARE(result, QuorlixListing::Failed);
     QCOMPARE(boxes.count(), 1);
-    QVERIFY2(boxes.has(QStringLiteral("Error"), QStringLiteral("Sablonul bound.txt: ") + refusal),
+    QVERIFY2(boxes.has(QStringLiteral("Eroare"), QStringLiteral("Sablonul bound.txt: ") + refusal),
              qPrintable(boxes.last().text));
     QVERIFY(!QFile::exists(QuorlixData::reportPath(output)));
 }

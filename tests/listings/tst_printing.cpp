@@ -640,7 +640,7 @@ void TestPrinting::unwritableFile()
     QQuorlixPrinting printing;
     const QString path = QStringLiteral("/nonexistent-folder/registru.lst");
     QCOMPARE(printing.printRegistruCasa(path, QString(), false, 0), true);
-    QCOMPARE(boxes.titles(), QStringList({"Error"}));
+    QCOMPARE(boxes.titles(), QStringList({"Eroare"}));
     QCOMPARE(boxes.last().text, QStringLiteral("Nu pot scrie fisierul pentru listare ") + path);
     // Nothing ran: the sheet counter stands where it was.
     QCOMPARE(f.value(QStringLiteral("SELECT numar_fila_casa FROM quorlix_detalii")).toInt(), 7);

@@ -175,7 +175,7 @@ void TestSalarExport::refusals()
         QuorlixMessageRecorder boxes;
         QSalarExport exporter;
         QVERIFY(exporter.exportFile(QStringLiteral("(1)"), id).isEmpty());
-        QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("Fisierul de structura pentru export este invalid")));
+        QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("Fisierul de structura pentru export este invalid")));
     }
     {
         const int id = addExport(QStringLiteral("bad.txt"), QStringLiteral("n5.dbf"), QStringLiteral("REFUSED.DBF"));
@@ -190,7 +190,7 @@ void TestSalarExport::refusals()
         QuorlixMessageRecorder boxes;
         QSalarExport exporter;
         QVERIFY(exporter.exportFile(QStringLiteral("(1)"), id).isEmpty());
-        QVERIFY2(boxes.has(QStringLiteral("Error"), QStringLiteral("Sablonul wide.txt: campul 1.5 are 2147483646 zecimale")),
+        QVERIFY2(boxes.has(QStringLiteral("Eroare"), QStringLiteral("Sablonul wide.txt: campul 1.5 are 2147483646 zecimale")),
                  qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
     }
     {
@@ -198,7 +198,7 @@ void TestSalarExport::refusals()
         QuorlixMessageRecorder boxes;
         QSalarExport exporter;
         QVERIFY(exporter.exportFile(QStringLiteral("(1)"), id).isEmpty());
-        QVERIFY(boxes.has(QStringLiteral("Error"), QStringLiteral("Nu gasesc fisierul format pentru export")));
+        QVERIFY(boxes.has(QStringLiteral("Eroare"), QStringLiteral("Nu gasesc fisierul format pentru export")));
     }
     QVERIFY(!QFile::exists(target));
 }
@@ -251,7 +251,7 @@ void TestSalarExport::transferFile()
         QuorlixMessageRecorder boxes;
         QSalarExport exporter;
         QVERIFY(exporter.exportFile(condition, id).isEmpty());
-        QVERIFY2(boxes.has(QStringLiteral("Error"), QStringLiteral("SUMA")) && boxes.last().text.contains(QStringLiteral("Ştefănescu Țăranu")),
+        QVERIFY2(boxes.has(QStringLiteral("Eroare"), QStringLiteral("SUMA")) && boxes.last().text.contains(QStringLiteral("Ştefănescu Țăranu")),
                  qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
         QVERIFY(!QFile::exists(QDir(out.path()).filePath(QStringLiteral("VIR.DBF"))));
     }

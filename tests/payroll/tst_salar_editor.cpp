@@ -327,7 +327,7 @@ void TestSalarEditor::importMissingFileRunsNothing()
     QSalarEditor editor(QStringLiteral("Salarii"));
     QuorlixMessageRecorder boxes;
     runImport(&editor, dir.path(), &boxes);
-    QVERIFY(boxes.has(QStringLiteral("Error")));
+    QVERIFY(boxes.has(QStringLiteral("Eroare")));
     QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_salarii")).toInt(), 0);
     QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_personal")).toInt(), 2);
 }

@@ -270,7 +270,7 @@ void TestLayoutFile::unopenableFile()
     ui.answer(QStringLiteral("openFile"), m_dir.filePath(QStringLiteral("missing.qly")));
     QVERIFY(clickButton(&dialog, "loadConfigurationButton"));
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().title, QStringLiteral("Error"));
+    QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
     QVERIFY(boxes.last().text.startsWith(QStringLiteral("Failed to open ") + m_dir.filePath(QStringLiteral("missing.qly"))));
 }
 

@@ -540,7 +540,7 @@ void TestFacturi::markAndUnmark()
     QuorlixMessageRecorder boxes;
     window.commandActions().at(2)->trigger();
     window.commandActions().at(3)->trigger();
-    QCOMPARE(boxes.titles(), (QStringList{"Error", "Eroare"}));
+    QCOMPARE(boxes.titles(), (QStringList{"Eroare", "Eroare"}));
     QCOMPARE(value(toPay), QStringLiteral("0.00,0.00,260.00"));
 }
 

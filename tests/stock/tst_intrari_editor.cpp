@@ -250,7 +250,7 @@ void TestIntrariEditor::deleteSelectedRowsOnce()
     recorder.clear();
     QVERIFY(QMetaObject::invokeMethod(e.get(), "deleteIntrari"));
     QCOMPARE(recorder.count(), 1);
-    QCOMPARE(recorder.last().title, QStringLiteral("Error"));
+    QCOMPARE(recorder.last().title, QStringLiteral("Eroare"));
     QCOMPARE(recorder.last().text, QStringLiteral("Select at least a row"));
 
     // Both remaining selected, answered Yes: the list is empty and the row commands off.

@@ -287,7 +287,7 @@ void TestStockViews::documentTypesWithoutSelection()
     editor.listView()->selectionModel()->clearSelection();
     editor.useDocumente();
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().title, QStringLiteral("Error"));
+    QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
     QCOMPARE(boxes.last().text, QStringLiteral("Select at least a row"));
     QVERIFY(editor.useAction()->isEnabled());
 }
