@@ -229,19 +229,27 @@ void QCatalogueForm::buildForm(const QString &title, const QStringList &values)
     layout->addWidget(group);
     layout->addStretch(1);
     layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &QQuorlixDialog::verifyQuorlixInputLines);
+    // The column speaks first: its refusal names the field.
+    connect(ok, &QPushButton::clicked, this, [this]() {
+        if (columnsFit())
+            verifyQuorlixInputLines();
+    });
 }
 
-void QCatalogueForm::accept()
+bool QCatalogueForm::columnsFit()
 {
     QStringList columns, labels;
     for (const Field &f : std::as_const(m_fields)) {
         columns << f.column;
         labels << f.caption.label();
     }
-    if (!QuorlixFields::checkColumns(m_columnTypes, columns, labels, m_edits, this))
-        return;
-    QQuorlixDialog::accept();
+    return QuorlixFields::checkColumns(m_columnTypes, columns, labels, m_edits, this);
+}
+
+void QCatalogueForm::accept()
+{
+    if (columnsFit())
+        QQuorlixDialog::accept();
 }
 
 bool QCatalogueForm::execAndWrite(QSize *size)

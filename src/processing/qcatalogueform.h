@@ -139,6 +139,9 @@ public Q_SLOTS:
     void accept() override;
 
 private:
+    // True when every text would be stored as typed; else the first that
+    // would not is refused naming its field.
+    bool columnsFit();
     bool readDefinitions();
     void buildForm(const QString &title, const QStringList &values);
     void reportFailure(const QSqlQuery &query, const QString &sql);

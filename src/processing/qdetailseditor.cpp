@@ -199,11 +199,15 @@ void QCatalogueDetailsDialog::fieldsDialog(const QString &code)
     layout->addStretch(1);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    connect(ok, &QPushButton::clicked, this, &QQuorlixDialog::verifyQuorlixInputLines);
+    // The column speaks first: its refusal names the field.
+    connect(ok, &QPushButton::clicked, this, [this]() {
+        if (columnsFit())
+            verifyQuorlixInputLines();
+    });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void QCatalogueDetailsDialog::accept()
+bool QCatalogueDetailsDialog::columnsFit()
 {
     QStringList columns, labels;
     for (const Field &f : std::as_const(m_fields)) {
@@ -211,9 +215,13 @@ void QCatalogueDetailsDialog::accept()
         columns << (m_tables.perUser && isAccountLetter(f.type) ? QString() : f.column);
         labels << f.caption.label();
     }
-    if (!QuorlixFields::checkColumns(m_columnTypes, columns, labels, m_edits, this))
-        return;
-    QQuorlixDialog::accept();
+    return QuorlixFields::checkColumns(m_columnTypes, columns, labels, m_edits, this);
+}
+
+void QCatalogueDetailsDialog::accept()
+{
+    if (columnsFit())
+        QQuorlixDialog::accept();
 }
 
 bool QCatalogueDetailsDialog::saveFields()

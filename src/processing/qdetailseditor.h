@@ -68,6 +68,9 @@ public Q_SLOTS:
     void accept() override;
 
 protected:
+    // True when every text would be stored as typed; else the first that
+    // would not is refused naming its field.
+    bool columnsFit();
     struct Tables {
         QString dialogs;    // quorlix.*_detalii_dialogs
         QString fields;     // quorlix.*_detalii_fields

@@ -27,6 +27,8 @@ private Q_SLOTS:
     void unknownNameFieldIsRefused();
     void lettersAndVerification_data();
     void lettersAndVerification();
+    void columnRefusalNamesTheCaption_data();
+    void columnRefusalNamesTheCaption();
     void cancelWritesNothing();
     void editOfAGoneRow();
     void rowGoneWhileOpen();
@@ -257,6 +259,39 @@ void TestCatalogueForm::lettersAndVerification()
     form.findChild<QPushButton *>(QStringLiteral("okButton"))->click();
     QCOMPARE(form.result() == QDialog::Accepted, accepted);
     QCOMPARE(boxes.isEmpty(), accepted);
+}
+
+// A number the column would not keep is refused naming the field, whatever
+// the field's own check would say of it.
+void TestCatalogueForm::columnRefusalNamesTheCaption_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal"); // empty: accepted
+    QTest::newRow("decimals in an integer") << "id_group" << "8,5" << "numere intregi";
+    QTest::newRow("three decimals in an amount") << "pret" << "1,505" << "Pretul";
+    QTest::newRow("two readings") << "pret" << "1.500" << "1500";
+    QTest::newRow("whole number") << "id_group" << "8" << "";
+}
+
+void TestCatalogueForm::columnRefusalNamesTheCaption()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    define({{column, QStringLiteral("~Pretul"), QStringLiteral("d")}});
+    QuorlixMessageRecorder boxes;
+    QCatalogueForm form(tables(), QCatalogueForm::standardField, nullptr);
+    QVERIFY(form.build(true, QStringLiteral("Adaugare")));
+    QTest::keyClicks(form.lineEdits().at(0), typed);
+    form.setResult(QDialog::Rejected);
+    form.findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+    QCOMPARE(form.result() == QDialog::Accepted, refusal.isEmpty());
+    QCOMPARE(boxes.count(), refusal.isEmpty() ? 0 : 1);
+    if (!refusal.isEmpty()) {
+        QVERIFY2(boxes.last().text.contains(QStringLiteral("Pretul")), qPrintable(boxes.last().text));
+        QVERIFY2(boxes.last().text.contains(refusal), qPrintable(boxes.last().text));
+    }
 }
 
 // Cancel: nothing written, the size kept.
