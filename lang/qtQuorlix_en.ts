@@ -1759,6 +1759,18 @@ B$ ends with B</translation>
         <source>Numerele formulei sunt prea mari pentru calculator. Corectati formula.</source>
         <translation>The numbers in the formula are too large for the calculator. Correct the formula.</translation>
     </message>
+    <message>
+        <source>Formula nu se poate citi de la &quot;%1&quot;: calculatorul primeste numere (12,50), + - * / si paranteze. Corectati formula.</source>
+        <translation>The formula cannot be read from &quot;%1&quot; on: the calculator takes numbers (12,50), + - * / and parentheses. Correct the formula.</translation>
+    </message>
+    <message>
+        <source>Formula incepe fara un numar. Corectati formula.</source>
+        <translation>The formula does not start with a number. Correct the formula.</translation>
+    </message>
+    <message>
+        <source>Lipseste un numar dupa &quot;%1&quot;. Corectati formula.</source>
+        <translation>A number is missing after &quot;%1&quot;. Correct the formula.</translation>
+    </message>
 </context>
 <context>
     <name>QCatalogueDetailsDialog</name>
@@ -2456,10 +2468,6 @@ Save and close that window first.</source>
 Save and close that window first.</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Loading %1: %2 of %3 records</source>
         <translation>Loading %1: %2 of %3 records</translation>
     </message>
@@ -2606,16 +2614,6 @@ Field names may hold only letters, digits and underscore, at most 11.</translati
         <translation>Code page</translation>
     </message>
     <message>
-        <source>Fisierul %1 nu spune in antet in ce cod de pagina sunt scrise literele.
-Alegeti codul in care primele nume se citesc corect:
-
-%2</source>
-        <translation>The header of file %1 does not say in which code page the letters are written.
-Choose the code page in which the first names read correctly:
-
-%2</translation>
-    </message>
-    <message>
         <source>Fisierul %1 nu spune in antet in ce cod de pagina sunt scrise literele si nu a fost ales niciunul.
 Nu s-a importat nimic, nimic nu s-a schimbat.</source>
         <translation>The header of file %1 does not say in which code page the letters are written, and none was chosen.
@@ -2640,6 +2638,12 @@ Nothing was changed.</translation>
     <message>
         <source>%1 nu incape in campul %2 %3(%4,%5): cel mult %6.</source>
         <translation>%1 does not fit in field %2 %3(%4,%5): at most %6.</translation>
+    </message>
+    <message>
+        <source>Fisierul %1 nu spune in antet in ce cod de pagina sunt scrise literele.
+Alegeti codul in care primele nume se citesc corect:</source>
+        <translation>The header of file %1 does not say in which code page the letters are written.
+Choose the code page in which the first few names read correctly:</translation>
     </message>
 </context>
 <context>
@@ -2750,10 +2754,6 @@ Nothing was changed.</translation>
         <translation>Save layout</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Failed to open %1
 %2</source>
         <translation>Failed to open %1
@@ -2772,6 +2772,10 @@ No setting was changed.</translation>
     <message>
         <source>%1 linii care nu privesc dimensiunile si pozitiile ferestrelor au fost ignorate.</source>
         <translation>%1 lines not concerning window sizes and positions were ignored.</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -3113,10 +3117,6 @@ FC$ ends with FC</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Nu pot scrie fisierul </source>
         <translation>Cannot write the file </translation>
     </message>
@@ -3176,10 +3176,6 @@ FC$ ends with FC</translation>
         <translation>Selection</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Select at least a row</source>
         <translation>Select at least one row</translation>
     </message>
@@ -3214,6 +3210,14 @@ FC$ ends with FC</translation>
     <message>
         <source>Documente de incasare</source>
         <translation>Collection documents</translation>
+    </message>
+    <message>
+        <source>Intre timp alt utilizator a schimbat sumele de achitat sau a platit facturi din lista: nu s-a platit nimic. Lista arata acum ce este in baza de date: verificati sumele de achitat si validati din nou.</source>
+        <translation>Meanwhile another user changed the amounts to pay or paid invoices from the list: nothing was paid. The list now shows what is in the database: check the amounts to pay and validate again.</translation>
+    </message>
+    <message>
+        <source>Intre timp alt utilizator a schimbat sumele de incasat sau a incasat facturi din lista: nu s-a incasat nimic. Lista arata acum ce este in baza de date: verificati sumele de incasat si validati din nou.</source>
+        <translation>Meanwhile another user changed the amounts to collect or collected invoices from the list: nothing was collected. The list now shows what is in the database: check the amounts to collect and validate again.</translation>
     </message>
 </context>
 <context>
@@ -3296,10 +3300,6 @@ between 100 and 200
         <translation>There is no data in the current month or the data has been archived</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Numele fisierului de formule nu este permis: %1</source>
         <translation>The formula file name is not allowed: %1</translation>
     </message>
@@ -3347,10 +3347,6 @@ between 100 and 200
     </message>
     <message>
         <source>Eroare</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
@@ -3450,10 +3446,6 @@ between 100 and 200
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
     </message>
     <message>
         <source>Select at least a row</source>
@@ -3693,6 +3685,14 @@ B$ ends with B</translation>
         <source>Parola nu a fost salvata: nu exista un portofel de parole (keyring) disponibil. Ramane valabila pana la inchiderea programului.</source>
         <translation>The password was not saved: no password wallet (keyring) is available. It stays valid until the program is closed.</translation>
     </message>
+    <message>
+        <source>Informatie</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Perioada a fost citita. Hostware are linii fara antet, care nu apartin niciunei receptii sau zile de vanzare si nu au fost citite:</source>
+        <translation>The period was read. Hostware has lines without a header, which belong to no receipt or sales day and were not read:</translation>
+    </message>
 </context>
 <context>
     <name>QImportSapelEditor</name>
@@ -3715,10 +3715,6 @@ B$ ends with B</translation>
     <message>
         <source>Fisier de importat</source>
         <translation>File to import</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
     </message>
     <message>
         <source>Nu gasesc fisierul pentru import</source>
@@ -4422,10 +4418,6 @@ FC$ ends with FC</translation>
         <translation>Edit</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Select at least a cell</source>
         <translation>Select at least one cell</translation>
     </message>
@@ -4493,10 +4485,6 @@ FC$ ends with FC</translation>
 </context>
 <context>
     <name>QListingEngine</name>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
     <message>
         <source>Nu gasesc fisierul format pentru listare</source>
         <translation>Cannot find the format file for printing</translation>
@@ -4675,10 +4663,6 @@ The printout was not made.</translation>
     <message>
         <source>Quorlix created</source>
         <translation>Quorlix created</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
     </message>
     <message>
         <source>Eroare la crearea bazei de date quorlix</source>
@@ -4875,6 +4859,14 @@ Pentru lunile inca necontabilizate: pe pagina &quot;Amortizari lunare&quot; ster
         <translation>The change was saved, but the depreciation of the months already past (%1 months, up to %2/%3) stays as calculated before: the new value, useful life and starting month do not change it.
 
 For the months not yet posted: on the &quot;Monthly depreciation&quot; page delete the rows after the working month and add them again (Add - Ins) with the new monthly depreciation.</translation>
+    </message>
+    <message>
+        <source>Durata normata: %1</source>
+        <translation>Useful life: %1</translation>
+    </message>
+    <message>
+        <source>Valoarea de intrare: %1</source>
+        <translation>Entry value: %1</translation>
     </message>
 </context>
 <context>
@@ -6507,10 +6499,6 @@ B$ ends with B</translation>
         <translation>Path to Tarvis</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Numele fisierului nu este permis: %1</source>
         <translation>File name not allowed: %1</translation>
     </message>
@@ -6519,26 +6507,22 @@ B$ ends with B</translation>
         <translation>Salaries not calculated</translation>
     </message>
     <message>
-        <source>CNP %1: %2</source>
-        <translation>CNP %1: %2</translation>
+        <source>Persoane intretinute</source>
+        <translation>Dependants</translation>
     </message>
     <message>
-        <source>Aceste CNP-uri le au mai multi salariati, deci nu se stie cui apartin liniile din fisiere; ele nu au fost importate:
+        <source>Aceste persoane intretinute sunt scrise de mai multe ori cu acelasi CNP (de o versiune mai veche a programului); calculul salariilor le-a numarat o singura data:
 %1
 
-Corectati CNP-urile in fisa salariatilor si importati din nou.</source>
-        <translation>These CNPs belong to more than one employee, so it is not known whose the lines in the files are; they were not imported:
+Stergeti randurile in plus din fisa salariatului, pagina &quot;Persoane intretinute&quot;.</source>
+        <translation>These dependants are written several times with the same CNP (by an older version of the program); the payroll calculation counted them only once:
 %1
 
-Correct the CNPs in the employee records and import again.</translation>
+Delete the extra rows from the employee&apos;s record, page &quot;Dependants&quot;.</translation>
     </message>
 </context>
 <context>
     <name>QSalarExport</name>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
     <message>
         <source>Nu gasesc fisierul format pentru export</source>
         <translation>Cannot find the format file for export</translation>
@@ -6667,6 +6651,10 @@ B$ ends with B</translation>
     <message>
         <source>CNP %1</source>
         <translation>CNP %1</translation>
+    </message>
+    <message>
+        <source>Luna calculata</source>
+        <translation>Calculated month</translation>
     </message>
 </context>
 <context>
@@ -6886,10 +6874,6 @@ B$ ends with B</translation>
         <translation>C&amp;redit balance</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Select at least a row</source>
         <translation>Select at least one row</translation>
     </message>
@@ -7085,10 +7069,6 @@ between 100 and 200
     <name>QStockLinesEditor</name>
     <message>
         <source>Eroare</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
@@ -7371,10 +7351,6 @@ between 100 and 200
         <translation>Path to Tarvel</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Numele fisierului nu este permis: %1</source>
         <translation>File name not allowed: %1</translation>
     </message>
@@ -7413,6 +7389,10 @@ between 100 and 200
         <source>Numele %1 este deja folosit pe server de: %2. Un al doilea cont cu acelasi nume nu se creeaza: serverul ar alege la conectare unul dintre ele, oricare ar fi parola.</source>
         <translation>The name %1 is already used on the server by: %2. A second account with the same name is not created: on connecting, the server would pick one of them, whatever the password.</translation>
     </message>
+    <message>
+        <source>Numele %1 nu se poate folosi: programul il ia drept numele existent %2 (nu deosebeste literele mari de cele mici, nici literele cu diacritice de cele fara). Un cont nou cu acest nume ar lucra pe datele lui %2. Alegeti un nume care difera si prin alte litere.</source>
+        <translation>The name %1 cannot be used: the program takes it for the existing name %2 (it does not tell capital letters from small ones, nor letters with diacritics from those without). A new account with this name would work on the data of %2. Choose a name that also differs in other letters.</translation>
+    </message>
 </context>
 <context>
     <name>QuorlixAmounts</name>
@@ -7435,6 +7415,10 @@ between 100 and 200
     <message>
         <source>&quot;%1&quot; este prea mare: campul primeste cel mult %2.</source>
         <translation>&quot;%1&quot; is too large: the field takes at most %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; se poate citi in doua feluri: %2 (punct zecimal) sau %3 (punct intre mii). Scrieti %2 sau %3.</source>
+        <translation>&quot;%1&quot; can be read in two ways: %2 (decimal point) or %3 (thousands point). Write %2 or %3.</translation>
     </message>
 </context>
 <context>
@@ -7466,6 +7450,42 @@ between 100 and 200
     <message>
         <source>CNP-ul %1 il are deja persoana intretinuta %2 a acestui salariat: aceeasi persoana nu se numara de doua ori.</source>
         <translation>CNP %1 already belongs to this employee&apos;s dependant %2: the same person is not counted twice.</translation>
+    </message>
+    <message>
+        <source>Fisierul %1, inregistrarea %2</source>
+        <translation>File %1, record %2</translation>
+    </message>
+    <message>
+        <source>Fisierul %1, inregistrarea %2 (%3)</source>
+        <translation>File %1, record %2 (%3)</translation>
+    </message>
+    <message>
+        <source>: CNP-ul %1 il au mai multi salariati (%2), deci nu se stie al cui este.</source>
+        <translation>: CNP %1 is held by several employees (%2), so it is not known whose it is.</translation>
+    </message>
+    <message>
+        <source>Fisierul %1, inregistrarile %2: acelasi CNP %3 (%4); un CNP apartine unui singur salariat.</source>
+        <translation>File %1, records %2: the same CNP %3 (%4); a CNP belongs to a single employee.</translation>
+    </message>
+    <message>
+        <source>: CNP-ul %1 nu este al niciunui salariat, nici din %2, nici din lista salariatilor.</source>
+        <translation>: CNP %1 belongs to no employee, neither in %2 nor in the list of employees.</translation>
+    </message>
+    <message>
+        <source>... si inca %1.</source>
+        <translation>... and %1 more.</translation>
+    </message>
+    <message>
+        <source>Fisierele nu s-au importat, nimic nu s-a schimbat: un CNP are 13 cifre, ultima fiind cifra de control, si apartine unui singur salariat.
+
+%1
+
+Corectati CNP-urile in Tarvis (sau in fisa salariatilor) si importati din nou.</source>
+        <translation>The files were not imported, nothing was changed: a CNP has 13 digits, the last being the check digit, and belongs to a single employee.
+
+%1
+
+Correct the CNPs in Tarvis (or in the employee records) and import again.</translation>
     </message>
 </context>
 <context>
@@ -7522,30 +7542,6 @@ If no update runs any more (the program stopped during it), the mark left behind
     <message>
         <source>Actualizarea o face administratorul (root): in meniul Config &gt; Manage databases, butonul &quot;Update all databases&quot;, apoi porneste programul din nou.</source>
         <translation>The administrator (root) runs the update: in the menu Config &gt; Manage databases, the button &quot;Update all databases&quot;, then starts the program again.</translation>
-    </message>
-    <message>
-        <source>cel mult %1 caractere</source>
-        <translation>at most %1 characters</translation>
-    </message>
-    <message>
-        <source>un numar de cel mult %1 cifre inainte de zecimale si %2 zecimale (cel mult %3)</source>
-        <translation>a number of at most %1 digits before the decimals and %2 decimals (at most %3)</translation>
-    </message>
-    <message>
-        <source>un numar intreg de cel mult %1 cifre</source>
-        <translation>a whole number of at most %1 digits</translation>
-    </message>
-    <message>
-        <source>o data de forma an-luna-zi</source>
-        <translation>a date in the form year-month-day</translation>
-    </message>
-    <message>
-        <source>Valoarea campului %1 nu a fost salvata: nu incape in camp.</source>
-        <translation>The value of field %1 was not saved: it does not fit in the field.</translation>
-    </message>
-    <message>
-        <source>Campul primeste %1.</source>
-        <translation>The field takes %1.</translation>
     </message>
     <message>
         <source>%1 a fost facuta de o versiune mai veche a programului: tabelele ei trebuie actualizate inainte de a se lucra in ea.</source>
@@ -7907,6 +7903,34 @@ The form stays open with the typed data; close it with Cancel.</translation>
         <source>Eroare</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>cel mult %1 caractere</source>
+        <translation>at most %1 characters</translation>
+    </message>
+    <message>
+        <source>un numar de cel mult %1 cifre inainte de zecimale si %2 zecimale (cel mult %3)</source>
+        <translation>a number of at most %1 digits before the decimals and %2 decimals (at most %3)</translation>
+    </message>
+    <message>
+        <source>un numar intreg de cel mult %1 cifre</source>
+        <translation>a whole number of at most %1 digits</translation>
+    </message>
+    <message>
+        <source>o data de forma an-luna-zi</source>
+        <translation>a date in the form year-month-day</translation>
+    </message>
+    <message>
+        <source>Valoarea campului %1 nu a fost salvata: nu incape in camp.</source>
+        <translation>The value of field %1 was not saved: it does not fit in the field.</translation>
+    </message>
+    <message>
+        <source>Valoarea campului &quot;%1&quot; nu a fost salvata: nu incape in camp.</source>
+        <translation>The value of field &quot;%1&quot; was not saved: it does not fit in the field.</translation>
+    </message>
+    <message>
+        <source>Campul primeste %1.</source>
+        <translation>The field takes %1.</translation>
+    </message>
 </context>
 <context>
     <name>QuorlixRunReport</name>
@@ -7967,10 +7991,6 @@ The form stays open with the typed data; close it with Cancel.</translation>
         <translation>The value %1 (%2) is missing from the salary values or is not valid. Add it to the salary values (code %1) and run again.</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Nu gasesc fisierul pentru formule</source>
         <translation>Cannot find the formula file</translation>
     </message>
@@ -8018,6 +8038,10 @@ The form stays open with the typed data; close it with Cancel.</translation>
         <source>Fisierul %1, sectiunea %2, linia %3:</source>
         <translation>File %1, section %2, line %3:</translation>
     </message>
+    <message>
+        <source>Nu gasesc scriptul</source>
+        <translation>Cannot find the script</translation>
+    </message>
 </context>
 <context>
     <name>QuorlixSalaryCheck</name>
@@ -8033,23 +8057,55 @@ The form stays open with the typed data; close it with Cancel.</translation>
         <source>Salariile acestor angajati au fost modificate dupa ultimul calcul:
 %1
 
-Rulati intai calculul salariilor (Prelucrari, &quot;Calcul salarii&quot;); fisierele nu au fost generate.</source>
+Rulati intai calculul salariilor (Prelucrari, &quot;Calcul salarii&quot;).</source>
         <translation>The salaries of these employees were changed after the last calculation:
 %1
 
-First run the payroll calculation (Processing, &quot;Payroll calculation&quot;); the files were not generated.</translation>
+First run the payroll calculation (Processing, &quot;Calcul salarii&quot;).</translation>
     </message>
     <message>
-        <source>Salariile acestor angajati au fost modificate dupa ultimul calcul:
+        <source>Salariile acestor angajati sunt din luni deja calculate, pe care calculul salariilor nu le mai ia, si au fost modificate dupa calcul:
 %1
 
-Lista ar arata cifrele vechi. Rulati intai calculul salariilor (Prelucrari, &quot;Calcul salarii&quot;).
-Listati totusi?</source>
-        <translation>The salaries of these employees were changed after the last calculation:
+Deschideti fiecare salariu (Editare) si apasati OK: programul arata ce cifre ale lunii raman si, daca le pastrati, salariul nu mai este oprit.</source>
+        <translation>The salaries of these employees are from months already calculated, which the payroll calculation no longer takes, and were changed after the calculation:
 %1
 
-The report would show the old figures. First run the payroll calculation (Processing, &quot;Payroll calculation&quot;).
-Print the report anyway?</translation>
+Open each salary (Edit) and press OK: the program shows which figures of the month stay and, if you keep them, the salary is no longer blocked.</translation>
+    </message>
+    <message>
+        <source>%1 %2 (marca %3): %4, CNP %5, %6 randuri</source>
+        <translation>%1 %2 (employee no. %3): %4, CNP %5, %6 rows</translation>
+    </message>
+    <message>
+        <source>%1, luna %2</source>
+        <translation>%1, month %2</translation>
+    </message>
+    <message>
+        <source>
+
+Fisierele nu au fost generate.</source>
+        <translation>
+
+The files were not generated.</translation>
+    </message>
+    <message>
+        <source>
+
+Lista ar arata cifrele vechi. Listati totusi?</source>
+        <translation>
+
+The list would show the old figures. Print anyway?</translation>
+    </message>
+    <message>
+        <source>Salariul din luna %1 este calculat, iar calculul salariilor ia doar luna %2 si salariile necalculate: brutul si avansul de aici nu mai schimba cifrele lunii %1.
+CAS, CASS, impozitul, salarul net si restul de plata raman cele calculate (rest de plata %3); pe acestea le platesc fisierele pentru banca si le arata listele.
+
+Salvati asa?</source>
+        <translation>The salary for month %1 is calculated, and the payroll calculation takes only month %2 and the salaries not yet calculated: the gross and the advance here no longer change the figures of month %1.
+CAS, CASS, the income tax, the net salary and the amount left to pay stay as calculated (left to pay %3); these are what the bank files pay and the lists show.
+
+Save as it is?</translation>
     </message>
 </context>
 <context>

@@ -1759,6 +1759,18 @@ B$ B-re végződik</translation>
         <source>Numerele formulei sunt prea mari pentru calculator. Corectati formula.</source>
         <translation>A képlet számai túl nagyok a számológépnek. Javítsa a képletet.</translation>
     </message>
+    <message>
+        <source>Formula nu se poate citi de la &quot;%1&quot;: calculatorul primeste numere (12,50), + - * / si paranteze. Corectati formula.</source>
+        <translation>A képlet a(z) &quot;%1&quot; résztől nem olvasható: a számológép számokat (12,50), + - * / jeleket és zárójeleket fogad el. Javítsa a képletet.</translation>
+    </message>
+    <message>
+        <source>Formula incepe fara un numar. Corectati formula.</source>
+        <translation>A képlet nem számmal kezdődik. Javítsa a képletet.</translation>
+    </message>
+    <message>
+        <source>Lipseste un numar dupa &quot;%1&quot;. Corectati formula.</source>
+        <translation>Hiányzik egy szám a(z) &quot;%1&quot; után. Javítsa a képletet.</translation>
+    </message>
 </context>
 <context>
     <name>QCatalogueDetailsDialog</name>
@@ -2456,10 +2468,6 @@ Save and close that window first.</source>
 Előbb mentse és zárja be azt az ablakot.</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Hiba</translation>
-    </message>
-    <message>
         <source>Loading %1: %2 of %3 records</source>
         <translation>%1 betöltése: %2 / %3 rekord</translation>
     </message>
@@ -2606,16 +2614,6 @@ A mezőnevekben csak betűk, számjegyek és aláhúzásjel állhat, legfeljebb 
         <translation>Kódlap</translation>
     </message>
     <message>
-        <source>Fisierul %1 nu spune in antet in ce cod de pagina sunt scrise literele.
-Alegeti codul in care primele nume se citesc corect:
-
-%2</source>
-        <translation>A(z) %1 fájl fejléce nem adja meg, milyen kódlappal írták a betűket.
-Válassza azt a kódlapot, amellyel az első nevek helyesen olvashatók:
-
-%2</translation>
-    </message>
-    <message>
         <source>Fisierul %1 nu spune in antet in ce cod de pagina sunt scrise literele si nu a fost ales niciunul.
 Nu s-a importat nimic, nimic nu s-a schimbat.</source>
         <translation>A(z) %1 fájl fejléce nem adja meg, milyen kódlappal írták a betűket, és nem lett kódlap választva.
@@ -2640,6 +2638,12 @@ Semmi sem változott.</translation>
     <message>
         <source>%1 nu incape in campul %2 %3(%4,%5): cel mult %6.</source>
         <translation>%1 nem fér el a(z) %2 %3(%4,%5) mezőben: legfeljebb %6.</translation>
+    </message>
+    <message>
+        <source>Fisierul %1 nu spune in antet in ce cod de pagina sunt scrise literele.
+Alegeti codul in care primele nume se citesc corect:</source>
+        <translation>A(z) %1 fájl fejléce nem adja meg, milyen kódlappal írták a betűket.
+Válassza azt a kódlapot, amelyben az első nevek helyesen olvashatók:</translation>
     </message>
 </context>
 <context>
@@ -2750,10 +2754,6 @@ Semmi sem változott.</translation>
         <translation>Elrendezés mentése</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Hiba</translation>
-    </message>
-    <message>
         <source>Failed to open %1
 %2</source>
         <translation>Nem sikerült megnyitni: %1
@@ -2772,6 +2772,10 @@ Egyetlen beállítás sem változott.</translation>
     <message>
         <source>%1 linii care nu privesc dimensiunile si pozitiile ferestrelor au fost ignorate.</source>
         <translation>%1 sor, amely nem az ablakok méretére és helyzetére vonatkozik, figyelmen kívül lett hagyva.</translation>
+    </message>
+    <message>
+        <source>Eroare</source>
+        <translation>Hiba</translation>
     </message>
 </context>
 <context>
@@ -3113,10 +3117,6 @@ FC$ FC-re végződik</translation>
         <translation>Hiba</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Hiba</translation>
-    </message>
-    <message>
         <source>Nu pot scrie fisierul </source>
         <translation>Nem tudom írni a fájlt: </translation>
     </message>
@@ -3176,10 +3176,6 @@ FC$ FC-re végződik</translation>
         <translation>Kijelölés</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Hiba</translation>
-    </message>
-    <message>
         <source>Select at least a row</source>
         <translation>Jelöljön ki legalább egy sort</translation>
     </message>
@@ -3214,6 +3210,14 @@ FC$ FC-re végződik</translation>
     <message>
         <source>Documente de incasare</source>
         <translation>Bevételi bizonylatok</translation>
+    </message>
+    <message>
+        <source>Intre timp alt utilizator a schimbat sumele de achitat sau a platit facturi din lista: nu s-a platit nimic. Lista arata acum ce este in baza de date: verificati sumele de achitat si validati din nou.</source>
+        <translation>Időközben egy másik felhasználó módosította a kiegyenlítendő összegeket, vagy kiegyenlített számlákat a listából: semmi sem lett kifizetve. A lista most az adatbázis tartalmát mutatja: ellenőrizze a kiegyenlítendő összegeket, és véglegesítsen újra.</translation>
+    </message>
+    <message>
+        <source>Intre timp alt utilizator a schimbat sumele de incasat sau a incasat facturi din lista: nu s-a incasat nimic. Lista arata acum ce este in baza de date: verificati sumele de incasat si validati din nou.</source>
+        <translation>Időközben egy másik felhasználó módosította a beszedendő összegeket, vagy beszedett számlákat a listából: semmi sem lett beszedve. A lista most az adatbázis tartalmát mutatja: ellenőrizze a beszedendő összegeket, és véglegesítsen újra.</translation>
     </message>
 </context>
 <context>
@@ -3296,10 +3300,6 @@ between 100 and 200
         <translation>A tárgyhónapban nincsenek adatok, vagy az adatokat archiválták</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Hiba</translation>
-    </message>
-    <message>
         <source>Numele fisierului de formule nu este permis: %1</source>
         <translation>A képletfájl neve nem engedélyezett: %1</translation>
     </message>
@@ -3347,10 +3347,6 @@ between 100 and 200
     </message>
     <message>
         <source>Eroare</source>
-        <translation>Hiba</translation>
-    </message>
-    <message>
-        <source>Error</source>
         <translation>Hiba</translation>
     </message>
     <message>
@@ -3450,10 +3446,6 @@ between 100 and 200
     <message>
         <source>Cancel</source>
         <translation>Mégse</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Hiba</translation>
     </message>
     <message>
         <source>Select at least a row</source>
@@ -3693,6 +3685,14 @@ B$ B-re végződik</translation>
         <source>Parola nu a fost salvata: nu exista un portofel de parole (keyring) disponibil. Ramane valabila pana la inchiderea programului.</source>
         <translation>A jelszó nem lett mentve: nem érhető el jelszótároló (keyring). A program bezárásáig érvényes marad.</translation>
     </message>
+    <message>
+        <source>Informatie</source>
+        <translation>Információ</translation>
+    </message>
+    <message>
+        <source>Perioada a fost citita. Hostware are linii fara antet, care nu apartin niciunei receptii sau zile de vanzare si nu au fost citite:</source>
+        <translation>Az időszak beolvasva. A Hostware-ben fejléc nélküli sorok vannak, amelyek egyetlen áruátvételhez vagy eladási naphoz sem tartoznak, és nem lettek beolvasva:</translation>
+    </message>
 </context>
 <context>
     <name>QImportSapelEditor</name>
@@ -3715,10 +3715,6 @@ B$ B-re végződik</translation>
     <message>
         <source>Fisier de importat</source>
         <translation>Importálandó fájl</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Hiba</translation>
     </message>
     <message>
         <source>Nu gasesc fisierul pentru import</source>
@@ -4422,10 +4418,6 @@ FC$ FC-re végződik</translation>
         <translation>Szerkesztés</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Hiba</translation>
-    </message>
-    <message>
         <source>Select at least a cell</source>
         <translation>Jelöljön ki legalább egy cellát</translation>
     </message>
@@ -4493,10 +4485,6 @@ FC$ FC-re végződik</translation>
 </context>
 <context>
     <name>QListingEngine</name>
-    <message>
-        <source>Error</source>
-        <translation>Hiba</translation>
-    </message>
     <message>
         <source>Nu gasesc fisierul format pentru listare</source>
         <translation>Nem található a listázás formátumfájlja</translation>
@@ -4675,10 +4663,6 @@ A listázás nem készült el.</translation>
     <message>
         <source>Quorlix created</source>
         <translation>A quorlix létrejött</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Hiba</translation>
     </message>
     <message>
         <source>Eroare la crearea bazei de date quorlix</source>
@@ -4875,6 +4859,14 @@ Pentru lunile inca necontabilizate: pe pagina &quot;Amortizari lunare&quot; ster
         <translation>A módosítás mentve, de a már eltelt hónapok értékcsökkenése (%1 hónap, %2/%3-ig) a korábban számított marad: az új érték, élettartam és kezdő hónap nem változtat rajta.
 
 A még nem könyvelt hónapokhoz: a &quot;Havi értékcsökkenések&quot; lapon törölje a munkahónap utáni sorokat, és vegye fel őket újra (Hozzáadás - Ins) az új havi értékcsökkenéssel.</translation>
+    </message>
+    <message>
+        <source>Durata normata: %1</source>
+        <translation>Hasznos élettartam: %1</translation>
+    </message>
+    <message>
+        <source>Valoarea de intrare: %1</source>
+        <translation>Bekerülési érték: %1</translation>
     </message>
 </context>
 <context>
@@ -6507,10 +6499,6 @@ B$ B-re végződik</translation>
         <translation>A Tarvis elérési útja</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Hiba</translation>
-    </message>
-    <message>
         <source>Numele fisierului nu este permis: %1</source>
         <translation>Nem engedélyezett fájlnév: %1</translation>
     </message>
@@ -6519,26 +6507,22 @@ B$ B-re végződik</translation>
         <translation>Számfejtetlen bérek</translation>
     </message>
     <message>
-        <source>CNP %1: %2</source>
-        <translation>CNP %1: %2</translation>
+        <source>Persoane intretinute</source>
+        <translation>Eltartottak</translation>
     </message>
     <message>
-        <source>Aceste CNP-uri le au mai multi salariati, deci nu se stie cui apartin liniile din fisiere; ele nu au fost importate:
+        <source>Aceste persoane intretinute sunt scrise de mai multe ori cu acelasi CNP (de o versiune mai veche a programului); calculul salariilor le-a numarat o singura data:
 %1
 
-Corectati CNP-urile in fisa salariatilor si importati din nou.</source>
-        <translation>Ezek a CNP-k több munkavállalóhoz is tartoznak, így nem tudható, kié a fájlok sorai; ezek nem lettek importálva:
+Stergeti randurile in plus din fisa salariatului, pagina &quot;Persoane intretinute&quot;.</source>
+        <translation>Ezek az eltartottak többször szerepelnek ugyanazzal a CNP-vel (a program egy régebbi változata írta be őket); a bérszámfejtés csak egyszer számolta őket:
 %1
 
-Javítsa a CNP-ket a munkavállalók adatlapján, és importáljon újra.</translation>
+Törölje a fölösleges sorokat a munkavállaló adatlapján, az &quot;Eltartottak&quot; oldalon.</translation>
     </message>
 </context>
 <context>
     <name>QSalarExport</name>
-    <message>
-        <source>Error</source>
-        <translation>Hiba</translation>
-    </message>
     <message>
         <source>Nu gasesc fisierul format pentru export</source>
         <translation>Nem található az exportálás formátumfájlja</translation>
@@ -6667,6 +6651,10 @@ B$ B-re végződik</translation>
     <message>
         <source>CNP %1</source>
         <translation>CNP %1</translation>
+    </message>
+    <message>
+        <source>Luna calculata</source>
+        <translation>Számfejtett hónap</translation>
     </message>
 </context>
 <context>
@@ -6886,10 +6874,6 @@ B$ B-re végződik</translation>
         <translation>&amp;Követel egyenleg</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Hiba</translation>
-    </message>
-    <message>
         <source>Select at least a row</source>
         <translation>Jelöljön ki legalább egy sort</translation>
     </message>
@@ -7085,10 +7069,6 @@ between 100 and 200
     <name>QStockLinesEditor</name>
     <message>
         <source>Eroare</source>
-        <translation>Hiba</translation>
-    </message>
-    <message>
-        <source>Error</source>
         <translation>Hiba</translation>
     </message>
     <message>
@@ -7371,10 +7351,6 @@ between 100 and 200
         <translation>A Tarvel elérési útja</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Hiba</translation>
-    </message>
-    <message>
         <source>Numele fisierului nu este permis: %1</source>
         <translation>Nem engedélyezett fájlnév: %1</translation>
     </message>
@@ -7413,6 +7389,10 @@ between 100 and 200
         <source>Numele %1 este deja folosit pe server de: %2. Un al doilea cont cu acelasi nume nu se creeaza: serverul ar alege la conectare unul dintre ele, oricare ar fi parola.</source>
         <translation>A(z) %1 nevet a kiszolgálón már használja: %2. Második azonos nevű fiók nem hozható létre: csatlakozáskor a kiszolgáló a jelszótól függetlenül választana közülük.</translation>
     </message>
+    <message>
+        <source>Numele %1 nu se poate folosi: programul il ia drept numele existent %2 (nu deosebeste literele mari de cele mici, nici literele cu diacritice de cele fara). Un cont nou cu acest nume ar lucra pe datele lui %2. Alegeti un nume care difera si prin alte litere.</source>
+        <translation>A(z) %1 név nem használható: a program a meglévő %2 névnek veszi (nem tesz különbséget kis- és nagybetű, sem ékezetes és ékezet nélküli betű között). Egy ilyen nevű új fiók a(z) %2 adataival dolgozna. Válasszon olyan nevet, amely más betűkben is eltér.</translation>
+    </message>
 </context>
 <context>
     <name>QuorlixAmounts</name>
@@ -7435,6 +7415,10 @@ between 100 and 200
     <message>
         <source>&quot;%1&quot; este prea mare: campul primeste cel mult %2.</source>
         <translation>&quot;%1&quot; túl nagy: a mező legfeljebb %2 értéket fogad el.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; se poate citi in doua feluri: %2 (punct zecimal) sau %3 (punct intre mii). Scrieti %2 sau %3.</source>
+        <translation>&quot;%1&quot; kétféleképpen olvasható: %2 (tizedespont) vagy %3 (ezreseket elválasztó pont). Írja %2 vagy %3 alakban.</translation>
     </message>
 </context>
 <context>
@@ -7466,6 +7450,42 @@ between 100 and 200
     <message>
         <source>CNP-ul %1 il are deja persoana intretinuta %2 a acestui salariat: aceeasi persoana nu se numara de doua ori.</source>
         <translation>A(z) %1 CNP már a munkavállaló egy eltartottjáé (%2): ugyanaz a személy nem számolható kétszer.</translation>
+    </message>
+    <message>
+        <source>Fisierul %1, inregistrarea %2</source>
+        <translation>A(z) %1 fájl, %2. rekord</translation>
+    </message>
+    <message>
+        <source>Fisierul %1, inregistrarea %2 (%3)</source>
+        <translation>A(z) %1 fájl, %2. rekord (%3)</translation>
+    </message>
+    <message>
+        <source>: CNP-ul %1 il au mai multi salariati (%2), deci nu se stie al cui este.</source>
+        <translation>: a(z) %1 CNP több munkavállalónál szerepel (%2), így nem tudható, kié.</translation>
+    </message>
+    <message>
+        <source>Fisierul %1, inregistrarile %2: acelasi CNP %3 (%4); un CNP apartine unui singur salariat.</source>
+        <translation>A(z) %1 fájl, %2. rekord: ugyanaz a CNP %3 (%4); egy CNP csak egyetlen munkavállalóé lehet.</translation>
+    </message>
+    <message>
+        <source>: CNP-ul %1 nu este al niciunui salariat, nici din %2, nici din lista salariatilor.</source>
+        <translation>: a(z) %1 CNP egyetlen munkavállalóé sem, sem a(z) %2 fájlban, sem a munkavállalók listájában.</translation>
+    </message>
+    <message>
+        <source>... si inca %1.</source>
+        <translation>... és még %1.</translation>
+    </message>
+    <message>
+        <source>Fisierele nu s-au importat, nimic nu s-a schimbat: un CNP are 13 cifre, ultima fiind cifra de control, si apartine unui singur salariat.
+
+%1
+
+Corectati CNP-urile in Tarvis (sau in fisa salariatilor) si importati din nou.</source>
+        <translation>A fájlok nem lettek importálva, semmi sem változott: a CNP 13 számjegyből áll, az utolsó az ellenőrző számjegy, és egyetlen munkavállalóé.
+
+%1
+
+Javítsa a CNP-ket a Tarvisban (vagy a munkavállalók adatlapján), és importáljon újra.</translation>
     </message>
 </context>
 <context>
@@ -7522,30 +7542,6 @@ Ha már nem fut frissítés (a program leállt közben), a megmaradt jel törlő
     <message>
         <source>Actualizarea o face administratorul (root): in meniul Config &gt; Manage databases, butonul &quot;Update all databases&quot;, apoi porneste programul din nou.</source>
         <translation>A frissítést a rendszergazda (root) végzi: a Config &gt; Manage databases menüben az &quot;Update all databases&quot; gombbal, majd újraindítja a programot.</translation>
-    </message>
-    <message>
-        <source>cel mult %1 caractere</source>
-        <translation>legfeljebb %1 karaktert</translation>
-    </message>
-    <message>
-        <source>un numar de cel mult %1 cifre inainte de zecimale si %2 zecimale (cel mult %3)</source>
-        <translation>legfeljebb %1 egészjegyű és %2 tizedesjegyű számot (legfeljebb %3)</translation>
-    </message>
-    <message>
-        <source>un numar intreg de cel mult %1 cifre</source>
-        <translation>legfeljebb %1 jegyű egész számot</translation>
-    </message>
-    <message>
-        <source>o data de forma an-luna-zi</source>
-        <translation>év-hónap-nap alakú dátumot</translation>
-    </message>
-    <message>
-        <source>Valoarea campului %1 nu a fost salvata: nu incape in camp.</source>
-        <translation>A(z) %1 mező értéke nem lett mentve: nem fér el a mezőben.</translation>
-    </message>
-    <message>
-        <source>Campul primeste %1.</source>
-        <translation>A mező %1 fogad el.</translation>
     </message>
     <message>
         <source>%1 a fost facuta de o versiune mai veche a programului: tabelele ei trebuie actualizate inainte de a se lucra in ea.</source>
@@ -7907,6 +7903,34 @@ Az űrlap nyitva marad a beírt adatokkal; zárja be a Mégse gombbal.</translat
         <source>Eroare</source>
         <translation>Hiba</translation>
     </message>
+    <message>
+        <source>cel mult %1 caractere</source>
+        <translation>legfeljebb %1 karaktert</translation>
+    </message>
+    <message>
+        <source>un numar de cel mult %1 cifre inainte de zecimale si %2 zecimale (cel mult %3)</source>
+        <translation>legfeljebb %1 egészjegyű és %2 tizedesjegyű számot (legfeljebb %3)</translation>
+    </message>
+    <message>
+        <source>un numar intreg de cel mult %1 cifre</source>
+        <translation>legfeljebb %1 jegyű egész számot</translation>
+    </message>
+    <message>
+        <source>o data de forma an-luna-zi</source>
+        <translation>év-hónap-nap alakú dátumot</translation>
+    </message>
+    <message>
+        <source>Valoarea campului %1 nu a fost salvata: nu incape in camp.</source>
+        <translation>A(z) %1 mező értéke nem lett mentve: nem fér el a mezőben.</translation>
+    </message>
+    <message>
+        <source>Valoarea campului &quot;%1&quot; nu a fost salvata: nu incape in camp.</source>
+        <translation>A(z) &quot;%1&quot; mező értéke nem lett mentve: nem fér el a mezőben.</translation>
+    </message>
+    <message>
+        <source>Campul primeste %1.</source>
+        <translation>A mező %1 fogad el.</translation>
+    </message>
 </context>
 <context>
     <name>QuorlixRunReport</name>
@@ -7967,10 +7991,6 @@ Az űrlap nyitva marad a beírt adatokkal; zárja be a Mégse gombbal.</translat
         <translation>A(z) %1 érték (%2) hiányzik a bérértékek közül, vagy érvénytelen. Vegye fel a bérértékek közé (%1 kóddal), és futtassa újra.</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Hiba</translation>
-    </message>
-    <message>
         <source>Nu gasesc fisierul pentru formule</source>
         <translation>Nem találom a képletfájlt</translation>
     </message>
@@ -8018,6 +8038,10 @@ Az űrlap nyitva marad a beírt adatokkal; zárja be a Mégse gombbal.</translat
         <source>Fisierul %1, sectiunea %2, linia %3:</source>
         <translation>A(z) %1 fájl, %2 szakasz, %3. sor:</translation>
     </message>
+    <message>
+        <source>Nu gasesc scriptul</source>
+        <translation>Nem találom a szkriptet</translation>
+    </message>
 </context>
 <context>
     <name>QuorlixSalaryCheck</name>
@@ -8033,23 +8057,55 @@ Az űrlap nyitva marad a beírt adatokkal; zárja be a Mégse gombbal.</translat
         <source>Salariile acestor angajati au fost modificate dupa ultimul calcul:
 %1
 
-Rulati intai calculul salariilor (Prelucrari, &quot;Calcul salarii&quot;); fisierele nu au fost generate.</source>
-        <translation>Ezen munkavállalók bérei az utolsó számfejtés után módosultak:
+Rulati intai calculul salariilor (Prelucrari, &quot;Calcul salarii&quot;).</source>
+        <translation>Ezeknek a munkavállalóknak a bérét az utolsó számfejtés után módosították:
 %1
 
-Előbb futtassa a bérszámfejtést (Feldolgozások, &quot;Bérszámfejtés&quot;); a fájlok nem jöttek létre.</translation>
+Előbb futtassa a bérszámfejtést (Feldolgozások, &quot;Calcul salarii&quot;).</translation>
     </message>
     <message>
-        <source>Salariile acestor angajati au fost modificate dupa ultimul calcul:
+        <source>Salariile acestor angajati sunt din luni deja calculate, pe care calculul salariilor nu le mai ia, si au fost modificate dupa calcul:
 %1
 
-Lista ar arata cifrele vechi. Rulati intai calculul salariilor (Prelucrari, &quot;Calcul salarii&quot;).
-Listati totusi?</source>
-        <translation>Ezen munkavállalók bérei az utolsó számfejtés után módosultak:
+Deschideti fiecare salariu (Editare) si apasati OK: programul arata ce cifre ale lunii raman si, daca le pastrati, salariul nu mai este oprit.</source>
+        <translation>Ezeknek a munkavállalóknak a bére már számfejtett hónapokból való, amelyeket a bérszámfejtés már nem vesz figyelembe, és a számfejtés után módosították őket:
 %1
 
-A lista a régi számokat mutatná. Előbb futtassa a bérszámfejtést (Feldolgozások, &quot;Bérszámfejtés&quot;).
-Mégis listázza?</translation>
+Nyissa meg egyenként a béreket (Szerkesztés), és nyomja meg az OK gombot: a program megmutatja, a hónap mely számai maradnak meg, és ha megtartja őket, a bér többé nem lesz blokkolva.</translation>
+    </message>
+    <message>
+        <source>%1 %2 (marca %3): %4, CNP %5, %6 randuri</source>
+        <translation>%1 %2 (törzsszám: %3): %4, CNP %5, %6 sor</translation>
+    </message>
+    <message>
+        <source>%1, luna %2</source>
+        <translation>%1, hónap: %2</translation>
+    </message>
+    <message>
+        <source>
+
+Fisierele nu au fost generate.</source>
+        <translation>
+
+A fájlok nem lettek létrehozva.</translation>
+    </message>
+    <message>
+        <source>
+
+Lista ar arata cifrele vechi. Listati totusi?</source>
+        <translation>
+
+A lista a régi számokat mutatná. Mégis listázza?</translation>
+    </message>
+    <message>
+        <source>Salariul din luna %1 este calculat, iar calculul salariilor ia doar luna %2 si salariile necalculate: brutul si avansul de aici nu mai schimba cifrele lunii %1.
+CAS, CASS, impozitul, salarul net si restul de plata raman cele calculate (rest de plata %3); pe acestea le platesc fisierele pentru banca si le arata listele.
+
+Salvati asa?</source>
+        <translation>A(z) %1 hónap bére számfejtett, a bérszámfejtés pedig csak a(z) %2 hónapot és a számfejtetlen béreket veszi figyelembe: az itteni bruttó és előleg már nem változtatja meg a(z) %1 hónap számait.
+A CAS, a CASS, a személyi jövedelemadó, a nettó bér és a fizetendő maradék a számfejtett marad (fizetendő maradék: %3); ezeket fizetik ki a banki fájlok, és ezeket mutatják a listák.
+
+Így menti?</translation>
     </message>
 </context>
 <context>
