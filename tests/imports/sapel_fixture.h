@@ -14,7 +14,12 @@ using HostwareFixture::exec;
 using HostwareFixture::rows;
 using HostwareFixture::value;
 
-const QString kUser = QStringLiteral("sapel_user");
+// Each test program has a user of its own: the catalogue and its working
+// dates are shared by the tests that run at the same time.
+#ifndef SAPEL_TEST_USER
+#define SAPEL_TEST_USER "sapel_user"
+#endif
+const QString kUser = QStringLiteral(SAPEL_TEST_USER);
 
 // Bar codes of the fixture's articles.
 const QString kPaine = QStringLiteral("5940000000011");  // 11 %, shop accounts

@@ -9,6 +9,7 @@
 #include "quorlix_data.h"
 #include "quorlix_messages.h"
 #include "quorlix_ui.h"
+#define SAPEL_TEST_USER "sapel_file_user"
 #include "sapel_fixture.h"
 
 #include <QAction>
