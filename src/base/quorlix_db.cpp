@@ -269,15 +269,10 @@ QHash<QString, ColumnType> columnTypes(const QSqlDatabase &db, const QString &ta
     return types;
 }
 
-QString valueRefusal(const QSqlError &error, const QSqlDatabase &db)
-{
-    return QuorlixRecord::valueRefusal(error, db);
-}
-
 void reportError(const QSqlError &error, QWidget *parent, const QString &title, const QString &append)
 {
     const QString t = title.isEmpty() ? QCoreApplication::translate("QuorlixDb", "Eroare") : title;
-    const QString plain = valueRefusal(error, company());
+    const QString plain = QuorlixRecord::valueRefusal(error, company());
     QuorlixMessage::critical(parent, t, plain.isEmpty() ? error.text() + append : plain);
 }
 

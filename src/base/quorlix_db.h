@@ -82,13 +82,8 @@ struct ColumnType {
 // empty when the table is unknown or the statement fails.
 QHash<QString, ColumnType> columnTypes(const QSqlDatabase &db, const QString &table);
 
-// For an error of a value its column refused (out of range, too long, not a
-// number), a plain text naming the column and what it holds, looked up in the
-// schema of `db`; empty for any other error.
-QString valueRefusal(const QSqlError &error, const QSqlDatabase &db);
-
 // The "Eroare" box with the driver's text, optionally followed by more text;
-// a value its column refused is told in plain words (valueRefusal).
+// a value its column refused is told in plain words (QuorlixRecord::valueRefusal).
 void reportError(const QSqlError &error, QWidget *parent = nullptr, const QString &title = QString(),
                  const QString &append = QString());
 // exec() that reports a failure through reportError().

@@ -2,6 +2,7 @@
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
+#include "quorlix_record.h"
 #include "quorlix_test.h"
 #include "quorlix_ui.h"
 
@@ -144,7 +145,7 @@ void TestFoundation::strictWritesRefuseWhatDoesNotFit()
     }
     QCOMPARE(QuorlixTest::scalar(db, QStringLiteral("SELECT CONCAT(suma, '|', procent, '|', cod) FROM t")).toString(),
              QStringLiteral("0.00|0.00|"));
-    const QString plain = QuorlixDb::valueRefusal(error, db);
+    const QString plain = QuorlixRecord::valueRefusal(error, db);
     QVERIFY2(plain.contains(column), qPrintable(plain));
     QVERIFY2(plain.contains(refusal), qPrintable(plain));
     // The same text reaches the user through the one error box.
