@@ -5,6 +5,12 @@
 #include "quorlix_journal_import.h"
 #include "qprelucrari.h"
 #include "quorlix_messages.h"
+#include "quorlix_ui.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
 
 #include <QDir>
 #include <QFile>
@@ -99,6 +105,9 @@ private Q_SLOTS:
 
 private:
     void write(const QString &name, const QByteArray &bytes);
+    // The import dialog as a user fills it: the option, "Import dbf files"
+    // ticked or not, then the import button.
+    void runDialog(Option option, bool importDbf);
     int importedDocuments(int centraliser);
 
     Company m_company;
@@ -124,6 +133,27 @@ void TestJournalImport::write(const QString &name, const QByteArray &bytes)
     QFile f(m_dir.filePath(name));
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
+}
+
+void TestJournalImport::runDialog(Option option, bool importDbf)
+{
+    static const char *const options[] = {"From archive", "From current month", "From Tarvom", "From Tarvis"};
+    QSettings().setValue(QStringLiteral("jurnaleimport/loadpath"), m_dir.path());
+    QuorlixUiRecorder ui;
+    ui.answerDialog([&](QDialog *d) {
+        for (QRadioButton *b : d->findChildren<QRadioButton *>())
+            if (b->text() == QLatin1String(options[option]))
+                b->click();
+        for (QCheckBox *c : d->findChildren<QCheckBox *>())
+            if (c->text() == QLatin1String("Import dbf files") && c->isChecked() != importDbf)
+                c->click();
+        const QList<QPushButton *> buttons = d->findChildren<QPushButton *>();
+        if (buttons.size() == 1)
+            buttons.first()->click();
+        return d->result();
+    });
+    run(nullptr, m_date);
+    QCOMPARE(ui.requests().size(), 1);
 }
 
 int TestJournalImport::importedDocuments(int centraliser)
@@ -454,7 +484,7 @@ void TestJournalImport::viewerTablesNotPosted()
                                           "(SELECT COUNT(*) FROM quorlix_centr_cont))");
     const QString before = scalar(posted).toString();
     QuorlixMessageRecorder boxes;
-    QVERIFY(!import(nullptr, Option(option), m_dir.path(), false, true, m_date));
+    runDialog(Option(option), false);
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
     for (const QString &part : {table, viewed, QStringLiteral("editorul DBF"), QStringLiteral("\"Import dbf files\" bifat"),
@@ -464,7 +494,7 @@ void TestJournalImport::viewerTablesNotPosted()
 
     // As the box advises: the file read again is refused by the loader, naming the amount.
     boxes.clear();
-    QVERIFY(!import(nullptr, Option(option), m_dir.path(), true, true, m_date));
+    runDialog(Option(option), true);
     QCOMPARE(boxes.count(), 1);
     QVERIFY2(boxes.last().text.contains(m_dir.filePath(viewed) + QStringLiteral(", ") + loaderNames),
              qPrintable(boxes.last().text));
@@ -473,8 +503,8 @@ void TestJournalImport::viewerTablesNotPosted()
     // Mended, it is imported; and again from the tables that import left.
     write(viewed, mended);
     boxes.clear();
-    QVERIFY(import(nullptr, Option(option), m_dir.path(), true, true, m_date));
-    QVERIFY(import(nullptr, Option(option), m_dir.path(), false, true, m_date));
+    runDialog(Option(option), true);
+    runDialog(Option(option), false);
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
     QCOMPARE(scalar("SELECT COUNT(*) FROM quorlix_centr_row WHERE generated_class=40").toInt(), 1);
     QCOMPARE(scalar("SELECT GROUP_CONCAT(c.suma ORDER BY c.debit_credit) FROM quorlix_centr_cont c, quorlix_centr_row r "
