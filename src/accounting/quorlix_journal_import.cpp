@@ -1,6 +1,7 @@
 #include "quorlix_journal_import.h"
 
 #include "dbf_format.h"
+#include "dbf_loader.h"
 #include "qdbfeditor.h"
 #include "quorlix_db.h"
 #include "qprelucrari.h"
@@ -237,8 +238,30 @@ bool import(QWidget *parent, Option option, const QString &folder, bool importDb
         }
     }
     QStringList names;
-    for (const FileKey &f : files(option))
-        names << settings.value(QString::fromLatin1(f.key), QString::fromLatin1(f.defaultName)).toString();
+    for (const FileKey &f : files(option)) {
+        const QString name = settings.value(QString::fromLatin1(f.key), QString::fromLatin1(f.defaultName)).toString();
+        names << name;
+        const QString table = DbfFormat::dataTableName(name);
+        QString error;
+        // Tables of an earlier load: no one may load them anew until the processing has read them.
+        if (!importDbf && !holds.emplace_back().acquire(QuorlixDb::company(), table, &error)) {
+            QuorlixMessage::critical(parent, QCoreApplication::translate("QJurnaleEditor", "Eroare"), error);
+            return false;
+        }
+        // The DBF editor shows a number field that is no number (an overflow
+        // of stars) as 0: posted from its tables, such an amount would be 0.
+        if (!DbfLoader::numbersChecked(QuorlixDb::company(), table,
+                                       QString::fromLatin1(f.fieldsRead).split(QLatin1Char(' ')))) {
+            QuorlixMessage::critical(
+                parent, QCoreApplication::translate("QJurnaleEditor", "Eroare"),
+                tr("Tabelul %1 nu a fost incarcat din %2 de un import: lipseste sau l-a incarcat editorul DBF, care "
+                   "nu verifica sumele (o suma ilizibila, de pilda cu stelute, apare acolo ca 0).\n"
+                   "Nu s-a importat nimic. Importati cu \"%3\" bifat: fisierul se citeste din nou si fiecare suma "
+                   "se verifica.")
+                    .arg(table, name, tr("Import dbf files")));
+            return false;
+        }
+    }
     const QString refused = checkTables(option, names, workingDate);
     if (!refused.isEmpty()) {
         QuorlixMessage::critical(parent, QCoreApplication::translate("QJurnaleEditor", "Eroare"), refused);

@@ -35,8 +35,9 @@ QString createDataTableSql(const QString &table, const QString &keyTable, const 
         sql += quoteIdentifier(f.name) + DbfFormat::columnType(f) + QLatin1String(",\n");
     sql += QLatin1String("PRIMARY KEY (") + quoteAnyIdentifier(QLatin1String("id_") + keyTable)
            + QLatin1String(")) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4");
-    // The token is made here of letters, digits and hyphens only.
-    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9-]*$"));
+    // The token is made here of letters, digits, field names and the marks
+    // of numbersMark only.
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_ ,:*-]*$"));
     if (!token.isEmpty() && plain.match(token).hasMatch())
         sql += QLatin1String(" COMMENT='") + token + QLatin1Char('\'');
     return sql;
@@ -392,6 +393,7 @@ struct ReadState {
     // The first number field that is no amount (strict loads).
     quint32 badRecord = 0;
     QString badField, badText, badReason;
+    QList<quint32> deleted;
 };
 
 // The number fields a strict load holds to the number rule: those of
@@ -453,8 +455,10 @@ bool runStatements(const QString &fileName, const DbfFormat::Header &header, con
             for (int k = 0; k < complete && open; ++k) {
                 const char *record = buffer.constData() + qint64(k) * recordLength;
                 ++r;
-                if (record[0] == '*')
-                    continue; // deleted
+                if (record[0] == '*') {
+                    state->deleted.append(r);
+                    continue;
+                }
                 if (strict && !numbersExact(header, numbers, record, r, state)) {
                     open = false;
                     break;
@@ -553,6 +557,22 @@ struct WorkTables {
 
 // The context lupdate files this namespace's texts under.
 QString tr(const char *text) { return QCoreApplication::translate("DbfLoader", text); }
+
+const QLatin1String NumbersMark(" numbers:");
+
+// What a whole-file load adds to its token: the fields it held to the number
+// rule ("*" for all). Too many to fit a comment: none is claimed.
+QString numbersMark(const QStringList &fieldsRead)
+{
+    if (fieldsRead.isEmpty())
+        return NumbersMark + QLatin1Char('*');
+    QStringList names;
+    for (const QString &f : fieldsRead)
+        if (DbfFormat::isValidFieldName(f))
+            names << f.toUpper();
+    const QString mark = NumbersMark + names.join(QLatin1Char(','));
+    return mark.size() > 1800 ? QString() : mark;
+}
 
 QString endsEarly(qint64 found, quint32 counted)
 {
@@ -663,6 +683,32 @@ QString tableToken(QSqlDatabase db, const QString &dataTable)
     return query.value(0).toString();
 }
 
+bool numbersChecked(QSqlDatabase db, const QString &dataTable, const QStringList &fields)
+{
+    const QString token = tableToken(db, dataTable);
+    const qsizetype at = token.indexOf(NumbersMark);
+    if (at < 0)
+        return false;
+    const QString held = token.mid(at + NumbersMark.size());
+    if (held == QLatin1String("*"))
+        return true;
+    const QStringList names = held.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    return std::all_of(fields.cbegin(), fields.cend(),
+                       [&](const QString &f) { return names.contains(f, Qt::CaseInsensitive); });
+}
+
+quint32 fileRecordNumber(const QList<quint32> &deleted, quint32 row)
+{
+    // Each deleted record at or before the place reached so far moves it on.
+    quint32 number = row;
+    for (const quint32 d : deleted) {
+        if (d > number)
+            break;
+        ++number;
+    }
+    return number;
+}
+
 DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &progress, Accept accept,
                    const DbfFormat::CodePage &assumed, const QStringList &fieldsRead)
 {
@@ -725,6 +771,8 @@ DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &pro
         if (!query.exec(QLatin1String("DROP TABLE IF EXISTS ") + quoteAnyIdentifier(n)))
             return fail(query.lastError().text());
     result.tableToken = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (accept == Accept::WholeFileOnly)
+        result.tableToken += numbersMark(fieldsRead);
     if (!query.exec(createDataTableSql(workData, result.dataTable, fields, result.tableToken)))
         return fail(query.lastError().text());
     const QString structureKey = quoteAnyIdentifier(QLatin1String("id_") + result.structureTable);
@@ -773,6 +821,7 @@ DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &pro
         result.recordsRead = state.recordsRead;
         result.rowsLoaded = state.rowsLoaded;
         result.truncated = state.truncated;
+        result.deletedRecords = std::move(state.deleted);
         if (state.truncated && result.whole()) {
             // The file got shorter while it was read.
             result.notWhole << endsEarly(state.recordsRead, header.recordCount);

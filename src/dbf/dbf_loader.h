@@ -29,8 +29,11 @@ struct DbfLoadResult {
     QStringList notWhole;
     bool whole() const { return notWhole.isEmpty(); }
     // Written into the data table's comment: a save checks that the table is
-    // still the one this load made.
+    // still the one this load made. A whole-file load adds the fields it held
+    // to the number rule, which an importer reading the tables later checks.
     QString tableToken;
+    // The file's numbers (from 1) of the deleted records it skipped, in order.
+    QList<quint32> deletedRecords;
 };
 
 // The texts of "C" fields that hold bytes above 0x7F, as raw bytes: what a
@@ -69,6 +72,17 @@ DbfHighBytes highBytes(const QString &fileName, const DbfFormat::Header &header,
 // The token the load wrote into `dataTable`'s comment; empty when the table
 // is missing or bears none.
 QString tableToken(QSqlDatabase db, const QString &dataTable);
+
+// Whether `dataTable` holds a whole-file load that held every one of
+// `fields` to the number rule. The DBF editor's own loads hold none (a number
+// field that is no number is shown there as 0), nor does a table made or
+// changed by other means.
+bool numbersChecked(QSqlDatabase db, const QString &dataTable, const QStringList &fields);
+
+// The file's number (from 1, deleted records counted as the loader's own
+// refusals count them) of the `row`th row (from 1) of a data table whose load
+// skipped `deleted`.
+quint32 fileRecordNumber(const QList<quint32> &deleted, quint32 row);
 
 // The refusal of a file whose field names cannot all be column names (only
 // letters, digits and underscore make a name that goes into a statement),

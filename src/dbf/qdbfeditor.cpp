@@ -228,11 +228,13 @@ QDbfEditor *QDbfEditor::openFile(const QString &name, QWidget *parent, bool *cre
 }
 
 bool QDbfEditor::loadTables(const QString &fileName, QWidget *parent, QString *table, DbfTableLock *hold,
-                            const QStringList &fieldsRead)
+                            const QStringList &fieldsRead, QList<quint32> *deleted)
 {
     QDbfEditor loader(true, fileName, QString(), parent, fieldsRead);
     if (table)
         *table = loader.dataTable;
+    if (deleted)
+        *deleted = loader.m_deletedRecords;
     if (hold && loader.m_loaded)
         *hold = std::move(loader.m_lock);
     return loader.m_loaded;
@@ -370,6 +372,7 @@ void QDbfEditor::openDbfFile()
     }
     header = result.header;
     m_tableToken = result.tableToken;
+    m_deletedRecords = result.deletedRecords;
     m_loaded = true;
     m_notWhole = DbfLoader::notWholeText(result);
     if (!m_notWhole.isEmpty())

@@ -36,8 +36,11 @@ public:
     // keeps it while its processing reads them. A number field that does not
     // hold a number refuses the file when it is one of `fieldsRead`, the
     // fields the processing reads (every field when the list is empty).
+    // *deleted gets the file's numbers of the deleted records the tables leave
+    // out (DbfLoader::fileRecordNumber names a row as the file counts it).
     static bool loadTables(const QString &fileName, QWidget *parent, QString *dataTable = nullptr,
-                           DbfTableLock *hold = nullptr, const QStringList &fieldsRead = QStringList());
+                           DbfTableLock *hold = nullptr, const QStringList &fieldsRead = QStringList(),
+                           QList<quint32> *deleted = nullptr);
     // Settings key of the code page chosen for files of that base name whose
     // header names none.
     static QString codePageKey(const QString &fileName);
@@ -114,6 +117,7 @@ private:
     QString m_notWhole;
     DbfTableLock m_lock;
     QString m_tableToken;
+    QList<quint32> m_deletedRecords;
 
     QDbfSqlModel *model = nullptr;
     QQuorlixTableView *view = nullptr;

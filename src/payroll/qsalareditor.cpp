@@ -30,7 +30,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -701,6 +700,7 @@ void QSalarEditor::importSalar()
                                     .toString();
         bool loaded = false;
         QString personalPath, salariiPath, personalTable, salariiTable;
+        QList<quint32> personalDeleted, salariiDeleted;
         DbfTableLock personalHold, salariiHold; // until the processing has read the tables
         if (!QuorlixAccounting::isBareFileName(personal) || !QuorlixAccounting::isBareFileName(salarii)) {
             QuorlixMessage::critical(this, tr("Eroare"),
@@ -713,16 +713,19 @@ void QSalarEditor::importSalar()
             salariiPath = QuorlixAccounting::findFileInFolder(folder->text(), salarii);
             loaded = QDbfEditor::loadTables(personalPath, this, &personalTable, &personalHold,
                                             {QStringLiteral("NUME"), QStringLiteral("PRENUME"), QStringLiteral("CNP"),
-                                             QStringLiteral("SEX"), QStringLiteral("IBAN")})
+                                             QStringLiteral("SEX"), QStringLiteral("IBAN")},
+                                            &personalDeleted)
                      && QDbfEditor::loadTables(salariiPath, this, &salariiTable, &salariiHold,
                                                {QStringLiteral("CNP"), QStringLiteral("FUNCTIA"),
                                                 QStringLiteral("SALAR_BRUT"), QStringLiteral("AVANS"),
-                                                QStringLiteral("NORMA")});
+                                                QStringLiteral("NORMA")},
+                                               &salariiDeleted);
         }
-        // Every CNP keeps the forms' rule, checked before anything is written.
+        // Every CNP keeps the forms' rule, checked before anything is written;
+        // files and records named as the loader names them.
         const QString refused =
-            loaded ? QuorlixCnp::importRefusal({QFileInfo(personalPath).fileName(), personalTable},
-                                               {QFileInfo(salariiPath).fileName(), salariiTable})
+            loaded ? QuorlixCnp::importRefusal({personalPath, personalTable, personalDeleted},
+                                               {salariiPath, salariiTable, salariiDeleted})
                    : QString();
         if (!refused.isEmpty())
             QuorlixMessage::critical(this, tr("Eroare"), refused);

@@ -1,5 +1,6 @@
 #include "quorlix_cnp.h"
 
+#include "dbf_loader.h"
 #include "quorlix_db.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,8 @@
 #include <QList>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,25 +38,35 @@ struct FileRecord {
     QString number;
     QString cnp;
     QString name;
+    QString surname, firstName; // as the import takes them
 };
 
-// The records of the loaded table with a code, in file order; false when the
-// table cannot be read so.
-bool readRecords(const QString &table, bool named, QList<FileRecord> *out)
+// The records of the loaded table with a code, in file order and numbered as
+// the file counts them; false when the table cannot be read so.
+bool readRecords(const QuorlixCnp::ImportFile &file, bool named, QList<FileRecord> *out)
 {
-    const QString t = QuorlixDb::quoteIdentifier(table);
-    const QString key = QuorlixDb::quoteIdentifier(QStringLiteral("id_") + table);
+    const QString t = QuorlixDb::quoteIdentifier(file.table);
+    const QString key = QuorlixDb::quoteIdentifier(QStringLiteral("id_") + file.table);
     if (t.isEmpty() || key.isEmpty())
         return false;
-    const QString name = named ? QStringLiteral("TRIM(CONCAT(IFNULL(NUME, ''), ' ', IFNULL(PRENUME, '')))")
-                               : QStringLiteral("''");
+    const QString names = named ? QStringLiteral("TRIM(IFNULL(NUME, '')) n, TRIM(IFNULL(PRENUME, '')) p")
+                                : QStringLiteral("'' n, '' p");
+    // The rows hold the file's valid records in order: a row's place among
+    // them, with the deleted records before it, is its number in the file.
     QSqlQuery q(QuorlixDb::company());
-    if (!QuorlixDb::exec(q, QStringLiteral("SELECT %1, TRIM(CNP), %2 FROM %3 WHERE TRIM(IFNULL(CNP, ''))<>'' "
-                                           "ORDER BY %1")
-                                .arg(key, name, t)))
+    if (!QuorlixDb::exec(q, QStringLiteral("SELECT r, c, n, p FROM (SELECT ROW_NUMBER() OVER (ORDER BY %1) r, "
+                                           "TRIM(CNP) c, %2 FROM %3) x WHERE IFNULL(c, '')<>'' ORDER BY r")
+                                .arg(key, names, t)))
         return false;
-    while (q.next())
-        out->append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
+    while (q.next()) {
+        FileRecord r;
+        r.number = QString::number(DbfLoader::fileRecordNumber(file.deleted, q.value(0).toUInt()));
+        r.cnp = q.value(1).toString();
+        r.surname = q.value(2).toString();
+        r.firstName = q.value(3).toString();
+        r.name = (r.surname + QLatin1Char(' ') + r.firstName).trimmed();
+        out->append(r);
+    }
     return true;
 }
 
@@ -151,7 +164,7 @@ QString importRefusal(const ImportFile &personal, const ImportFile &salarii)
 {
     QList<FileRecord> employees;
     QList<FileRecord> salaries;
-    if (!readRecords(personal.table, true, &employees) || !readRecords(salarii.table, false, &salaries))
+    if (!readRecords(personal, true, &employees) || !readRecords(salarii, false, &salaries))
         return QString();
     // The stored employees by code: the import links a record to the one holding it.
     QHash<QString, QStringList> stored;
@@ -195,6 +208,11 @@ QString importRefusal(const ImportFile &personal, const ImportFile &salarii)
             continue;
         const QList<int> same = byCode.value(r.cnp);
         if (same.size() < 2 || same.first() != i)
+            continue;
+        // One person named alike in each record is one employee: the import merges them.
+        if (std::all_of(same.cbegin(), same.cend(), [&](int k) {
+                return employees.at(k).surname == r.surname && employees.at(k).firstName == r.firstName;
+            }))
             continue;
         QStringList numbers;
         QStringList names;

@@ -4,6 +4,7 @@
 // one employee of the company, a dependant's by one dependant of the employee.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -28,15 +29,19 @@ QString employeeRefusal(const QString &cnp, const QVariant &exceptId);
 // The same for a dependant; a dependant is counted by the code, so it is required.
 QString dependantRefusal(const QVariant &idPersonal, const QString &cnp, const QVariant &exceptId);
 
-// A payroll import's file as loaded: its name as shown and its table.
+// A payroll import's file as loaded: its name as the loader names it, its
+// table and the file's numbers of the deleted records the table leaves out.
 struct ImportFile {
     QString file;
     QString table;
+    QList<quint32> deleted;
 };
 // The refusal of the payroll import's files (employees, salaries) by the
-// forms' rule, every offending record named with its CNP: a malformed code, a
-// code of two employees' records or of two stored employees, a salary of a
-// code no employee holds. Records without a code are left out by the import.
+// forms' rule, every offending record named with its CNP and its number in
+// the file: a malformed code, a code of two employees' records (unless they
+// name the same person alike: the import merges them) or of two stored
+// employees, a salary of a code no employee holds. Records without a code are
+// left out by the import.
 // Empty when the files may be imported (or a table cannot be read: the
 // processing then says what it misses).
 QString importRefusal(const ImportFile &personal, const ImportFile &salarii);

@@ -1,9 +1,16 @@
 // The import of other programs' journal files through the real DBF loader and
 // the shipped formula sections, on a company made by the shipped scripts.
 #include "journal_fixture.h"
+#include "qdbfeditor.h"
 #include "quorlix_journal_import.h"
 #include "qprelucrari.h"
 #include "quorlix_messages.h"
+#include "quorlix_ui.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
 
 #include <QDir>
 #include <QFile>
@@ -93,9 +100,14 @@ private Q_SLOTS:
     void tarvelTwice_data();
     void tarvelTwice();
     void monthWithoutEntriesSaysSo();
+    void viewerTablesNotPosted_data();
+    void viewerTablesNotPosted();
 
 private:
     void write(const QString &name, const QByteArray &bytes);
+    // The import dialog as a user fills it: the option, "Import dbf files"
+    // ticked or not, then the import button.
+    void runDialog(Option option, bool importDbf);
     int importedDocuments(int centraliser);
 
     Company m_company;
@@ -121,6 +133,27 @@ void TestJournalImport::write(const QString &name, const QByteArray &bytes)
     QFile f(m_dir.filePath(name));
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
+}
+
+void TestJournalImport::runDialog(Option option, bool importDbf)
+{
+    static const char *const options[] = {"From archive", "From current month", "From Tarvom", "From Tarvis"};
+    QSettings().setValue(QStringLiteral("jurnaleimport/loadpath"), m_dir.path());
+    QuorlixUiRecorder ui;
+    ui.answerDialog([&](QDialog *d) {
+        for (QRadioButton *b : d->findChildren<QRadioButton *>())
+            if (b->text() == QLatin1String(options[option]))
+                b->click();
+        for (QCheckBox *c : d->findChildren<QCheckBox *>())
+            if (c->text() == QLatin1String("Import dbf files") && c->isChecked() != importDbf)
+                c->click();
+        const QList<QPushButton *> buttons = d->findChildren<QPushButton *>();
+        if (buttons.size() == 1)
+            buttons.first()->click();
+        return d->result();
+    });
+    run(nullptr, m_date);
+    QCOMPARE(ui.requests().size(), 1);
 }
 
 int TestJournalImport::importedDocuments(int centraliser)
@@ -384,6 +417,100 @@ void TestJournalImport::monthWithoutEntriesSaysSo()
     QCOMPARE(scalar("SELECT COUNT(*) FROM quorlix_centr_row WHERE generated_class=40 AND explication='Martie'").toInt(), 1);
     QCOMPARE(boxes.count(), 1);
     QVERIFY2(boxes.has(QStringLiteral("Prelucrari"), QStringLiteral("nimic de inregistrat")), qPrintable(boxes.last().text));
+    QVERIFY(exec("DELETE c FROM quorlix_centr_cont c, quorlix_centr_row r WHERE c.id_centr_row=r.id_centr_row "
+                 "AND r.generated_class=40"));
+    QVERIFY(exec("DELETE FROM quorlix_centr_row WHERE generated_class=40"));
+}
+
+void TestJournalImport::viewerTablesNotPosted_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QString>("viewed");        // the file the DBF editor opens
+    QTest::addColumn<QByteArray>("starred");    // with its overflowed amounts
+    QTest::addColumn<QByteArray>("mended");     // and as the other program writes it again
+    QTest::addColumn<QString>("other");         // the option's other file, loaded by an import
+    QTest::addColumn<QByteArray>("otherBytes");
+    QTest::addColumn<QString>("loaderNames");   // the loader's refusal of the starred file
+    const QByteArray stars(15, '*');
+    const QList<Field> inreg = {{"NRINREG", 'N', 8, 0}, {"DATA", 'D', 8, 0}, {"NRDOC", 'C', 15, 0}, {"EXPLIC", 'C', 50, 0}};
+    const QList<Field> artic = {{"NRINREG", 'N', 8, 0}, {"CONTD", 'C', 20, 0}, {"CONTC", 'C', 20, 0}, {"SUMA", 'N', 15, 2}};
+    const QByteArray mended = dbf(exportFields, {{"20260308", "F5", "Vanzare", "4111", "D", "10.00"},
+                                                 {"20260308", "F5", "Vanzare", "707.01", "C", "10.00"}});
+    // Shown as 0.00 / 0.00 by the editor: once posted as a document of 0.00.
+    QTest::newRow("both sides starred")
+        << int(FromTarvom) << "EXPMARFA.DBF"
+        << dbf(exportFields, {{"20260308", "F5", "Vanzare", "4111", "D", stars},
+                              {"20260308", "F5", "Vanzare", "707.01", "C", stars}})
+        << mended << QString() << QByteArray() << "inregistrarea 1, campul SUMA";
+    // Once refused as unbalanced, which it is not.
+    QTest::newRow("one side starred")
+        << int(FromTarvom) << "EXPMARFA.DBF"
+        << dbf(exportFields, {{"20260308", "F5", "Vanzare", "4111", "D", "10.00"},
+                              {"20260308", "F5", "Vanzare", "707.01", "C", stars}})
+        << mended << QString() << QByteArray() << "inregistrarea 2, campul SUMA";
+    QTest::newRow("Tarvel lines starred")
+        << int(FromArchive) << "arhartic.dbf" << dbf(artic, {{"1", "371.01", "401.01", stars}})
+        << dbf(artic, {{"1", "371.01", "401.01", "10.00"}}) << "arhinreg.dbf"
+        << dbf(inreg, {{"1", "20260308", "N5", "Marfa"}}) << "inregistrarea 1, campul SUMA";
+}
+
+// Tables the DBF editor loaded show an amount that is no number as 0: the
+// import, told not to read the files again, posts nothing from them and says
+// why; read again, the file is refused by the loader, and once mended it is
+// imported, also later from the tables that import left.
+void TestJournalImport::viewerTablesNotPosted()
+{
+    QFETCH(int, option);
+    QFETCH(QString, viewed);
+    QFETCH(QByteArray, starred);
+    QFETCH(QByteArray, mended);
+    QFETCH(QString, other);
+    QFETCH(QByteArray, otherBytes);
+    QFETCH(QString, loaderNames);
+    const QString table = QStringLiteral("d_") + QFileInfo(viewed).baseName().toLower();
+    if (!other.isEmpty()) {
+        write(other, otherBytes);
+        QVERIFY(QDbfEditor::loadTables(m_dir.filePath(other), nullptr));
+    }
+    write(viewed, starred);
+    {
+        QuorlixMessageRecorder boxes;
+        QDbfEditor viewer(false, m_dir.filePath(viewed), QStringLiteral("Editor"));
+        QVERIFY(viewer.isLoaded());
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    }
+    QVERIFY(scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SUMA=0").arg(table)).toInt() > 0);
+    const QString posted = QStringLiteral("SELECT CONCAT((SELECT COUNT(*) FROM quorlix_centr_row), '/', "
+                                          "(SELECT COUNT(*) FROM quorlix_centr_cont))");
+    const QString before = scalar(posted).toString();
+    QuorlixMessageRecorder boxes;
+    runDialog(Option(option), false);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
+    for (const QString &part : {table, viewed, QStringLiteral("editorul DBF"), QStringLiteral("\"Import dbf files\" bifat"),
+                                QStringLiteral("Nu s-a importat nimic")})
+        QVERIFY2(boxes.last().text.contains(part), qPrintable(boxes.last().text));
+    QCOMPARE(scalar(posted).toString(), before);
+
+    // As the box advises: the file read again is refused by the loader, naming the amount.
+    boxes.clear();
+    runDialog(Option(option), true);
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY2(boxes.last().text.contains(m_dir.filePath(viewed) + QStringLiteral(", ") + loaderNames),
+             qPrintable(boxes.last().text));
+    QCOMPARE(scalar(posted).toString(), before);
+
+    // Mended, it is imported; and again from the tables that import left.
+    write(viewed, mended);
+    boxes.clear();
+    runDialog(Option(option), true);
+    runDialog(Option(option), false);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QCOMPARE(scalar("SELECT COUNT(*) FROM quorlix_centr_row WHERE generated_class=40").toInt(), 1);
+    QCOMPARE(scalar("SELECT GROUP_CONCAT(c.suma ORDER BY c.debit_credit) FROM quorlix_centr_cont c, quorlix_centr_row r "
+                    "WHERE c.id_centr_row=r.id_centr_row AND r.generated_class=40")
+                 .toString(),
+             QStringLiteral("10.00,10.00"));
     QVERIFY(exec("DELETE c FROM quorlix_centr_cont c, quorlix_centr_row r WHERE c.id_centr_row=r.id_centr_row "
                  "AND r.generated_class=40"));
     QVERIFY(exec("DELETE FROM quorlix_centr_row WHERE generated_class=40"));

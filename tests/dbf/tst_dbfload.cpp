@@ -41,6 +41,8 @@ private Q_SLOTS:
     void literalsEqualBoundValues();
     void saveIntoUnwritableFolderFails();
     void modelShowsTypes();
+    void howLoadedIsKept_data();
+    void howLoadedIsKept();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -675,6 +677,49 @@ void TestDbfLoad::modelShowsTypes()
     QVERIFY(q.exec(QStringLiteral("UPDATE d_model SET SUMA='00E40B5402000000'"))); // 10^10 -> 1,000,000
     model.setQuery(QStringLiteral("SELECT * FROM d_model"), m_db);
     QCOMPARE(model.data(model.index(0, 2)).toString(), QStringLiteral("1,000,000.0000"));
+}
+
+// What an importer finds later in the tables: whether a whole-file load held
+// the fields it reads to the number rule (the editor's load holds none), and
+// the file's number of each row, deleted records counted.
+void TestDbfLoad::howLoadedIsKept_data()
+{
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<QStringList>("fieldsRead");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("the editor's load") << false << QStringList() << QStringList{"PRET"} << false;
+    QTest::newRow("whole file, every field") << true << QStringList() << QStringList{"PRET", "COD"} << true;
+    QTest::newRow("whole file, the field asked") << true << QStringList{"pret", "DEN"} << QStringList{"PRET"} << true;
+    QTest::newRow("whole file, other fields") << true << QStringList{"DEN"} << QStringList{"PRET"} << false;
+    QTest::newRow("whole file, one of two") << true << QStringList{"PRET"} << QStringList{"PRET", "COD"} << false;
+}
+
+void TestDbfLoad::howLoadedIsKept()
+{
+    QFETCH(bool, whole);
+    QFETCH(QStringList, fieldsRead);
+    QFETCH(QStringList, asked);
+    QFETCH(bool, checked);
+    QList<QByteArray> records = dbase3Records(true);
+    records.insert(0, dbase3Record('*', "DEL0", "deleted", "2.00", "20090101", 'F', "0"));
+    QVERIFY(save(path(QStringLiteral("how.dbf")), dbf(0x83, Dbase3Fields, records)));
+    const DbfLoadResult r = DbfLoader::load(path(QStringLiteral("how.dbf")), m_db, {},
+                                            whole ? DbfLoader::Accept::WholeFileOnly : DbfLoader::Accept::WhatIsFound,
+                                            DbfFormat::CodePage(), fieldsRead);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QCOMPARE(DbfLoader::numbersChecked(m_db, QStringLiteral("d_how"), asked), checked);
+    // A1 and A3 are the file's records 2 and 4.
+    QCOMPARE(r.deletedRecords, (QList<quint32>{1, 3}));
+    QCOMPARE(rows(QStringLiteral("SELECT TRIM(COD) FROM d_how ORDER BY id_d_how")), (QStringList{"A1", "A3"}));
+    QCOMPARE(DbfLoader::fileRecordNumber(r.deletedRecords, 1), 2u);
+    QCOMPARE(DbfLoader::fileRecordNumber(r.deletedRecords, 2), 4u);
+    // A table of that name made otherwise holds nothing checked.
+    QSqlQuery q(m_db);
+    QVERIFY(q.exec(QStringLiteral("DROP TABLE d_how")));
+    QVERIFY(q.exec(QStringLiteral("CREATE TABLE d_how (PRET numeric(10,2))")));
+    QVERIFY(!DbfLoader::numbersChecked(m_db, QStringLiteral("d_how"), asked));
+    QVERIFY(q.exec(QStringLiteral("DROP TABLE d_how")));
 }
 
 QTEST_MAIN(TestDbfLoad)

@@ -55,6 +55,7 @@ private Q_SLOTS:
     void sameNameChosenByCnp();
     void doubledDependantCountsOnce();
     void importNamesSharedCnp();
+    void importTakesOnePersonTwice();
     void importRefusesCnpsTheFormsRefuse_data();
     void importRefusesCnpsTheFormsRefuse();
     void computedMonthRecord_data();
@@ -67,6 +68,8 @@ private:
     bool exec(const QString &sql, const QVariantList &values = {});
     QVariant value(const QString &sql, const QVariantList &values = {});
     bool writeTarvis(const QString &folder);
+    // Marks the file's record `number` (from 1) deleted.
+    bool markDeleted(const QString &path, int number);
     void runImport(QSalarEditor *editor, const QString &folder, QuorlixMessageRecorder *boxes);
     // Presses OK on the record dialog of `idSalar` after `change`; whether it closed.
     bool editRecord(const QString &idSalar, const std::function<void(QSalarTabDialog &)> &change);
@@ -281,6 +284,17 @@ bool TestSalarEditor::writeTarvis(const QString &folder)
         && PayrollFixture::writeSalarii(folder + QStringLiteral("/SALARII.DBF"),
                                         {{"1800101000018", "Sofer", "4000.00", "0.00", "8"},
                                          {"1900101000014", "Casier", "4100.00", "500.00", "6"}});
+}
+
+bool TestSalarEditor::markDeleted(const QString &path, int number)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    const QByteArray head = file.read(12);
+    const qint64 at = qFromLittleEndian<quint16>(head.constData() + 8)
+                      + qint64(number - 1) * qFromLittleEndian<quint16>(head.constData() + 10);
+    return file.seek(at) && file.write("*", 1) == 1;
 }
 
 void TestSalarEditor::runImport(QSalarEditor *editor, const QString &folder, QuorlixMessageRecorder *boxes)
@@ -579,12 +593,15 @@ void TestSalarEditor::importNamesSharedCnp()
     runImport(&editor, dir.path(), &boxes);
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
-    QVERIFY2(boxes.last().text.contains(QStringLiteral("Fisierul personal.dbf, inregistrarea 1 (Pop Ion): CNP-ul "
+    // The files named as the loader names them: their paths.
+    QVERIFY2(boxes.last().text.contains(QStringLiteral("Fisierul %1, inregistrarea 1 (Pop Ion): CNP-ul "
                                                        "1800101000018 il au mai multi salariati (Pop Ion (marca 1), "
-                                                       "Popa Ionel (marca 3))")),
+                                                       "Popa Ionel (marca 3))")
+                                            .arg(dir.filePath(QStringLiteral("personal.dbf")))),
              qPrintable(boxes.last().text));
-    QVERIFY(boxes.last().text.contains(QStringLiteral("Fisierul SALARII.DBF, inregistrarea 1: CNP-ul 1800101000018 "
-                                                      "il au mai multi salariati")));
+    QVERIFY(boxes.last().text.contains(QStringLiteral("Fisierul %1, inregistrarea 1: CNP-ul 1800101000018 "
+                                                      "il au mai multi salariati")
+                                           .arg(dir.filePath(QStringLiteral("SALARII.DBF")))));
     QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_salarii")).toInt(), 0);
     QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_personal")).toInt(), 3);
     // Neither name was overwritten by the file's.
@@ -594,6 +611,29 @@ void TestSalarEditor::importNamesSharedCnp()
              QStringLiteral("Pop,Popa"));
 }
 
+// One person's record twice in PERSONAL.DBF, as Tarvis may leave it: one
+// employee, with one salary record.
+void TestSalarEditor::importTakesOnePersonTwice()
+{
+    QTemporaryDir dir;
+    const QStringList nou{"Nou", "Angajat", "1900101000014", "F", "RO1"};
+    QVERIFY(PayrollFixture::writePersonal(dir.filePath(QStringLiteral("PERSONAL.DBF")),
+                                          {nou, {"Pop", "Ion", "1800101000018", "M", ""}, nou}));
+    QVERIFY(PayrollFixture::writeSalarii(dir.filePath(QStringLiteral("SALARII.DBF")),
+                                         {{"1900101000014", "Casier", "4100.00", "500.00", "6"}}));
+    QSalarEditor editor(QStringLiteral("Salarii"));
+    QuorlixMessageRecorder boxes;
+    runImport(&editor, dir.path(), &boxes);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QCOMPARE(value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('|', p.nume_personal, p.prenume_personal, p.sex, "
+                                  "p.iban_bcr, s.functia, s.salar_brut) SEPARATOR ';') FROM salar_personal p "
+                                  "JOIN salar_salarii s ON s.id_personal=p.id_personal "
+                                  "WHERE p.cod_numeric_personal='1900101000014'"))
+                 .toString(),
+             QStringLiteral("Nou|Angajat|Femeie|RO1|Casier|4100.00"));
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_personal")).toInt(), 3);
+}
+
 // Employees, then salaries: the files of the import with every CNP held to
 // the forms' rule. Whatever a record breaks, nothing is written and the one
 // box names each record with its CNP.
@@ -601,7 +641,9 @@ void TestSalarEditor::importRefusesCnpsTheFormsRefuse_data()
 {
     QTest::addColumn<QList<QStringList>>("personal");
     QTest::addColumn<QList<QStringList>>("salarii");
-    QTest::addColumn<QStringList>("named");
+    QTest::addColumn<int>("personalDeleted"); // a record of the file marked deleted (0: none)
+    QTest::addColumn<int>("salariiDeleted");
+    QTest::addColumn<QStringList>("named");   // %1: the folder
     const QStringList pop{"Pop", "Ion", "1800101000018", "M", ""};
     const QStringList popSalary{"1800101000018", "Sofer", "4000.00", "0.00", "8"};
     QTest::newRow("too short, wrong check digit, one code for two records")
@@ -610,31 +652,58 @@ void TestSalarEditor::importRefusesCnpsTheFormsRefuse_data()
                               {"Gresit", "Control", "1234567890123", "M", ""},
                               {"Nou", "Angajat", "1900101000014", "F", ""},
                               {"Alt", "Angajat", "1900101000014", "M", ""}}
-        << QList<QStringList>{popSalary, {"1900101000014", "Casier", "4100.00", "0.00", "8"}}
-        << QStringList{"Fisierul PERSONAL.DBF, inregistrarea 2 (Scurt Cod): CNP-ul \"12345\" nu este valid: are 5 "
+        << QList<QStringList>{popSalary, {"1900101000014", "Casier", "4100.00", "0.00", "8"}} << 0 << 0
+        << QStringList{"Fisierul %1/PERSONAL.DBF, inregistrarea 2 (Scurt Cod): CNP-ul \"12345\" nu este valid: are 5 "
                        "caractere",
-                       "Fisierul PERSONAL.DBF, inregistrarea 3 (Gresit Control): CNP-ul \"1234567890123\" nu este "
+                       "Fisierul %1/PERSONAL.DBF, inregistrarea 3 (Gresit Control): CNP-ul \"1234567890123\" nu este "
                        "valid: cifra de control",
-                       "Fisierul PERSONAL.DBF, inregistrarile 4, 5: acelasi CNP 1900101000014 (Nou Angajat, Alt "
+                       "Fisierul %1/PERSONAL.DBF, inregistrarile 4, 5: acelasi CNP 1900101000014 (Nou Angajat, Alt "
                        "Angajat)"};
+    // Two records of one name are one employee, but not with a third name.
+    QTest::newRow("one code, a name twice and another")
+        << QList<QStringList>{pop,
+                              {"Nou", "Angajat", "1900101000014", "F", ""},
+                              {"Nou", "Angajat", "1900101000014", "F", ""},
+                              {"Nou", "Angajata", "1900101000014", "F", ""}}
+        << QList<QStringList>{popSalary} << 0 << 0
+        << QStringList{"Fisierul %1/PERSONAL.DBF, inregistrarile 2, 3, 4: acelasi CNP 1900101000014 (Nou Angajat, "
+                       "Nou Angajat, Nou Angajata)"};
+    // Alike when joined, but the import would take the surname of one and the first name of the other.
+    QTest::newRow("one code, the name split otherwise")
+        << QList<QStringList>{{"Pop Ion", "", "1800101000018", "M", ""}, pop} << QList<QStringList>{popSalary} << 0 << 0
+        << QStringList{"Fisierul %1/PERSONAL.DBF, inregistrarile 1, 2: acelasi CNP 1800101000018 (Pop Ion, Pop Ion)"};
+    // Numbered as the loader numbers: the deleted record counts.
+    QTest::newRow("a deleted record before a wrong code")
+        << QList<QStringList>{pop, {"Sters", "Demult", "1", "M", ""}, {"Scurt", "Cod", "12345", "F", ""}}
+        << QList<QStringList>{{"1", "Sters", "0.00", "0.00", "8"}, popSalary,
+                              {"1800101000011", "Sofer", "100.00", "0.00", "8"}}
+        << 2 << 1
+        << QStringList{"Fisierul %1/PERSONAL.DBF, inregistrarea 3 (Scurt Cod): CNP-ul \"12345\" nu este valid",
+                       "Fisierul %1/SALARII.DBF, inregistrarea 3: CNP-ul \"1800101000011\" nu este valid"};
     QTest::newRow("a salary of a wrong code")
         << QList<QStringList>{pop} << QList<QStringList>{popSalary, {"1800101000011", "Sofer", "100.00", "0.00", "8"}}
-        << QStringList{"Fisierul SALARII.DBF, inregistrarea 2: CNP-ul \"1800101000011\" nu este valid: cifra de "
+        << 0 << 0
+        << QStringList{"Fisierul %1/SALARII.DBF, inregistrarea 2: CNP-ul \"1800101000011\" nu este valid: cifra de "
                        "control"};
     QTest::newRow("a salary of nobody")
         << QList<QStringList>{pop} << QList<QStringList>{popSalary, {"1900101000014", "Casier", "4100.00", "0.00", "8"}}
-        << QStringList{"Fisierul SALARII.DBF, inregistrarea 2: CNP-ul 1900101000014 nu este al niciunui salariat, "
-                       "nici din PERSONAL.DBF, nici din lista salariatilor."};
+        << 0 << 0
+        << QStringList{"Fisierul %1/SALARII.DBF, inregistrarea 2: CNP-ul 1900101000014 nu este al niciunui salariat, "
+                       "nici din %1/PERSONAL.DBF, nici din lista salariatilor."};
 }
 
 void TestSalarEditor::importRefusesCnpsTheFormsRefuse()
 {
     QFETCH(QList<QStringList>, personal);
     QFETCH(QList<QStringList>, salarii);
+    QFETCH(int, personalDeleted);
+    QFETCH(int, salariiDeleted);
     QFETCH(QStringList, named);
     QTemporaryDir dir;
     QVERIFY(PayrollFixture::writePersonal(dir.filePath(QStringLiteral("PERSONAL.DBF")), personal));
     QVERIFY(PayrollFixture::writeSalarii(dir.filePath(QStringLiteral("SALARII.DBF")), salarii));
+    QVERIFY(!personalDeleted || markDeleted(dir.filePath(QStringLiteral("PERSONAL.DBF")), personalDeleted));
+    QVERIFY(!salariiDeleted || markDeleted(dir.filePath(QStringLiteral("SALARII.DBF")), salariiDeleted));
     const QString state = QStringLiteral(
         "SELECT CONCAT((SELECT GROUP_CONCAT(CONCAT_WS('|', id_personal, nume_personal, prenume_personal, "
         "cod_numeric_personal) ORDER BY id_personal) FROM salar_personal), '/', (SELECT COUNT(*) FROM salar_salarii))");
@@ -645,7 +714,7 @@ void TestSalarEditor::importRefusesCnpsTheFormsRefuse()
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
     for (const QString &record : std::as_const(named))
-        QVERIFY2(boxes.last().text.contains(record), qPrintable(boxes.last().text));
+        QVERIFY2(boxes.last().text.contains(record.arg(dir.path())), qPrintable(boxes.last().text));
     QVERIFY(boxes.last().text.contains(QStringLiteral("nimic nu s-a schimbat")));
     QCOMPARE(value(state).toString(), before);
 
