@@ -27,7 +27,8 @@ const QString kPartner = QStringLiteral("Alfa SRL");
 const QStringList kWritten = {QStringLiteral("gest_arhiva_doc"), QStringLiteral("gest_arhiva_row"),
                               QStringLiteral("gest_stoc"),       QStringLiteral("gest_stoc_pret"),
                               QStringLiteral("gest_stoc_lfifo"), QStringLiteral("gest_furnizori"),
-                              QStringLiteral("quorlix_centr_row"), QStringLiteral("quorlix_centr_cont")};
+                              QStringLiteral("quorlix_centr_row"), QStringLiteral("quorlix_centr_cont"),
+                              QStringLiteral("gest_arhiva_desc")};
 
 // The line columns that an archived row copies.
 const QString kLineColumns = QStringLiteral(
@@ -459,14 +460,21 @@ void TestValidint::receiptBringingAPositionBackToZero_data()
     QTest::addColumn<QString>("position");
     QTest::addColumn<QString>("entries");
     QTest::addColumn<QString>("pieces");
+    QTest::addColumn<bool>("noExpenseAccount"); // the group has none until the refusal is read
     // The register has sold 1.5 of the 1 received at 10.00: -0.500, -5.00.
     QTest::newRow("exactly the deficit, at another price: the difference is posted")
         << "0.5 5.00 21 0.53" << "0.000/0.00"
-        << "D 371.12 2.50; D 4426.02 0.53; D 607.4 -2.50; C 371.12 -2.50; C 401.01 3.03" << "-0.500 -5.00; 0.500 2.50";
+        << "D 371.12 2.50; D 4426.02 0.53; D 607.4 -2.50; C 371.12 -2.50; C 401.01 3.03" << "-0.500 -5.00; 0.500 2.50"
+        << false;
+    QTest::newRow("the difference with no expense account, refused, then posted")
+        << "0.5 5.00 21 0.53" << "0.000/0.00"
+        << "D 371.12 2.50; D 4426.02 0.53; D 607.4 -2.50; C 371.12 -2.50; C 401.01 3.03" << "-0.500 -5.00; 0.500 2.50"
+        << true;
     QTest::newRow("exactly the deficit, at its own price") << "0.5 10.00 21 1.05" << "0.000/0.00"
-                                                            << "D 371.12 5.00; D 4426.02 1.05; C 401.01 6.05" << "";
+                                                            << "D 371.12 5.00; D 4426.02 1.05; C 401.01 6.05" << ""
+                                                            << false;
     QTest::newRow("more than the deficit") << "0.6 5.00 21 0.63" << "0.100/-2.00"
-                                           << "D 371.12 3.00; D 4426.02 0.63; C 401.01 3.63" << "";
+                                           << "D 371.12 3.00; D 4426.02 0.63; C 401.01 3.63" << "" << false;
 }
 
 // A receipt that brings a shop position sold below zero at the register
@@ -480,6 +488,7 @@ void TestValidint::receiptBringingAPositionBackToZero()
     QFETCH(QString, position);
     QFETCH(QString, entries);
     QFETCH(QString, pieces);
+    QFETCH(bool, noExpenseAccount);
     QVERIFY(sql(QStringLiteral("INSERT INTO gest_articole (name_articol, um_articol, id_group) VALUES ('Miere', 'kg', 17)")));
     const QString article = value(QStringLiteral("SELECT MAX(id_articol) FROM gest_articole"));
     const QString code = QStringLiteral("5940001%1").arg(article.toInt(), 6, 10, QLatin1Char('0'));
@@ -502,6 +511,21 @@ void TestValidint::receiptBringingAPositionBackToZero()
     QVERIFY2(onLedger(), qPrintable(StockReceipts::stockAccounts()));
 
     QVERIFY(addLine(QStringLiteral("2 17 %1 %2 %3").arg(article, barcode, line)));
+    if (noExpenseAccount) {
+        // Refused whole, the line kept; given the account the box names, it posts.
+        QVERIFY(sql(QStringLiteral("UPDATE gest_grupe SET cont_cheltuiala='' WHERE id_group=17")));
+        const QString before = counts();
+        const bool posted = validate(QStringLiteral("11"), kPartner);
+        QVERIFY(sql(QStringLiteral("UPDATE gest_grupe SET cont_cheltuiala='607.4' WHERE id_group=17")));
+        QVERIFY(!posted);
+        QVERIFY2(boxes.has(QStringLiteral("Eroare"), QStringLiteral("Contul de cheltuieli \"\" al grupei \"Miere\" nu exista "
+                                                                     "in planul de conturi sau nu primeste inregistrari")),
+                 qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+        QCOMPARE(counts(), before);
+        QCOMPARE(value(stock, {article}), QStringLiteral("-0.500/-5.00"));
+        QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM gest_intrari WHERE username=?"), {m_user}), QStringLiteral("1"));
+        boxes.clear();
+    }
     QVERIFY(validate(QStringLiteral("11"), kPartner));
     QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes.last().text));
     const QString doc = value(QStringLiteral("SELECT MAX(id_arhiva_doc) FROM gest_arhiva_doc"));
