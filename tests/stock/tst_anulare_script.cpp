@@ -401,7 +401,7 @@ void TestAnulareScript::positionAtZeroHoldsNoValue_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("positions");
-    QTest::addColumn<QStringList>("differences"); // centraliser, side, account, amount
+    QTest::addColumn<QStringList>("costs"); // the expense account's lines: centraliser and amount
     // Honey in the shop, in December. R<q>@<price> <day>: a receipt; I<q> <day>:
     // an invoice; B<q> <day>: a register sale; C<k>: the cancel of step k's
     // document ("C<k>=": the books are again as before step k); X<k>: that
@@ -410,15 +410,22 @@ void TestAnulareScript::positionAtZeroHoldsNoValue_data()
         << QStringList{"R1.000@10.00 1", "B1.500 5", "R0.500@5.00 6", "X1", "C2=", "C1=", "C0="}
         << QStringList{"1.000/10.00", "-0.500/-5.00", "0.000/0.00", "0.000/0.00", "-0.500/-5.00", "1.000/10.00",
                        "0.000/0.00"}
-        // Into the receipt's own entry.
-        << QStringList{"", "", "1 D 607.4 -2.50; 1 C 371.11 -2.50", "1 D 607.4 -2.50; 1 C 371.11 -2.50", "", "", ""};
+        // The difference into the receipt's own entry.
+        << QStringList{"", "16 15.00", "16 15.00; 1 -2.50", "16 15.00; 1 -2.50", "16 15.00", "", ""};
     QTest::newRow("cancel of an invoice giving back exactly what a register oversale left")
         << QStringList{"R1.000@10.00 1", "I0.500 2", "I0.500 3", "R0.200@20.00 4", "B0.700 5", "C1", "C4", "C3", "C2",
                        "C0"}
         << QStringList{"1.000/10.00", "0.500/5.00", "0.000/0.00", "0.200/4.00", "-0.500/-10.00", "0.000/0.00",
                        "0.700/9.00", "0.500/5.00", "1.000/10.00", "0.000/0.00"}
-        // Into the cost entry of the register sale whose deficit the stock made up.
-        << QStringList{"", "", "", "", "", "16 D 607.4 -5.00; 16 C 371.11 -5.00", "", "", "", ""};
+        // The difference into the cost entry of the register sale whose deficit the stock made up.
+        << QStringList{"", "2 5.00", "2 5.00; 2 5.00", "2 5.00; 2 5.00", "2 5.00; 2 5.00; 16 14.00",
+                       "2 5.00; 16 14.00; 16 -5.00", "2 5.00", "2 5.00", "", ""};
+    QTest::newRow("cancel of an invoice after a receipt that did not make up the oversale")
+        << QStringList{"R1.000@10.00 1", "I0.300 2", "B1.200 5", "R0.200@20.00 6", "C1", "C3", "C2", "C0"}
+        << QStringList{"1.000/10.00", "0.700/7.00", "-0.500/-5.00", "-0.300/-1.00", "0.000/0.00", "-0.200/-2.00",
+                       "1.000/10.00", "0.000/0.00"}
+        // The difference into the entry of that receipt, the last document of the batches.
+        << QStringList{"", "2 3.00", "2 3.00; 16 12.00", "2 3.00; 16 12.00", "16 12.00; 1 2.00", "16 12.00", "", ""};
 }
 
 // A receipt or a cancel that brings a position back to 0.000 from below zero
@@ -429,9 +436,9 @@ void TestAnulareScript::positionAtZeroHoldsNoValue()
 {
     QFETCH(QStringList, steps);
     QFETCH(QStringList, positions);
-    QFETCH(QStringList, differences);
+    QFETCH(QStringList, costs);
     QCOMPARE(steps.size(), positions.size());
-    QCOMPARE(steps.size(), differences.size());
+    QCOMPARE(steps.size(), costs.size());
     QVERIFY(exec("INSERT INTO gest_articole (id_articol, name_articol, um_articol, id_group, cheltuieli) "
                  "VALUES (106, 'Miere', 'kg', 12, '0')"));
     QVERIFY(exec("INSERT INTO gest_codbara (id_codbara, cod_bara, id_articol) VALUES (203, '5940000001042', 106)"));
@@ -485,13 +492,12 @@ void TestAnulareScript::positionAtZeroHoldsNoValue()
         const QStringList account = StockReceipts::stockAccount(QStringLiteral("371.11")).split(QLatin1Char('/'));
         QVERIFY2(account.size() == 2 && account.at(0) == account.at(1), (name + ' ' + account.join(QLatin1Char('/')).toUtf8()).constData());
         QVERIFY2(positionsOffTheirBatches().isEmpty(), name.constData());
-        // The differences are the only entries below zero here.
-        QVERIFY2(rows("SELECT GROUP_CONCAT(CONCAT(r.id_centr_doc, ' ', IF(c.debit_credit=0, 'D', 'C'), ' ', "
-                      "a.value_account, ' ', c.suma) ORDER BY c.id_centr_cont SEPARATOR '; ') FROM quorlix_centr_cont c "
-                      "JOIN quorlix_centr_row r ON r.id_centr_row=c.id_centr_row "
-                      "JOIN quorlix_plan_cont a ON a.id_account=c.id_account WHERE c.suma<0")
-                         == differences.at(n),
-                 name.constData());
+        const QString cost = rows("SELECT GROUP_CONCAT(CONCAT(r.id_centr_doc, ' ', c.suma) ORDER BY c.id_centr_cont "
+                                  "SEPARATOR '; ') FROM quorlix_centr_cont c "
+                                  "JOIN quorlix_centr_row r ON r.id_centr_row=c.id_centr_row "
+                                  "JOIN quorlix_plan_cont a ON a.id_account=c.id_account "
+                                  "WHERE a.value_account='607.4' AND c.debit_credit=0");
+        QVERIFY2(cost == costs.at(n), (name + ' ' + cost.toUtf8()).constData());
     }
     QCOMPARE(books(), start);
 }
