@@ -4,8 +4,10 @@
 # cancelled and refuses with a message (nothing written) when it cannot; then
 # it gives back what the validation of that kind wrote: stock, the partner's
 # invoice row and the accounting entries of the document (a cancel corrects an
-# open month, so the entries go, no counter-entry is posted). The document
-# itself stays, marked anulat='A'. No statement ends the transaction.
+# open month, so the entries go, no counter-entry is posted). A position the
+# stock given back leaves at 0.000 is settled at 0.00 (see the end of "01"
+# and "02"). The document itself stays, marked anulat='A'. No statement ends
+# the transaction.
 
 $$01
 # Receipt (validint.sql): its FIFO batches carry its id, its "IS" batches are
