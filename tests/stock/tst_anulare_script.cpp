@@ -405,7 +405,8 @@ void TestAnulareScript::positionAtZeroHoldsNoValue_data()
     // Honey in the shop, in December. R<q>@<price> <day>: a receipt; I<q> <day>:
     // an invoice; B<q> <day>: a register sale; C<k>: the cancel of step k's
     // document ("C<k>=": the books are again as before step k); X<k>: that
-    // cancel refused. Each row ends with every document cancelled.
+    // cancel refused; N<k>: that cancel refused while the group has no expense
+    // account. Each row ends with every document cancelled.
     QTest::newRow("receipt of exactly what a register oversale left, at another price")
         << QStringList{"R1.000@10.00 1", "B1.500 5", "R0.500@5.00 6", "X1", "C2=", "C1=", "C0="}
         << QStringList{"1.000/10.00", "-0.500/-5.00", "0.000/0.00", "0.000/0.00", "-0.500/-5.00", "1.000/10.00",
@@ -413,13 +414,13 @@ void TestAnulareScript::positionAtZeroHoldsNoValue_data()
         // The difference into the receipt's own entry.
         << QStringList{"", "16 15.00", "16 15.00; 1 -2.50", "16 15.00; 1 -2.50", "16 15.00", "", ""};
     QTest::newRow("cancel of an invoice giving back exactly what a register oversale left")
-        << QStringList{"R1.000@10.00 1", "I0.500 2", "I0.500 3", "R0.200@20.00 4", "B0.700 5", "C1", "C4", "C3", "C2",
-                       "C0"}
-        << QStringList{"1.000/10.00", "0.500/5.00", "0.000/0.00", "0.200/4.00", "-0.500/-10.00", "0.000/0.00",
-                       "0.700/9.00", "0.500/5.00", "1.000/10.00", "0.000/0.00"}
+        << QStringList{"R1.000@10.00 1", "I0.500 2", "I0.500 3", "R0.200@20.00 4", "B0.700 5", "N1", "C1", "C4", "C3",
+                       "C2", "C0"}
+        << QStringList{"1.000/10.00", "0.500/5.00", "0.000/0.00", "0.200/4.00", "-0.500/-10.00", "-0.500/-10.00",
+                       "0.000/0.00", "0.700/9.00", "0.500/5.00", "1.000/10.00", "0.000/0.00"}
         // The difference into the cost entry of the register sale whose deficit the stock made up.
         << QStringList{"", "2 5.00", "2 5.00; 2 5.00", "2 5.00; 2 5.00", "2 5.00; 2 5.00; 16 14.00",
-                       "2 5.00; 16 14.00; 16 -5.00", "2 5.00", "2 5.00", "", ""};
+                       "2 5.00; 2 5.00; 16 14.00", "2 5.00; 16 14.00; 16 -5.00", "2 5.00", "2 5.00", "", ""};
     QTest::newRow("cancel of an invoice after a receipt that did not make up the oversale")
         << QStringList{"R1.000@10.00 1", "I0.300 2", "B1.200 5", "R0.200@20.00 6", "C1", "C3", "C2", "C0"}
         << QStringList{"1.000/10.00", "0.700/7.00", "-0.500/-5.00", "-0.300/-1.00", "0.000/0.00", "-0.200/-2.00",
@@ -473,7 +474,17 @@ void TestAnulareScript::positionAtZeroHoldsNoValue()
         } else {
             const int k = step.mid(1).remove(QLatin1Char('=')).toInt();
             const QString section = steps.at(k).startsWith(QLatin1Char('R')) ? QStringLiteral("01") : QStringLiteral("02");
-            if (kind == QLatin1Char('X')) {
+            if (kind == QLatin1Char('N')) {
+                // Refused whole; given the account the box names, the cancel goes on at the next step.
+                QVERIFY(exec("UPDATE gest_grupe SET cont_cheltuiala='' WHERE id_group=12"));
+                const QString sums = checksums();
+                const QString said = cancel(section, QString::number(documents.at(k)));
+                QVERIFY(exec("UPDATE gest_grupe SET cont_cheltuiala='607.4' WHERE id_group=12"));
+                QVERIFY2(said == QStringLiteral("Cont inexistent sau care nu primeste inregistrari: \"\" (cont de cheltuieli, "
+                                                "grupa Marfuri magazin)"),
+                         (name + ' ' + said.toUtf8()).constData());
+                QCOMPARE(checksums(), sums);
+            } else if (kind == QLatin1Char('X')) {
                 const QString sums = checksums();
                 const QString said = cancel(section, QString::number(documents.at(k)));
                 QVERIFY2(said.contains(QStringLiteral("anulati intai iesirile ulterioare")), (name + ' ' + said.toUtf8()).constData());
