@@ -4,14 +4,18 @@
 # cancelled and refuses with a message (nothing written) when it cannot; then
 # it gives back what the validation of that kind wrote: stock, the partner's
 # invoice row and the accounting entries of the document (a cancel corrects an
-# open month, so the entries go, no counter-entry is posted). The document
-# itself stays, marked anulat='A'. No statement ends the transaction.
+# open month, so the entries go, no counter-entry is posted). A position the
+# stock given back leaves at 0.000 is settled at 0.00 (see the end of "01"
+# and "02"). The document itself stays, marked anulat='A'. No statement ends
+# the transaction.
 
 $$01
 # Receipt (validint.sql): its FIFO batches carry its id, its "IS" batches are
-# named by its rows; the positions are summed again from their batches' money
-# values (ROUND(cantitate * pret_intrare, 2) + ajustare), so they lose exactly
-# the line values the receipt's entries posted.
+# named by its rows. A receipt that settled a position at 0.000 holds pieces
+# of its own (gest_arhiva_desc), which go back first, as an issue's do. The
+# positions are summed again from their batches' money values
+# (ROUND(cantitate * pret_intrare, 2) + ajustare), so they lose exactly the
+# values the receipt's entries posted.
 
 SELECT zile_scadenta FROM gest_config FOR UPDATE
 
@@ -22,10 +26,22 @@ SELECT id_arhiva_doc FROM gest_arhiva_doc WHERE id_arhiva_doc=@an_doc FOR UPDATE
 SELECT id_stoc FROM gest_stoc WHERE id_stoc IN (SELECT id_stoc FROM gest_arhiva_row WHERE id_arhiva_doc=@an_doc)
 FOR UPDATE
 
-DROP TEMPORARY TABLE IF EXISTS tmp_an_loturi
+DROP TEMPORARY TABLE IF EXISTS tmp_an_loturi, tmp_an_bucati, tmp_an_poz, tmp_an_zero, tmp_an_zero_doc
+
+# The receipt's own pieces, per batch, with the value each took.
+
+CREATE TEMPORARY TABLE tmp_an_bucati (
+id_stoc_lfifo INT NOT NULL PRIMARY KEY, cantitate DECIMAL(18,3) NOT NULL, valoare DECIMAL(17,2) NOT NULL
+) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
+
+INSERT INTO tmp_an_bucati (id_stoc_lfifo, cantitate, valoare)
+SELECT x.id_stoc_lfifo, SUM(x.cantitate), SUM(IFNULL(x.valoare, ROUND(x.cantitate*IFNULL(f.pret_intrare, 0), 2)))
+FROM gest_arhiva_desc x LEFT JOIN gest_stoc_lfifo f ON f.id_stoc_lfifo=x.id_stoc_lfifo
+WHERE x.id_arhiva_doc=@an_doc GROUP BY x.id_stoc_lfifo
 
 # The document's batches with the quantity its rows brought in: a batch that
-# holds less, or that is gone, has been issued from.
+# holds less (its own pieces counted back), or that is gone, has been issued
+# from.
 
 CREATE TEMPORARY TABLE tmp_an_loturi (
 id INT NOT NULL AUTO_INCREMENT PRIMARY KEY, tip VARCHAR(10) NOT NULL, id_lot INT NOT NULL, id_stoc INT NOT NULL,
@@ -35,6 +51,8 @@ primit DECIMAL(18,3) NOT NULL, ramas DECIMAL(18,3) NULL
 INSERT INTO tmp_an_loturi (tip, id_lot, id_stoc, primit, ramas)
 SELECT 'FIFO', 0, r.id_stoc, SUM(r.cantitate),
 (SELECT IFNULL(SUM(f.cantitate), 0) FROM gest_stoc_lfifo f WHERE f.id_arhiva_doc=@an_doc AND f.id_stoc=r.id_stoc)
++(SELECT IFNULL(SUM(b.cantitate), 0) FROM tmp_an_bucati b JOIN gest_stoc_lfifo f ON f.id_stoc_lfifo=b.id_stoc_lfifo
+WHERE f.id_arhiva_doc=@an_doc AND f.id_stoc=r.id_stoc)
 FROM gest_arhiva_row r JOIN gest_stoc s ON s.id_stoc=r.id_stoc JOIN gest_magazii m ON m.id_store=s.id_store
 WHERE r.id_arhiva_doc=@an_doc AND m.type_store='FIFO'
 GROUP BY r.id_stoc
@@ -53,34 +71,77 @@ WHERE a.id_arhiva_doc=@an_doc AND d.type_document='INT') THEN 'Documentul nu est
 WHEN EXISTS (SELECT 1 FROM gest_arhiva_doc WHERE id_arhiva_doc=@an_doc AND anulat='A') THEN 'Documentul este deja anulat'
 WHEN EXISTS (SELECT 1 FROM gest_furnizori WHERE id_arhiva_doc=@an_doc AND payment<>0) THEN 'Anulati intai plata'
 WHEN EXISTS (SELECT 1 FROM gest_arhiva_desc x JOIN gest_stoc_lfifo f ON f.id_stoc_lfifo=x.id_stoc_lfifo
-WHERE f.id_arhiva_doc=@an_doc)
+WHERE f.id_arhiva_doc=@an_doc AND x.id_arhiva_doc<>@an_doc)
 OR EXISTS (SELECT 1 FROM tmp_an_loturi WHERE ramas IS NULL OR ramas<primit)
 THEN 'Din document s-a descarcat deja marfa: anulati intai iesirile'
+WHEN EXISTS (SELECT 1 FROM tmp_an_bucati b WHERE NOT EXISTS (SELECT 1 FROM gest_stoc_lfifo f
+WHERE f.id_stoc_lfifo=b.id_stoc_lfifo))
+THEN 'Loturile din care s-a descarcat documentul nu mai exista'
 ELSE NULL END)
 
 IF @an_m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@an_m; END IF
 
-# Stock: the batches go, the positions equal what is left of their batches.
+# Its pieces go back under the same rules as an issue's: not onto a batch
+# whose deficit a later document made up, nor past what a batch's receipt
+# brought in.
+
+SET @an_m=(SELECT IF(COUNT(*)>0, 'Un document ulterior a descarcat din aceleasi loturi: anulati intai iesirile ulterioare',
+NULL) FROM tmp_an_bucati b JOIN gest_arhiva_desc x ON x.id_stoc_lfifo=b.id_stoc_lfifo
+WHERE x.id_arhiva_doc>@an_doc AND x.cantitate<0)
+
+SET @an_m=IFNULL(@an_m, (SELECT IF(COUNT(*)>0,
+'Un document ulterior a descarcat din aceleasi loturi: anulati intai iesirile ulterioare', NULL)
+FROM (SELECT f.id_arhiva_doc, f.id_stoc, SUM(b.cantitate) AS inapoi
+FROM tmp_an_bucati b JOIN gest_stoc_lfifo f ON f.id_stoc_lfifo=b.id_stoc_lfifo GROUP BY f.id_arhiva_doc, f.id_stoc) t
+WHERE t.inapoi+(SELECT SUM(g.cantitate) FROM gest_stoc_lfifo g WHERE g.id_arhiva_doc=t.id_arhiva_doc
+AND g.id_stoc=t.id_stoc)>(SELECT SUM(r.cantitate) FROM gest_arhiva_row r WHERE r.id_arhiva_doc=t.id_arhiva_doc
+AND r.id_stoc=t.id_stoc)))
+
+IF @an_m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@an_m; END IF
+
+# Stock: the pieces back to their batches, the receipt's batches go, the
+# positions equal what is left of their batches.
+
+UPDATE gest_stoc_lfifo f JOIN tmp_an_bucati b ON b.id_stoc_lfifo=f.id_stoc_lfifo
+SET f.ajustare=ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare+b.valoare-ROUND((f.cantitate+b.cantitate)*f.pret_intrare, 2)
+
+UPDATE gest_stoc_lfifo f JOIN tmp_an_bucati b ON b.id_stoc_lfifo=f.id_stoc_lfifo
+SET f.cantitate=f.cantitate+b.cantitate
+
+CREATE TEMPORARY TABLE tmp_an_poz (
+id_stoc INT NOT NULL PRIMARY KEY, tip VARCHAR(10) NOT NULL
+) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
+
+INSERT INTO tmp_an_poz (id_stoc, tip) SELECT DISTINCT id_stoc, tip FROM tmp_an_loturi
+ON DUPLICATE KEY UPDATE tmp_an_poz.tip=tmp_an_poz.tip
+
+INSERT INTO tmp_an_poz (id_stoc, tip) SELECT DISTINCT f.id_stoc, 'FIFO' FROM tmp_an_bucati b
+JOIN gest_stoc_lfifo f ON f.id_stoc_lfifo=b.id_stoc_lfifo
+ON DUPLICATE KEY UPDATE tmp_an_poz.tip=tmp_an_poz.tip
 
 DELETE FROM gest_stoc_lfifo WHERE id_arhiva_doc=@an_doc
 
 DELETE p FROM gest_stoc_pret p JOIN tmp_an_loturi l ON l.id_lot=p.id_stoc_pret AND l.id_stoc=p.id_stoc
 WHERE l.tip='IS'
 
-UPDATE gest_stoc s JOIN (SELECT DISTINCT id_stoc FROM tmp_an_loturi WHERE tip='FIFO') t ON t.id_stoc=s.id_stoc
+UPDATE gest_stoc s JOIN tmp_an_poz t ON t.id_stoc=s.id_stoc
 SET s.cantitate=(SELECT IFNULL(SUM(f.cantitate), 0) FROM gest_stoc_lfifo f WHERE f.id_stoc=s.id_stoc),
 s.valoare_intrare=(SELECT IFNULL(SUM(ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare), 0) FROM gest_stoc_lfifo f
 WHERE f.id_stoc=s.id_stoc)
+WHERE t.tip='FIFO'
 
-UPDATE gest_stoc s JOIN (SELECT DISTINCT id_stoc FROM tmp_an_loturi WHERE tip='IS') t ON t.id_stoc=s.id_stoc
+UPDATE gest_stoc s JOIN tmp_an_poz t ON t.id_stoc=s.id_stoc
 SET s.cantitate=(SELECT IFNULL(SUM(p.cantitate), 0) FROM gest_stoc_pret p WHERE p.id_stoc=s.id_stoc),
 s.valoare_intrare=(SELECT IFNULL(SUM(ROUND(p.cantitate*p.pret_intrare, 2)+p.ajustare), 0) FROM gest_stoc_pret p
 WHERE p.id_stoc=s.id_stoc)
+WHERE t.tip='IS'
 
-UPDATE gest_stoc s JOIN (SELECT DISTINCT id_stoc FROM tmp_an_loturi) t ON t.id_stoc=s.id_stoc
+UPDATE gest_stoc s JOIN tmp_an_poz t ON t.id_stoc=s.id_stoc
 SET s.pret_intrare=IF(s.cantitate=0, 0, ROUND(s.valoare_intrare/s.cantitate, 2))
 
-# The supplier invoice and the entries of the document.
+# The pieces, the supplier invoice and the entries of the document.
+
+DELETE FROM gest_arhiva_desc WHERE id_arhiva_doc=@an_doc
 
 DELETE FROM gest_furnizori WHERE id_arhiva_doc=@an_doc
 
@@ -91,7 +152,98 @@ DELETE FROM quorlix_centr_row WHERE id_arhiva_doc=@an_doc
 
 UPDATE gest_arhiva_doc SET anulat='A' WHERE id_arhiva_doc=@an_doc
 
-DROP TEMPORARY TABLE IF EXISTS tmp_an_loturi
+# A FIFO position the cancel leaves at 0.000 with a value (stock given back
+# that makes up exactly what a register sale left below zero at another
+# price) is settled as an issue empties a position: its batches are taken
+# whole, as pieces of the last standing document that brought or took from
+# them, so the position and its batches hold 0.00; the difference goes from
+# the group's stock account to its expense account in that document's entry
+# that credits the stock account (else its first, else a new one of its
+# type's centraliser). Cancelling that document gives them back with its own.
+
+CREATE TEMPORARY TABLE tmp_an_zero (
+id_stoc_lfifo INT NOT NULL PRIMARY KEY, id_stoc INT NOT NULL, cantitate DECIMAL(15,3) NOT NULL,
+valoare DECIMAL(17,2) NOT NULL, KEY id_stoc (id_stoc)
+) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
+
+INSERT INTO tmp_an_zero (id_stoc_lfifo, id_stoc, cantitate, valoare)
+SELECT f.id_stoc_lfifo, f.id_stoc, f.cantitate, ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare
+FROM tmp_an_poz t JOIN gest_stoc s ON s.id_stoc=t.id_stoc JOIN gest_stoc_lfifo f ON f.id_stoc=s.id_stoc
+WHERE t.tip='FIFO' AND s.cantitate=0 AND s.valoare_intrare<>0
+AND (f.cantitate<>0 OR ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare<>0)
+
+CREATE TEMPORARY TABLE tmp_an_zero_doc (
+id_stoc INT NOT NULL PRIMARY KEY, id_arhiva_doc INT NOT NULL, id_centr_row INT NULL, cont_magazie VARCHAR(20) NULL,
+cont_cheltuiala VARCHAR(20) NULL, name_group VARCHAR(100) NULL
+) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
+
+INSERT INTO tmp_an_zero_doc (id_stoc, id_arhiva_doc)
+SELECT z.id_stoc, MAX(d.id_arhiva_doc) FROM tmp_an_zero z JOIN gest_stoc_lfifo f ON f.id_stoc_lfifo=z.id_stoc_lfifo
+JOIN gest_arhiva_doc d ON d.id_arhiva_doc=f.id_arhiva_doc WHERE d.anulat<>'A' AND d.id_arhiva_doc<>@an_doc
+GROUP BY z.id_stoc
+
+INSERT INTO tmp_an_zero_doc (id_stoc, id_arhiva_doc)
+SELECT z.id_stoc, MAX(d.id_arhiva_doc) FROM tmp_an_zero z JOIN gest_arhiva_desc x ON x.id_stoc_lfifo=z.id_stoc_lfifo
+JOIN gest_arhiva_doc d ON d.id_arhiva_doc=x.id_arhiva_doc WHERE d.anulat<>'A' AND d.id_arhiva_doc<>@an_doc
+GROUP BY z.id_stoc
+ON DUPLICATE KEY UPDATE id_arhiva_doc=GREATEST(tmp_an_zero_doc.id_arhiva_doc, VALUES(id_arhiva_doc))
+
+DELETE z FROM tmp_an_zero z LEFT JOIN tmp_an_zero_doc t ON t.id_stoc=z.id_stoc WHERE t.id_stoc IS NULL
+
+UPDATE tmp_an_zero_doc t JOIN gest_stoc s ON s.id_stoc=t.id_stoc LEFT JOIN gest_grupe g ON g.id_group=s.id_group
+SET t.cont_magazie=g.cont_magazie, t.cont_cheltuiala=g.cont_cheltuiala, t.name_group=IFNULL(g.name_group, s.id_group)
+
+SET @an_m=(SELECT LEFT(CONCAT('Cont inexistent sau care nu primeste inregistrari: "', IFNULL(t.cont_cheltuiala, ''),
+'" (cont de cheltuieli, grupa ', t.name_group, ')'), 128) FROM tmp_an_zero_doc t
+WHERE NOT EXISTS (SELECT 1 FROM quorlix_plan_cont a WHERE a.value_account=t.cont_cheltuiala AND a.valid_account=0)
+ORDER BY t.id_stoc LIMIT 1)
+
+SET @an_m=IFNULL(@an_m, (SELECT LEFT(CONCAT('Cont inexistent sau care nu primeste inregistrari: "',
+IFNULL(t.cont_magazie, ''), '" (cont de gestiune, grupa ', t.name_group, ')'), 128) FROM tmp_an_zero_doc t
+WHERE NOT EXISTS (SELECT 1 FROM quorlix_plan_cont a WHERE a.value_account=t.cont_magazie AND a.valid_account=0)
+ORDER BY t.id_stoc LIMIT 1))
+
+IF @an_m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@an_m; END IF
+
+UPDATE tmp_an_zero_doc t SET t.id_centr_row=(SELECT MIN(w.id_centr_row) FROM quorlix_centr_row w
+JOIN quorlix_centr_cont c ON c.id_centr_row=w.id_centr_row JOIN quorlix_plan_cont a ON a.id_account=c.id_account
+WHERE w.id_arhiva_doc=t.id_arhiva_doc AND c.debit_credit=1 AND a.value_account=t.cont_magazie)
+
+UPDATE tmp_an_zero_doc t SET t.id_centr_row=(SELECT MIN(w.id_centr_row) FROM quorlix_centr_row w
+WHERE w.id_arhiva_doc=t.id_arhiva_doc) WHERE t.id_centr_row IS NULL
+
+INSERT INTO quorlix_centr_row (id_centr_doc, date_operation, explication, doc_number, username, id_arhiva_doc)
+SELECT IFNULL(MAX(dt.id_centr_1), 0), MAX(d.date_operation),
+LEFT(CONCAT(IFNULL(MAX(p.name_partener), ''), ' ', IFNULL(MAX(p.cod_fiscal), '')), 255), IFNULL(MAX(d.doc_number), ''),
+IFNULL(MAX(d.username), ''), d.id_arhiva_doc
+FROM tmp_an_zero_doc t JOIN gest_arhiva_doc d ON d.id_arhiva_doc=t.id_arhiva_doc
+LEFT JOIN gest_documente dt ON dt.id_document=d.id_document LEFT JOIN gest_parteneri p ON p.id_partener=d.id_partener
+WHERE t.id_centr_row IS NULL GROUP BY d.id_arhiva_doc ORDER BY d.id_arhiva_doc
+
+UPDATE tmp_an_zero_doc t SET t.id_centr_row=(SELECT MIN(w.id_centr_row) FROM quorlix_centr_row w
+WHERE w.id_arhiva_doc=t.id_arhiva_doc) WHERE t.id_centr_row IS NULL
+
+INSERT INTO gest_arhiva_desc (id_arhiva_doc, id_stoc_lfifo, cantitate, valoare)
+SELECT t.id_arhiva_doc, z.id_stoc_lfifo, z.cantitate, z.valoare FROM tmp_an_zero z
+JOIN tmp_an_zero_doc t ON t.id_stoc=z.id_stoc ORDER BY z.id_stoc_lfifo
+
+INSERT INTO quorlix_centr_cont (id_centr_row, id_account, debit_credit, suma, suma_euro, date_centr_cont, cont_gest, anulat)
+SELECT t.id_centr_row, a.id_account, 0, SUM(z.valoare), 0, MAX(w.date_operation), 0, 0
+FROM tmp_an_zero z JOIN tmp_an_zero_doc t ON t.id_stoc=z.id_stoc JOIN quorlix_centr_row w ON w.id_centr_row=t.id_centr_row
+JOIN quorlix_plan_cont a ON a.value_account=t.cont_cheltuiala AND a.valid_account=0
+GROUP BY t.id_centr_row, a.id_account HAVING SUM(z.valoare)<>0 ORDER BY t.id_centr_row, MIN(z.id_stoc_lfifo)
+
+INSERT INTO quorlix_centr_cont (id_centr_row, id_account, debit_credit, suma, suma_euro, date_centr_cont, cont_gest, anulat)
+SELECT t.id_centr_row, a.id_account, 1, SUM(z.valoare), 0, MAX(w.date_operation), 0, 0
+FROM tmp_an_zero z JOIN tmp_an_zero_doc t ON t.id_stoc=z.id_stoc JOIN quorlix_centr_row w ON w.id_centr_row=t.id_centr_row
+JOIN quorlix_plan_cont a ON a.value_account=t.cont_magazie AND a.valid_account=0
+GROUP BY t.id_centr_row, a.id_account HAVING SUM(z.valoare)<>0 ORDER BY t.id_centr_row, MIN(z.id_stoc_lfifo)
+
+UPDATE gest_stoc_lfifo f JOIN tmp_an_zero z ON z.id_stoc_lfifo=f.id_stoc_lfifo SET f.cantitate=0, f.ajustare=0
+
+UPDATE gest_stoc s JOIN tmp_an_zero_doc t ON t.id_stoc=s.id_stoc SET s.cantitate=0, s.valoare_intrare=0, s.pret_intrare=0
+
+DROP TEMPORARY TABLE IF EXISTS tmp_an_loturi, tmp_an_bucati, tmp_an_poz, tmp_an_zero, tmp_an_zero_doc
 
 $$02
 # Issue (validies.sql): the FIFO pieces recorded in gest_arhiva_desc go back
@@ -109,7 +261,7 @@ SELECT id_arhiva_doc FROM gest_arhiva_doc WHERE id_arhiva_doc=@an_doc FOR UPDATE
 SELECT id_stoc FROM gest_stoc WHERE id_stoc IN (SELECT id_stoc FROM gest_arhiva_row WHERE id_arhiva_doc=@an_doc)
 FOR UPDATE
 
-DROP TEMPORARY TABLE IF EXISTS tmp_an_randuri, tmp_an_bucati
+DROP TEMPORARY TABLE IF EXISTS tmp_an_randuri, tmp_an_bucati, tmp_an_poz, tmp_an_zero, tmp_an_zero_doc
 
 # Each row with the evaluation type of its position's store, as the issue
 # read it ("NS" and rows without a position moved no stock).
@@ -216,7 +368,104 @@ DELETE FROM quorlix_centr_row WHERE id_arhiva_doc=@an_doc
 
 UPDATE gest_arhiva_doc SET anulat='A' WHERE id_arhiva_doc=@an_doc
 
-DROP TEMPORARY TABLE IF EXISTS tmp_an_randuri, tmp_an_bucati
+CREATE TEMPORARY TABLE tmp_an_poz (
+id_stoc INT NOT NULL PRIMARY KEY, tip VARCHAR(10) NOT NULL
+) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
+
+INSERT INTO tmp_an_poz (id_stoc, tip) SELECT DISTINCT id_stoc, tip FROM tmp_an_randuri WHERE tip='FIFO'
+
+# A FIFO position the cancel leaves at 0.000 with a value (stock given back
+# that makes up exactly what a register sale left below zero at another
+# price) is settled as an issue empties a position: its batches are taken
+# whole, as pieces of the last standing document that brought or took from
+# them, so the position and its batches hold 0.00; the difference goes from
+# the group's stock account to its expense account in that document's entry
+# that credits the stock account (else its first, else a new one of its
+# type's centraliser). Cancelling that document gives them back with its own.
+
+CREATE TEMPORARY TABLE tmp_an_zero (
+id_stoc_lfifo INT NOT NULL PRIMARY KEY, id_stoc INT NOT NULL, cantitate DECIMAL(15,3) NOT NULL,
+valoare DECIMAL(17,2) NOT NULL, KEY id_stoc (id_stoc)
+) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
+
+INSERT INTO tmp_an_zero (id_stoc_lfifo, id_stoc, cantitate, valoare)
+SELECT f.id_stoc_lfifo, f.id_stoc, f.cantitate, ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare
+FROM tmp_an_poz t JOIN gest_stoc s ON s.id_stoc=t.id_stoc JOIN gest_stoc_lfifo f ON f.id_stoc=s.id_stoc
+WHERE t.tip='FIFO' AND s.cantitate=0 AND s.valoare_intrare<>0
+AND (f.cantitate<>0 OR ROUND(f.cantitate*f.pret_intrare, 2)+f.ajustare<>0)
+
+CREATE TEMPORARY TABLE tmp_an_zero_doc (
+id_stoc INT NOT NULL PRIMARY KEY, id_arhiva_doc INT NOT NULL, id_centr_row INT NULL, cont_magazie VARCHAR(20) NULL,
+cont_cheltuiala VARCHAR(20) NULL, name_group VARCHAR(100) NULL
+) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
+
+INSERT INTO tmp_an_zero_doc (id_stoc, id_arhiva_doc)
+SELECT z.id_stoc, MAX(d.id_arhiva_doc) FROM tmp_an_zero z JOIN gest_stoc_lfifo f ON f.id_stoc_lfifo=z.id_stoc_lfifo
+JOIN gest_arhiva_doc d ON d.id_arhiva_doc=f.id_arhiva_doc WHERE d.anulat<>'A' AND d.id_arhiva_doc<>@an_doc
+GROUP BY z.id_stoc
+
+INSERT INTO tmp_an_zero_doc (id_stoc, id_arhiva_doc)
+SELECT z.id_stoc, MAX(d.id_arhiva_doc) FROM tmp_an_zero z JOIN gest_arhiva_desc x ON x.id_stoc_lfifo=z.id_stoc_lfifo
+JOIN gest_arhiva_doc d ON d.id_arhiva_doc=x.id_arhiva_doc WHERE d.anulat<>'A' AND d.id_arhiva_doc<>@an_doc
+GROUP BY z.id_stoc
+ON DUPLICATE KEY UPDATE id_arhiva_doc=GREATEST(tmp_an_zero_doc.id_arhiva_doc, VALUES(id_arhiva_doc))
+
+DELETE z FROM tmp_an_zero z LEFT JOIN tmp_an_zero_doc t ON t.id_stoc=z.id_stoc WHERE t.id_stoc IS NULL
+
+UPDATE tmp_an_zero_doc t JOIN gest_stoc s ON s.id_stoc=t.id_stoc LEFT JOIN gest_grupe g ON g.id_group=s.id_group
+SET t.cont_magazie=g.cont_magazie, t.cont_cheltuiala=g.cont_cheltuiala, t.name_group=IFNULL(g.name_group, s.id_group)
+
+SET @an_m=(SELECT LEFT(CONCAT('Cont inexistent sau care nu primeste inregistrari: "', IFNULL(t.cont_cheltuiala, ''),
+'" (cont de cheltuieli, grupa ', t.name_group, ')'), 128) FROM tmp_an_zero_doc t
+WHERE NOT EXISTS (SELECT 1 FROM quorlix_plan_cont a WHERE a.value_account=t.cont_cheltuiala AND a.valid_account=0)
+ORDER BY t.id_stoc LIMIT 1)
+
+SET @an_m=IFNULL(@an_m, (SELECT LEFT(CONCAT('Cont inexistent sau care nu primeste inregistrari: "',
+IFNULL(t.cont_magazie, ''), '" (cont de gestiune, grupa ', t.name_group, ')'), 128) FROM tmp_an_zero_doc t
+WHERE NOT EXISTS (SELECT 1 FROM quorlix_plan_cont a WHERE a.value_account=t.cont_magazie AND a.valid_account=0)
+ORDER BY t.id_stoc LIMIT 1))
+
+IF @an_m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@an_m; END IF
+
+UPDATE tmp_an_zero_doc t SET t.id_centr_row=(SELECT MIN(w.id_centr_row) FROM quorlix_centr_row w
+JOIN quorlix_centr_cont c ON c.id_centr_row=w.id_centr_row JOIN quorlix_plan_cont a ON a.id_account=c.id_account
+WHERE w.id_arhiva_doc=t.id_arhiva_doc AND c.debit_credit=1 AND a.value_account=t.cont_magazie)
+
+UPDATE tmp_an_zero_doc t SET t.id_centr_row=(SELECT MIN(w.id_centr_row) FROM quorlix_centr_row w
+WHERE w.id_arhiva_doc=t.id_arhiva_doc) WHERE t.id_centr_row IS NULL
+
+INSERT INTO quorlix_centr_row (id_centr_doc, date_operation, explication, doc_number, username, id_arhiva_doc)
+SELECT IFNULL(MAX(dt.id_centr_1), 0), MAX(d.date_operation),
+LEFT(CONCAT(IFNULL(MAX(p.name_partener), ''), ' ', IFNULL(MAX(p.cod_fiscal), '')), 255), IFNULL(MAX(d.doc_number), ''),
+IFNULL(MAX(d.username), ''), d.id_arhiva_doc
+FROM tmp_an_zero_doc t JOIN gest_arhiva_doc d ON d.id_arhiva_doc=t.id_arhiva_doc
+LEFT JOIN gest_documente dt ON dt.id_document=d.id_document LEFT JOIN gest_parteneri p ON p.id_partener=d.id_partener
+WHERE t.id_centr_row IS NULL GROUP BY d.id_arhiva_doc ORDER BY d.id_arhiva_doc
+
+UPDATE tmp_an_zero_doc t SET t.id_centr_row=(SELECT MIN(w.id_centr_row) FROM quorlix_centr_row w
+WHERE w.id_arhiva_doc=t.id_arhiva_doc) WHERE t.id_centr_row IS NULL
+
+INSERT INTO gest_arhiva_desc (id_arhiva_doc, id_stoc_lfifo, cantitate, valoare)
+SELECT t.id_arhiva_doc, z.id_stoc_lfifo, z.cantitate, z.valoare FROM tmp_an_zero z
+JOIN tmp_an_zero_doc t ON t.id_stoc=z.id_stoc ORDER BY z.id_stoc_lfifo
+
+INSERT INTO quorlix_centr_cont (id_centr_row, id_account, debit_credit, suma, suma_euro, date_centr_cont, cont_gest, anulat)
+SELECT t.id_centr_row, a.id_account, 0, SUM(z.valoare), 0, MAX(w.date_operation), 0, 0
+FROM tmp_an_zero z JOIN tmp_an_zero_doc t ON t.id_stoc=z.id_stoc JOIN quorlix_centr_row w ON w.id_centr_row=t.id_centr_row
+JOIN quorlix_plan_cont a ON a.value_account=t.cont_cheltuiala AND a.valid_account=0
+GROUP BY t.id_centr_row, a.id_account HAVING SUM(z.valoare)<>0 ORDER BY t.id_centr_row, MIN(z.id_stoc_lfifo)
+
+INSERT INTO quorlix_centr_cont (id_centr_row, id_account, debit_credit, suma, suma_euro, date_centr_cont, cont_gest, anulat)
+SELECT t.id_centr_row, a.id_account, 1, SUM(z.valoare), 0, MAX(w.date_operation), 0, 0
+FROM tmp_an_zero z JOIN tmp_an_zero_doc t ON t.id_stoc=z.id_stoc JOIN quorlix_centr_row w ON w.id_centr_row=t.id_centr_row
+JOIN quorlix_plan_cont a ON a.value_account=t.cont_magazie AND a.valid_account=0
+GROUP BY t.id_centr_row, a.id_account HAVING SUM(z.valoare)<>0 ORDER BY t.id_centr_row, MIN(z.id_stoc_lfifo)
+
+UPDATE gest_stoc_lfifo f JOIN tmp_an_zero z ON z.id_stoc_lfifo=f.id_stoc_lfifo SET f.cantitate=0, f.ajustare=0
+
+UPDATE gest_stoc s JOIN tmp_an_zero_doc t ON t.id_stoc=s.id_stoc SET s.cantitate=0, s.valoare_intrare=0, s.pret_intrare=0
+
+DROP TEMPORARY TABLE IF EXISTS tmp_an_randuri, tmp_an_bucati, tmp_an_poz, tmp_an_zero, tmp_an_zero_doc
 
 $$03
 # Plata: the suppliers' invoices it paid are unpaid again by its amounts.

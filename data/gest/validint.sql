@@ -248,6 +248,63 @@ INSERT INTO quorlix_centr_cont (id_centr_row, id_account, debit_credit, suma, da
 SELECT @vi_centr, @vi_id_cont_furnizor, 1, SUM(valoare) + SUM(valoare_tva), @vi_date, 0 FROM vi_lines
 HAVING COUNT(*)>0 AND SUM(valoare) + SUM(valoare_tva)<>0
 
+# A FIFO position that the receipt brings back to 0.000 from below zero at
+# another price would keep a value with no quantity. As an issue that empties
+# a position, the receipt takes each of its batches whole (the one below zero
+# with what it lacks, its own with what it brought), recorded as its pieces,
+# so the position and its batches hold 0.00; the difference goes from the
+# group's stock account to its expense account, as the issues post their
+# cost. Cancelling the receipt puts the pieces back.
+
+DROP TEMPORARY TABLE IF EXISTS vi_zero
+
+CREATE TEMPORARY TABLE vi_zero (
+  id_stoc_lfifo INT NOT NULL PRIMARY KEY,
+  id_stoc INT NOT NULL,
+  cantitate DECIMAL(15,3) NOT NULL,
+  valoare DECIMAL(17,2) NOT NULL,
+  cont_magazie VARCHAR(20) NULL,
+  cont_cheltuiala VARCHAR(20) NULL,
+  name_group VARCHAR(100) NULL
+) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
+
+INSERT INTO vi_zero (id_stoc_lfifo, id_stoc, cantitate, valoare, cont_magazie, cont_cheltuiala, name_group)
+SELECT f.id_stoc_lfifo, f.id_stoc, f.cantitate, ROUND(f.cantitate * f.pret_intrare, 2) + f.ajustare, g.cont_magazie,
+g.cont_cheltuiala, g.name_group
+FROM gest_stoc s JOIN gest_stoc_lfifo f ON f.id_stoc=s.id_stoc LEFT JOIN gest_grupe g ON g.id_group=s.id_group
+WHERE s.id_stoc IN (SELECT id_stoc FROM vi_lines WHERE type_store='FIFO') AND s.cantitate=0 AND s.valoare_intrare<>0
+AND (f.cantitate<>0 OR ROUND(f.cantitate * f.pret_intrare, 2) + f.ajustare<>0)
+
+SET @vi_msg = (SELECT LEFT(CONCAT('Contul de cheltuieli "', IFNULL(cont_cheltuiala, ''), '" al grupei "', name_group,
+'" nu exista in planul de conturi sau nu primeste inregistrari'), 128)
+FROM vi_zero z WHERE NOT EXISTS (SELECT 1 FROM quorlix_plan_cont a WHERE a.value_account=z.cont_cheltuiala
+AND a.valid_account=0) ORDER BY id_stoc LIMIT 1)
+
+IF @vi_msg IS NOT NULL THEN
+SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@vi_msg;
+END IF
+
+INSERT INTO gest_arhiva_desc (id_arhiva_doc, id_stoc_lfifo, cantitate, valoare)
+SELECT @vi_doc, id_stoc_lfifo, cantitate, valoare FROM vi_zero ORDER BY id_stoc_lfifo
+
+UPDATE gest_stoc_lfifo f JOIN vi_zero z ON z.id_stoc_lfifo=f.id_stoc_lfifo
+SET f.cantitate=0, f.ajustare=0
+
+UPDATE gest_stoc s JOIN (SELECT DISTINCT id_stoc FROM vi_zero) z ON z.id_stoc=s.id_stoc
+SET s.cantitate=0, s.valoare_intrare=0, s.pret_intrare=0
+
+INSERT INTO quorlix_centr_cont (id_centr_row, id_account, debit_credit, suma, date_centr_cont, anulat)
+SELECT @vi_centr, a.id_account, 0, SUM(z.valoare), @vi_date, 0
+FROM vi_zero z JOIN quorlix_plan_cont a ON a.value_account=z.cont_cheltuiala AND a.valid_account=0
+GROUP BY a.id_account HAVING SUM(z.valoare)<>0 ORDER BY MIN(z.id_stoc)
+
+INSERT INTO quorlix_centr_cont (id_centr_row, id_account, debit_credit, suma, date_centr_cont, anulat)
+SELECT @vi_centr, a.id_account, 1, SUM(z.valoare), @vi_date, 0
+FROM vi_zero z JOIN quorlix_plan_cont a ON a.value_account=z.cont_magazie AND a.valid_account=0
+GROUP BY a.id_account HAVING SUM(z.valoare)<>0 ORDER BY MIN(z.id_stoc)
+
+DROP TEMPORARY TABLE IF EXISTS vi_zero
+
 # A receipt worth nothing leaves no accounting document without lines.
 
 DELETE FROM quorlix_centr_row WHERE id_centr_row=@vi_centr AND @vi_centr<>0
@@ -497,6 +554,63 @@ GROUP BY id_cont_tva HAVING SUM(valoare_tva)<>0 ORDER BY MIN(rn)
 INSERT INTO quorlix_centr_cont (id_centr_row, id_account, debit_credit, suma, date_centr_cont, anulat)
 SELECT @vi_centr, @vi_id_cont_furnizor, 1, SUM(valoare) + SUM(valoare_tva), @vi_date, 0 FROM vi_lines
 HAVING COUNT(*)>0 AND SUM(valoare) + SUM(valoare_tva)<>0
+
+# A FIFO position that the receipt brings back to 0.000 from below zero at
+# another price would keep a value with no quantity. As an issue that empties
+# a position, the receipt takes each of its batches whole (the one below zero
+# with what it lacks, its own with what it brought), recorded as its pieces,
+# so the position and its batches hold 0.00; the difference goes from the
+# group's stock account to its expense account, as the issues post their
+# cost. Cancelling the receipt puts the pieces back.
+
+DROP TEMPORARY TABLE IF EXISTS vi_zero
+
+CREATE TEMPORARY TABLE vi_zero (
+  id_stoc_lfifo INT NOT NULL PRIMARY KEY,
+  id_stoc INT NOT NULL,
+  cantitate DECIMAL(15,3) NOT NULL,
+  valoare DECIMAL(17,2) NOT NULL,
+  cont_magazie VARCHAR(20) NULL,
+  cont_cheltuiala VARCHAR(20) NULL,
+  name_group VARCHAR(100) NULL
+) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
+
+INSERT INTO vi_zero (id_stoc_lfifo, id_stoc, cantitate, valoare, cont_magazie, cont_cheltuiala, name_group)
+SELECT f.id_stoc_lfifo, f.id_stoc, f.cantitate, ROUND(f.cantitate * f.pret_intrare, 2) + f.ajustare, g.cont_magazie,
+g.cont_cheltuiala, g.name_group
+FROM gest_stoc s JOIN gest_stoc_lfifo f ON f.id_stoc=s.id_stoc LEFT JOIN gest_grupe g ON g.id_group=s.id_group
+WHERE s.id_stoc IN (SELECT id_stoc FROM vi_lines WHERE type_store='FIFO') AND s.cantitate=0 AND s.valoare_intrare<>0
+AND (f.cantitate<>0 OR ROUND(f.cantitate * f.pret_intrare, 2) + f.ajustare<>0)
+
+SET @vi_msg = (SELECT LEFT(CONCAT('Contul de cheltuieli "', IFNULL(cont_cheltuiala, ''), '" al grupei "', name_group,
+'" nu exista in planul de conturi sau nu primeste inregistrari'), 128)
+FROM vi_zero z WHERE NOT EXISTS (SELECT 1 FROM quorlix_plan_cont a WHERE a.value_account=z.cont_cheltuiala
+AND a.valid_account=0) ORDER BY id_stoc LIMIT 1)
+
+IF @vi_msg IS NOT NULL THEN
+SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@vi_msg;
+END IF
+
+INSERT INTO gest_arhiva_desc (id_arhiva_doc, id_stoc_lfifo, cantitate, valoare)
+SELECT @vi_doc, id_stoc_lfifo, cantitate, valoare FROM vi_zero ORDER BY id_stoc_lfifo
+
+UPDATE gest_stoc_lfifo f JOIN vi_zero z ON z.id_stoc_lfifo=f.id_stoc_lfifo
+SET f.cantitate=0, f.ajustare=0
+
+UPDATE gest_stoc s JOIN (SELECT DISTINCT id_stoc FROM vi_zero) z ON z.id_stoc=s.id_stoc
+SET s.cantitate=0, s.valoare_intrare=0, s.pret_intrare=0
+
+INSERT INTO quorlix_centr_cont (id_centr_row, id_account, debit_credit, suma, date_centr_cont, anulat)
+SELECT @vi_centr, a.id_account, 0, SUM(z.valoare), @vi_date, 0
+FROM vi_zero z JOIN quorlix_plan_cont a ON a.value_account=z.cont_cheltuiala AND a.valid_account=0
+GROUP BY a.id_account HAVING SUM(z.valoare)<>0 ORDER BY MIN(z.id_stoc)
+
+INSERT INTO quorlix_centr_cont (id_centr_row, id_account, debit_credit, suma, date_centr_cont, anulat)
+SELECT @vi_centr, a.id_account, 1, SUM(z.valoare), @vi_date, 0
+FROM vi_zero z JOIN quorlix_plan_cont a ON a.value_account=z.cont_magazie AND a.valid_account=0
+GROUP BY a.id_account HAVING SUM(z.valoare)<>0 ORDER BY MIN(z.id_stoc)
+
+DROP TEMPORARY TABLE IF EXISTS vi_zero
 
 # A receipt worth nothing leaves no accounting document without lines.
 

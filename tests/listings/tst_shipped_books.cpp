@@ -1,4 +1,5 @@
 #include "../stock/stock_receipts.h"
+#include "../stock/stock_register.h"
 #include "listings_fixture.h"
 #include "qgestprelucrari.h"
 #include "qlistari.h"
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void stockAtTheTitlesDate_data();
     void stockAtTheTitlesDate();
     void stockAtADateToTheBan();
+    void stockAtADateAroundASettledPosition_data();
+    void stockAtADateAroundASettledPosition();
     void generalLedgerListsQuietAccounts();
     void copySkipsCancelledDocuments();
 
@@ -334,6 +337,46 @@ void TestShippedBooks::stockAtADateToTheBan()
         const QString html = listing(QStringLiteral("gest"), QStringLiteral("0001"));
         QCOMPARE(amounts(html, QStringLiteral("TOTAL GENERAL")), QStringList{total});
     }
+}
+
+void TestShippedBooks::stockAtADateAroundASettledPosition_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QStringList>("position"); // quantity, price, value
+    QTest::addColumn<QString>("total");
+
+    // 01.12: 1 at 10.00; 05.12: 1.5 sold at the register, -0.500 at 10.00
+    // left; 06.12: 0.5 at 5.00 received, which settles the position at 0.00.
+    QTest::newRow("before the register sale") << QDate(2026, 12, 4) << QStringList{"1.000", "10.00", "10.00"}
+                                              << QStringLiteral("10.00");
+    QTest::newRow("after the register's oversale") << QDate(2026, 12, 5) << QStringList{"-0.500", "10.00", "-5.00"}
+                                                   << QStringLiteral("-5.00");
+    QTest::newRow("after the receipt that settles it") << QDate(2026, 12, 6) << QStringList() << QStringLiteral("0.00");
+}
+
+// The stock at a date before a receipt that brought a position back to
+// 0.000 from below zero, and settled it at 0.00, is the stock that stood then.
+void TestShippedBooks::stockAtADateAroundASettledPosition()
+{
+    QFETCH(QDate, date);
+    QFETCH(QStringList, position);
+    QFETCH(QString, total);
+    seedStock();
+    QString error;
+    QVERIFY2(StockReceipts::receive(g_userName, QDate(2026, 12, 1), {{2, 12, 101, 201, "1", "10.00", "", ""}}, &error),
+             qPrintable(error));
+    QVERIFY(StockReceipts::setWorkingDate(g_userName, QDate(2026, 12, 5)));
+    QVERIFY2(StockRegister::sell(g_userName, QStringLiteral("5940000001011"), QStringLiteral("Cafea"),
+                                 QStringLiteral("1.500"), &error),
+             qPrintable(error));
+    QVERIFY2(StockReceipts::receive(g_userName, QDate(2026, 12, 6), {{2, 12, 101, 201, "0.5", "5.00", "", ""}}, &error),
+             qPrintable(error));
+    QCOMPARE(rows(QStringLiteral("SELECT cantitate, valoare_intrare FROM gest_stoc")), QStringLiteral("0.000|0.00"));
+
+    QVERIFY(StockReceipts::setWorkingDate(g_userName, date));
+    const QString html = listing(QStringLiteral("gest"), QStringLiteral("0001"));
+    QCOMPARE(amounts(html, QStringLiteral("Cafea")), position);
+    QCOMPARE(amounts(html, QStringLiteral("TOTAL GENERAL")), QStringList{total});
 }
 
 // 5311 and 401.01 hold opening balances and 707.01 January's turnover, none

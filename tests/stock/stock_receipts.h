@@ -117,6 +117,15 @@ inline QString stockAccounts()
         "WHERE p.v IS NOT NULL OR l.v IS NOT NULL ORDER BY a.cont"));
 }
 
+// The stock account `account` as "positions/ledger" (empty when neither has it).
+inline QString stockAccount(const QString &account)
+{
+    for (const QString &row : stockAccounts().split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        if (row.section(QLatin1Char('|'), 0, 0) == account)
+            return row.section(QLatin1Char('|'), 1);
+    return QString();
+}
+
 // The user's pending issue lines posted by the shipped "validies.sql" as an
 // invoice ("21") to `partner`. Returns the document's id (0 when it was not
 // posted).

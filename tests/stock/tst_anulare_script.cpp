@@ -12,6 +12,7 @@
 #include "quorlix_ui.h"
 #include "qquorlixlineedit.h"
 #include "stock_receipts.h"
+#include "stock_register.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -38,8 +39,10 @@ enum : int {
     ArticleCeai = 103,
     ArticleTransport = 104,
     ArticleFaina = 105,
+    ArticleMiere = 106,
     BarcodeCafea = 201,
     BarcodeCeai = 202,
+    BarcodeMiere = 203,
 };
 
 using StockReceipts::ReceiptLine;
@@ -137,16 +140,18 @@ QString checksums()
     return parts.join(QLatin1Char('\n'));
 }
 
-// Positions off their batches (FIFO and "IS"), or off their average price.
+// Positions off their batches' money values (FIFO and "IS"), off their
+// average price, or holding a value with no quantity.
 QString positionsOffTheirBatches()
 {
     return rows(QStringLiteral(
         "SELECT s.id_stoc FROM gest_stoc s JOIN gest_magazii m ON m.id_store=s.id_store WHERE "
         "(m.type_store IN ('FIFO', 'IS') AND (s.cantitate, s.valoare_intrare) <> "
-        " (SELECT IFNULL(SUM(cantitate), 0), IFNULL(ROUND(SUM(cantitate*pret_intrare), 2), 0) "
-        "  FROM (SELECT id_stoc, cantitate, pret_intrare FROM gest_stoc_lfifo UNION ALL "
-        "        SELECT id_stoc, cantitate, pret_intrare FROM gest_stoc_pret) b WHERE b.id_stoc=s.id_stoc)) "
-        "OR s.pret_intrare <> IF(s.cantitate=0, 0, ROUND(s.valoare_intrare/s.cantitate, 2))"));
+        " (SELECT IFNULL(SUM(cantitate), 0), IFNULL(SUM(ROUND(cantitate*pret_intrare, 2)+ajustare), 0) "
+        "  FROM (SELECT id_stoc, cantitate, pret_intrare, ajustare FROM gest_stoc_lfifo UNION ALL "
+        "        SELECT id_stoc, cantitate, pret_intrare, ajustare FROM gest_stoc_pret) b WHERE b.id_stoc=s.id_stoc)) "
+        "OR s.pret_intrare <> IF(s.cantitate=0, 0, ROUND(s.valoare_intrare/s.cantitate, 2)) "
+        "OR (s.cantitate=0 AND s.valoare_intrare<>0)"));
 }
 
 } // namespace
@@ -165,6 +170,8 @@ private slots:
     void roundTripsGiveTheBooksBack();
     void refusesAndWritesNothing_data();
     void refusesAndWritesNothing();
+    void positionAtZeroHoldsNoValue_data();
+    void positionAtZeroHoldsNoValue();
 
     void kindsAndSections();
     void lookUpsOfPostedDocuments();
@@ -388,6 +395,122 @@ void TestAnulareScript::refusesAndWritesNothing()
     const QString said = cancel(section, id);
     QVERIFY2(said.contains(message), qPrintable(said));
     QCOMPARE(checksums(), before);
+}
+
+void TestAnulareScript::positionAtZeroHoldsNoValue_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("positions");
+    QTest::addColumn<QStringList>("costs"); // the expense account's lines: centraliser and amount
+    // Honey in the shop, in December. R<q>@<price> <day>: a receipt; I<q> <day>:
+    // an invoice; B<q> <day>: a register sale; C<k>: the cancel of step k's
+    // document ("C<k>=": the books are again as before step k); X<k>: that
+    // cancel refused; N<k>: that cancel refused while the group has no expense
+    // account. Each row ends with every document cancelled.
+    QTest::newRow("receipt of exactly what a register oversale left, at another price")
+        << QStringList{"R1.000@10.00 1", "B1.500 5", "R0.500@5.00 6", "X1", "C2=", "C1=", "C0="}
+        << QStringList{"1.000/10.00", "-0.500/-5.00", "0.000/0.00", "0.000/0.00", "-0.500/-5.00", "1.000/10.00",
+                       "0.000/0.00"}
+        // The difference into the receipt's own entry.
+        << QStringList{"", "16 15.00", "16 15.00; 1 -2.50", "16 15.00; 1 -2.50", "16 15.00", "", ""};
+    QTest::newRow("cancel of an invoice giving back exactly what a register oversale left")
+        << QStringList{"R1.000@10.00 1", "I0.500 2", "I0.500 3", "R0.200@20.00 4", "B0.700 5", "N1", "C1", "C4", "C3",
+                       "C2", "C0"}
+        << QStringList{"1.000/10.00", "0.500/5.00", "0.000/0.00", "0.200/4.00", "-0.500/-10.00", "-0.500/-10.00",
+                       "0.000/0.00", "0.700/9.00", "0.500/5.00", "1.000/10.00", "0.000/0.00"}
+        // The difference into the cost entry of the register sale whose deficit the stock made up.
+        << QStringList{"", "2 5.00", "2 5.00; 2 5.00", "2 5.00; 2 5.00", "2 5.00; 2 5.00; 16 14.00",
+                       "2 5.00; 2 5.00; 16 14.00", "2 5.00; 16 14.00; 16 -5.00", "2 5.00", "2 5.00", "", ""};
+    QTest::newRow("cancel of an invoice after a receipt that did not make up the oversale")
+        << QStringList{"R1.000@10.00 1", "I0.300 2", "B1.200 5", "R0.200@20.00 6", "C1", "C3", "C2", "C0"}
+        << QStringList{"1.000/10.00", "0.700/7.00", "-0.500/-5.00", "-0.300/-1.00", "0.000/0.00", "-0.200/-2.00",
+                       "1.000/10.00", "0.000/0.00"}
+        // The difference into the entry of that receipt, the last document of the batches.
+        << QStringList{"", "2 3.00", "2 3.00; 16 12.00", "2 3.00; 16 12.00", "16 12.00; 1 2.00", "16 12.00", "", ""};
+}
+
+// A receipt or a cancel that brings a position back to 0.000 from below zero
+// leaves it worth 0.00, the difference posted; after every step the stock
+// account equals its positions, and cancelling every step back gives the
+// books back.
+void TestAnulareScript::positionAtZeroHoldsNoValue()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, positions);
+    QFETCH(QStringList, costs);
+    QCOMPARE(steps.size(), positions.size());
+    QCOMPARE(steps.size(), costs.size());
+    QVERIFY(exec("INSERT INTO gest_articole (id_articol, name_articol, um_articol, id_group, cheltuieli) "
+                 "VALUES (106, 'Miere', 'kg', 12, '0')"));
+    QVERIFY(exec("INSERT INTO gest_codbara (id_codbara, cod_bara, id_articol) VALUES (203, '5940000001042', 106)"));
+    const QString start = books();
+    QStringList before;
+    QList<int> documents;
+    int stoc = 0;
+    for (qsizetype n = 0; n < steps.size(); ++n) {
+        const QString &step = steps.at(n);
+        const QChar kind = step.at(0);
+        const QByteArray name = QStringLiteral("step %1, %2").arg(n).arg(step).toUtf8();
+        before << books();
+        int document = 0;
+        if (kind == QLatin1Char('R') || kind == QLatin1Char('I') || kind == QLatin1Char('B')) {
+            const QString quantity = step.mid(1).section(QLatin1Char(' '), 0, 0).section(QLatin1Char('@'), 0, 0);
+            const QString price = step.section(QLatin1Char('@'), 1).section(QLatin1Char(' '), 0, 0);
+            const QDate day(2026, 12, step.section(QLatin1Char(' '), 1).toInt());
+            QVERIFY(StockReceipts::setWorkingDate(kUser, day));
+            QString error;
+            if (kind == QLatin1Char('R')) {
+                document = StockReceipts::receive(
+                    kUser, day, {{StoreMagazin, GroupMagazin, ArticleMiere, BarcodeMiere, quantity, price, "", ""}}, &error);
+            } else if (kind == QLatin1Char('I')) {
+                QVERIFY(addLine({StoreMagazin, GroupMagazin, ArticleMiere, stoc, 0, BarcodeMiere, quantity, "30.00", "", 0}));
+                document = issue(QStringLiteral("F-%1").arg(n));
+            } else if (StockRegister::sell(kUser, QStringLiteral("5940000001042"), QStringLiteral("Miere"), quantity,
+                                           &error)) {
+                document = scalar("SELECT MAX(id_arhiva_doc) FROM gest_arhiva_doc").toInt();
+            }
+            QVERIFY2(document, (name + ' ' + error.toUtf8()).constData());
+            stoc = position(StoreMagazin, GroupMagazin, ArticleMiere, BarcodeMiere);
+        } else {
+            const int k = step.mid(1).remove(QLatin1Char('=')).toInt();
+            const QString section = steps.at(k).startsWith(QLatin1Char('R')) ? QStringLiteral("01") : QStringLiteral("02");
+            if (kind == QLatin1Char('N')) {
+                // Refused whole; given the account the box names, the cancel goes on at the next step.
+                QVERIFY(exec("UPDATE gest_grupe SET cont_cheltuiala='' WHERE id_group=12"));
+                const QString sums = checksums();
+                const QString said = cancel(section, QString::number(documents.at(k)));
+                QVERIFY(exec("UPDATE gest_grupe SET cont_cheltuiala='607.4' WHERE id_group=12"));
+                QVERIFY2(said == QStringLiteral("Cont inexistent sau care nu primeste inregistrari: \"\" (cont de cheltuieli, "
+                                                "grupa Marfuri magazin)"),
+                         (name + ' ' + said.toUtf8()).constData());
+                QCOMPARE(checksums(), sums);
+            } else if (kind == QLatin1Char('X')) {
+                const QString sums = checksums();
+                const QString said = cancel(section, QString::number(documents.at(k)));
+                QVERIFY2(said.contains(QStringLiteral("anulati intai iesirile ulterioare")), (name + ' ' + said.toUtf8()).constData());
+                QCOMPARE(checksums(), sums);
+            } else {
+                QCOMPARE(cancel(section, QString::number(documents.at(k))), QString());
+                if (step.endsWith(QLatin1Char('=')))
+                    QCOMPARE(books(), before.at(k));
+            }
+        }
+        documents << document;
+        QVERIFY2(scalar("SELECT CONCAT(cantitate, '/', valoare_intrare) FROM gest_stoc WHERE id_stoc=?", {stoc}).toString()
+                     == positions.at(n),
+                 (name + ' ' + rows("SELECT cantitate, valoare_intrare FROM gest_stoc WHERE id_stoc=?", {stoc}).toUtf8())
+                     .constData());
+        const QStringList account = StockReceipts::stockAccount(QStringLiteral("371.11")).split(QLatin1Char('/'));
+        QVERIFY2(account.size() == 2 && account.at(0) == account.at(1), (name + ' ' + account.join(QLatin1Char('/')).toUtf8()).constData());
+        QVERIFY2(positionsOffTheirBatches().isEmpty(), name.constData());
+        const QString cost = rows("SELECT GROUP_CONCAT(CONCAT(r.id_centr_doc, ' ', c.suma) ORDER BY c.id_centr_cont "
+                                  "SEPARATOR '; ') FROM quorlix_centr_cont c "
+                                  "JOIN quorlix_centr_row r ON r.id_centr_row=c.id_centr_row "
+                                  "JOIN quorlix_plan_cont a ON a.id_account=c.id_account "
+                                  "WHERE a.value_account='607.4' AND c.debit_credit=0");
+        QVERIFY2(cost == costs.at(n), (name + ' ' + cost.toUtf8()).constData());
+    }
+    QCOMPARE(books(), start);
 }
 
 void TestAnulareScript::kindsAndSections()

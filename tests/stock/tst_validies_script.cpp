@@ -5,12 +5,12 @@
 #include "validint_statements.h"
 #include "qdetailseditor.h"
 #include "stock_receipts.h"
+#include "stock_register.h"
 #include "qgestprelucrari.h"
 #include "quorlix_data.h"
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
-#include "quorlix_sapel.h"
 #include "quorlix_test.h"
 #include "quorlix_test_schema.h"
 #include "quorlix_ui.h"
@@ -334,22 +334,7 @@ bool TestValidiesScript::cancel(const QString &section, int document)
 bool TestValidiesScript::registerSale(const QString &barcode, const QString &name, const QString &quantity,
                                       QString *error)
 {
-    QuorlixSapel::SaleRecord sale;
-    sale.line = 1;
-    sale.registerNumber = QStringLiteral("1");
-    sale.barcode = barcode;
-    sale.price = QStringLiteral("30.00");
-    sale.quantity = quantity;
-    sale.name = name;
-    sale.vatCode = QStringLiteral("1");
-    QuorlixSapel::Failure failure;
-    if (!QuorlixSapel::stage(db(), {sale}, &failure)) {
-        *error = failure.text();
-        return false;
-    }
-    const QuorlixSapel::Outcome outcome = QuorlixSapel::validate(db(), kUser);
-    *error = outcome.text + outcome.failure.text();
-    return outcome.kind == QuorlixSapel::Outcome::Posted;
+    return StockRegister::sell(kUser, barcode, name, quantity, error);
 }
 
 void TestValidiesScript::issueSections()

@@ -11,6 +11,8 @@
 #include "quorlix_test.h"
 #include "quorlix_test_schema.h"
 #include "quorlix_ui.h"
+#include "stock_receipts.h"
+#include "stock_register.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -25,7 +27,8 @@ const QString kPartner = QStringLiteral("Alfa SRL");
 const QStringList kWritten = {QStringLiteral("gest_arhiva_doc"), QStringLiteral("gest_arhiva_row"),
                               QStringLiteral("gest_stoc"),       QStringLiteral("gest_stoc_pret"),
                               QStringLiteral("gest_stoc_lfifo"), QStringLiteral("gest_furnizori"),
-                              QStringLiteral("quorlix_centr_row"), QStringLiteral("quorlix_centr_cont")};
+                              QStringLiteral("quorlix_centr_row"), QStringLiteral("quorlix_centr_cont"),
+                              QStringLiteral("gest_arhiva_desc")};
 
 // The line columns that an archived row copies.
 const QString kLineColumns = QStringLiteral(
@@ -47,6 +50,8 @@ private Q_SLOTS:
     void refusesWithoutWriting_data();
     void refusesWithoutWriting();
     void everySeededReceiptTypePosts();
+    void receiptBringingAPositionBackToZero_data();
+    void receiptBringingAPositionBackToZero();
     void twoValidationsAtOnce_data();
     void twoValidationsAtOnce();
     void postsAfterAnotherUserUnderSnapshotIsolation();
@@ -94,6 +99,7 @@ void TestValidint::initTestCase()
     m_user = QuorlixTest::uniqueName(QStringLiteral("u")).left(60);
     g_userName = m_user;
     QVERIFY(sql(QStringLiteral("REPLACE INTO quorlix.gest_users (username, data_curenta) VALUES (?, ?)"), {m_user, kDate}));
+    QVERIFY(sql(QStringLiteral("REPLACE INTO quorlix.quorlix_users (username, data_curenta) VALUES (?, ?)"), {m_user, kDate}));
     // The nomenclatures a user adds next to the shipped ones: a store with
     // batches by price, a materials group, the expense group and article of a
     // non-stock line, a shop article with its barcode, a supplier.
@@ -105,6 +111,12 @@ void TestValidint::initTestCase()
         "(14, '604_21', 'Cheltuieli(604, Procent TVA 21)', 21, 21, '604', '', '1'), "
         "(15, '004', 'Grupa cu cont sters', 21, 21, '371.99', '', '0'), "
         "(16, '005', 'Grupa pe cont sintetic', 21, 21, '371', '', '0')")));
+    // Shop goods on a stock account of their own, which then holds their positions alone.
+    QVERIFY(sql(QStringLiteral("INSERT INTO quorlix_plan_cont (value_account, name_account, type_account, valid_account) "
+                               "VALUES ('371.12', 'Marfuri in magazin (miere)', 1, 0)")));
+    QVERIFY(sql(QStringLiteral(
+        "INSERT INTO gest_grupe (id_group, code_group, name_group, procent_tva, procent_tva_colectat, cont_magazie, "
+        "cont_venit, cheltuieli, cont_cheltuiala) VALUES (17, '006', 'Miere', 21, 21, '371.12', '707.4', '0', '607.4')")));
     QVERIFY(sql(QStringLiteral("INSERT INTO gest_articole (id_articol, name_articol, um_articol, id_group, cheltuieli) "
                                "VALUES (3, 'Surub', 'buc', 13, '0'), (4, 'Energie electrica', 'kwh', 0, '1'), "
                                "(5, 'Cafea boabe', 'kg', 12, '0')")));
@@ -117,6 +129,7 @@ void TestValidint::initTestCase()
 void TestValidint::cleanupTestCase()
 {
     sql(QStringLiteral("DELETE FROM quorlix.gest_users WHERE username=?"), {m_user});
+    sql(QStringLiteral("DELETE FROM quorlix.quorlix_users WHERE username=?"), {m_user});
     QuorlixDb::company().close();
     QuorlixTestSchema::dropCompany(m_database);
 }
@@ -439,6 +452,96 @@ void TestValidint::everySeededReceiptTypePosts()
         QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM gest_intrari WHERE username=?"), {m_user}), QStringLiteral("0"));
     }
     QCOMPARE(seen, (QStringList{"11", "91"}));
+}
+
+void TestValidint::receiptBringingAPositionBackToZero_data()
+{
+    QTest::addColumn<QString>("line"); // quantity price vat% vat
+    QTest::addColumn<QString>("position");
+    QTest::addColumn<QString>("entries");
+    QTest::addColumn<QString>("pieces");
+    QTest::addColumn<bool>("noExpenseAccount"); // the group has none until the refusal is read
+    // The register has sold 1.5 of the 1 received at 10.00: -0.500, -5.00.
+    QTest::newRow("exactly the deficit, at another price: the difference is posted")
+        << "0.5 5.00 21 0.53" << "0.000/0.00"
+        << "D 371.12 2.50; D 4426.02 0.53; D 607.4 -2.50; C 371.12 -2.50; C 401.01 3.03" << "-0.500 -5.00; 0.500 2.50"
+        << false;
+    QTest::newRow("the difference with no expense account, refused, then posted")
+        << "0.5 5.00 21 0.53" << "0.000/0.00"
+        << "D 371.12 2.50; D 4426.02 0.53; D 607.4 -2.50; C 371.12 -2.50; C 401.01 3.03" << "-0.500 -5.00; 0.500 2.50"
+        << true;
+    QTest::newRow("exactly the deficit, at its own price") << "0.5 10.00 21 1.05" << "0.000/0.00"
+                                                            << "D 371.12 5.00; D 4426.02 1.05; C 401.01 6.05" << ""
+                                                            << false;
+    QTest::newRow("more than the deficit") << "0.6 5.00 21 0.63" << "0.100/-2.00"
+                                           << "D 371.12 3.00; D 4426.02 0.63; C 401.01 3.63" << "" << false;
+}
+
+// A receipt that brings a shop position sold below zero at the register
+// back to 0.000 leaves it worth 0.00: it takes the batch below zero and its
+// own whole, as an issue that empties a position, and posts the difference
+// from the stock account to the expense account as the issues post their
+// cost. The stock account equals its positions at every step.
+void TestValidint::receiptBringingAPositionBackToZero()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, position);
+    QFETCH(QString, entries);
+    QFETCH(QString, pieces);
+    QFETCH(bool, noExpenseAccount);
+    QVERIFY(sql(QStringLiteral("INSERT INTO gest_articole (name_articol, um_articol, id_group) VALUES ('Miere', 'kg', 17)")));
+    const QString article = value(QStringLiteral("SELECT MAX(id_articol) FROM gest_articole"));
+    const QString code = QStringLiteral("5940001%1").arg(article.toInt(), 6, 10, QLatin1Char('0'));
+    QVERIFY(sql(QStringLiteral("INSERT INTO gest_codbara (cod_bara, id_articol) VALUES (?, ?)"), {code, article}));
+    const QString barcode = value(QStringLiteral("SELECT id_codbara FROM gest_codbara WHERE cod_bara=?"), {code});
+    const QString stock = QStringLiteral("SELECT CONCAT(cantitate, '/', valoare_intrare) FROM gest_stoc WHERE id_store=2 "
+                                         "AND id_articol=?");
+    const auto onLedger = [] {
+        const QStringList sides = StockReceipts::stockAccount(QStringLiteral("371.12")).split(QLatin1Char('/'));
+        return sides.size() == 2 && sides.at(0) == sides.at(1);
+    };
+    QuorlixMessageRecorder boxes;
+
+    QVERIFY(addLine(QStringLiteral("2 17 %1 %2 1 10.00 21 2.10").arg(article, barcode)));
+    QVERIFY(validate(QStringLiteral("11"), kPartner));
+    QString error;
+    QVERIFY2(StockRegister::sell(m_user, code, QStringLiteral("Miere"), QStringLiteral("1.500"), &error),
+             qPrintable(error));
+    QCOMPARE(value(stock, {article}), QStringLiteral("-0.500/-5.00"));
+    QVERIFY2(onLedger(), qPrintable(StockReceipts::stockAccounts()));
+
+    QVERIFY(addLine(QStringLiteral("2 17 %1 %2 %3").arg(article, barcode, line)));
+    if (noExpenseAccount) {
+        // Refused whole, the line kept; given the account the box names, it posts.
+        QVERIFY(sql(QStringLiteral("UPDATE gest_grupe SET cont_cheltuiala='' WHERE id_group=17")));
+        const QString before = counts();
+        const bool posted = validate(QStringLiteral("11"), kPartner);
+        QVERIFY(sql(QStringLiteral("UPDATE gest_grupe SET cont_cheltuiala='607.4' WHERE id_group=17")));
+        QVERIFY(!posted);
+        QVERIFY2(boxes.has(QStringLiteral("Eroare"), QStringLiteral("Contul de cheltuieli \"\" al grupei \"Miere\" nu exista "
+                                                                     "in planul de conturi sau nu primeste inregistrari")),
+                 qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+        QCOMPARE(counts(), before);
+        QCOMPARE(value(stock, {article}), QStringLiteral("-0.500/-5.00"));
+        QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM gest_intrari WHERE username=?"), {m_user}), QStringLiteral("1"));
+        boxes.clear();
+    }
+    QVERIFY(validate(QStringLiteral("11"), kPartner));
+    QVERIFY2(boxes.isEmpty(), boxes.isEmpty() ? "" : qPrintable(boxes.last().text));
+    const QString doc = value(QStringLiteral("SELECT MAX(id_arhiva_doc) FROM gest_arhiva_doc"));
+    QCOMPARE(value(stock, {article}), position);
+    QVERIFY2(onLedger(), qPrintable(StockReceipts::stockAccounts()));
+    QCOMPARE(positionsOffBatches(), QString());
+    QCOMPARE(value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(IF(c.debit_credit=0, 'D', 'C'), ' ', p.value_account, ' ', "
+                                  "c.suma) ORDER BY c.debit_credit, p.value_account SEPARATOR '; ') "
+                                  "FROM quorlix_centr_cont c JOIN quorlix_plan_cont p ON p.id_account=c.id_account "
+                                  "JOIN quorlix_centr_row r ON r.id_centr_row=c.id_centr_row WHERE r.id_arhiva_doc=?"),
+                   {doc}),
+             entries);
+    QCOMPARE(value(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(cantitate, ' ', valoare) ORDER BY id_stoc_lfifo "
+                                  "SEPARATOR '; ') FROM gest_arhiva_desc WHERE id_arhiva_doc=?"),
+                   {doc}),
+             pieces);
 }
 
 // Two validations at once, each on a connection of its own, both waiting for a
