@@ -2,6 +2,7 @@
 
 #include "quorlix_data.h"
 #include "quorlix_db.h"
+#include "quorlix_run_report.h"
 #include "quorlix_schema_check.h"
 #include "quorlix_statement_check.h"
 #include "quorlix_statement_runner.h"
@@ -140,6 +141,13 @@ QString listed(const QString &head, const QStringList &codes)
     for (const QString &code : codes)
         text += code + QLatin1Char(' ');
     return text + QLatin1String(kCorrect);
+}
+
+// A lock wait, a deadlock or a snapshot conflict stopped the work.
+bool isConcurrencyFailure(const Failure &failure)
+{
+    return QuorlixStatementCheck::isConcurrencyError(
+        QSqlError(QString(), QString(), QSqlError::StatementError, failure.code));
 }
 
 QString blanked(QString field)
@@ -368,7 +376,7 @@ public:
         const bool full = rows == kRowsPerInsert;
         QSqlQuery &q = full ? m_full : partial;
         if ((!full || !m_fullPrepared) && !q.prepare(statement(rows))) {
-            m_runner->fail(q.lastError().text(), head());
+            m_runner->fail(q.lastError().text(), head(), q.lastError().nativeErrorCode());
             return false;
         }
         m_fullPrepared = m_fullPrepared || full;
@@ -376,7 +384,7 @@ public:
             q.bindValue(i, m_values.at(i));
         m_values.clear();
         if (!q.exec()) {
-            m_runner->fail(q.lastError().text(), head());
+            m_runner->fail(q.lastError().text(), head(), q.lastError().nativeErrorCode());
             return false;
         }
         return true;
@@ -402,7 +410,8 @@ public:
             return false;
         if (transaction.commit())
             return true;
-        m_runner->fail(transaction.lastError().text(), QStringLiteral("COMMIT"));
+        m_runner->fail(transaction.lastError().text(), QStringLiteral("COMMIT"),
+                       transaction.lastError().nativeErrorCode());
         return false;
     }
 
@@ -448,7 +457,9 @@ bool stage(QSqlDatabase db, const QList<SaleRecord> &records, Failure *failure, 
 
 QString faultReportPath() { return QuorlixData::reportPath(QStringLiteral("erori_vanzari_sapel.txt")); }
 
-FileOutcome stageFile(QSqlDatabase db, const QString &path, const Progress &progress)
+namespace {
+
+FileOutcome stageFileOnce(QSqlDatabase db, const QString &path, const Progress &progress)
 {
     FileOutcome out;
     QFile file(path);
@@ -540,6 +551,19 @@ FileOutcome stageFile(QSqlDatabase db, const QString &path, const Progress &prog
     if (!clearStaging(db, &out.failure))
         return out;
     out.kind = FileOutcome::Faulty;
+    return out;
+}
+
+} // namespace
+
+FileOutcome stageFile(QSqlDatabase db, const QString &path, const Progress &progress)
+{
+    FileOutcome out = stageFileOnce(db, path, progress);
+    // Undone whole, the earlier lines kept: another user's posting or read
+    // held the staging past the lock wait.
+    if (out.kind == FileOutcome::Failed && isConcurrencyFailure(out.failure))
+        out.failure = {QuorlixStatementCheck::concurrencyText(QuorlixStatementCheck::Again::Read), QString(),
+                       out.failure.code};
     return out;
 }
 
@@ -643,9 +667,11 @@ Outcome checkAndPost(QSqlDatabase db, const QString &user, const Progress &progr
         || !r.run(QStringLiteral("SELECT id_import_sapel FROM import_sapel FOR UPDATE")))
         return out;
     // The validation action needs lines: none left means another user's
-    // posting took them while this one waited.
+    // posting took them while this one waited. They are posted: a new read
+    // of the file would post them twice.
     if (!r.query().next()) {
-        out = refuse(QuorlixStatementCheck::concurrencyText());
+        out = refuse(tr("Intre timp alt utilizator a validat aceste vanzari: ele sunt inregistrate. Nu cititi "
+                        "din nou fisierul (F9), altfel vanzarile s-ar inregistra de doua ori."));
         out.linesGone = true;
         return out;
     }
@@ -967,7 +993,12 @@ Outcome checkAndPost(QSqlDatabase db, const QString &user, const Progress &progr
     if (beforeCommitHook())
         beforeCommitHook()();
     if (!transaction.commit()) {
-        r.fail(transaction.lastError().text(), QStringLiteral("COMMIT"), transaction.lastError().nativeErrorCode());
+        const QSqlError error = transaction.lastError();
+        if (QuorlixDb::isConnectionLost(error))
+            r.fail(QuorlixRunReport::connectionLostText(QuorlixRunReport::LostAt::Commit), QString(),
+                   error.nativeErrorCode());
+        else
+            r.fail(error.text(), QStringLiteral("COMMIT"), error.nativeErrorCode());
         return out;
     }
     out.kind = Outcome::Posted;
@@ -981,9 +1012,7 @@ Outcome validate(QSqlDatabase db, const QString &user, const Progress &progress)
     Outcome out = checkAndPost(db, user, progress);
     // Undone whole (the transaction went with the run): the server's text
     // would not say that validating again is all it takes.
-    if (out.kind == Outcome::Failed
-        && QuorlixStatementCheck::isConcurrencyError(
-            QSqlError(QString(), QString(), QSqlError::StatementError, out.failure.code)))
+    if (out.kind == Outcome::Failed && isConcurrencyFailure(out.failure))
         out.failure = {QuorlixStatementCheck::concurrencyText(), QString(), out.failure.code};
     return out;
 }

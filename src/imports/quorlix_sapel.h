@@ -107,7 +107,8 @@ QString faultReportPath();
 // Reads, checks and stages the sales file at `path` as a stream, in batches,
 // in one transaction: `import_sapel` then holds exactly the file's lines. A
 // file with any faulty line stages nothing and leaves `import_sapel` empty;
-// every fault goes to faultReportPath().
+// every fault goes to faultReportPath(). A lock wait or a deadlock is told
+// in the shared words for a concurrent posting.
 FileOutcome stageFile(QSqlDatabase db, const QString &path, const Progress &progress = {});
 
 // Empties `import_sapel` and stages `records` with multi-row bound INSERTs, in
@@ -159,8 +160,10 @@ void setBeforeCommitHook(const std::function<void()> &hook);
 // Checks, discharges and posts the staged sales of `user`'s working date as
 // one sales document with its batches, customer debt and entries, and empties
 // `import_sapel`; everything in one transaction, nothing written on a refusal
-// or failure. A lock wait, a deadlock or lines another user posted meanwhile
-// are told in the words every posting uses for a concurrent posting.
+// or failure. A lock wait or a deadlock is told in the words every posting
+// uses for a concurrent posting; lines another user posted meanwhile as
+// posted, not to be read again; a connection lost at the commit in plain
+// words.
 Outcome validate(QSqlDatabase db, const QString &user, const Progress &progress = {});
 
 // ---- PLU file -------------------------------------------------------------------

@@ -55,7 +55,9 @@ public:
     // statement of the section has run, inside its transaction (so under the
     // locks the section took) and before the commit. False rolls the run back
     // and runScript() reports it failed without a box of its own: the caller
-    // tells its user why, once the locks are released.
+    // tells its user why, once the locks are released. Asked as well, the
+    // section's locks still held, when the script refused in words of its own:
+    // true shows the refusal, false takes its place.
     using CommitCheck = std::function<bool()>;
     void setCommitCheck(const CommitCheck &check) { m_commitCheck = check; }
 

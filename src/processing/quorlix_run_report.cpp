@@ -141,8 +141,11 @@ QString checkText(const QSqlError &error)
     return QString();
 }
 
-QString connectionLostText()
+QString connectionLostText(LostAt at)
 {
+    if (at == LostAt::Commit)
+        return tr("Legatura cu serverul s-a pierdut chiar la salvare: nu se stie daca s-a scris ceva. Verificati "
+                  "daca documentul a fost salvat inainte de a-l face din nou.");
     return tr("Legatura cu serverul s-a pierdut (serverul s-a oprit); nimic din aceasta prelucrare nu a fost scris.");
 }
 
@@ -191,6 +194,10 @@ RunEnd finishRun(const QSqlDatabase &db, QuorlixDb::Transaction &transaction, co
         return RunEnd::Failed;
     }
     if (failure.failed()) {
+        if (beforeCommit && !scriptRefusalText(failure.error).isEmpty() && !beforeCommit()) {
+            transaction.rollback();
+            return RunEnd::Failed;
+        }
         transaction.rollback();
         QuorlixMessage::critical(nullptr, title,
                                  QuorlixStatementCheck::isConcurrencyError(failure.error)
@@ -207,7 +214,10 @@ RunEnd finishRun(const QSqlDatabase &db, QuorlixDb::Transaction &transaction, co
         return RunEnd::Failed;
     }
     if (!transaction.commit()) {
-        QuorlixDb::reportError(transaction.lastError(), nullptr, title);
+        if (QuorlixDb::isConnectionLost(transaction.lastError()))
+            QuorlixMessage::critical(nullptr, title, connectionLostText(LostAt::Commit));
+        else
+            QuorlixDb::reportError(transaction.lastError(), nullptr, title);
         return RunEnd::Failed;
     }
     return RunEnd::Committed;

@@ -67,13 +67,22 @@ enum class RunEnd { Committed, Cancelled, Failed };
 // ended, alike for every runner: the server gone (nothing written), the
 // transaction ended early by a statement the check could not see (what ran
 // stays), another user posting at the same moment (run again), a statement
-// that failed (its box), a cancel (undone; nothing to tell) or a commit the
-// server refused. `beforeCommit`, when given, runs last inside the
-// transaction; when it says no, the run is undone and it has told the user.
+// that failed (its box), a cancel (undone; nothing to tell), a commit the
+// server refused or a connection lost at the commit (look whether it was
+// saved). `beforeCommit`, when given, runs last inside the transaction; when
+// it says no, the run is undone and it has told the user. It is asked as well
+// when the script refused in words of its own, the locks the script took
+// still held: a refusal that comes from another user's change since the run
+// began is then told by it alone.
 RunEnd finishRun(const QSqlDatabase &db, QuorlixDb::Transaction &transaction, const Failure &failure,
                  bool cancelled, const std::function<bool()> &beforeCommit = {});
 
+// Where the connection to the server went away: inside a statement of the
+// run (its transaction went with it: nothing written), or at its end, at the
+// commit or the check before it (whether the work was saved cannot be known).
+enum class LostAt { Statement, Commit };
+
 // The plain text for a run whose server went away.
-QString connectionLostText();
+QString connectionLostText(LostAt at = LostAt::Statement);
 
 } // namespace QuorlixRunReport

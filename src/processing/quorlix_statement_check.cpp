@@ -2,6 +2,7 @@
 
 #include "quorlix_db.h"
 #include "quorlix_messages.h"
+#include "quorlix_run_report.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -296,7 +297,10 @@ bool endedEarly(const QSqlDatabase &db, QuorlixDb::Transaction &transaction, con
     const QSqlError error = q.lastError();
     q.finish();
     transaction.rollback();
-    if (!asked)
+    if (!asked && QuorlixDb::isConnectionLost(error))
+        QuorlixMessage::critical(nullptr, QCoreApplication::translate("QuorlixStatementCheck", "Eroare"),
+                                 QuorlixRunReport::connectionLostText(QuorlixRunReport::LostAt::Commit));
+    else if (!asked)
         QuorlixDb::reportError(error);
     else
         QuorlixMessage::critical(
@@ -314,8 +318,15 @@ bool isConcurrencyError(const QSqlError &error)
     return code == QLatin1String("1213") || code == QLatin1String("1020") || code == QLatin1String("1205");
 }
 
-QString concurrencyText()
+QString concurrencyText(Again again)
 {
+    // The sales being posted may be those of the file: read again at once,
+    // they would be posted twice.
+    if (again == Again::Read)
+        return QCoreApplication::translate("QuorlixStatementCheck",
+                                           "Un alt utilizator valida in acelasi moment. Nu s-a citit nimic: "
+                                           "cand a terminat, cititi din nou fisierul, daca vanzarile din el nu au "
+                                           "fost validate intre timp.");
     return QCoreApplication::translate("QuorlixStatementCheck",
                                        "Un alt utilizator valida in acelasi moment. Nu s-a scris nimic: "
                                        "validati din nou.");

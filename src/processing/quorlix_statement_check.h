@@ -41,8 +41,10 @@ void reportRefusal(const QString &fileName, const QString &section, int line, co
 // Asked after a run's statements: false while its transaction is still open.
 // Otherwise (a procedure that commits, ...) what ran before that point stayed
 // written: the rest is rolled back, a box says the work could not be undone
-// (or gives the driver's error when the server could not be asked) and true
-// is returned; the run is a failure, never a success or a rollback.
+// (or, when the server could not be asked, that the connection went away and
+// the user should look whether the work was saved, or else the driver's
+// error) and true is returned; the run is a failure, never a success or a
+// rollback.
 // `failure` is the error of the statement that stopped the run, if any: after
 // a deadlock or a snapshot conflict the server has rolled the whole
 // transaction back itself.
@@ -54,7 +56,11 @@ bool endedEarly(const QSqlDatabase &db, QuorlixDb::Transaction &transaction, con
 // undone whole and may simply be run again.
 bool isConcurrencyError(const QSqlError &error);
 
+// What the user does again after such a failure: validate, or read the
+// file again.
+enum class Again { Validate, Read };
+
 // The plain text told to the user for such a failure.
-QString concurrencyText();
+QString concurrencyText(Again again = Again::Validate);
 
 } // namespace QuorlixStatementCheck

@@ -14,6 +14,7 @@
 #include "quorlix_id_list.h"
 #include "quorlix_messages.h"
 #include "quorlix_panes.h"
+#include "quorlix_run_report.h"
 #include "quorlix_stock_rules.h"
 #include "quorlix_ui.h"
 #include "quorlix_widget_util.h"
@@ -694,7 +695,9 @@ void QFacturiFurnizori::facturiValidare()
             QGestPrelucrari runner;
             // The dialogs of the run leave time for other users: under the
             // script's locks, before the commit, the document must pay what
-            // the list showed, or nothing is posted.
+            // the list showed, or nothing is posted. A refusal of the
+            // script's own (nothing to pay, two partners) is looked at the
+            // same way: one that comes from such a change is told as that.
             runner.setCommitCheck([&] {
                 QHash<QString, qint64> paid;
                 changed = !postedPayments(&paid, &checkError) || !listMatchesBooks(paid, true, &checkError);
@@ -704,10 +707,6 @@ void QFacturiFurnizori::facturiValidare()
             failed = runner.runScript(section, mode == 0 ? QStringLiteral("validpla.sql") : QStringLiteral("validinc.sql"),
                                       argument)
                 || runner.isCancelled();
-            // A refusal of the script's own (nothing to pay, two partners)
-            // may come from such a change as well.
-            if (failed && !changed && !runner.isCancelled())
-                changed = !listMatchesBooks({}, false, &readError) && !readError.isValid();
         }
         if (!failed) {
             // The archive's kind index: 1 payments, 0 receipts of payment.
@@ -718,7 +717,11 @@ void QFacturiFurnizori::facturiValidare()
     }
     // Validated invoices leave the list: it is read again whole.
     rereadList();
-    if (checkError.isValid())
+    // The check runs before the commit: a connection lost there took the
+    // whole run with it.
+    if (QuorlixDb::isConnectionLost(checkError))
+        QuorlixMessage::critical(this, tr("Eroare"), QuorlixRunReport::connectionLostText());
+    else if (checkError.isValid())
         QuorlixDb::reportError(checkError, this, tr("Eroare"));
     else if (changed)
         reportChangedMeanwhile();

@@ -8,6 +8,7 @@
 #include "qquorlixsqlmodel.h"
 #include "quorlix_data.h"
 #include "quorlix_messages.h"
+#include "quorlix_statement_check.h"
 #include "quorlix_ui.h"
 #define SAPEL_TEST_USER "sapel_file_user"
 #include "sapel_fixture.h"
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void cleanup();
     void stagedValues();
     void faultyLineStagesNothing();
+    void lockWaitDuringRead();
     void crLineEndsStageEverySale();
     void runTogetherLineRefused();
     void manyFaultsBoxAndReport();
@@ -254,10 +256,10 @@ void TestSapelFile::pluLine()
 
 void TestSapelFile::init()
 {
-    static const QList<QByteArray> onServer = {"stagedValues",          "faultyLineStagesNothing",
-                                                "crLineEndsStageEverySale", "runTogetherLineRefused",
-                                                "manyFaultsBoxAndReport", "pluFileAndFailures",
-                                                "priceListAfterReceipts"};
+    static const QList<QByteArray> onServer = {"stagedValues",           "faultyLineStagesNothing",
+                                                "lockWaitDuringRead",     "crLineEndsStageEverySale",
+                                                "runTogetherLineRefused", "manyFaultsBoxAndReport",
+                                                "pluFileAndFailures",     "priceListAfterReceipts"};
     if (!onServer.contains(QByteArray(QTest::currentTestFunction())))
         return;
     forgetCompanies(QStringLiteral("sapf"));
@@ -342,6 +344,39 @@ void TestSapelFile::faultyLineStagesNothing()
     editor.searchAction()->trigger();
     QVERIFY(m_boxes->has(QStringLiteral("Eroare"), QStringLiteral("Nu gasesc fisierul pentru import")));
     QCOMPARE(value("SELECT COUNT(*) FROM import_sapel"), QStringLiteral("1"));
+}
+
+// Another user's posting holds the staged lines past the lock wait while
+// this one reads a file: the shared words for a concurrent posting, the
+// lines as they were; read again once the other is done, the file is taken.
+void TestSapelFile::lockWaitDuringRead()
+{
+    QVERIFY(exec("INSERT INTO import_sapel (cod_bara, cantitate, pret_vanzare) VALUES ('5940000000011', 1, 1)"));
+    stageFile(saleLine("1", kCafea, "3630", "2000", "Cafea", "1").toLatin1());
+    QVERIFY(exec("SET SESSION innodb_lock_wait_timeout=1"));
+    QSqlDatabase other = QuorlixTest::connect(QStringLiteral("sapel_file_other"), m_company);
+    QVERIFY(other.isOpen());
+    QVERIFY(other.transaction());
+    QSqlQuery held(other);
+    QVERIFY2(held.exec("SELECT id_import_sapel FROM import_sapel FOR UPDATE"), qPrintable(held.lastError().text()));
+    QImportSapelEditor editor(QStringLiteral("Import vanzari Sapel"));
+    QuorlixUiRecorder ui;
+    ui.answerDialog([](QDialog *) { return int(QDialog::Accepted); });
+    editor.searchAction()->trigger();
+    QCOMPARE(m_boxes->count(), 1);
+    QCOMPARE(m_boxes->last().title, QStringLiteral("Eroare"));
+    QCOMPARE(m_boxes->last().text,
+             QuorlixStatementCheck::concurrencyText(QuorlixStatementCheck::Again::Read));
+    held.finish();
+    QVERIFY(other.rollback());
+    QCOMPARE(rows("SELECT cod_bara FROM import_sapel"), QStringList{kPaine});
+
+    ui.answerDialog([](QDialog *) { return int(QDialog::Accepted); });
+    editor.searchAction()->trigger();
+    QCOMPARE(m_boxes->count(), 1);
+    QCOMPARE(rows("SELECT cod_bara FROM import_sapel"), QStringList{kCafea});
+    QCOMPARE(editor.listModel()->rowCount(), 1);
+    other.close();
 }
 
 // A register that ends its lines with a bare CR: both sales are staged.

@@ -4,6 +4,7 @@
 // and failures late in the posting that leave every table as it was.
 #include "qimportsapeleditor.h"
 #include "quorlix_messages.h"
+#include "quorlix_run_report.h"
 #include "quorlix_statement_check.h"
 #include "sapel_fixture.h"
 
@@ -258,33 +259,44 @@ void TestSapelPosting::backDatedRefillSoldOut()
 }
 
 // Another user's posting holds what this one needs past the lock wait, or
-// has posted the lines meanwhile: the box says so in the words of every
-// posting, nothing is written, and the user has a way on.
+// has posted the lines meanwhile: the box says so (in the words of every
+// posting for a lock wait; for lines posted, that they are and that the file
+// is not to be read again), nothing is written, and the user has a way on.
 void TestSapelPosting::concurrentPostingTold_data()
 {
-    QTest::addColumn<QString>("other"); // what the other user's session does
+    QTest::addColumn<QString>("other"); // what the other user's session does ("validate": posts the lines)
     QTest::addColumn<bool>("held");     // in a transaction that stays open
+    QTest::addColumn<QString>("box");   // "=" the whole text, else its start
     QTest::newRow("a posting holding the stock validations' row")
-        << "SELECT zile_scadenta FROM gest_config FOR UPDATE" << true;
+        << "SELECT zile_scadenta FROM gest_config FOR UPDATE" << true << "=" + QuorlixStatementCheck::concurrencyText();
     QTest::newRow("an issue holding a batch") << "SELECT cantitate FROM gest_stoc_lfifo WHERE id_stoc_lfifo=702 FOR UPDATE"
-                                              << true;
-    QTest::newRow("the lines posted meanwhile") << "DELETE FROM import_sapel" << false;
+                                              << true << "=" + QuorlixStatementCheck::concurrencyText();
+    QTest::newRow("the lines posted meanwhile by another user")
+        << "validate" << false
+        << "Intre timp alt utilizator a validat aceste vanzari: ele sunt inregistrate. Nu cititi din nou fisierul";
 }
 
 void TestSapelPosting::concurrentPostingTold()
 {
     QFETCH(QString, other);
     QFETCH(bool, held);
+    QFETCH(QString, box);
     QVERIFY(stageLines({saleLine("1", kPaine, "333", "2000", "Paine", "3")}));
     QVERIFY(exec("SET SESSION innodb_lock_wait_timeout=1"));
     QSqlDatabase session = QuorlixTest::connect(QStringLiteral("sapel_other"), m_company);
     QVERIFY(session.isOpen());
+    const QString userB = kUser + QStringLiteral("_b");
+    QVERIFY(setWorkingDate(userB, QDate(2026, 3, 20)));
     QuorlixMessageRecorder boxes;
     QImportSapelEditor editor(QStringLiteral("Import vanzari Sapel"));
     QVERIFY(editor.validateAction()->isEnabled());
     QSqlQuery q(session);
-    if (!held)
+    if (other == QLatin1String("validate")) {
+        const QuorlixSapel::Outcome posted = QuorlixSapel::validate(session, userB);
+        QVERIFY2(posted.kind == QuorlixSapel::Outcome::Posted, qPrintable(posted.text + posted.failure.text()));
+    } else if (!held) {
         QVERIFY2(q.exec(other), qPrintable(q.lastError().text()));
+    }
     const QStringList tables = snapshot(session);
     if (held) {
         QVERIFY(session.transaction());
@@ -293,7 +305,10 @@ void TestSapelPosting::concurrentPostingTold()
     editor.validateAction()->trigger();
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
-    QCOMPARE(boxes.last().text, QuorlixStatementCheck::concurrencyText());
+    if (box.startsWith(QLatin1Char('=')))
+        QCOMPARE(boxes.last().text, box.mid(1));
+    else
+        QVERIFY2(boxes.last().text.startsWith(box), qPrintable(boxes.last().text));
     if (held) {
         q.finish();
         QVERIFY(session.rollback());
@@ -305,12 +320,17 @@ void TestSapelPosting::concurrentPostingTold()
         editor.validateAction()->trigger();
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(value("SELECT COUNT(*) FROM import_sapel"), QStringLiteral("0"));
-        QCOMPARE(rows("SELECT cantitate FROM gest_stoc WHERE id_stoc=501"), QStringList{"5.000"});
     } else {
         // The lists show that nothing is left to validate.
         QVERIFY(!editor.validateAction()->isEnabled());
     }
+    // The day's sales are posted once, by whoever posted first.
+    QCOMPARE(value("SELECT COUNT(*) FROM gest_arhiva_doc WHERE id_document=25"), QStringLiteral("1"));
+    QCOMPARE(rows("SELECT cantitate FROM gest_stoc WHERE id_stoc=501"), QStringList{"5.000"});
+    q.finish();
     session.close();
+    QVERIFY(exec("DELETE FROM quorlix.gest_users WHERE username=?", {userB}));
+    QVERIFY(exec("DELETE FROM quorlix.quorlix_users WHERE username=?", {userB}));
 }
 
 void TestSapelPosting::lateFailures_data()
@@ -346,7 +366,8 @@ void TestSapelPosting::lateFailures()
     const QuorlixSapel::Outcome outcome = QuorlixSapel::validate(QuorlixDb::company(), kUser);
     QCOMPARE(outcome.kind, QuorlixSapel::Outcome::Failed);
     if (kill)
-        QCOMPARE(outcome.failure.statement, QStringLiteral("COMMIT"));
+        QCOMPARE(outcome.failure.text(),
+                 QuorlixRunReport::connectionLostText(QuorlixRunReport::LostAt::Commit));
     else
         QVERIFY2(outcome.failure.text().contains(QStringLiteral("\"607.4\"")), qPrintable(outcome.failure.text()));
     QCOMPARE(snapshot(watch), tables);

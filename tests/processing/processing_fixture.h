@@ -84,4 +84,35 @@ inline std::thread killSessionAfter(const QString &connectionId, int ms)
     });
 }
 
+// Ends the session of `db` now, from a root session of its own, and waits
+// until the server has let it go; the company connection is looked at again
+// by QuorlixDb::company() only after a quarter of a second, so that much is
+// waited as well.
+inline bool killSessionNow(const QSqlDatabase &db)
+{
+    QSqlQuery own(db);
+    if (!own.exec(QStringLiteral("SELECT CONNECTION_ID()")) || !own.next())
+        return false;
+    const QString id = own.value(0).toString();
+    own.finish();
+    const QString name = QStringLiteral("processing_killer_now");
+    bool gone = false;
+    {
+        QSqlDatabase admin = QuorlixTest::connect(name);
+        QSqlQuery q(admin);
+        if (q.exec(QStringLiteral("KILL CONNECTION ") + id)) {
+            for (int i = 0; i < 100 && !gone; ++i) {
+                gone = q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID=")
+                              + id)
+                    && q.next() && q.value(0).toInt() == 0;
+                if (!gone)
+                    QThread::msleep(20);
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    QThread::msleep(300);
+    return gone;
+}
+
 } // namespace ProcessingFixture

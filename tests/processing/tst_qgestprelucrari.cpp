@@ -195,6 +195,9 @@ void TestGestPrelucrari::runEnds_data()
                                      << "=" + QuorlixRunReport::connectionLostText() << QStringList();
     QTest::newRow("transaction ended early") << "CALL commit_now()" << false << int(End::Failed)
                                              << "nu a putut fi anulat" << written;
+    QTest::newRow("connection lost after the last statement")
+        << "KILL" << false << int(End::Failed)
+        << "=" + QuorlixRunReport::connectionLostText(QuorlixRunReport::LostAt::Commit) << QStringList();
 }
 
 void TestGestPrelucrari::runEnds()
@@ -217,6 +220,8 @@ void TestGestPrelucrari::runEnds()
                                       failing);
         else if (failing.startsWith(QLatin1String("CALL")))
             QVERIFY(q.exec(failing));
+        else if (failing == QLatin1String("KILL"))
+            QVERIFY(ProcessingFixture::killSessionNow(db));
         else if (!failing.isEmpty()) {
             QVERIFY(!q.exec(failing));
             failure.error = q.lastError();
@@ -362,36 +367,64 @@ void TestGestPrelucrari::dialogLines()
 
 void TestGestPrelucrari::commitCheck_data()
 {
-    QTest::addColumn<bool>("holds");
-    QTest::newRow("the check holds: committed") << true;
-    QTest::newRow("the check refuses: nothing written, no box of the runner's") << false;
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<int>("check"); // 0 holds, 1 refuses, 2 ends the session and holds
+    QTest::addColumn<QStringList>("seen");
+    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<QString>("box"); // the one box, or none
+    const QStringList five{QStringLiteral("five"), QStringLiteral("after blank lines")};
+    const QStringList refused{QStringLiteral("before the refusal")};
+    QTest::newRow("the check holds: committed") << "05" << 0 << five << five << QString();
+    QTest::newRow("the check refuses: nothing written, no box of the runner's")
+        << "05" << 1 << five << QStringList() << QString();
+    QTest::newRow("the script refuses, the check holds: the script's words")
+        << "16" << 0 << refused << QStringList() << "Valoarea de plata este zero";
+    QTest::newRow("the script refuses, the check finds a change: its word alone")
+        << "16" << 1 << refused << QStringList() << QString();
+    QTest::newRow("the connection cut at the commit: plain words")
+        << "05" << 2 << five << QStringList()
+        << QuorlixRunReport::connectionLostText(QuorlixRunReport::LostAt::Commit);
 }
 
 // The caller's check runs once, after the section's statements and before
-// their commit: it sees what they wrote, inside the transaction.
+// their commit, or after the script's own refusal: it sees what they wrote,
+// inside the transaction.
 void TestGestPrelucrari::commitCheck()
 {
-    QFETCH(bool, holds);
-    QStringList seen;
+    QFETCH(QString, section);
+    QFETCH(int, check);
+    QFETCH(QStringList, seen);
+    QFETCH(QStringList, kept);
+    QFETCH(QString, box);
+    QStringList seenByCheck;
     int inTransaction = -1;
     int calls = 0;
+    bool killed = false;
     QuorlixMessageRecorder boxes;
     QGestPrelucrari runner;
     runner.setCommitCheck([&] {
         ++calls;
-        seen = rows();
+        seenByCheck = rows();
         QSqlQuery q(QuorlixDb::company());
         if (q.exec(QStringLiteral("SELECT @@in_transaction")) && q.next())
             inTransaction = q.value(0).toInt();
-        return holds;
+        q.finish();
+        if (check == 2)
+            killed = ProcessingFixture::killSessionNow(QuorlixDb::company());
+        return check != 1;
     });
-    QCOMPARE(runner.runScript(QStringLiteral("05"), QStringLiteral("script.sql"), QString()), !holds);
-    const QStringList written{QStringLiteral("five"), QStringLiteral("after blank lines")};
+    QCOMPARE(runner.runScript(section, QStringLiteral("script.sql"), QString()), kept.isEmpty());
+    QCOMPARE(killed, check == 2);
     QCOMPARE(calls, 1);
-    QCOMPARE(seen, written);
+    QCOMPARE(seenByCheck, seen);
     QCOMPARE(inTransaction, 1);
-    QCOMPARE(rows(), holds ? written : QStringList());
-    QVERIFY(boxes.isEmpty());
+    QCOMPARE(rows(), kept);
+    if (box.isEmpty()) {
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    } else {
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().text, box);
+    }
     QSqlQuery q(QuorlixDb::company());
     QVERIFY(q.exec(QStringLiteral("SELECT @@in_transaction")) && q.next());
     QCOMPARE(q.value(0).toInt(), 0);

@@ -867,30 +867,37 @@ void TestFacturi::paymentDocuments()
 void TestFacturi::anotherUserMeanwhile_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::addColumn<QStringList>("marksOfA"); // of the invoices x 12.10, y 60.50, z 12.10
-    QTest::addColumn<QString>("whatBDoes");     // "mark y", "pay z", ...
+    QTest::addColumn<QStringList>("marksOfA"); // of Beta's invoices x 12.10, y 60.50, z 12.10 (w 12.10 Alfa's)
+    QTest::addColumn<QString>("whatBDoes");     // "mark y", "pay z", "unmark z", ...
     QTest::addColumn<bool>("whileATypes");      // B acts while A's number dialog is open
     QTest::addColumn<QString>("shownBefore");   // "De achitat" in A's list when he validates
     QTest::addColumn<QString>("shownAfter");    // ... once his list is read again
+    QTest::addColumn<bool>("postsAfter");       // validating that list posts it
     QTest::newRow("suppliers: B marks y, then A validates x")
-        << 0 << QStringList{"x"} << "mark y" << false << "12.10" << "72.60";
+        << 0 << QStringList{"x"} << "mark y" << false << "12.10" << "72.60" << true;
     QTest::newRow("customers: B marks y, then A validates x")
-        << 1 << QStringList{"x"} << "mark y" << false << "12.10" << "72.60";
+        << 1 << QStringList{"x"} << "mark y" << false << "12.10" << "72.60" << true;
     QTest::newRow("suppliers: B marks y while A types the number")
-        << 0 << QStringList{"x"} << "mark y" << true << "12.10" << "72.60";
+        << 0 << QStringList{"x"} << "mark y" << true << "12.10" << "72.60" << true;
     QTest::newRow("customers: B collects z, then A validates x and z")
-        << 1 << QStringList{"x", "z"} << "pay z" << false << "24.20" << "12.10";
+        << 1 << QStringList{"x", "z"} << "pay z" << false << "24.20" << "12.10" << true;
+    // B's change makes the script itself refuse: nothing to pay, two partners.
     QTest::newRow("suppliers: B pays z while A types the number")
-        << 0 << QStringList{"z"} << "pay z" << true << "12.10" << "0.00";
+        << 0 << QStringList{"z"} << "pay z" << true << "12.10" << "0.00" << false;
+    QTest::newRow("customers: B unmarks z while A types the number")
+        << 1 << QStringList{"z"} << "unmark z" << true << "12.10" << "0.00" << false;
+    QTest::newRow("suppliers: B marks another supplier's invoice while A types the number")
+        << 0 << QStringList{"x"} << "mark w" << true << "12.10" << "24.20" << false;
     QTest::newRow("customers: B collects x while A types the number")
-        << 1 << QStringList{"x", "z"} << "pay x" << true << "24.20" << "12.10";
+        << 1 << QStringList{"x", "z"} << "pay x" << true << "24.20" << "12.10" << true;
 }
 
 // Two users of one company on one partner's invoices, each on his own
 // connection: B marks or pays while A's list does not show it. A's
-// validation posts nothing and tells him; his list, read again, shows the
-// books, and validating it then posts the total it shows. The partners'
-// account stays equal to the open invoices, partner by partner.
+// validation posts nothing and tells him in one box, also when B's change
+// makes the script itself refuse; his list, read again, shows the books, and
+// validating it then posts the total it shows. The partners' account stays
+// equal to the open invoices, partner by partner.
 void TestFacturi::anotherUserMeanwhile()
 {
     QFETCH(int, mode);
@@ -899,6 +906,7 @@ void TestFacturi::anotherUserMeanwhile()
     QFETCH(bool, whileATypes);
     QFETCH(QString, shownBefore);
     QFETCH(QString, shownAfter);
+    QFETCH(bool, postsAfter);
     const QString table = mode == 0 ? QStringLiteral("gest_furnizori") : QStringLiteral("gest_clienti");
     const QString idColumn = mode == 0 ? QStringLiteral("id_furnizor") : QStringLiteral("id_client");
     const int type = mode == 0 ? 4 : 5;
@@ -911,6 +919,10 @@ void TestFacturi::anotherUserMeanwhile()
         ids.insert(QLatin1String(name),
                    value(QStringLiteral("SELECT %1 FROM %2 WHERE id_arhiva_doc=?").arg(idColumn, table), {doc}));
     }
+    const int other = postInvoice(mode, QStringLiteral("Alfa SRL"), QStringLiteral("1"), QStringLiteral("10.00"));
+    QVERIFY(other > 0);
+    ids.insert(QStringLiteral("w"),
+               value(QStringLiteral("SELECT %1 FROM %2 WHERE id_arhiva_doc=?").arg(idColumn, table), {other}));
     QCOMPARE(partnerLedger(mode), openInvoices(mode));
 
     // B: a login of his own on a connection of its own.
@@ -922,7 +934,9 @@ void TestFacturi::anotherUserMeanwhile()
     const auto actOfB = [&] {
         const QString invoice = ids.value(whatBDoes.right(1));
         QSqlQuery q(b);
-        if (!QuorlixDb::exec(q, QStringLiteral("UPDATE %1 SET to_pay=total-payment WHERE %2=?").arg(table, idColumn),
+        const QString marked = whatBDoes.startsWith(QLatin1String("unmark")) ? QStringLiteral("0")
+                                                                              : QStringLiteral("total-payment");
+        if (!QuorlixDb::exec(q, QStringLiteral("UPDATE %1 SET to_pay=%2 WHERE %3=?").arg(table, marked, idColumn),
                              {invoice}))
             return q.lastError().text();
         if (!whatBDoes.startsWith(QLatin1String("pay")))
@@ -982,7 +996,10 @@ void TestFacturi::anotherUserMeanwhile()
                 errorOfB = actOfB();
         });
         QCOMPARE(errorOfB, QString());
-        QVERIFY(!boxes.isEmpty());
+        QStringList texts;
+        for (const QuorlixMessage::Request &box : boxes.boxes())
+            texts << box.text;
+        QVERIFY2(boxes.count() == 1, qPrintable(texts.join(QLatin1Char('|'))));
         QCOMPARE(boxes.last().title, QStringLiteral("Eroare"));
         QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Intre timp alt utilizator")),
                  qPrintable(boxes.last().text));
@@ -1001,7 +1018,7 @@ void TestFacturi::anotherUserMeanwhile()
                        {model->index(r, 0).data()}));
     QCOMPARE(window.invoiceTotalsModel()->index(0, 4).data().toString(), shownAfter);
 
-    if (shownAfter != QLatin1String("0.00")) {
+    if (postsAfter) {
         QuorlixMessageRecorder boxes;
         validate({});
         QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
