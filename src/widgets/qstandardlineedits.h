@@ -30,9 +30,11 @@ public:
     QString readableText() const;
 
 protected:
-    // Reads the text into *plain. Any status but Ok and Empty is refused here
-    // (box or tool tip); Empty is the caller's to judge. The caller that
-    // passes the field sets the plain text (a refusal leaves the text as typed).
+    // Reads the text into *plain. A text that reads two ways is asked about
+    // in a box (chooseReading()), the reading chosen read on; any other
+    // status but Ok and Empty is refused here (box or tool tip); Empty is the
+    // caller's to judge. The caller that passes the field sets the plain text
+    // (a refusal leaves the text as typed).
     QuorlixAmounts::TypedStatus readTyped(bool showMessage, QString *plain);
     // Shows the plain text that is stored; true.
     bool pass(const QString &plain);
