@@ -5,6 +5,7 @@
 #include "qpayrolllineedits.h"
 #include "qpersonaltabdialog.h"
 #include "qquorlixsqlmodel.h"
+#include "qstandardlineedits.h"
 #include "quorlix_amounts.h"
 #include "quorlix_db.h"
 #include "quorlix_mifix.h"
@@ -91,7 +92,7 @@ QString QMifixTab::fieldsRefusal(const QQuorlixLineEdit *value, const QQuorlixLi
     // Read as every number field reads: a text that reads two ways is refused with both.
     QString plain;
     if (duration) {
-        const QString typed = duration->text();
+        const QString typed = QuorlixFields::readableText(duration);
         const QuorlixAmounts::TypedStatus status = QuorlixAmounts::readTyped(typed, 0, 4, &plain);
         if (status == QuorlixAmounts::TypedStatus::Ambiguous)
             return tr("Durata normata: %1").arg(QuorlixAmounts::typedRefusal(status, typed, 0, 4));
@@ -100,7 +101,8 @@ QString QMifixTab::fieldsRefusal(const QQuorlixLineEdit *value, const QQuorlixLi
                 .arg(typed);
     }
     if (value) {
-        const QString typed = value->text();
+        // A reading the user chose is the program's figure: read once.
+        const QString typed = QuorlixFields::readableText(value);
         const QuorlixAmounts::TypedStatus status = QuorlixAmounts::readTyped(typed, 64, -1, &plain);
         if (status == QuorlixAmounts::TypedStatus::Ambiguous)
             return tr("Valoarea de intrare: %1").arg(QuorlixAmounts::typedRefusal(status, typed, 64, -1));

@@ -115,6 +115,9 @@ public:
             return true;
         QString plain;
         QuorlixAmounts::TypedStatus status = QuorlixAmounts::readTyped(text(), 64, -1, &plain);
+        // Asked, not refused: the reading chosen is the field's own figure then.
+        if (status == QuorlixAmounts::TypedStatus::Ambiguous)
+            return QuorlixFields::chooseReading(this, 64, -1, QDbfEditor::tr("Eroare"));
         if (status == QuorlixAmounts::TypedStatus::Ok)
             status = QuorlixAmounts::TypedStatus::NotNumber;
         refuse(QDbfEditor::tr("Eroare"), QuorlixAmounts::typedRefusal(status, text(), 64, -1));

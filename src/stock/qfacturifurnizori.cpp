@@ -7,6 +7,7 @@
 #include "qquorlixtableview.h"
 #include "qquorlixtoolbutton.h"
 #include "qquorlixwaitdialog.h"
+#include "qstandardlineedits.h"
 #include "quorlix_accounting_editor.h"
 #include "quorlix_amounts.h"
 #include "quorlix_db.h"
@@ -520,9 +521,14 @@ void QFacturiFurnizori::facturiEdit()
         // The amount as the user means it ("40,33", "1 250,50", "1250.50"),
         // stored as typed in the column's two places or refused.
         QString amount;
-        const QuorlixAmounts::TypedStatus status = QuorlixAmounts::readTyped(text, 2, 13, &amount);
+        QuorlixAmounts::TypedStatus status = QuorlixAmounts::readTyped(text, 2, 13, &amount);
+        // A text that reads two ways asks which reading is meant.
+        if (status == QuorlixAmounts::TypedStatus::Ambiguous
+            && QuorlixFields::chooseReading(this, text, 2, 13, tr("Eroare"), QString(), &amount))
+            status = QuorlixAmounts::TypedStatus::Ok;
         if (status != QuorlixAmounts::TypedStatus::Ok) {
-            QuorlixMessage::critical(this, tr("Eroare"), QuorlixAmounts::typedRefusal(status, text, 2, 13));
+            if (status != QuorlixAmounts::TypedStatus::Ambiguous)
+                QuorlixMessage::critical(this, tr("Eroare"), QuorlixAmounts::typedRefusal(status, text, 2, 13));
         } else {
             statement = QStringLiteral("UPDATE %1 SET to_pay=? WHERE %2=?").arg(table(), idColumn());
             QuorlixDb::StrictWrites strict(QuorlixDb::company());

@@ -29,6 +29,15 @@ namespace QuorlixCalc {
 namespace {
 using Int = __int128;
 
+// Past these the formula is refused in words: a pasted run of "(" must not
+// end the program, nor a long text make every key slow.
+constexpr int maxLength = 10000;
+constexpr int maxDepth = 100;
+// Parts of a formula named in a refusal are cut to this many characters.
+constexpr int namedLength = 40;
+
+constexpr Int lowest() { return -Int(~(unsigned __int128)0 >> 1) - 1; }
+
 Int gcd(Int a, Int b)
 {
     if (a < 0)
@@ -43,10 +52,20 @@ Int gcd(Int a, Int b)
     return a;
 }
 
+Value failed(Value::State state)
+{
+    Value v;
+    v.state = state;
+    return v;
+}
+
 // Exact fractions: a decimal typed is a fraction of a power of ten, and the
-// four operations keep it a fraction; only the result is rounded.
+// four operations keep it a fraction; only the result is rounded. The lowest
+// value has no opposite, so it counts as past the range.
 Value make(Int num, Int den)
 {
+    if (num == lowest() || den == lowest() || den == 0)
+        return failed(Value::TooLarge);
     Value v;
     if (den < 0) {
         num = -num;
@@ -55,13 +74,6 @@ Value make(Int num, Int den)
     const Int g = gcd(num, den);
     v.num = g > 1 ? num / g : num;
     v.den = g > 1 ? den / g : den;
-    return v;
-}
-
-Value failed(Value::State state)
-{
-    Value v;
-    v.state = state;
     return v;
 }
 
@@ -92,8 +104,12 @@ Value combine(const Value &a, const Value &b, char op)
     return over ? failed(Value::TooLarge) : make(n, d);
 }
 
-// Recursive descent over a text without white space. The first fault (an
-// unread part, a missing number) stops the reading: the formula has no value.
+QString named(const QString &part) { return part.size() > namedLength ? part.left(namedLength) + QStringLiteral("...") : part; }
+
+// Recursive descent over a text without white space, one level per "("
+// (at most maxDepth); signs are read in a loop. The first fault (an unread
+// part, a missing number, a number read two ways) stops the reading: the
+// formula has no value.
 class Parser
 {
 public:
@@ -120,7 +136,6 @@ public:
             fault(Value::Unreadable, m_text.mid(m_pos));
     }
 
-    QString ambiguous() const { return m_ambiguous; }
     Value::State fault() const { return m_fault; }
     QString faultPart() const { return m_faultPart; }
 
@@ -154,15 +169,27 @@ private:
 
     Value factor()
     {
-        if (at(u'-') || at(u'+')) {
-            const bool minus = at(u'-');
+        // "2*-3", "--5": any run of signs before a factor.
+        bool minus = false;
+        while (at(u'-') || at(u'+')) {
+            minus = minus != at(u'-');
             ++m_pos;
-            const Value v = factor();
-            return minus ? combine(make(0, 1), v, '-') : v;
         }
+        const Value v = unsignedFactor();
+        return minus ? combine(make(0, 1), v, '-') : v;
+    }
+
+    Value unsignedFactor()
+    {
         if (at(u'(')) {
+            if (m_depth >= maxDepth) {
+                fault(Value::TooDeep, QString());
+                return Value();
+            }
+            ++m_depth;
             ++m_pos;
             const Value r = expression();
+            --m_depth;
             // A ")" missing at the very end is forgiven; anything else in its
             // place stays unread.
             if (at(u')'))
@@ -179,13 +206,17 @@ private:
                 fault(Value::MissingNumber, m_text.left(m_pos));
             return Value();
         }
-        // A number as the amount fields read it.
+        // A number as the amount fields read it, except that a lone dot is
+        // the decimal point, as the keypad writes it ("2.675"); a lone comma
+        // before three digits reads two ways and is refused.
         const QString number = m_text.mid(start, m_pos - start);
         QString plain;
         const QuorlixAmounts::TypedStatus status = QuorlixAmounts::readTyped(number, 64, -1, &plain);
+        if (status == QuorlixAmounts::TypedStatus::Ambiguous && number.contains(u',')) {
+            fault(Value::Ambiguous, number);
+            return Value();
+        }
         if (status == QuorlixAmounts::TypedStatus::Ambiguous) {
-            if (m_ambiguous.isEmpty())
-                m_ambiguous = number;
             plain = plain.section(QLatin1Char('|'), 0, 0);
         } else if (status != QuorlixAmounts::TypedStatus::Ok) {
             fault(Value::Unreadable, number);
@@ -207,35 +238,51 @@ private:
 
     const QString m_text;
     qsizetype m_pos = 0;
-    QString m_ambiguous;
+    int m_depth = 0;
     Value::State m_fault = Value::Ok;
     QString m_faultPart;
 };
 
-// |num/den| rounded half away from zero to `decimals` places, as digits.
+// |num/den| rounded half away from zero to `decimals` places, as digits with
+// at least one before the decimals. Long division, one decimal at a time, so
+// that no step leaves the 128 bits however wide the fraction.
 QString roundedDigits(const Value &v, int decimals, bool *negative)
 {
-    *negative = v.num < 0;
-    Int scale = 1;
-    for (int i = 0; i < decimals; ++i)
-        scale *= 10;
+    const Int den = v.den;
     const Int a = v.num < 0 ? -v.num : v.num;
-    Int scaled = 0;
-    if (__builtin_mul_overflow(a, scale, &scaled))
-        return QString();
-    const Int q = scaled / v.den;
-    const Int r = scaled % v.den;
-    const Int rounded = q + (2 * r >= v.den ? 1 : 0);
     QString digits;
-    Int n = rounded;
+    Int whole = a / den;
     do {
-        digits.prepend(QLatin1Char(char('0' + int(n % 10))));
-        n /= 10;
-    } while (n > 0);
-    if (rounded == 0)
-        *negative = false;
-    while (digits.size() <= decimals)
-        digits.prepend(QLatin1Char('0'));
+        digits.prepend(QLatin1Char(char('0' + int(whole % 10))));
+        whole /= 10;
+    } while (whole > 0);
+    Int rest = a % den;
+    for (int i = 0; i < decimals; ++i) {
+        // 10 × rest = digit × den + the new rest, adding rest ten times
+        // modulo den: every sum stays below den.
+        int digit = 0;
+        Int sum = 0;
+        for (int k = 0; k < 10; ++k) {
+            if (sum >= den - rest) {
+                sum -= den - rest;
+                ++digit;
+            } else {
+                sum += rest;
+            }
+        }
+        digits += QLatin1Char(char('0' + digit));
+        rest = sum;
+    }
+    if (rest >= den - rest) { // what is left is half a unit or more
+        qsizetype k = digits.size() - 1;
+        for (; k >= 0 && digits.at(k) == QLatin1Char('9'); --k)
+            digits[k] = QLatin1Char('0');
+        if (k >= 0)
+            digits[k] = QChar(digits.at(k).unicode() + 1);
+        else
+            digits.prepend(QLatin1Char('1'));
+    }
+    *negative = v.num < 0 && digits.count(QLatin1Char('0')) != digits.size();
     return digits;
 }
 } // namespace
@@ -246,42 +293,55 @@ Value evaluateExact(const QString &formula)
     text.remove(QLatin1Char(' '));
     if (text.isEmpty())
         return Value();
+    if (text.size() > maxLength) {
+        Value v = failed(Value::TooLong);
+        v.part = QString::number(text.size());
+        return v;
+    }
     Parser parser(text);
     Value v = parser.expression();
     parser.finish();
     if (parser.fault() != Value::Ok) {
         v = failed(parser.fault());
         v.part = parser.faultPart();
-    } else if (v.state == Value::Ok && !parser.ambiguous().isEmpty()) {
-        v.state = Value::Ambiguous;
-        v.part = parser.ambiguous();
     }
     return v;
 }
 
 QString refusal(const Value &value)
 {
+    const auto tr = [](const char *text) { return QCoreApplication::translate("QCalculatorDialog", text); };
     switch (value.state) {
     case Value::Ok:
         break;
     case Value::DivisionByZero:
-        return QCoreApplication::translate("QCalculatorDialog",
-                                           "Rezultatul nu este un numar (impartire la zero). Corectati formula.");
+        return tr("Rezultatul nu este un numar (impartire la zero). Corectati formula.");
     case Value::TooLarge:
-        return QCoreApplication::translate("QCalculatorDialog",
-                                           "Numerele formulei sunt prea mari pentru calculator. Corectati formula.");
-    case Value::Ambiguous:
-        return QuorlixAmounts::typedRefusal(QuorlixAmounts::TypedStatus::Ambiguous, value.part, 64, -1);
+        return tr("Numerele formulei sunt prea mari pentru calculator. Corectati formula.");
+    case Value::Ambiguous: {
+        // In the calculator a lone dot is the decimal point: both readings
+        // can be written so.
+        QString decimal, thousands;
+        QuorlixAmounts::twoReadings(value.part, &decimal, &thousands);
+        return QuorlixAmounts::typedRefusal(QuorlixAmounts::TypedStatus::Ambiguous, value.part, 64, -1)
+               + QLatin1Char(' ') + tr("In calculator scrieti %1 sau %2.").arg(decimal, thousands);
+    }
     case Value::Unreadable:
-        return QCoreApplication::translate("QCalculatorDialog",
-                                           "Formula nu se poate citi de la \"%1\": calculatorul primeste numere "
-                                           "(12,50), + - * / si paranteze. Corectati formula.")
-            .arg(value.part);
+        return tr("Formula nu se poate citi de la \"%1\": calculatorul primeste numere "
+                  "(12,50), + - * / si paranteze. Corectati formula.")
+            .arg(named(value.part));
     case Value::MissingNumber:
         if (value.part.isEmpty())
-            return QCoreApplication::translate("QCalculatorDialog", "Formula incepe fara un numar. Corectati formula.");
-        return QCoreApplication::translate("QCalculatorDialog", "Lipseste un numar dupa \"%1\". Corectati formula.")
-            .arg(value.part);
+            return tr("Formula incepe fara un numar. Corectati formula.");
+        return tr("Lipseste un numar dupa \"%1\". Corectati formula.")
+            .arg(value.part.size() > namedLength ? QStringLiteral("...") + value.part.right(namedLength)
+                                                 : value.part);
+    case Value::TooLong:
+        return tr("Formula are %1 caractere; calculatorul citeste cel mult %2. Scurtati formula.")
+            .arg(value.part)
+            .arg(maxLength);
+    case Value::TooDeep:
+        return tr("Formula are mai mult de %1 paranteze deschise una in alta. Simplificati formula.").arg(maxDepth);
     }
     return QString();
 }
@@ -291,19 +351,18 @@ double evaluate(const QString &formula)
     const Value v = evaluateExact(formula);
     if (v.state == Value::DivisionByZero)
         return std::numeric_limits<double>::infinity();
-    if (v.state != Value::Ok && v.state != Value::Ambiguous)
+    if (v.state != Value::Ok)
         return std::numeric_limits<double>::quiet_NaN();
     return double(v.num) / double(v.den);
 }
 
 QString plainText(const Value &value, int decimals)
 {
-    if (value.state != Value::Ok && value.state != Value::Ambiguous)
+    if (value.state != Value::Ok)
         return QString();
+    decimals = qMax(0, decimals);
     bool negative = false;
     const QString digits = roundedDigits(value, decimals, &negative);
-    if (digits.isEmpty())
-        return QString();
     const QString whole = digits.left(digits.size() - decimals);
     return (negative ? QStringLiteral("-") : QString()) + whole
            + (decimals > 0 ? QLatin1Char('.') + digits.right(decimals) : QString());
@@ -485,7 +544,8 @@ void QCalculatorDialog::refreshResult()
 {
     m_exact = QuorlixCalc::evaluateExact(m_formula->toPlainText());
     m_result = m_exact.state == QuorlixCalc::Value::Ok ? double(m_exact.num) / double(m_exact.den)
-                                                       : QuorlixCalc::evaluate(m_formula->toPlainText());
+               : m_exact.state == QuorlixCalc::Value::DivisionByZero ? std::numeric_limits<double>::infinity()
+                                                                     : std::numeric_limits<double>::quiet_NaN();
     const int d = m_decimals->value();
     m_resultEdit->setText(QuorlixCalc::displayText(m_exact, d, m_grouping->isChecked()));
     Q_EMIT setParentText(QuorlixCalc::plainText(m_exact, d));

@@ -16,28 +16,29 @@ namespace QuorlixCalc {
 struct Value {
     // Unreadable: a part of the text is no number and no operation, or a
     // number is missing; the formula is not read whole.
-    enum State { Ok, DivisionByZero, TooLarge, Ambiguous, Unreadable, MissingNumber };
+    enum State { Ok, DivisionByZero, TooLarge, Ambiguous, Unreadable, MissingNumber, TooLong, TooDeep };
     __int128 num = 0;
     __int128 den = 1;
     State state = Ok;
-    QString part; // the number that reads two ways ("1,500"), the unread part, the text before a missing number
+    QString part; // the number that reads two ways ("1,500"), the unread part, the text before a missing number, the length
 };
 // Evaluates the formula in exact decimal. Each number is read as the amount
-// fields read it ("1,5", "1.234,56"); one that reads two ways ("1,500")
-// makes the result Ambiguous (its value the decimal reading). A formula is
-// read whole or not at all: an unread part ("e3" of "1e3") or a missing
-// number ("2*") gives no value. A sign may stand before a number ("2*-3").
+// fields read it ("1,5", "1.234,56"), except that a lone dot is the decimal
+// point ("2.675", as the keypad writes it); a lone comma before three digits
+// ("1,500") reads two ways and makes the formula Ambiguous. A formula is read
+// whole or not at all: an unread part ("e3" of "1e3"), a missing number
+// ("2*"), a text past the calculator's length or parentheses nested past its
+// depth give no value. A sign may stand before a number ("2*-3").
 Value evaluateExact(const QString &formula);
 // Why a formula is refused, in words naming the part; empty for Ok.
 QString refusal(const Value &value);
-// Rounded half away from zero on the exact value (2.675 to 2 places is 2.68);
-// empty for a failed formula.
+// Rounded half away from zero on the exact value (2.675 to 2 places is 2.68),
+// however wide its fraction; empty for a formula refused.
 QString plainText(const Value &value, int decimals);
 QString displayText(const Value &value, int decimals, bool grouping);
 
 // Evaluates a formula the calculator's way: white space ignored, left to right
-// within a level. Division by zero gives inf; numbers too large for the exact
-// sums, and a formula not read whole, nan.
+// within a level. Division by zero gives inf; any other refusal nan.
 double evaluate(const QString &formula);
 // The plain result text: fixed, `decimals` places, "." and no grouping.
 QString plainText(double value, int decimals);

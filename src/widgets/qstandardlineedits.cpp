@@ -47,22 +47,23 @@ const QRegularExpression &plainForm()
 }
 } // namespace
 
-QString QDoubleLineEdit::readableText() const
-{
-    // A figure the program wrote and nobody edited has one reading: the
-    // decimal point of its plain form. Only typing reads two ways.
-    // A fourth decimal zero reads it that way, limits and all.
-    const QString t = text();
-    const qsizetype dot = t.indexOf(QLatin1Char('.'));
-    if (isModified() || !plainForm().match(t).hasMatch() || dot < 0 || dot != t.size() - 4)
-        return t;
-    return t + QLatin1Char('0');
-}
+QString QDoubleLineEdit::readableText() const { return QuorlixFields::programReading(this); }
 
 QuorlixAmounts::TypedStatus QDoubleLineEdit::readTyped(bool showMessage, QString *plain)
 {
-    const QuorlixAmounts::TypedStatus status =
-        QuorlixAmounts::readTyped(readableText(), m_places, m_wholeDigits, plain);
+    QuorlixAmounts::TypedStatus status = QuorlixAmounts::readTyped(readableText(), m_places, m_wholeDigits, plain);
+    if (status == QuorlixAmounts::TypedStatus::Ambiguous) {
+        // A question, not a refusal: asked in a box even where refusals are
+        // tool tips, so that a silent field does not leave its form dead.
+        const QString typed = text();
+        if (!QuorlixFields::chooseReading(this, m_places, m_wholeDigits, tr("Eroare"))) {
+            if (!showMessage)
+                setToolTip(QuorlixAmounts::typedRefusal(status, typed, m_places, m_wholeDigits));
+            plain->clear();
+            return status;
+        }
+        status = QuorlixAmounts::readTyped(readableText(), m_places, m_wholeDigits, plain);
+    }
     if (status != QuorlixAmounts::TypedStatus::Ok && status != QuorlixAmounts::TypedStatus::Empty)
         refuse(tr("Eroare"), QuorlixAmounts::typedRefusal(status, text(), m_places, m_wholeDigits), showMessage);
     return status;
@@ -340,6 +341,24 @@ bool QNoEmptyLineEdit::verify()
 
 namespace QuorlixFields {
 
+namespace {
+const char *const numberColumnProperty = "quorlixNumberColumn";
+
+// What a number column keeps: decimals, and digits before the point
+// (negative: no limit).
+void columnLimits(const QuorlixDb::ColumnType &column, int *places, int *whole)
+{
+    *places = column.isDecimal() ? qMax(0, column.scale) : 0;
+    *whole = column.precision > 0 ? column.precision - *places : -1;
+}
+
+QString captionText(const QString &label)
+{
+    QString caption = label;
+    return caption.remove(QLatin1Char('&'));
+}
+} // namespace
+
 void fitToColumn(QQuorlixLineEdit *edit, const QuorlixDb::ColumnType &column)
 {
     if (auto *amount = qobject_cast<QDoubleLineEdit *>(edit)) {
@@ -347,22 +366,87 @@ void fitToColumn(QQuorlixLineEdit *edit, const QuorlixDb::ColumnType &column)
             amount->setColumn(column.precision - qMax(0, column.scale), qMax(0, column.scale));
         else if (column.isInteger() && column.precision > 0)
             amount->setColumn(column.precision, 0);
+    } else if (column.isDecimal() || column.isInteger()) {
+        // A text field on a number column reads the program's figures once too.
+        edit->setProperty(numberColumnProperty, true);
     }
+}
+
+QString programReading(const QLineEdit *edit)
+{
+    // A figure the program wrote and nobody edited has one reading: the
+    // decimal point of its plain form. Only typing reads two ways.
+    const QString t = edit->text();
+    if (edit->isModified() || !plainForm().match(t).hasMatch())
+        return t;
+    return QuorlixAmounts::oneReading(t);
+}
+
+bool chooseReading(QWidget *parent, const QString &typed, int places, int wholeDigits, const QString &title,
+                   const QString &caption, QString *chosen)
+{
+    const auto tr = [](const char *t) { return QCoreApplication::translate("QuorlixFields", t); };
+    chosen->clear();
+    QString decimal, thousands;
+    if (!QuorlixAmounts::twoReadings(typed, &decimal, &thousands))
+        return false;
+    QString text = QuorlixAmounts::typedRefusal(QuorlixAmounts::TypedStatus::Ambiguous, typed, places, wholeDigits);
+    // Cancel first and by default: Enter guesses nothing.
+    QStringList buttons{tr("Cancel")};
+    QStringList figures{QString()};
+    for (const QString &reading : {decimal, thousands}) {
+        QString plain;
+        const QuorlixAmounts::TypedStatus status =
+            QuorlixAmounts::readTyped(QuorlixAmounts::oneReading(reading), places, wholeDigits, &plain);
+        if (status != QuorlixAmounts::TypedStatus::Ok) {
+            // A reading the field would refuse is named with its reason, not offered.
+            text += QLatin1Char('\n') + QuorlixAmounts::typedRefusal(status, reading, places, wholeDigits);
+            continue;
+        }
+        buttons << (reading.contains(QLatin1Char('.')) ? tr("%1 (cu zecimale)").arg(reading) : reading);
+        figures << reading;
+    }
+    if (!caption.isEmpty())
+        text = tr("Campul \"%1\": %2").arg(captionText(caption), text);
+    if (figures.size() == 1) {
+        QuorlixMessage::critical(parent, title, text);
+        return false;
+    }
+    text += QLatin1Char('\n') + tr("Ce numar ati vrut sa scrieti?");
+    const int answer = QuorlixMessage::showCustom(QuorlixMessage::Question, parent, title, text, buttons, 0);
+    if (answer <= 0 || answer >= figures.size())
+        return false;
+    *chosen = figures.at(answer);
+    return true;
+}
+
+bool chooseReading(QLineEdit *edit, int places, int wholeDigits, const QString &title, const QString &caption)
+{
+    QString chosen;
+    if (!chooseReading(edit, edit->text(), places, wholeDigits, title, caption, &chosen)) {
+        edit->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    // Written as the program writes its figures: read once from now on.
+    edit->setText(chosen);
+    // Figures worked out from the field (a VAT value) follow the choice as
+    // they follow typing.
+    Q_EMIT edit->textEdited(chosen);
+    return true;
 }
 
 QString columnRefusal(const QuorlixDb::ColumnType &column, const QString &label, const QString &text)
 {
     const auto tr = [](const char *t) { return QCoreApplication::translate("QuorlixFields", t); };
-    QString caption = label;
-    caption.remove(QLatin1Char('&'));
+    const QString caption = captionText(label);
     if (column.isText() && column.length >= 0 && text.size() > column.length)
         return tr("Campul \"%1\" primeste cel mult %2 caractere; textul are %3.")
             .arg(caption)
             .arg(column.length)
             .arg(text.size());
     if ((column.isInteger() || column.isDecimal()) && !text.trimmed().isEmpty()) {
-        const int places = column.isDecimal() ? qMax(0, column.scale) : 0;
-        const int whole = column.precision > 0 ? column.precision - places : -1;
+        int places = 0, whole = -1;
+        columnLimits(column, &places, &whole);
         QString plain;
         const QuorlixAmounts::TypedStatus status = QuorlixAmounts::readTyped(text, places, whole, &plain);
         if (status != QuorlixAmounts::TypedStatus::Ok)
@@ -375,7 +459,7 @@ QString readableText(const QQuorlixLineEdit *edit)
 {
     if (const auto *amount = qobject_cast<const QDoubleLineEdit *>(edit))
         return amount->readableText();
-    return edit->text();
+    return edit->property(numberColumnProperty).toBool() ? programReading(edit) : edit->text();
 }
 
 QString storedText(const QuorlixDb::ColumnType &column, const QString &text)
@@ -399,9 +483,23 @@ bool checkColumns(const QHash<QString, QuorlixDb::ColumnType> &types, const QStr
         const auto it = types.constFind(columns.at(i).toLower());
         if (it == types.constEnd())
             continue;
-        const QString refusal = columnRefusal(*it, labels.value(i, columns.at(i)), readableText(edits.at(i)));
+        const QString label = labels.value(i, columns.at(i));
+        QString refusal = columnRefusal(*it, label, readableText(edits.at(i)));
         if (refusal.isEmpty())
             continue;
+        QString decimal, thousands;
+        if ((it->isDecimal() || it->isInteger())
+            && QuorlixAmounts::twoReadings(readableText(edits.at(i)), &decimal, &thousands)) {
+            // Asked, not refused: the reading chosen is written into the field.
+            int places = 0, whole = -1;
+            columnLimits(*it, &places, &whole);
+            if (!chooseReading(edits.at(i), places, whole, QCoreApplication::translate("QuorlixFields", "Eroare"),
+                               label))
+                return false;
+            refusal = columnRefusal(*it, label, readableText(edits.at(i)));
+            if (refusal.isEmpty())
+                continue;
+        }
         QuorlixMessage::critical(parent, QCoreApplication::translate("QuorlixFields", "Eroare"), refusal);
         edits.at(i)->setFocus(Qt::OtherFocusReason);
         return false;

@@ -30,9 +30,11 @@ public:
     QString readableText() const;
 
 protected:
-    // Reads the text into *plain. Any status but Ok and Empty is refused here
-    // (box or tool tip); Empty is the caller's to judge. The caller that
-    // passes the field sets the plain text (a refusal leaves the text as typed).
+    // Reads the text into *plain. A text that reads two ways is asked about
+    // in a box (chooseReading()), the reading chosen read on; any other
+    // status but Ok and Empty is refused here (box or tool tip); Empty is the
+    // caller's to judge. The caller that passes the field sets the plain text
+    // (a refusal leaves the text as typed).
     QuorlixAmounts::TypedStatus readTyped(bool showMessage, QString *plain);
     // Shows the plain text that is stored; true.
     bool pass(const QString &plain);
@@ -136,8 +138,26 @@ void fitToColumn(QQuorlixLineEdit *edit, const QuorlixDb::ColumnType &column);
 // empty when it fits.
 QString columnRefusal(const QuorlixDb::ColumnType &column, const QString &label, const QString &text);
 // The text of `edit` for columnRefusal() and storedText(): a number field's
-// readableText(), any other field's text.
+// readableText() (also a text field fitted to a number column), any other
+// field's text.
 QString readableText(const QQuorlixLineEdit *edit);
+// The text of `edit` as the number reader is to read it: what was typed, or
+// a figure the program wrote ("1.125" of a stored quantity, a reading the
+// user chose) in its one reading.
+QString programReading(const QLineEdit *edit);
+// `typed` reads two ways ("1,125": 1.125 or 1125): asks in a box with
+// `parent` which reading was meant, offering those a field of `places`
+// decimals and `wholeDigits` digits keeps (the others named with their
+// reason); `caption` names the field (empty: none). True with *chosen the
+// plain reading picked; false when cancelled, when no reading fits (then
+// refused in a box), or when the text does not read two ways.
+bool chooseReading(QWidget *parent, const QString &typed, int places, int wholeDigits, const QString &title,
+                   const QString &caption, QString *chosen);
+// The same for the text of `edit`: the reading chosen is written into the
+// field as the program's own figure and raises textEdited, as typing does;
+// cancelled, the field keeps its text and takes the focus.
+bool chooseReading(QLineEdit *edit, int places, int wholeDigits, const QString &title,
+                   const QString &caption = QString());
 // The text written to the column: a number typed the Romanian way ("12,5")
 // in its plain form ("12.5"); any other text as it is.
 QString storedText(const QuorlixDb::ColumnType &column, const QString &text);

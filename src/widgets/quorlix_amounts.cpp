@@ -275,6 +275,21 @@ TypedStatus readTyped(const QString &typed, int places, int wholeDigits, QString
     return TypedStatus::Ok;
 }
 
+bool twoReadings(const QString &typed, QString *decimal, QString *thousands)
+{
+    QString readings;
+    const bool two = readTyped(typed, 64, -1, &readings) == TypedStatus::Ambiguous;
+    *decimal = two ? readings.section(QLatin1Char('|'), 0, 0) : QString();
+    *thousands = two ? readings.section(QLatin1Char('|'), 1, 1) : QString();
+    return two;
+}
+
+QString oneReading(const QString &plain)
+{
+    const qsizetype dot = plain.indexOf(QLatin1Char('.'));
+    return dot >= 0 && dot == plain.size() - 4 ? plain + QLatin1Char('0') : plain;
+}
+
 double typedNumber(const QString &typed)
 {
     QString plain;
@@ -297,16 +312,13 @@ QString typedRefusal(TypedStatus status, const QString &typed, int places, int w
         return tr("\"%1\" nu este un numar. Scrieti cifrele cu virgula sau punct inainte de zecimale (12,50).")
             .arg(typed.trimmed());
     case TypedStatus::Ambiguous: {
-        QString readings;
-        readTyped(typed, 64, -1, &readings);
-        const QString decimal = readings.section(QLatin1Char('|'), 0, 0);
-        const QString thousands = readings.section(QLatin1Char('|'), 1, 1);
+        // Both readings, no advice: the field asks which one was meant.
+        QString decimal, thousands;
+        twoReadings(typed, &decimal, &thousands);
         if (typed.contains(QLatin1Char('.')))
-            return tr("\"%1\" se poate citi in doua feluri: %2 (punct zecimal) sau %3 (punct intre mii). "
-                      "Scrieti %2 sau %3.")
+            return tr("\"%1\" se poate citi in doua feluri: %2 (punct zecimal) sau %3 (punct intre mii).")
                 .arg(typed.trimmed(), decimal, thousands);
-        return tr("\"%1\" se poate citi in doua feluri: %2 (virgula zecimala) sau %3 (virgula intre mii). "
-                  "Scrieti %2 sau %3.")
+        return tr("\"%1\" se poate citi in doua feluri: %2 (virgula zecimala) sau %3 (virgula intre mii).")
             .arg(typed.trimmed(), decimal, thousands);
     }
     case TypedStatus::TooManyDecimals:

@@ -51,6 +51,13 @@ QString groupedNumber(double value, int decimals = 2);
 // anything else. Accepted text comes back plain: "-1000.5".
 enum class TypedStatus { Ok, Empty, NotNumber, Ambiguous, TooManyDecimals, TooLarge };
 TypedStatus readTyped(const QString &typed, int places, int wholeDigits, QString *plain);
+// The two readings of a text readTyped() finds Ambiguous, in plain form:
+// the decimal one ("1.125") and the one with thousands ("1125"). False for
+// any other text.
+bool twoReadings(const QString &typed, QString *decimal, QString *thousands);
+// A plain figure the program wrote ("1.125"), in a form readTyped() reads
+// only with its decimal point: a fourth decimal 0 where it has three.
+QString oneReading(const QString &plain);
 // The typed text's value as readTyped() reads it (no limits), for figures
 // worked out while the user types; 0 when it reads as no number, the
 // decimal reading when it reads two ways.

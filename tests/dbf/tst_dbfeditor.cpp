@@ -76,6 +76,8 @@ private Q_SLOTS:
     void oneWindowPerBaseName();
     void workspaceWindow();
     void configurationDialog();
+    void doubleReadTwoWaysChosen_data();
+    void doubleReadTwoWaysChosen();
 
 private:
     QDbfEditor *open(const QString &name, const QByteArray &bytes);
@@ -787,6 +789,43 @@ void TestDbfEditor::configurationDialog()
     QCOMPARE(next.tabWidget()->currentIndex(), 0);
     QCOMPARE(e->dbfModel()->data(e->dbfModel()->index(0, 1), Qt::ForegroundRole).value<QColor>(), QColor(171, 205, 239));
     QVERIFY(boxes.isEmpty());
+}
+
+// A binary double typed so that it reads two ways: the box asks which
+// reading is meant, and the one chosen is the double written.
+void TestDbfEditor::doubleReadTwoWaysChosen_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("answer"); // 1 the decimal reading, 2 the thousands
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("1,125 as 1.125") << "1,125" << 1 << "000000000000F23F";
+    QTest::newRow("1.125 as 1125") << "1.125" << 2 << "0000000000949140";
+    QTest::newRow("4,975 as 4.975") << "4,975" << 1 << "6666666666E61340";
+}
+
+void TestDbfEditor::doubleReadTwoWaysChosen()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, answer);
+    QFETCH(QString, stored);
+    const QList<Field> fields = {{"RATE", 'B', 8, 0}};
+    Editor e(open(QStringLiteral("double2.dbf"), dbf(0x30, fields, {" " + QByteArray::fromHex("000000000000F83F")})));
+    QVERIFY(e->isLoaded());
+    QuorlixMessageRecorder boxes;
+    boxes.queueCustomAnswer(answer);
+    QuorlixUiRecorder ui;
+    ui.answerDialog([&](QDialog *form) {
+        auto *line = form->findChild<QLineEdit *>();
+        line->clear();
+        QTest::keyClicks(line, typed);
+        static_cast<QQuorlixDialog *>(form)->verifyQuorlixInputLines();
+        return form->result();
+    });
+    select(e.get(), {{0, 1}});
+    QMetaObject::invokeMethod(e.get(), "editRecord");
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().kind, QuorlixMessage::Question);
+    QCOMPARE(value(QStringLiteral("SELECT RATE FROM d_double2 WHERE id_d_double2=1")), stored);
 }
 
 QTEST_MAIN(TestDbfEditor)

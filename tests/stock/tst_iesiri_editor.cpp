@@ -125,6 +125,8 @@ private Q_SLOTS:
     void retailPrices();
     void retailLookupInsertAndEdit();
     void retailZeroRateSaved();
+    void retailQuantityReadTwoWays_data();
+    void retailQuantityReadTwoWays();
     void validation_data();
     void validation();
 
@@ -451,6 +453,49 @@ void TestIesiriEditor::retailZeroRateSaved()
     QCOMPARE(text(QStringLiteral("SELECT concat_ws('/', id_group, procent_tva, valoare_tva, pret_vanzare_cu_tva) "
                                  "FROM gest_iesiri")),
              QStringLiteral("30/0.00/0.00/10.00"));
+}
+
+// A weighed quantity typed in the retail issue dialog: a text that reads two
+// ways is asked about in a box, and the reading chosen is the line's.
+void TestIesiriEditor::retailQuantityReadTwoWays_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("answer"); // 0 Cancel, 1 the decimal reading, 2 the thousands
+    QTest::addColumn<QString>("stored"); // cantitate/valoare_tva; empty: no line
+    QTest::newRow("2,345 kg") << "2,345" << 1 << "2.345/4.92";
+    QTest::newRow("2.345 kg") << "2.345" << 1 << "2.345/4.92";
+    QTest::newRow("2,345 meant as thousands") << "2,345" << 2 << "2345.000/4924.50";
+    QTest::newRow("2.345 cancelled") << "2.345" << 0 << "";
+}
+
+void TestIesiriEditor::retailQuantityReadTwoWays()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, answer);
+    QFETCH(QString, stored);
+    auto e = editor();
+    QuorlixUiRecorder ui;
+    QuorlixMessageRecorder boxes;
+    boxes.queueCustomAnswer(answer);
+    bool open = false;
+    ui.answerDialog([&](QDialog *d) {
+        auto *dialog = static_cast<QIesiriAmanunteDialog *>(d);
+        dialog->setMagazia(QStringLiteral("Magazin"));
+        dialog->setCodBara(kCeaiCode);
+        type(dialog, "cantitate", typed);
+        const int result = fillAndOk(d, {});
+        open = result != QDialog::Accepted;
+        return result;
+    });
+    QVERIFY(QMetaObject::invokeMethod(e.get(), "insert2Iesiri"));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().kind, QuorlixMessage::Question);
+    QVERIFY2(boxes.last().text.contains(typed), qPrintable(lastBox(boxes)));
+    QCOMPARE(open, stored.isEmpty());
+    QCOMPARE(text(QStringLiteral("SELECT IFNULL(MAX(concat_ws('/', cantitate, valoare_tva)), '') FROM gest_iesiri "
+                                 "WHERE username=?"),
+                  {kUser}),
+             stored);
 }
 
 void TestIesiriEditor::validation_data()

@@ -82,6 +82,8 @@ private Q_SLOTS:
     void retailZeroPriceAndTypedGroup();
     void retailInsertAndEdit();
     void retailPriceOfFourDecimals();
+    void retailQuantityReadTwoWays_data();
+    void retailQuantityReadTwoWays();
     void barcodeFromArticleKey();
     void withoutBarcodesTheNamedArticleDialog();
     void validation_data();
@@ -736,6 +738,59 @@ void TestIntrariEditor::retailPriceOfFourDecimals()
     QCOMPARE(shown, QStringLiteral("1.25"));
     QCOMPARE(scalar(QStringLiteral("SELECT valoare_intrare FROM gest_intrari WHERE username=?"), {m_user}).toString(),
              QStringLiteral("3.75"));
+}
+
+// A weighed quantity typed in the retail receipt dialog: a text that reads
+// two ways is asked about in a box (the field alone would only set its tool
+// tip), and the reading chosen is the line's, VAT value included.
+void TestIntrariEditor::retailQuantityReadTwoWays_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("answer"); // 0 Cancel, 1 the decimal reading, 2 the thousands
+    QTest::addColumn<QString>("stored"); // cantitate/valoare_tva; empty: no line
+    QTest::newRow("2,345 kg") << "2,345" << 1 << "2.345/4.46";
+    QTest::newRow("2.345 kg") << "2.345" << 1 << "2.345/4.46";
+    QTest::newRow("7.125 books") << "7.125" << 1 << "7.125/13.54";
+    QTest::newRow("2.345 meant as thousands") << "2.345" << 2 << "2345.000/4455.50";
+    QTest::newRow("2,345 cancelled") << "2,345" << 0 << "";
+}
+
+void TestIntrariEditor::retailQuantityReadTwoWays()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, answer);
+    QFETCH(QString, stored);
+    QSettings().setValue(QStringLiteral("intrariamanunte/magazia"), QStringLiteral("Magazin"));
+    QSettings().setValue(QStringLiteral("intrariamanunte/grupa"), QStringLiteral("Marfuri"));
+    auto e = editor();
+    QuorlixUiRecorder ui;
+    QuorlixMessageRecorder boxes;
+    boxes.queueCustomAnswer(answer);
+    bool open = false;
+    ui.answerDialog([&](QDialog *d) {
+        auto *dialog = static_cast<QIntrariAmanunteDialog *>(d);
+        dialog->setCodBara(QStringLiteral("5940000000031"));
+        dialog->refreshArticol();
+        auto *quantity = dialog->findChild<QLineEdit *>(QStringLiteral("cantitate"));
+        auto *price = dialog->findChild<QLineEdit *>(QStringLiteral("pretintrare"));
+        quantity->clear();
+        QTest::keyClicks(quantity, typed);
+        price->clear();
+        QTest::keyClicks(price, QStringLiteral("10"));
+        const int result = fillAndOk(d, {{"adaos", "30"}, {"pretvanzare", "13.00"}, {"pretvanzare1", "15.47"}});
+        open = result != QDialog::Accepted;
+        return result;
+    });
+    QVERIFY(QMetaObject::invokeMethod(e.get(), "insert2IntrariSelect"));
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().kind, QuorlixMessage::Question);
+    QVERIFY2(boxes.last().text.contains(typed), qPrintable(boxes.last().text));
+    QCOMPARE(open, stored.isEmpty());
+    QCOMPARE(scalar(QStringLiteral("SELECT IFNULL(MAX(concat_ws('/', cantitate, valoare_tva)), '') FROM gest_intrari "
+                                   "WHERE username=?"),
+                    {m_user})
+                 .toString(),
+             stored);
 }
 
 void TestIntrariEditor::barcodeFromArticleKey()

@@ -139,6 +139,10 @@ private slots:
         QTest::newRow("comma between thousands, decimal dot") << "1,234.56" << 2 << 13 << int(S::Ok) << "1234.56";
         QTest::newRow("blank between thousands, three digits") << "1 500" << 2 << 13 << int(S::Ok) << "1500";
         QTest::newRow("ambiguous, negative") << "-12,345" << 3 << 12 << int(S::Ambiguous) << "-12.345|-12345";
+        QTest::newRow("ambiguous comma, weighed") << "1,125" << 3 << 12 << int(S::Ambiguous) << "1.125|1125";
+        QTest::newRow("ambiguous dot, weighed") << "1.125" << 3 << 12 << int(S::Ambiguous) << "1.125|1125";
+        QTest::newRow("ambiguous dot, one digit edited") << "2.005" << 3 << 12 << int(S::Ambiguous) << "2.005|2005";
+        QTest::newRow("ambiguous comma, a rate") << "4,975" << 4 << 8 << int(S::Ambiguous) << "4.975|4975";
         QTest::newRow("more decimals than kept") << "1234.567" << 2 << 13 << int(S::TooManyDecimals) << "";
         QTest::newRow("a thousandth into bani") << "0.001" << 2 << 13 << int(S::TooManyDecimals) << "";
         QTest::newRow("fraction into a whole number") << "3.7" << 0 << 10 << int(S::TooManyDecimals) << "";
@@ -173,6 +177,17 @@ private slots:
                                                                       : QStringLiteral("virgula zecimala")));
             // Figures worked out while typing take the decimal reading.
             QCOMPARE(QuorlixAmounts::typedNumber(typed), plain.section(QLatin1Char('|'), 0, 0).toDouble());
+            // Either reading, written as the program writes its figures,
+            // reads back to itself and nothing else.
+            QString decimal, thousands;
+            QVERIFY(QuorlixAmounts::twoReadings(typed, &decimal, &thousands));
+            QCOMPARE(decimal + QLatin1Char('|') + thousands, plain);
+            for (const QString &reading : {decimal, thousands}) {
+                QString back;
+                QCOMPARE(int(QuorlixAmounts::readTyped(QuorlixAmounts::oneReading(reading), 64, -1, &back)),
+                         int(QuorlixAmounts::TypedStatus::Ok));
+                QCOMPARE(back, reading);
+            }
         }
     }
 

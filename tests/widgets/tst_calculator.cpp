@@ -28,6 +28,8 @@ private Q_SLOTS:
     void readWhole();
     void dialogRecalculates();
     void keypadAndCtrlReturn();
+    void keypadDecimalsAndPreview_data();
+    void keypadDecimalsAndPreview();
     void storedOptions();
 };
 
@@ -120,7 +122,17 @@ void TestCalculator::exact_data()
     QTest::newRow("sum of tenths") << "0.1+0.2-0.3" << 2 << "0.00" << "0,00" << int(V::Ok);
     QTest::newRow("millions") << "1200000.5" << 2 << "1200000.50" << "1.200.000,50" << int(V::Ok);
     QTest::newRow("amount times rate") << "1234.56*19/100" << 2 << "234.57" << "234,57" << int(V::Ok);
-    QTest::newRow("comma read two ways") << "1,500+1" << 2 << "2.50" << "2,50" << int(V::Ambiguous);
+    QTest::newRow("comma read two ways") << "1,500+1" << 2 << "" << "" << int(V::Ambiguous);
+    QTest::newRow("lone dot, three decimals") << "2.675" << 3 << "2.675" << "2,675" << int(V::Ok);
+    QTest::newRow("lone dot before 500") << "1.500*2" << 2 << "3.00" << "3,00" << int(V::Ok);
+    // A fraction whose numerator takes 122 bits: rounded by long division.
+    QTest::newRow("wide fraction") << "96789/63970.36/94035.14/27692.65/9179.65/67300+80573*91759" << 2
+                                   << "7393297907.00" << "7.393.297.907,00" << int(V::Ok);
+    QTest::newRow("wide fraction, seven decimals") << "1/3+170141183460469231731687303715" << 7
+                                                   << "170141183460469231731687303715.3333333"
+                                                   << "170.141.183.460.469.231.731.687.303.715,3333333" << int(V::Ok);
+    QTest::newRow("lowest 128-bit value") << "-170141183460469231731687303715884105727-1" << 0 << "" << ""
+                                          << int(V::TooLarge);
     QTest::newRow("division by zero") << "5/0" << 2 << "" << "" << int(V::DivisionByZero);
     QTest::newRow("beyond the exact range") << "99999999999999999999*99999999999999999999*99999999999999999999" << 2
                                             << "" << "" << int(V::TooLarge);
@@ -157,8 +169,23 @@ void TestCalculator::readWhole_data()
     QTest::newRow("missing close at the end") << "(2+3" << "5.00" << "";
     QTest::newRow("empty") << "" << "0.00" << "";
     QTest::newRow("exponent") << "1e3" << "" << "\"e3\"";
-    QTest::newRow("dot read two ways") << "1.500+1" << "2.50" << "1500 (punct intre mii)";
-    QTest::newRow("comma read two ways") << "2*1,500" << "3.00" << "1500 (virgula intre mii)";
+    // A lone dot is the calculator's decimal point, as its keypad writes it;
+    // a lone comma before three digits reads two ways, and the advice is
+    // written in the calculator's own way.
+    QTest::newRow("lone dot before three digits") << "1.500+1" << "2.50" << "";
+    QTest::newRow("keypad decimals") << "2.675" << "2.68" << "";
+    QTest::newRow("comma read two ways") << "2*1,500" << "" << "1500 (virgula intre mii)";
+    QTest::newRow("comma read two ways, advice") << "1,125" << "" << "In calculator scrieti 1.125 sau 1125.";
+    // However long or deep, a formula is refused in words, never the end of the program.
+    QTest::newRow("100,000 (") << QString(100000, QLatin1Char('(')) << "" << "cel mult 10000";
+    QTest::newRow("100,000 -") << QString(100000, QLatin1Char('-')) << "" << "cel mult 10000";
+    QTest::newRow("5,000 ( nested") << QString(5000, QLatin1Char('(')) + QStringLiteral("1") << ""
+                                   << "mai mult de 100 paranteze";
+    QTest::newRow("100 ( nested") << QString(100, QLatin1Char('(')) + QStringLiteral("1") + QString(100, QLatin1Char(')'))
+                                 << "1.00" << "";
+    QTest::newRow("9,999 signs") << QString(9999, QLatin1Char('-')) + QStringLiteral("1") << "-1.00" << "";
+    QTest::newRow("long unread part named short") << QStringLiteral("1+") + QString(5000, QLatin1Char('x')) << ""
+                                                   << "de la \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\"";
     QTest::newRow("second comma") << "1,2,3" << "" << "de la \"1,2,3\"";
     QTest::newRow("second point") << "1.2.3" << "" << "de la \"1.2.3\"";
     QTest::newRow("letter") << "12a+3" << "" << "\"a+3\"";
@@ -247,6 +274,62 @@ void TestCalculator::keypadAndCtrlReturn()
     QCOMPARE(calculator.result(), 7.0);
     QTest::keyClick(calculator.formulaEdit(), Qt::Key_Return, Qt::ControlModifier);
     QCOMPARE(calculator.QDialog::result(), int(QDialog::Accepted));
+}
+
+// What the preview shows is what OK hands out: the keypad's own decimal
+// point, a formula typed key by key, a fraction too wide for a plain
+// rounding; a formula OK refuses shows nothing.
+void TestCalculator::keypadDecimalsAndPreview_data()
+{
+    QTest::addColumn<QString>("keys");    // "k:" clicked on the keypad, else typed
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("preview"); // grouping on
+    QTest::addColumn<QString>("handed");  // resultText() after OK; empty: refused
+    QTest::newRow("keypad 2.675") << "k:2.675" << 3 << "2,675" << "2.675";
+    QTest::newRow("keypad 2.675, two decimals") << "k:2.675" << 2 << "2,68" << "2.68";
+    QTest::newRow("typed 1.500*2") << "1.500*2" << 2 << "3,00" << "3.00";
+    QTest::newRow("typed 1,500*2") << "1,500*2" << 2 << "" << "";
+    QTest::newRow("typed wide fraction") << "96789/63970.36/94035.14/27692.65/9179.65/67300+80573*91759" << 2
+                                         << "7.393.297.907,00" << "7393297907.00";
+}
+
+void TestCalculator::keypadDecimalsAndPreview()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, decimals);
+    QFETCH(QString, preview);
+    QFETCH(QString, handed);
+    QuorlixMessageRecorder boxes;
+    QCalculatorDialog calculator(QStringLiteral("Calculator"));
+    calculator.setFormulaText(QString());
+    calculator.decimalsSpinBox()->setValue(decimals);
+    calculator.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&calculator));
+    if (keys.startsWith(QLatin1String("k:"))) {
+        for (const QChar key : keys.mid(2)) {
+            QCalculatorToolButton *button = nullptr;
+            for (auto *b : calculator.findChildren<QCalculatorToolButton *>())
+                if (b->defaultAction() && b->defaultAction()->text() == QString(key))
+                    button = b;
+            QVERIFY2(button, qPrintable(QString(key)));
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QCOMPARE(calculator.formulaEdit()->toPlainText(), keys.mid(2));
+    } else {
+        QTest::keyClicks(calculator.formulaEdit(), keys);
+        QCOMPARE(calculator.formulaEdit()->toPlainText(), keys);
+    }
+    QCOMPARE(calculator.resultEdit()->text(), preview);
+    calculator.accept();
+    if (handed.isEmpty()) {
+        QVERIFY(calculator.isVisible());
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY(!boxes.last().text.isEmpty());
+        return;
+    }
+    QCOMPARE(calculator.QDialog::result(), int(QDialog::Accepted));
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(calculator.resultText(), handed);
 }
 
 void TestCalculator::storedOptions()

@@ -93,6 +93,10 @@ private Q_SLOTS:
     void typedIntoAColumn_data();
     void typedIntoAColumn();
     void programFiguresReadOnce();
+    void twoReadingsAsked_data();
+    void twoReadingsAsked();
+    void chosenReadingStored_data();
+    void chosenReadingStored();
     void databaseVerification_data();
     void databaseVerification();
 
@@ -462,7 +466,13 @@ void TestLineEdits::amountTyping()
     QCOMPARE(field.text(), text);
     QCOMPARE(field.verify(), passes);
     QCOMPARE(field.text(), stored);
-    QVERIFY(boxes.isEmpty());
+    // The silent field refuses in its tool tip; a text that reads two ways
+    // is asked about in a box all the same (here cancelled).
+    QString decimal, thousands;
+    const bool asked = QuorlixAmounts::twoReadings(typed, &decimal, &thousands);
+    QCOMPARE(boxes.count(), asked ? 1 : 0);
+    if (asked)
+        QCOMPARE(boxes.last().kind, QuorlixMessage::Question);
     QCOMPARE(field.toolTip().isEmpty(), passes);
 }
 
@@ -602,6 +612,149 @@ void TestLineEdits::programFiguresReadOnce()
     QCOMPARE(quantity.text(), QStringLiteral("1.500"));
     QVERIFY(quantity.verify());
     QCOMPARE(boxes.count(), 1);
+}
+
+// A text that reads two ways is asked about, never refused with advice the
+// field refuses again: the reading chosen goes into the field as its own
+// figure and is taken from then on; Cancel guesses nothing.
+void TestLineEdits::twoReadingsAsked_data()
+{
+    QTest::addColumn<QString>("kind");      // "quantity", "silent" (tool-tip quantity), "amount", "rate", "whole"
+    QTest::addColumn<QString>("shown");     // the program's figure before typing ("" : none)
+    QTest::addColumn<QString>("keys");      // typed at the end, after as many backspaces as "erase"
+    QTest::addColumn<int>("erase");
+    QTest::addColumn<int>("answer");        // the caption pressed; 0 is Cancel
+    QTest::addColumn<QStringList>("offered"); // the captions after Cancel
+    QTest::addColumn<QString>("after");     // the field's text after OK; "" : refused, left as typed
+    const QStringList n1125{"1.125 (cu zecimale)", "1125"};
+    QTest::newRow("1,125 as 1.125") << "quantity" << "" << "1,125" << 0 << 1 << n1125 << "1.125";
+    QTest::newRow("1.125 as 1.125") << "quantity" << "" << "1.125" << 0 << 1 << n1125 << "1.125";
+    QTest::newRow("1.125 as 1125") << "quantity" << "" << "1.125" << 0 << 2 << n1125 << "1125";
+    QTest::newRow("2.005 edited from 2.000") << "quantity" << "2.000" << "5" << 1 << 1
+                                             << QStringList{"2.005 (cu zecimale)", "2005"} << "2.005";
+    QTest::newRow("12.501 edited from 12.500") << "quantity" << "12.500" << "1" << 1 << 1
+                                               << QStringList{"12.501 (cu zecimale)", "12501"} << "12.501";
+    QTest::newRow("4,975 as a rate") << "rate" << "" << "4,975" << 0 << 1
+                                     << QStringList{"4.975 (cu zecimale)", "4975"} << "4.975";
+    QTest::newRow("2,345 in a silent field") << "silent" << "" << "2,345" << 0 << 1
+                                             << QStringList{"2.345 (cu zecimale)", "2345"} << "2.345";
+    QTest::newRow("1,500 as 1500") << "quantity" << "" << "1,500" << 0 << 2 << QStringList{"1.5 (cu zecimale)", "1500"}
+                                   << "1500";
+    QTest::newRow("1,500 cancelled") << "quantity" << "" << "1,500" << 0 << 0
+                                     << QStringList{"1.5 (cu zecimale)", "1500"} << "";
+    QTest::newRow("2.000 cancelled") << "silent" << "" << "2.000" << 0 << 0 << QStringList{"2", "2000"} << "";
+    // Only the readings the field keeps are offered.
+    QTest::newRow("1,125 in bani: only 1125") << "amount" << "" << "1,125" << 0 << 1 << QStringList{"1125"} << "1125";
+    QTest::newRow("1,125 in a small whole number: none") << "whole" << "" << "1,125" << 0 << -1 << QStringList() << "";
+}
+
+void TestLineEdits::twoReadingsAsked()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, shown);
+    QFETCH(QString, keys);
+    QFETCH(int, erase);
+    QFETCH(int, answer);
+    QFETCH(QStringList, offered);
+    QFETCH(QString, after);
+    QuorlixMessageRecorder boxes;
+    QDoubleLineEdit *field = nullptr;
+    if (kind == QLatin1String("quantity"))
+        field = new QQuantityLineEdit(true, shown);
+    else if (kind == QLatin1String("silent"))
+        field = new QQuantityLineEdit(false, shown);
+    else
+        field = new QNoZeroDoubleLineEdit(true, shown);
+    QScopedPointer<QDoubleLineEdit> owner(field);
+    if (kind == QLatin1String("rate"))
+        field->setColumn(8, 4);
+    if (kind == QLatin1String("whole"))
+        field->setColumn(3, 0);
+    QSignalSpy edited(field, &QLineEdit::textEdited);
+    field->end(false);
+    for (int i = 0; i < erase; ++i)
+        QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, keys);
+    const QString typed = field->text();
+    edited.clear();
+    if (answer >= 0)
+        boxes.queueCustomAnswer(answer);
+    QCOMPARE(field->verify(), !after.isEmpty());
+    QCOMPARE(boxes.count(), 1);
+    const QuorlixMessage::Request &box = boxes.last();
+    QVERIFY2(box.text.contains(typed), qPrintable(box.text));
+    if (offered.isEmpty()) {
+        QCOMPARE(box.kind, QuorlixMessage::Critical);
+    } else {
+        QCOMPARE(box.kind, QuorlixMessage::Question);
+        QCOMPARE(box.customButtons, QStringList{"Cancel"} + offered);
+    }
+    if (after.isEmpty()) {
+        QCOMPARE(field->text(), typed); // nothing guessed
+        QVERIFY(edited.isEmpty());
+        if (kind == QLatin1String("silent"))
+            QVERIFY(field->toolTip().contains(typed));
+        return;
+    }
+    QCOMPARE(field->text(), after);
+    // Figures worked out from the field follow the choice.
+    QCOMPARE(edited.count(), 1);
+    QCOMPARE(edited.first().first().toString(), after);
+    // Taken from now on, without a second question.
+    boxes.clear();
+    QVERIFY(field->verify());
+    QCOMPARE(field->text(), after);
+    QVERIFY(boxes.isEmpty());
+}
+
+// Chosen in the box of a form's column check, the reading is what the
+// column keeps, also through a text field fitted to a number column.
+void TestLineEdits::chosenReadingStored_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<bool>("amountField"); // a number field, else a text field on the column
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");    // replaces the shown text, key by key
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("1,125 by a number field") << "quantity" << true << "" << "1,125" << "1.125";
+    QTest::newRow("1,125 by a text field") << "quantity" << false << "" << "1,125" << "1.125";
+    QTest::newRow("2.005 over 2.000, text field") << "quantity" << false << "2.000" << "2.005" << "2.005";
+    QTest::newRow("4,975 by a text field") << "quantity" << false << "" << "4,975" << "4.975";
+    QTest::newRow("1.500 in an amount, text field") << "amount" << false << "" << "1.500" << "1.50";
+}
+
+void TestLineEdits::chosenReadingStored()
+{
+    QFETCH(QString, column);
+    QFETCH(bool, amountField);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    const QHash<QString, QuorlixDb::ColumnType> types =
+        QuorlixDb::columnTypes(QuorlixDb::company(), QStringLiteral("typed_numbers"));
+    QuorlixMessageRecorder boxes;
+    QScopedPointer<QQuorlixLineEdit> field(amountField ? new QDoubleLineEdit(shown)
+                                                       : new QQuorlixLineEdit(shown, nullptr));
+    QuorlixFields::fitToColumn(field.get(), types.value(column));
+    field->selectAll();
+    QTest::keyClicks(field.get(), typed);
+    QCOMPARE(field->text(), typed);
+    boxes.queueCustomAnswer(1); // the decimal reading
+    QVERIFY(QuorlixFields::checkColumns(types, {column}, {QStringLiteral("&Cantitate")}, {field.get()}, nullptr));
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Campul \"Cantitate\"")), qPrintable(boxes.last().text));
+    QVERIFY(field->verify());
+    // A second check asks nothing.
+    QVERIFY(QuorlixFields::checkColumns(types, {column}, {QStringLiteral("&Cantitate")}, {field.get()}, nullptr));
+    QCOMPARE(boxes.count(), 1);
+    const QuorlixDb::ColumnType type = types.value(column);
+    QSqlQuery q(QuorlixDb::company());
+    QVERIFY(q.prepare(QStringLiteral("INSERT INTO typed_numbers (%1) VALUES (?)").arg(column)));
+    q.addBindValue(QuorlixFields::storedText(type, QuorlixFields::readableText(field.get())));
+    QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    QVERIFY(q.exec(QStringLiteral("SELECT %1 FROM typed_numbers WHERE id=LAST_INSERT_ID()").arg(column)));
+    QVERIFY(q.next());
+    QCOMPARE(q.value(0).toString(), stored);
 }
 
 void TestLineEdits::databaseVerification_data()
@@ -790,7 +943,10 @@ void TestLineEdits::calculatorLookup_data()
     QTest::newRow("decimal comma") << "1,5+2" << "3.50" << false;
     QTest::newRow("half a ban, exactly") << "2.6750" << "2.68" << false;
     QTest::newRow("comma read two ways") << "1,500+2" << "7" << true;
-    QTest::newRow("dot read two ways") << "1.500+2" << "7" << true;
+    // In the calculator a lone dot is the decimal point.
+    QTest::newRow("lone dot before three digits") << "1.500+2" << "3.50" << false;
+    QTest::newRow("wide fraction") << "96789/63970.36/94035.14/27692.65/9179.65/67300+80573*91759"
+                                   << "7393297907.00" << false;
     QTest::newRow("grouping and decimal comma") << "1.234,56+1" << "1235.56" << false;
     QTest::newRow("exponent not read") << "1e3" << "7" << true;
     QTest::newRow("missing number") << "2*" << "7" << true;
