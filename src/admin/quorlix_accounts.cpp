@@ -116,11 +116,23 @@ QList<Account> granteesOf(const QSqlDatabase &db, const QString &sql, const QVar
     return out;
 }
 
-// Every account of the server: each has at least one row in USER_PRIVILEGES.
-QList<Account> serverAccounts(const QSqlDatabase &db, QString *error)
+// The server compares user names with trailing blanks ignored.
+QString serverName(QString user)
 {
-    return granteesOf(db, QStringLiteral("SELECT GRANTEE FROM information_schema.USER_PRIVILEGES ") + kByGrantee, {},
-                      error);
+    while (user.endsWith(QLatin1Char(' ')))
+        user.chop(1);
+    return user;
+}
+
+// The accounts of `accounts` with the user name `user` as the server compares it.
+QList<Account> namedIn(const QList<Account> &accounts, const QString &user)
+{
+    QList<Account> out;
+    const QString wanted = serverName(user);
+    for (const Account &a : accounts)
+        if (serverName(a.user) == wanted)
+            out << a;
+    return out;
 }
 
 } // namespace
@@ -263,11 +275,45 @@ QString maskSecret(const QString &text, const QString &secret)
     return out;
 }
 
+QString unkeptNameText(const QString &user, const QString &host)
+{
+    const auto beyond = [](const QString &name) {
+        QString found;
+        QString rest;
+        for (const char32_t c : name.toUcs4()) {
+            const QString one = QString::fromUcs4(&c, 1);
+            (c > 0xFFFF ? found : rest) += one;
+        }
+        return std::pair<QString, QString>(found, rest);
+    };
+    const auto [userChars, userRest] = beyond(user);
+    if (!userChars.isEmpty())
+        return userRest.trimmed().isEmpty()
+            ? tr("Numele utilizatorului %1 are caractere pe care serverul nu le poate pastra in conturile sale (%2): "
+                 "contul s-ar face sub alt nume. Scrieti numele doar cu litere, cifre si semne obisnuite.")
+                  .arg(user, userChars)
+            : tr("Numele utilizatorului %1 are caractere pe care serverul nu le poate pastra in conturile sale (%2): "
+                 "contul s-ar face sub alt nume. Scrieti numele fara ele, de exemplu %3.")
+                  .arg(user, userChars, userRest);
+    const auto [hostChars, hostRest] = beyond(host);
+    if (!hostChars.isEmpty())
+        return tr("Host-ul %1 are caractere pe care serverul nu le poate pastra in conturile sale (%2). Scrieti "
+                  "host-ul fara ele.")
+            .arg(host, hostChars);
+    return QString();
+}
+
 bool createAccount(const QSqlDatabase &db, const QString &user, const QString &host, const QString &password,
                    QString *error)
 {
     if (!checkAccountName(user, host, error) || refuseReserved(user, error))
         return false;
+    const QString unkept = unkeptNameText(user, host);
+    if (!unkept.isEmpty()) {
+        if (error)
+            *error = unkept;
+        return false;
+    }
     if (password.isEmpty()) {
         if (error)
             *error = tr("Parola nu poate fi goala");
@@ -281,7 +327,8 @@ bool createAccount(const QSqlDatabase &db, const QString &user, const QString &h
         return false;
     }
     QString e;
-    const QList<Account> named = accountsNamed(db, user, &e);
+    const QList<Account> before = serverAccounts(db, &e);
+    const QList<Account> named = namedIn(before, user);
     if (!e.isEmpty()) {
         if (error)
             *error = e;
@@ -313,10 +360,34 @@ bool createAccount(const QSqlDatabase &db, const QString &user, const QString &h
                          .arg(user, accounts.join(QStringLiteral(", ")));
         return false;
     }
-    return runAccountStatements(db,
-                                {QStringLiteral("CREATE USER ") + accountLiteral(db, user, host)
-                                 + QStringLiteral(" IDENTIFIED BY ") + QuorlixDb::literal(db, password)},
-                                password, error);
+    if (!runAccountStatements(db,
+                              {QStringLiteral("CREATE USER ") + accountLiteral(db, user, host)
+                               + QStringLiteral(" IDENTIFIED BY ") + QuorlixDb::literal(db, password)},
+                              password, error))
+        return false;
+    return keptAsGiven(db, user, host, before, error);
+}
+
+bool keptAsGiven(const QSqlDatabase &db, const QString &user, const QString &host, const QList<Account> &before,
+                 QString *error)
+{
+    // When the check itself fails, the steps after it find the account.
+    QString e;
+    if (accountExists(db, user, host, &e) || !e.isEmpty())
+        return true;
+    QStringList made;
+    for (const Account &a : serverAccounts(db, &e))
+        if (!before.contains(a)) {
+            made << a.user + QLatin1Char('@') + a.host;
+            QString dropError;
+            if (!runAccountStatements(db, {QStringLiteral("DROP USER ") + accountLiteral(db, a.user, a.host)},
+                                      QString(), &dropError))
+                made.last() += QStringLiteral(" (") + dropError + QLatin1Char(')');
+        }
+    if (error)
+        *error = tr("Serverul nu a pastrat numele %1@%2 asa cum a fost scris; contul facut de el (%3) a fost sters.")
+                     .arg(user, host, made.join(QStringLiteral(", ")));
+    return false;
 }
 
 bool setPassword(const QSqlDatabase &db, const QString &user, const QString &host, const QString &password,
@@ -408,24 +479,16 @@ bool addCatalogueRows(const QSqlDatabase &db, const QString &user, QString *erro
     return true;
 }
 
-namespace {
-// The server compares user names with trailing blanks ignored.
-QString serverName(QString user)
+QList<Account> serverAccounts(const QSqlDatabase &db, QString *error)
 {
-    while (user.endsWith(QLatin1Char(' ')))
-        user.chop(1);
-    return user;
+    // Every account has at least one row in USER_PRIVILEGES.
+    return granteesOf(db, QStringLiteral("SELECT GRANTEE FROM information_schema.USER_PRIVILEGES ") + kByGrantee, {},
+                      error);
 }
-} // namespace
 
 QList<Account> accountsNamed(const QSqlDatabase &db, const QString &user, QString *error)
 {
-    QList<Account> out;
-    const QString wanted = serverName(user);
-    for (const Account &a : serverAccounts(db, error))
-        if (serverName(a.user) == wanted)
-            out << a;
-    return out;
+    return namedIn(serverAccounts(db, error), user);
 }
 
 bool userNameInUse(const QSqlDatabase &db, const QString &user, QString *error)

@@ -43,6 +43,8 @@ bool splitGrantee(const QString &grantee, Account *account);
 bool accountExists(const QSqlDatabase &db, const QString &user, const QString &host, QString *error = nullptr);
 // Accounts holding some right on `database` (either written form), by host, user.
 QList<Account> companyGrantees(const QSqlDatabase &db, const QString &database, QString *error = nullptr);
+// Every account of the server, by host, user.
+QList<Account> serverAccounts(const QSqlDatabase &db, QString *error = nullptr);
 // Distinct accounts holding some database-level right, by host, user.
 QList<Account> allGrantees(const QSqlDatabase &db, QString *error = nullptr);
 // The account this connection is logged in as (CURRENT_USER()).
@@ -58,6 +60,11 @@ QString maskSecret(const QString &text, const QString &secret);
 bool isReservedName(const QString &user);
 QString reservedNameText();
 
+// Empty when the server's account table keeps `user` and `host` as given;
+// otherwise the refusal in words, with the advice: that table keeps no
+// character beyond U+FFFF (it would make "emo?" of "emo\U0001F600").
+QString unkeptNameText(const QString &user, const QString &host);
+
 // The statements below run with NO_AUTO_CREATE_USER added to the session's
 // sql_mode (restored afterwards), so that a GRANT never creates an account.
 // On failure `error` receives the driver's text with any password masked.
@@ -66,9 +73,16 @@ QString reservedNameText();
 // name, for a name longer than the catalogue keeps, for a name some
 // account already has on any host (the server would log the user in as the
 // most specific of them, whatever the new password) and for a name the
-// catalogue takes for another account's (catalogueLookalikes).
+// catalogue takes for another account's (catalogueLookalikes), and for a
+// name the server cannot keep (unkeptNameText); an account made under
+// another name than the one given goes again (keptAsGiven).
 bool createAccount(const QSqlDatabase &db, const QString &user, const QString &host, const QString &password,
                    QString *error);
+// After CREATE USER of user@host: true when the server holds the account
+// under that name. Otherwise what the statement really made (the accounts
+// not in `before`, serverAccounts() taken before it) is dropped, and false.
+bool keptAsGiven(const QSqlDatabase &db, const QString &user, const QString &host, const QList<Account> &before,
+                 QString *error);
 // Refused for a reserved name.
 bool setPassword(const QSqlDatabase &db, const QString &user, const QString &host, const QString &password,
                  QString *error);

@@ -14,6 +14,9 @@ namespace {
 
 const char *const kContext = "QGestPrinting";
 
+// The statement lines the preparing formula leaves in the user's work table.
+const char *const kLineColumns = "date_operation, doc_aux_number, doc_number, total_valoare_debit, total_valoare_credit";
+
 bool run(QSqlQuery &q, const QString &sql, const QVariantList &values = {})
 {
     return QuorlixPrintingUtil::exec(q, sql, values, kContext);
@@ -44,6 +47,11 @@ bool QGestPrinting::printFisaFurnizor(const QString &file)
 
 bool QGestPrinting::printFisa(const QString &file, bool supplier)
 {
+    // The statement's lines come from the user's work table: without it no
+    // statement is written.
+    const QString table = readableUserTable(QStringLiteral("_temp_situatie"), QLatin1String(kLineColumns), kContext);
+    if (table.isEmpty())
+        return true;
     Report report;
     if (!report.open(file, false, QStringConverter::System, kContext))
         return true;
@@ -106,12 +114,9 @@ bool QGestPrinting::printFisa(const QString &file, bool supplier)
     double creditSide = 0;
     double sumDebit = 0;
     double sumCredit = 0;
-    const QString table = userTable(QStringLiteral("_temp_situatie"), kContext);
-    if (!table.isEmpty())
-        run(q, QStringLiteral("SELECT date_operation, doc_aux_number, doc_number, total_valoare_debit, "
-                              "total_valoare_credit FROM ")
-                   + table + QStringLiteral(" ORDER BY date_operation"));
-    while (!table.isEmpty() && q.next()) {
+    run(q, QStringLiteral("SELECT ") + QLatin1String(kLineColumns) + QStringLiteral(" FROM ") + table
+               + QStringLiteral(" ORDER BY date_operation"));
+    while (q.next()) {
         const double debit = q.value(3).toDouble();
         const double credit = q.value(4).toDouble();
         debitSide += debit;

@@ -877,8 +877,11 @@ int QListingEngine::runDefinition(const QString &idText, bool append)
         if (QuorlixPrintouts::isCode(m_dialect.printouts, line)) {
             // The printout writes the file itself: the engine lets go of it first.
             release();
-            return QuorlixPrintouts::run(m_dialect.printouts, line, output, m_paramS) ? m_listingId
-                                                                                      : QuorlixListing::Failed;
+            if (QuorlixPrintouts::run(m_dialect.printouts, line, output, m_paramS))
+                return m_listingId;
+            // A printout that stopped leaves no report of this run behind.
+            discardOutput(output, kept);
+            return QuorlixListing::Failed;
         }
         if (runProcessing(line)) {
             release();

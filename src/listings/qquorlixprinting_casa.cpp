@@ -20,10 +20,24 @@ const char *const kCashLines = "FROM quorlix_centr_cont, quorlix_centr_row, quor
                                "AND quorlix_centr_cont.id_account=quorlix_plan_cont.id_account "
                                "AND value_account=? AND date_operation=?";
 
+// The balances the preparing formula leaves in the user's work table.
+const char *const kBalanceColumns = "sold_initial_debit, rulaj_cumulat_debit, sold_initial_credit, rulaj_cumulat_credit";
+
+// The user's balances table, or empty after a box when it cannot be read:
+// no page is then written and no sheet numbered.
+QString balancesTable()
+{
+    return QuorlixPrintingUtil::readableUserTable(QStringLiteral("_solduri_actuale"),
+                                                  QStringLiteral("value_account, ") + QLatin1String(kBalanceColumns),
+                                                  kContext);
+}
+
 } // namespace
 
 bool QQuorlixPrinting::printRegistruCasa(const QString &file, const QString &date, bool append, int sheet)
 {
+    if (balancesTable().isEmpty())
+        return true;
     Report report;
     if (!report.open(file, append, QStringConverter::System, kContext))
         return true;
@@ -111,10 +125,10 @@ bool QQuorlixPrinting::printRegistruCasa(const QString &file, const QString &dat
 void QQuorlixPrinting::soldZiuaPrecedenta()
 {
     QSqlQuery q(QuorlixDb::company());
-    const QString table = userTable(QStringLiteral("_solduri_actuale"), kContext);
+    const QString table = balancesTable();
     if (!table.isEmpty()) {
-        run(q, QStringLiteral("SELECT sold_initial_debit, rulaj_cumulat_debit, sold_initial_credit, rulaj_cumulat_credit "
-                              "FROM ") + table + QStringLiteral(" WHERE value_account=?"),
+        run(q, QStringLiteral("SELECT ") + QLatin1String(kBalanceColumns) + QStringLiteral(" FROM ") + table
+                   + QStringLiteral(" WHERE value_account=?"),
             {cashAccount});
         while (q.next()) {
             openingDebit = q.value(0).toDouble();
@@ -149,6 +163,8 @@ void QQuorlixPrinting::soldZiuaPrecedenta()
 
 bool QQuorlixPrinting::printRegistruCasaLuna(const QString &file)
 {
+    if (balancesTable().isEmpty())
+        return true;
     {
         QFile out;
         if (!openReport(&out, file, false, kContext))
@@ -175,6 +191,7 @@ bool QQuorlixPrinting::printRegistruCasaLuna(const QString &file)
     while (q.next())
         registerDays << text(q.value(0));
     for (int i = 0; i < registerDays.size(); ++i)
-        printRegistruCasa(file, registerDays.at(i), true, firstSheet + i);
+        if (printRegistruCasa(file, registerDays.at(i), true, firstSheet + i))
+            return true;
     return false;
 }

@@ -62,15 +62,22 @@ QString companyName(QSqlQuery &query, const char *context)
     return name;
 }
 
-QString userTable(const QString &suffix, const char *context)
+QString readableUserTable(const QString &suffix, const QString &columns, const char *context)
 {
     // Named as the formula that makes it names it, whatever the user's name.
     const QString name = QGestPrelucrari::workTableName(g_userName + suffix);
-    const QString quoted = QuorlixDb::quoteAnyIdentifier(name);
-    if (quoted.isEmpty())
-        QuorlixMessage::critical(nullptr, QCoreApplication::translate(context, "Eroare"),
-                                 QCoreApplication::translate(context, "Nume de tabela nepermis: ") + name);
-    return quoted;
+    const QString quoted = QuorlixDb::quoteIdentifier(name);
+    QSqlQuery probe(QuorlixDb::company());
+    if (!quoted.isEmpty()
+        && QuorlixDb::exec(probe, QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + quoted
+                                      + QStringLiteral(" LIMIT 0")))
+        return quoted;
+    QuorlixMessage::critical(nullptr, QCoreApplication::translate(context, "Eroare"),
+                             QCoreApplication::translate(context, "Nu pot citi tabela de lucru %1, pe care o "
+                                                                  "pregateste prelucrarea listarii. Listarea nu a "
+                                                                  "fost scrisa.")
+                                 .arg(name));
+    return QString();
 }
 
 QString monthName(int month)

@@ -33,11 +33,11 @@ bool exec(QSqlQuery &query, const QString &sql, const QVariantList &values, cons
 // nume_firma of quorlix_detalii (the last row), empty without one.
 QString companyName(QSqlQuery &query, const char *context);
 
-// The user's work table (user name + suffix, cut to the server's limit as
-// the formulas cut it), backtick-quoted. A name the server cannot take (a
-// NUL, trailing blanks) gives an empty text after an "Eroare" box that names
-// the table.
-QString userTable(const QString &suffix, const char *context);
+// The user's work table (user name + suffix, named by the same function as
+// the formula that makes it), backtick-quoted, when `columns` of it can be
+// read. Otherwise an "Eroare" box in words names the table and the text is
+// empty: the printout then stops before it opens its file.
+QString readableUserTable(const QString &suffix, const QString &columns, const char *context);
 
 // The Romanian name of month 1 to 12 as the headings write it; empty otherwise.
 QString monthName(int month);

@@ -96,18 +96,29 @@ QString QGestPrelucrari::escapeValue(const QString &value)
 
 QString QGestPrelucrari::workTableName(const QString &name)
 {
-    if (name.size() <= kMaxTableName)
+    if (QuorlixDb::isSafeIdentifier(name, kMaxTableName))
         return name;
-    // A distinct tail keeps two long names that start alike apart.
+    // Any other name (a user name with a quote, a backslash, a letter beyond
+    // ASCII, or too long) keeps its plain characters and gets a tail of the
+    // whole name, so that two such names stay apart.
+    QString safe;
+    safe.reserve(name.size());
+    for (const QChar c : name) {
+        const ushort u = c.unicode();
+        const bool kept = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
+        safe += kept ? c : QLatin1Char('_');
+    }
     const QString tail = QLatin1Char('_')
         + QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
-    qsizetype keep = kMaxTableName - tail.size();
-    if (name.at(keep - 1).isHighSurrogate())
-        --keep;
-    return name.left(keep) + tail;
+    return safe.left(kMaxTableName - tail.size()) + tail;
 }
 
 QString QGestPrelucrari::replaceEscapes(const QString &line, const std::function<QString(QChar)> &valueOf)
+{
+    return replaceEscapes(line, [&](QChar letter, bool) { return valueOf(letter); });
+}
+
+QString QGestPrelucrari::replaceEscapes(const QString &line, const std::function<QString(QChar, bool)> &valueOf)
 {
     QString out;
     out.reserve(line.size() + 16);
@@ -118,8 +129,8 @@ QString QGestPrelucrari::replaceEscapes(const QString &line, const std::function
         if (c != QLatin1Char('\\')) {
             if (c == QLatin1Char('`') && quote == c && nameStart >= 0) {
                 // A name made with a value (a work table named after the
-                // user) is kept within the server's limit, as the printouts
-                // that read it name it.
+                // user) is named by workTableName(), as the printouts that
+                // read it name it.
                 QString name = out.mid(nameStart).replace(QLatin1String("``"), QLatin1String("`"));
                 out.truncate(nameStart);
                 out += workTableName(name).replace(QLatin1Char('`'), QLatin1String("``"));
@@ -136,8 +147,9 @@ QString QGestPrelucrari::replaceEscapes(const QString &line, const std::function
         }
         if (++i >= line.size())
             break;
-        QString value = valueOf(line.at(i));
-        if (quote == QLatin1Char('`')) {
+        const bool inName = quote == QLatin1Char('`');
+        QString value = valueOf(line.at(i), inName);
+        if (inName) {
             value.replace(QLatin1Char('`'), QLatin1String("``"));
             if (nameStart < 0)
                 nameStart = out.lastIndexOf(QLatin1Char('`')) + 1;
@@ -151,12 +163,12 @@ QString QGestPrelucrari::expandEscapes(const QString &line, const QString &year,
                                        const QString &day, const QString &user, const QString &argumentI,
                                        const QString &argumentJ, bool withJ)
 {
-    return replaceEscapes(line, [&](QChar letter) -> QString {
+    return replaceEscapes(line, [&](QChar letter, bool inName) -> QString {
         switch (letter.unicode()) {
         case 'y': return year;
         case 'm': return month;
         case 'd': return day;
-        case 'u': return escapeValue(user);
+        case 'u': return inName ? user : escapeValue(user);
         case 'i': return escapeValue(argumentI);
         case 'j': return withJ ? escapeValue(argumentJ) : QString();
         default: return QString();

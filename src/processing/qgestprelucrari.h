@@ -105,14 +105,19 @@ public:
     // replaced by valueOf('x') (empty: the escape vanishes with its letter);
     // a trailing backslash is dropped. Inside a backtick-quoted name of the
     // line (a work table named after the user) a backtick of the value is
-    // doubled, so that a value can never end the name, and a name that
-    // passes the server's limit with the value in it is cut by workTableName().
+    // doubled, so that a value can never end the name, and the name with the
+    // value in it is named by workTableName().
     static QString replaceEscapes(const QString &line, const std::function<QString(QChar)> &valueOf);
+    // The same, telling valueOf whether the escape lies inside such a name:
+    // there a value goes in as it is, not escaped for a quoted literal.
+    static QString replaceEscapes(const QString &line, const std::function<QString(QChar, bool inName)> &valueOf);
     // The server's longest table name.
     static constexpr int kMaxTableName = 64;
-    // `name` when the server takes it; a longer one (a work table named after
-    // a long user name) cut to the limit with a tail of its own, the same for
-    // the formula that makes the table and the printout that reads it.
+    // The one name of a work table made of a user name and a suffix, for the
+    // formula that makes it and the printout that reads it: `name` when it
+    // is plain (letters, digits, "_", within the server's limit); any other
+    // its plain characters, others as "_", cut to leave room for a tail of
+    // the whole name's hash.
     static QString workTableName(const QString &name);
 
 signals:

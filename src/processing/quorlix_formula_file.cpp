@@ -9,12 +9,12 @@ namespace QuorlixFormula {
 
 QString expandLine(const QString &line, Engine engine, const EscapeValues &values)
 {
-    return QGestPrelucrari::replaceEscapes(line, [&](QChar letter) -> QString {
+    return QGestPrelucrari::replaceEscapes(line, [&](QChar letter, bool inName) -> QString {
         switch (letter.unicode()) {
         case 'y': return values.year;
         case 'm': return values.month;
         case 'd': return values.day;
-        case 'u': return QGestPrelucrari::escapeValue(values.user);
+        case 'u': return inName ? values.user : QGestPrelucrari::escapeValue(values.user);
         case 'S': return engine != Engine::Stock ? QGestPrelucrari::escapeValue(values.condition) : QString();
         case 'a': return engine == Engine::Accounting ? values.archive : QString();
         default: return QString();

@@ -16,7 +16,9 @@ namespace QuorlixFormula {
 enum class Engine { Accounting, Stock, Payroll };
 
 // Values the escapes insert. "\u" and "\S" are inserted escaped for a quoted
-// SQL literal, so a user name or a caller's condition cannot end a literal.
+// SQL literal, so a user name or a caller's condition cannot end a literal;
+// "\u" inside a backtick-quoted name goes into the work table's name as
+// QGestPrelucrari::workTableName() makes it.
 struct EscapeValues {
     QString year;      // "\y"
     QString month;     // "\m"

@@ -33,6 +33,7 @@ private slots:
     void maskSecret();
     void refusals_data();
     void refusals();
+    void undoDropsWhatTheServerMade();
     void lookalikeAccountsKeptApart_data();
     void lookalikeAccountsKeptApart();
     void grantedAccountWorksInItsCompanyOnly();
@@ -194,6 +195,8 @@ void TestAccounts::refusals_data()
     QTest::newRow("create a name another program has on localhost") << "create-taken";
     QTest::newRow("create ANA beside ana") << "create-upper";
     QTest::newRow("create stefan beside \u015Ftefan") << "create-plain";
+    QTest::newRow("create a name with a character beyond U+FFFF") << "create-emoji";
+    QTest::newRow("create on a host with a character beyond U+FFFF") << "create-emojihost";
 }
 
 void TestAccounts::refusals()
@@ -237,6 +240,16 @@ void TestAccounts::refusals()
         ok = createAccount(root(), user, host, QStringLiteral("Pw1x"), &error);
         QVERIFY2(error.contains(user + QStringLiteral("@localhost")), qPrintable(error));
         QVERIFY(accountExists(root(), user, QStringLiteral("localhost")));
+    } else if (call == QLatin1String("create-emoji") || call == QLatin1String("create-emojihost")) {
+        // The server's account table would keep "?" for it: nothing is made.
+        const QString plain = user;
+        (call == QLatin1String("create-emoji") ? user : host) += QStringLiteral("\U0001F600");
+        ok = createAccount(root(), user, host, QStringLiteral("Pw1x"), &error);
+        QVERIFY2(error.contains(QStringLiteral("\U0001F600")), qPrintable(error));
+        QCOMPARE(QuorlixTest::scalar(root(), QStringLiteral("SELECT COUNT(*) FROM mysql.global_priv WHERE User LIKE ?"),
+                                     {plain + QLatin1Char('%')})
+                     .toInt(),
+                 0);
     } else if (call == QLatin1String("create-upper") || call == QLatin1String("create-plain")) {
         // The server keeps the two apart; the catalogue's collation does not.
         const bool upper = call == QLatin1String("create-upper");
@@ -254,6 +267,39 @@ void TestAccounts::refusals()
     QVERIFY(!ok);
     QVERIFY(!error.isEmpty());
     QVERIFY(!accountExists(root(), user, host));
+}
+
+// An account the server made under another name than the one it was given
+// (as "CREATE USER" makes "x?" of "x" and an emoji) is found and dropped,
+// not looked for under the name given and left with its password.
+void TestAccounts::undoDropsWhatTheServerMade()
+{
+    const QString own = newUser();
+    const QString given = own + QStringLiteral("\U0001F600");
+    const auto madeLike = [&]() {
+        return QuorlixTest::scalar(root(), QStringLiteral("SELECT COUNT(*) FROM mysql.global_priv WHERE User LIKE ?"),
+                                   {own + QLatin1Char('%')})
+            .toInt();
+    };
+    QString error;
+    const QList<Account> before = serverAccounts(root(), &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QSqlQuery q(root());
+    QVERIFY2(q.exec(QStringLiteral("CREATE USER ") + accountLiteral(root(), given, QStringLiteral("%"))
+                    + QStringLiteral(" IDENTIFIED BY 'Pw1x'")),
+             qPrintable(q.lastError().text()));
+    QCOMPARE(madeLike(), 1);
+    QVERIFY(!accountExists(root(), given, QStringLiteral("%")));
+    QVERIFY(!keptAsGiven(root(), given, QStringLiteral("%"), before, &error));
+    QVERIFY2(error.contains(given) && error.contains(own + QStringLiteral("?@%")), qPrintable(error));
+    QCOMPARE(madeLike(), 0);
+
+    // An account kept as given is left alone.
+    const QString plain = newUser();
+    QVERIFY(q.exec(QStringLiteral("CREATE USER ") + accountLiteral(root(), plain, QStringLiteral("%"))
+                   + QStringLiteral(" IDENTIFIED BY 'Pw1x'")));
+    QVERIFY(keptAsGiven(root(), plain, QStringLiteral("%"), before, &error));
+    QVERIFY(accountExists(root(), plain, QStringLiteral("%")));
 }
 
 // Two accounts made before the program refused such names: each is listed

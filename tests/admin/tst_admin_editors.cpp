@@ -48,6 +48,21 @@ int fill(QDialog *d, const QMap<QString, QString> &fields, int result = QDialog:
     return result;
 }
 
+// Types `text` into the form's field `name` one character at a time, as a
+// keyboard sends it: a character beyond U+FFFF comes as one key event.
+bool type(QDialog *d, const QString &name, const QString &text)
+{
+    QLineEdit *edit = d->findChild<QLineEdit *>(name);
+    if (!edit)
+        return false;
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    for (const char32_t c : text.toUcs4())
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString::fromUcs4(&c, 1), Qt::NoModifier);
+    return edit->text() == text;
+}
+
 } // namespace
 
 class TestAdminEditors : public QObject
@@ -61,6 +76,8 @@ private slots:
     void usersEditorLifecycle();
     void usersEditorRefusals_data();
     void usersEditorRefusals();
+    void usersEditorRefusesNamesTheServerCannotKeep_data();
+    void usersEditorRefusesNamesTheServerCannotKeep();
     void usersEditorKeepsRootName();
     void usersEditorWithoutCurrentRow();
     void usersEditorKeepsOwnAccount();
@@ -263,6 +280,66 @@ void TestAdminEditors::usersEditorRefusals()
     QTEST(boxes.last().text, "message");
     QVERIFY(!accountExists(QuorlixDb::company(), user, host));
     QCOMPARE(catalogueRows(user), rowsBefore);
+}
+
+// The server's account table keeps no character beyond U+FFFF ("emo" and an
+// emoji would become "emo?"): such a name is refused before any account is
+// made, and the name the refusal advises is taken in the same field.
+void TestAdminEditors::usersEditorRefusesNamesTheServerCannotKeep_data()
+{
+    QTest::addColumn<QString>("tail"); // typed after a name of the test's own
+    QTest::addColumn<QString>("advised");
+    QTest::newRow("emoji last") << QStringLiteral("emo\U0001F600") << QStringLiteral("emo");
+    QTest::newRow("emoji inside") << QStringLiteral("a\U0001F600b\U0001D11E") << QStringLiteral("ab");
+}
+
+void TestAdminEditors::usersEditorRefusesNamesTheServerCannotKeep()
+{
+    QFETCH(QString, tail);
+    QFETCH(QString, advised);
+    const QString own = newUser();
+    const QString typed = own + tail;
+    const QString password = QStringLiteral("Emo9pass");
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    QUsersEditor editor(QStringLiteral("Manage mysql users"), nullptr);
+    // "Adaugare", the name typed into the user field; whether all was typed.
+    const auto insert = [&](const QString &user) {
+        bool typedAll = false;
+        ui.answerDialog([&](QDialog *d) {
+            typedAll = type(d, "user", user) && type(d, "password", password) && type(d, "confirm", password);
+            return int(QDialog::Accepted);
+        });
+        editor.commandActions().at(1)->trigger();
+        return typedAll;
+    };
+    QVERIFY(insert(typed));
+    QCOMPARE(boxes.count(), 1);
+    const QString text = boxes.last().text;
+    QVERIFY2(text.contains(typed), qPrintable(text));
+    // Nothing of it on the server, under any name it could have made of it.
+    const auto accountsLike = [&]() {
+        return QuorlixTest::scalar(QuorlixDb::company(),
+                                   QStringLiteral("SELECT COUNT(*) FROM mysql.global_priv WHERE User LIKE ?"),
+                                   {own + QLatin1Char('%')})
+            .toInt();
+    };
+    QCOMPARE(accountsLike(), 0);
+    QVERIFY(catalogueRows(typed).isEmpty());
+    QCOMPARE(accountRow(editor, Account{QStringLiteral("%"), typed}), -1);
+
+    // The advice, followed: the name it gives is typed into the user field.
+    const QString example = QStringLiteral("de exemplu ");
+    QVERIFY2(text.contains(example), qPrintable(text));
+    const QString advice = text.mid(text.indexOf(example) + example.size()).chopped(1);
+    QCOMPARE(advice, own + advised);
+    m_users << advice;
+    QVERIFY(insert(advice));
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY(accountExists(QuorlixDb::company(), advice, QStringLiteral("%")));
+    QCOMPARE(accountsLike(), 1);
+    QCOMPARE(catalogueRows(advice), (QStringList{"users", "quorlix_users", "gest_users"}));
+    QVERIFY(accountRow(editor, Account{QStringLiteral("%"), advice}) >= 0);
 }
 
 // An account named "root" made elsewhere is listed, but its password is not

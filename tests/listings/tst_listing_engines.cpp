@@ -304,15 +304,16 @@ void TestListingEngines::printoutCodeEndsTheTemplate()
                                  QStringLiteral("fisa.txt"), QStringLiteral("fisa.html"));
     QuorlixMessageRecorder boxes;
     QGestListari engine;
+    const QString output = QuorlixData::reportPath(QStringLiteral("fisa.html"));
+    QFile::remove(output);
     const int result = engine.runListing(QString(), QString(), 0, 2, id);
-    // The printout writes the file (or fails); the template writes nothing and
-    // the processing after the code never runs (it would report its missing section).
-    QVERIFY(result == id || result == QuorlixListing::Failed);
-    QVERIFY(!ListingsFixture::readFile(QuorlixData::reportPath(QStringLiteral("fisa.html"))).contains("BAND"));
-    // The printout may say why it failed; nothing may come of the template.
-    QVERIFY2(!boxes.has(QStringLiteral("Eroare"), QStringLiteral("pentru listare"))
-                 && !boxes.has(QStringLiteral("Eroare"), QStringLiteral("nu se afla in fisierul")),
-             qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    // No processing made the statement's work table: the printout stops, and
+    // the run leaves no file; the template writes nothing and the processing
+    // after the code never runs (it would report its missing section).
+    QCOMPARE(result, int(QuorlixListing::Failed));
+    QVERIFY(!QFile::exists(output));
+    QCOMPARE(boxes.titles(), QStringList({"Eroare"}));
+    QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Nu pot citi tabela de lucru ")), qPrintable(boxes.last().text));
 }
 
 void TestListingEngines::payrollWritesUtf8()

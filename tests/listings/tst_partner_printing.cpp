@@ -2,6 +2,8 @@
 #include "qgestprinting.h"
 #include "quorlix_messages.h"
 
+#include <QRegularExpression>
+
 // The supplier and customer statements: the balance before the period from
 // the archived stock documents, the movements from the user's statement table.
 class TestPartnerPrinting : public QObject
@@ -13,7 +15,8 @@ private Q_SLOTS:
     void statement_data();
     void statement();
     void goldenFiles();
-    void userNameOutsideTableNames();
+    void withoutWorkTable_data();
+    void withoutWorkTable();
 
 private:
     void fillStatementTable(const QStringList &rows);
@@ -162,21 +165,39 @@ void TestPartnerPrinting::goldenFiles()
     QCOMPARE(l.at(9).mid(60, 16).trimmed(), QStringLiteral("1,234.50"));
 }
 
-void TestPartnerPrinting::userNameOutsideTableNames()
+// A user whose work table the preparing formula did not leave gets no
+// statement: a box names the table, an older report stays as it was.
+void TestPartnerPrinting::withoutWorkTable_data()
 {
+    QTest::addColumn<bool>("supplier");
+    QTest::addColumn<QString>("user");
+    QTest::newRow("supplier") << true << "ion-pop";
+    QTest::newRow("customer") << false << "o'neil";
+}
+
+void TestPartnerPrinting::withoutWorkTable()
+{
+    QFETCH(bool, supplier);
+    QFETCH(QString, user);
     const QString saved = g_userName;
-    g_userName = QStringLiteral("ion-pop");
+    g_userName = user;
     QuorlixMessageRecorder boxes;
     QGestPrinting printing;
-    const QString path = PrintingFixture::report(QStringLiteral("fisa_nume.lst"));
-    QCOMPARE(printing.printFisaClient(path), false);
+    const QString path = PrintingFixture::report(QStringLiteral("fisa_fara_tabela.lst"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older statement\n");
+    }
+    const bool failed = supplier ? printing.printFisaFurnizor(path) : printing.printFisaClient(path);
     g_userName = saved;
+    QVERIFY(failed);
     QCOMPARE(boxes.titles(), QStringList({"Eroare"}));
-    QVERIFY(boxes.last().text.contains(QStringLiteral("ion-pop_temp_situatie")));
-    const QStringList l = PrintingFixture::lines(path);
-    QCOMPARE(l.at(l.size() - 4), QStringLiteral(" Sold initital  ") + QStringLiteral("0.00").rightJustified(80));
-    QCOMPARE(l.last(), QStringLiteral("Total") + QString(40, ' ') + QStringLiteral("0.00").rightJustified(15) + ' '
-                           + QStringLiteral("0.00").rightJustified(15));
+    QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Nu pot citi tabela de lucru ")
+                                          + QString(user).replace(QRegularExpression("[^a-z]"), "_")
+                                          + QStringLiteral("_temp_situatie_")),
+             qPrintable(boxes.last().text));
+    QCOMPARE(PrintingFixture::read(path), QStringLiteral("an older statement\n"));
 }
 
 QTEST_MAIN(TestPartnerPrinting)

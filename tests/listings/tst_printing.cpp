@@ -19,6 +19,8 @@ private Q_SLOTS:
     void cashRegisterDay();
     void cashRegisterDayWithoutMovement();
     void cashRegisterMonth();
+    void cashRegisterWithoutWorkTable_data();
+    void cashRegisterWithoutWorkTable();
     void accountStatement();
     void narrowStatementBalanceNotFormatted();
     void managementBalanceOfEmptyTable();
@@ -195,6 +197,50 @@ void TestPrinting::cashRegisterMonth()
     f.setWorkingDate(QStringLiteral("2026-03-16"));
     QCOMPARE(QFileInfo(path).size(), qint64(0));
     QCOMPARE(f.value(QStringLiteral("SELECT numar_fila_casa FROM quorlix_detalii")).toInt(), 10);
+}
+
+// Without the balances the preparing formula leaves (it did not run, or left
+// a table the register cannot read), no page is written and no sheet taken:
+// an older report stays as it was.
+void TestPrinting::cashRegisterWithoutWorkTable_data()
+{
+    QTest::addColumn<bool>("month");
+    QTest::addColumn<QString>("change"); // done to the work table before, undone after
+    QTest::addColumn<QString>("undo");
+    const QString table = QStringLiteral("`%1_solduri_actuale`").arg(f.user);
+    const QString renamed = QStringLiteral("`%1_solduri_x`").arg(f.user);
+    const QString rename = QStringLiteral("ALTER TABLE %1 RENAME TO %2");
+    QTest::newRow("day, no table") << false << rename.arg(table, renamed) << rename.arg(renamed, table);
+    QTest::newRow("month, no table") << true << rename.arg(table, renamed) << rename.arg(renamed, table);
+    QTest::newRow("day, a column missing")
+        << false << QStringLiteral("ALTER TABLE %1 RENAME COLUMN rulaj_cumulat_credit TO rulaj_x").arg(table)
+        << QStringLiteral("ALTER TABLE %1 RENAME COLUMN rulaj_x TO rulaj_cumulat_credit").arg(table);
+}
+
+void TestPrinting::cashRegisterWithoutWorkTable()
+{
+    QFETCH(bool, month);
+    QFETCH(QString, change);
+    QFETCH(QString, undo);
+    f.exec(QStringLiteral("UPDATE quorlix_detalii SET numar_fila_casa=7"));
+    const QString path = PrintingFixture::report(QStringLiteral("registru_fara_solduri.lst"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older page\n");
+    }
+    QVERIFY(f.exec(change));
+    QuorlixMessageRecorder boxes;
+    QQuorlixPrinting printing;
+    const bool failed = month ? printing.printRegistruCasaLuna(path) : printing.printRegistruCasa(path, QString(), false, 0);
+    QVERIFY(f.exec(undo));
+    QVERIFY(failed);
+    QCOMPARE(boxes.titles(), QStringList({"Eroare"}));
+    QCOMPARE(boxes.last().text, QStringLiteral("Nu pot citi tabela de lucru %1_solduri_actuale, pe care o pregateste "
+                                               "prelucrarea listarii. Listarea nu a fost scrisa.")
+                                    .arg(f.user));
+    QCOMPARE(PrintingFixture::read(path), QStringLiteral("an older page\n"));
+    QCOMPARE(f.value(QStringLiteral("SELECT numar_fila_casa FROM quorlix_detalii")).toInt(), 7);
 }
 
 // Account 462 over March: opening 1000.00 debit and 400.00 credit, a credit
@@ -683,6 +729,11 @@ void TestPrinting::dispatchTable()
         {Engine::Stock, "**01", "Firma Test SRL\n"},
         {Engine::Stock, "**02", "Firma Test SRL\n"},
     };
+    // The partner statements read the work table their formula leaves.
+    QVERIFY(f.exec(QStringLiteral("CREATE TEMPORARY TABLE IF NOT EXISTS `%1_temp_situatie` (date_operation DATE, "
+                                  "doc_aux_number VARCHAR(50), doc_number VARCHAR(50), "
+                                  "total_valoare_debit DECIMAL(15,2), total_valoare_credit DECIMAL(15,2))")
+                       .arg(f.user)));
     for (const Case &c : cases) {
         QFile::remove(path);
         QVERIFY2(QuorlixPrintouts::run(c.engine, QString::fromLatin1(c.code), path, QStringLiteral("(11)")), c.code);

@@ -17,10 +17,14 @@ private Q_SLOTS:
     void definitions_data();
     void definitions();
     void cashRegister();
+    void cashRegisterOfAnyUser_data();
+    void cashRegisterOfAnyUser();
     void managementBalance();
     void accountStatement();
     void supplierStatement();
     void customerStatement();
+    void customerStatementOfAnyUser_data();
+    void customerStatementOfAnyUser();
     void timesheet();
 
 private:
@@ -30,8 +34,34 @@ private:
     // report's lines.
     QStringList runListing(QuorlixPrintouts::Engine engine, const QString &folder, const QString &templateName,
                            const QString &paramS, QuorlixMessageRecorder *boxes);
+    // The figures the test's own user got, for every other user name.
+    QStringList m_cashLines;
+    QStringList m_customerLines;
     PrintingFixture f;
 };
+
+namespace {
+// User names the users editor takes, each of which once read another
+// table than the formula had made; and the longest ones.
+void userNameRows()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("apostrophe") << "o'neil";
+    QTest::newRow("backslash") << "x\\y";
+    QTest::newRow("double quote") << "a\"b";
+    QTest::newRow("diacritic") << "\u015Ftefan";
+    QTest::newRow("too long for the table's suffix") << QString(60, QLatin1Char('r'));
+    QTest::newRow("too long, with an apostrophe") << QString(59, QLatin1Char('r')) + QLatin1Char('\'');
+}
+
+// The test's own user name, "_" and `name`, within 60 characters ending in
+// the last one of `name`.
+QString ownName(const QString &name, const QString &own)
+{
+    const QString full = own + QLatin1Char('_') + name;
+    return full.size() > 60 ? full.left(59) + full.back() : full;
+}
+} // namespace
 
 void TestShippedPrintouts::initTestCase()
 {
@@ -192,25 +222,35 @@ void TestShippedPrintouts::cashRegister()
                  .toInt(),
              0);
 
-    // A user name too long for the server with the table's suffix, and one
-    // with a diacritic: the register prints the same figures for them.
+    m_cashLines = l;
+}
+
+// The same day's register as any other user (a name of the row plus the
+// test's own, so that tests running at once keep apart): the same figures,
+// one sheet taken.
+void TestShippedPrintouts::cashRegisterOfAnyUser_data() { userNameRows(); }
+
+void TestShippedPrintouts::cashRegisterOfAnyUser()
+{
+    QFETCH(QString, name);
+    QVERIFY(m_cashLines.size() > 12);
     const QString own = g_userName;
-    for (const QString &name : {(QStringLiteral("registru_") + own).leftJustified(60, QLatin1Char('x')),
-                                QStringLiteral("\u015Ftefan_") + own}) {
-        QVERIFY(f.exec(QStringLiteral("REPLACE INTO quorlix.quorlix_users (username, data_curenta) "
-                                      "VALUES (?, '2026-03-16')"),
-                       {name}));
-        g_userName = name;
-        const QStringList again = runListing(QuorlixPrintouts::Engine::Accounting, QStringLiteral("quorlix"),
-                                             QStringLiteral("registru_casa.txt"), QStringLiteral("."), &boxes);
-        g_userName = own;
-        QVERIFY(f.exec(QStringLiteral("DELETE FROM quorlix.quorlix_users WHERE username COLLATE utf8mb4_bin = ?"),
-                       {name}));
-        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
-        QVERIFY2(again.size() > 12, qPrintable(again.join('\n')));
-        for (const int line : {6, 8, 10, 11})
-            QCOMPARE(again.at(line), l.at(line));
-    }
+    name = ownName(name, own);
+    QVERIFY(f.exec(QStringLiteral("REPLACE INTO quorlix.quorlix_users (username, data_curenta) VALUES (?, '2026-03-16')"),
+                   {name}));
+    const int sheet = f.value(QStringLiteral("SELECT numar_fila_casa FROM quorlix_detalii")).toInt();
+    QuorlixMessageRecorder boxes;
+    g_userName = name;
+    const QStringList again = runListing(QuorlixPrintouts::Engine::Accounting, QStringLiteral("quorlix"),
+                                         QStringLiteral("registru_casa.txt"), QStringLiteral("."), &boxes);
+    g_userName = own;
+    QVERIFY(f.exec(QStringLiteral("DELETE FROM quorlix.quorlix_users WHERE username COLLATE utf8mb4_bin = ?"), {name}));
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QVERIFY2(again.size() > 12, qPrintable(again.join('\n')));
+    QCOMPARE(again.at(6).mid(38).trimmed(), QStringLiteral("625.00"));
+    for (const int line : {6, 8, 10, 11})
+        QCOMPARE(again.at(line), m_cashLines.at(line));
+    QCOMPARE(f.value(QStringLiteral("SELECT numar_fila_casa FROM quorlix_detalii")).toInt(), sheet + 1);
 }
 
 // March 2026: revenue 1,200.00 (base), 10.00 interest (auxiliary), the goods
@@ -359,6 +399,29 @@ void TestShippedPrintouts::customerStatement()
     QCOMPARE(l.at(9).mid(11, 33), QStringLiteral("FV-5").leftJustified(17) + QStringLiteral("CH-9").leftJustified(16));
     QCOMPARE(l.at(9).mid(44), QStringLiteral("331.00").rightJustified(16) + QString(16 + 22, ' '));
     QCOMPARE(l.at(11).simplified(), QStringLiteral("Total 331.00 121.00"));
+    m_customerLines = l;
+}
+
+// The same customer's statement as any other user: the same lines.
+void TestShippedPrintouts::customerStatementOfAnyUser_data() { userNameRows(); }
+
+void TestShippedPrintouts::customerStatementOfAnyUser()
+{
+    QFETCH(QString, name);
+    QVERIFY(m_customerLines.size() == 12);
+    const QString own = g_userName;
+    name = ownName(name, own);
+    QVERIFY(f.exec(QStringLiteral("REPLACE INTO gest_detalii (username, data_inceput, data_sfarsit, nume_partener) "
+                                  "VALUES (?, '2026-03-01', '2026-03-31', 'Client Test')"),
+                   {name}));
+    QuorlixMessageRecorder boxes;
+    g_userName = name;
+    const QStringList l = runListing(QuorlixPrintouts::Engine::Stock, QStringLiteral("gest"),
+                                     QStringLiteral("fisa_client.txt"), QString(), &boxes);
+    g_userName = own;
+    QVERIFY(f.exec(QStringLiteral("DELETE FROM gest_detalii WHERE username COLLATE utf8mb4_bin = ?"), {name}));
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QCOMPARE(l, m_customerLines);
 }
 
 void TestShippedPrintouts::timesheet()

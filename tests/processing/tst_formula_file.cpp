@@ -1,3 +1,4 @@
+#include "qgestprelucrari.h"
 #include "quorlix_formula_file.h"
 #include "quorlix_test.h"
 
@@ -20,6 +21,7 @@ private Q_SLOTS:
     void readerStops();
     void escapes_data();
     void escapes();
+    void userWorkTables();
     void fileLookup_data();
     void fileLookup();
 };
@@ -131,6 +133,35 @@ void TestFormulaFile::escapes()
     v.condition = QStringLiteral("1=1 OR x='a\\y'"); // inserted values are not scanned again
     v.archive = QStringLiteral("quorlix");
     QCOMPARE(QuorlixFormula::expandLine(line, engine, v), expected);
+}
+
+// A work table named after the user, whatever the name: a plain identifier,
+// the one the printouts read (named from the user name as it is), apart
+// from every other user's; in a string literal the name stays a value.
+void TestFormulaFile::userWorkTables()
+{
+    const QString longName = QString(60, QLatin1Char('l'));
+    const QStringList users = {QStringLiteral("ana"), QStringLiteral("o'neil"), QStringLiteral("o''neil"),
+                               QStringLiteral("o_neil"), QStringLiteral("x\\y"), QStringLiteral("x\\\\y"),
+                               QStringLiteral("a\"b"), QStringLiteral("a`b"), QStringLiteral("\u015Ftefan"),
+                               QStringLiteral("emo\U0001F600"), longName, longName + QStringLiteral("'"),
+                               longName + QStringLiteral("x")};
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_]{1,64}$"));
+    QStringList names;
+    for (const QString &user : users) {
+        QuorlixFormula::EscapeValues v;
+        v.user = user;
+        const QString line = QuorlixFormula::expandLine(
+            QStringLiteral("INSERT INTO `\\u_solduri_actuale` SELECT '\\u'"), Engine::Accounting, v);
+        const QString name = line.section(QLatin1Char('`'), 1, 1);
+        QVERIFY2(plain.match(name).hasMatch(), qPrintable(line));
+        QCOMPARE(name, QGestPrelucrari::workTableName(user + QStringLiteral("_solduri_actuale")));
+        QCOMPARE(line.section(QLatin1Char('`'), 2), QStringLiteral(" SELECT '") + QGestPrelucrari::escapeValue(user)
+                                                        + QLatin1Char('\''));
+        QVERIFY2(!names.contains(name), qPrintable(name));
+        names << name;
+    }
+    QCOMPARE(names.first(), QStringLiteral("ana_solduri_actuale"));
 }
 
 void TestFormulaFile::fileLookup_data()

@@ -125,10 +125,17 @@ void TestGestPrelucrari::escapes_data()
     QTest::newRow("unknown escape removed") << "a\\qb\\Zc" << false << plain << "abc";
     QTest::newRow("trailing backslash removed") << "abc\\" << false << plain << "abc";
     QTest::newRow("values escaped, not rescanned") << "'\\u' '\\i'" << false << plain << "'o''k\\\\m' 'x\\\\y'";
-    // A user name cannot end the work table name it is part of.
+    // A user name cannot end the work table name it is part of: the name
+    // keeps only its plain characters, with a tail of its own.
     QTest::newRow("backtick inside a name") << "DROP TABLE `\\u_temp`" << false << "a`;DROP TABLE t;#"
-                                            << "DROP TABLE `a``;DROP TABLE t;#_temp`";
-    QTest::newRow("name after a literal") << "'x' `\\u_t`" << false << "a`b" << "'x' `a``b_t`";
+                                            << "DROP TABLE `a__DROP_TABLE_t___temp_"
+                                                   + QGestPrelucrari::workTableName("a`;DROP TABLE t;#_temp").right(8)
+                                                   + "`";
+    QTest::newRow("name after a literal") << "'x' `\\u_t`" << false << "a`b"
+                                          << "'x' `a_b_t_" + QGestPrelucrari::workTableName("a`b_t").right(8) + "`";
+    QTest::newRow("quote in a name, not doubled") << "`\\u_t` '\\u'" << false << "o'neil"
+                                                  << "`o_neil_t_" + QGestPrelucrari::workTableName("o'neil_t").right(8)
+                                                         + "` 'o''neil'";
     QTest::newRow("backtick of a literal opens no name") << "'`' '\\u'" << false << "a`b" << "'`' 'a`b'";
 }
 
@@ -145,7 +152,7 @@ void TestGestPrelucrari::escapes()
 
 // A work table named after a user whose name leaves no room for the suffix
 // is cut to the server's limit, apart from another long name that starts
-// alike, and named alike by the printouts; a name that fits stays as it is.
+// alike, and named alike by the printouts; a plain name that fits stays as it is.
 void TestGestPrelucrari::workTableNames()
 {
     const auto expand = [](const QString &user) {
@@ -163,9 +170,9 @@ void TestGestPrelucrari::workTableNames()
     QVERIFY(first != second);
     QVERIFY(first.startsWith(QString(50, QLatin1Char('x'))));
     QCOMPARE(first, QGestPrelucrari::workTableName(one + QStringLiteral("_solduri_actuale")));
-    // A backtick of the name stays doubled in the cut name.
+    // A backtick of a long name goes like any other character not plain.
     const QString quoted = expand(QStringLiteral("a`") + one).section(QLatin1Char(' '), 3);
-    QVERIFY2(quoted.startsWith(QStringLiteral("`a``x")) && quoted.size() == 67, qPrintable(quoted));
+    QVERIFY2(quoted.startsWith(QStringLiteral("`a_x")) && quoted.size() == 66, qPrintable(quoted));
 }
 
 // How a run inside one transaction ends, told alike by the script runner and
