@@ -85,13 +85,13 @@ void invokeSlot(QObject *object, const char *slot)
 }
 
 // An editor closed by its own button or Escape only hides itself; its
-// workspace window goes with it, so no empty frame is left behind. Hidden
-// while its window still shows, the editor was closed: the workspace hides it
-// itself only when minimising or shading, and then its window is minimised.
+// workspace window goes with it, so no empty frame is left behind. The
+// workspace hides an editor itself only to minimise or shade its window, and
+// then the window is already minimised.
 class WindowFollowsEditor : public QObject
 {
 public:
-    WindowFollowsEditor(QMdiSubWindow *sub) : QObject(sub), m_sub(sub) {}
+    explicit WindowFollowsEditor(QMdiSubWindow *sub) : QObject(sub), m_sub(sub) {}
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
