@@ -10,6 +10,7 @@
 #include "quorlix_ui.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -82,6 +83,34 @@ void invokeSlot(QObject *object, const char *slot)
     if (object->metaObject()->indexOfMethod(signature.constData()) >= 0)
         QMetaObject::invokeMethod(object, slot, Qt::DirectConnection);
 }
+
+// An editor closed by its own button or Escape only hides itself; its
+// workspace window goes with it, so no empty frame is left behind. The
+// workspace hides an editor itself only to minimise or shade its window, and
+// then the window is already minimised.
+class WindowFollowsEditor : public QObject
+{
+public:
+    explicit WindowFollowsEditor(QMdiSubWindow *sub) : QObject(sub), m_sub(sub) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::HideToParent && watched == m_sub->widget() && m_sub->isVisible()
+            && !m_sub->isMinimized() && !m_sub->isShaded()) {
+            // An editor kept by the main window only hides; a window opened
+            // for one request goes away whole.
+            if (m_sub->testAttribute(Qt::WA_DeleteOnClose))
+                m_sub->close();
+            else
+                m_sub->hide();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMdiSubWindow *m_sub;
+};
 
 } // namespace
 
@@ -157,6 +186,7 @@ QMdiSubWindow *MainWindow::addToWorkspace(QWidget *widget)
 {
     const QSize wanted = widget->testAttribute(Qt::WA_Resized) ? widget->size() : QSize();
     QMdiSubWindow *sub = workspace->addSubWindow(widget);
+    widget->installEventFilter(new WindowFollowsEditor(sub));
     if (wanted.isValid()) {
         // The title bar and the frame around the editor.
         const QSize frame = sub->sizeHint() - widget->sizeHint();
@@ -399,8 +429,6 @@ void MainWindow::calculatorWindow()
 {
     auto *calculator = new QCalculatorDialog(tr("Calculator"), this);
     QMdiSubWindow *sub = addToWorkspace(calculator);
-    // The calculator's own buttons end the dialog: its window goes with it.
-    connect(calculator, &QDialog::finished, sub, &QMdiSubWindow::close);
     sub->show();
     calculator->show();
 }

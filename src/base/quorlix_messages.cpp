@@ -2,7 +2,16 @@
 
 #include "quorlix_schema_check.h"
 
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <memory>
 
 namespace {
 QuorlixMessage::Handler &currentHandler()
@@ -22,9 +31,212 @@ QMessageBox::Icon iconOf(QuorlixMessage::Kind kind)
     }
     return QMessageBox::NoIcon;
 }
+
+// The widest a message box grows on a screen this wide, and the width from
+// which it wraps its text (the limits QMessageBox itself keeps to).
+int hardLimit(int screenWidth) { return screenWidth <= 1024 ? screenWidth : qMin(screenWidth - 480, 1000); }
+int softLimit(int screenWidth) { return qMin(screenWidth / 2, 500); }
+
+QLabel *paragraphLabel(const QString &text, Qt::TextFormat format, const QLabel *like, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setFont(like->font());
+    label->setTextFormat(format);
+    label->setText(text);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextInteractionFlags(like->textInteractionFlags());
+    label->ensurePolished();
+    return label;
+}
+
+// The paragraphs of a box's text at `width`, in at most `budget` pixels of height.
+QWidget *paragraphsBody(QMessageBox *box, const QStringList &paragraphs, Qt::TextFormat format, const QLabel *label,
+                        int width, int budget)
+{
+    QStyle *style = box->style();
+    const QFontMetrics metrics(label->font());
+    const int frame = 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    const int scrollBar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box) + frame + 2;
+    auto *body = new QWidget(box);
+    body->setObjectName(QStringLiteral("quorlix_msgbox_text"));
+    QList<QLabel *> labels;
+    QList<int> whole;    // height of each paragraph shown whole
+    QList<int> scrolled; // its height inside a scrolling area, or -1 when whole
+    for (const QString &paragraph : paragraphs) {
+        QLabel *l = paragraphLabel(paragraph, format, label, body);
+        labels << l;
+        whole << l->heightForWidth(width);
+        scrolled << -1;
+    }
+    const int gap = metrics.lineSpacing(); // the blank line between paragraphs
+    const int least = 5 * metrics.lineSpacing() + frame;
+    const auto used = [&] {
+        int total = gap * int(paragraphs.size() - 1);
+        for (int i = 0; i < labels.size(); ++i)
+            total += scrolled.at(i) < 0 ? whole.at(i) : qMin(least, whole.at(i) + frame);
+        return total;
+    };
+    while (used() > budget) {
+        int tallest = -1;
+        for (int i = 0; i < labels.size(); ++i)
+            if (scrolled.at(i) < 0 && whole.at(i) > least && (tallest < 0 || whole.at(i) > whole.at(tallest)))
+                tallest = i;
+        if (tallest < 0)
+            break;
+        scrolled[tallest] = labels.at(tallest)->heightForWidth(width - scrollBar) + frame;
+    }
+    // The scrolling areas share what the whole paragraphs leave, each by its length.
+    int left = budget - gap * int(paragraphs.size() - 1);
+    qint64 scrolledTotal = 0;
+    for (int i = 0; i < labels.size(); ++i) {
+        if (scrolled.at(i) < 0)
+            left -= whole.at(i);
+        else
+            scrolledTotal += scrolled.at(i);
+    }
+
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(gap);
+    int height = gap * int(paragraphs.size() - 1);
+    for (int i = 0; i < labels.size(); ++i) {
+        QLabel *l = labels.at(i);
+        if (scrolled.at(i) < 0) {
+            l->setFixedSize(width, whole.at(i));
+            column->addWidget(l);
+            height += whole.at(i);
+            continue;
+        }
+        const int share = int(qint64(qMax(left, 0)) * scrolled.at(i) / qMax<qint64>(scrolledTotal, 1));
+        const int h = qBound(qMin(least, scrolled.at(i)), share, scrolled.at(i));
+        auto *area = new QScrollArea(body);
+        area->setObjectName(QStringLiteral("quorlix_msgbox_list"));
+        area->setWidgetResizable(true);
+        area->setWidget(l);
+        area->setFixedSize(width, h);
+        column->addWidget(area);
+        height += h;
+    }
+    body->setFixedSize(width, height);
+    return body;
+}
+
+// A box whose text would not fit the screen shows it in paragraphs of fixed
+// size in place of its one label: the tallest paragraphs (the lists) scroll,
+// the others (what happened, the advice, the question) are shown whole, so
+// that they and the buttons stay in sight.
+void fitToScreen(QMessageBox *box)
+{
+    auto *grid = qobject_cast<QGridLayout *>(box->layout());
+    auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QWidget *window = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+    const QScreen *screen = window ? window->screen() : box->screen();
+    if (!grid || !label || !screen || box->text().isEmpty())
+        return;
+    const QRect available = screen->availableGeometry();
+    const QString text = box->text();
+    const Qt::TextFormat format = Qt::mightBeRichText(text) ? Qt::RichText : Qt::PlainText;
+    QStyle *style = box->style();
+
+    // The room the text leaves to the icon, the margins and the spacing.
+    const QMargins margins = grid->contentsMargins();
+    const int spacing = qMax(grid->horizontalSpacing(), style->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
+    const QLabel *icon = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_icon_label"));
+    const int aside = margins.left() + margins.right() + spacing
+                      + (icon ? qMax(icon->sizeHint().width(), 0) : 0) + 2;
+    // The height the text may take: the rest goes to the buttons, the margins
+    // and a title bar, with room to spare for a window manager's frame.
+    const auto *buttons = box->findChild<QDialogButtonBox *>();
+    const int titleBar = style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, box);
+    const QFontMetrics metrics(label->font());
+    const int budget = qMax(available.height() * 4 / 5 - (buttons ? buttons->sizeHint().height() : 0)
+                                - margins.top() - margins.bottom() - 2 * spacing - 2 * titleBar,
+                            8 * metrics.lineSpacing());
+
+    // As the box itself lays it out, at the narrowest width it wraps to.
+    {
+        std::unique_ptr<QLabel> probe(paragraphLabel(text, format, label, nullptr));
+        if (probe->heightForWidth(qMax(softLimit(available.width()) - aside, 100)) <= budget)
+            return;
+    }
+
+    const QStringList paragraphs = format == Qt::PlainText ? text.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts)
+                                                           : QStringList{text};
+    const int scrollBar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box)
+                          + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) + 2;
+    const int maxWidth = qMax(hardLimit(available.width()) - aside, 200);
+    int natural = 0;
+    for (const QString &paragraph : paragraphs) {
+        std::unique_ptr<QLabel> probe(paragraphLabel(paragraph, format, label, nullptr));
+        probe->setWordWrap(false);
+        natural = qMax(natural, probe->sizeHint().width());
+    }
+    const int width = qBound(qMin(softLimit(available.width()) - aside, maxWidth), natural + scrollBar, maxWidth);
+
+    QWidget *body = paragraphsBody(box, paragraphs, format, label, width, budget);
+    delete grid->replaceWidget(label, body);
+    // Wider than the box may grow (the room beside the text was guessed short):
+    // narrower by what it lacks.
+    grid->activate();
+    const int excess = grid->totalMinimumSize().width() - hardLimit(available.width());
+    if (excess > 0 && width - excess >= 100) {
+        QWidget *narrower = paragraphsBody(box, paragraphs, format, label, width - excess, budget);
+        delete grid->replaceWidget(body, narrower);
+        delete body;
+    }
+    label->hide();
+}
+
 } // namespace
 
 namespace QuorlixMessage {
+
+QString shownName(const QString &name)
+{
+    QString shown = name;
+    for (QChar &c : shown) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line
+            || category == QChar::Separator_Paragraph)
+            c = QLatin1Char(' ');
+    }
+    return shown;
+}
+
+QString shownLines(const QStringList &items)
+{
+    QStringList shown;
+    shown.reserve(items.size());
+    for (const QString &item : items)
+        shown << shownName(item);
+    return shown.join(QLatin1Char('\n'));
+}
+
+QMessageBox *build(const Request &r)
+{
+    QMessageBox *box = nullptr;
+    if (r.kind == About) {
+        // As QMessageBox::about: the program's icon beside the text.
+        box = new QMessageBox(QMessageBox::Information, r.title, r.text, QMessageBox::Ok, r.parent);
+        const QIcon icon = box->windowIcon();
+        box->setIconPixmap(icon.pixmap(icon.actualSize(QSize(64, 64))));
+    } else if (!r.customButtons.isEmpty()) {
+        box = new QMessageBox(iconOf(r.kind), r.title, r.text, QMessageBox::NoButton, r.parent);
+        for (int i = 0; i < r.customButtons.size(); ++i) {
+            QPushButton *button = box->addButton(r.customButtons.at(i), QMessageBox::AcceptRole);
+            button->setProperty("quorlixIndex", i);
+            if (i == r.defaultIndex)
+                box->setDefaultButton(button);
+        }
+    } else {
+        box = new QMessageBox(iconOf(r.kind), r.title, r.text, r.buttons, r.parent);
+        if (r.defaultButton != QMessageBox::NoButton)
+            box->setDefaultButton(r.defaultButton);
+    }
+    fitToScreen(box);
+    return box;
+}
 
 void setHandler(const Handler &h) { currentHandler() = h; }
 Handler handler() { return currentHandler(); }
@@ -44,14 +256,9 @@ QMessageBox::StandardButton show(Kind kind, QWidget *parent, const QString &titl
     r.defaultButton = defaultButton;
     if (currentHandler())
         return QMessageBox::StandardButton(currentHandler()(r));
-    if (kind == About) {
-        QMessageBox::about(parent, title, text);
-        return QMessageBox::Ok;
-    }
-    QMessageBox box(iconOf(kind), title, text, buttons, parent);
-    if (defaultButton != QMessageBox::NoButton)
-        box.setDefaultButton(defaultButton);
-    return QMessageBox::StandardButton(box.exec());
+    const std::unique_ptr<QMessageBox> box(build(r));
+    const int answer = box->exec();
+    return kind == About ? QMessageBox::Ok : QMessageBox::StandardButton(answer);
 }
 
 int showCustom(Kind kind, QWidget *parent, const QString &title, const QString &text, const QStringList &buttons,
@@ -64,16 +271,13 @@ int showCustom(Kind kind, QWidget *parent, const QString &title, const QString &
     r.text = text;
     r.buttons = QMessageBox::NoButton;
     r.customButtons = buttons;
+    r.defaultIndex = defaultIndex;
     if (currentHandler())
         return currentHandler()(r);
-    QMessageBox box(iconOf(kind), title, text, QMessageBox::NoButton, parent);
-    QList<QAbstractButton *> made;
-    for (const QString &caption : buttons)
-        made.append(box.addButton(caption, QMessageBox::AcceptRole));
-    if (defaultIndex >= 0 && defaultIndex < made.size())
-        box.setDefaultButton(qobject_cast<QPushButton *>(made.at(defaultIndex)));
-    box.exec();
-    return int(made.indexOf(box.clickedButton()));
+    const std::unique_ptr<QMessageBox> box(build(r));
+    box->exec();
+    const QAbstractButton *clicked = box->clickedButton();
+    return clicked ? clicked->property("quorlixIndex").toInt() : -1;
 }
 
 } // namespace QuorlixMessage

@@ -22,6 +22,7 @@ struct Request {
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QStringList customButtons; // showCustom(): captions in order
+    int defaultIndex = 0;      // showCustom(): the caption taken by Enter
 };
 
 // Returns the button pressed; for showCustom() the index of the caption (or -1).
@@ -46,6 +47,19 @@ inline QMessageBox::StandardButton question(QWidget *parent, const QString &titl
                                             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
 { return show(Question, parent, title, text, buttons, defaultButton); }
 inline void about(QWidget *parent, const QString &title, const QString &text) { show(About, parent, title, text); }
+
+// The real box of a request, built but not shown (show() and showCustom()
+// run it; the caller owns it). A text that would not fit the screen keeps its
+// short paragraphs, the advice or question among them, and the buttons in
+// sight: its long paragraphs (the lists) scroll, each in its own area.
+QMessageBox *build(const Request &request);
+
+// A name (of a person, a file, a record) as a box shows it: line breaks, tabs
+// and other control characters become spaces, so that a name never adds lines
+// of its own to a box and its words stay in place.
+QString shownName(const QString &name);
+// Items one a line, each shown as a name.
+QString shownLines(const QStringList &items);
 
 // Installs a handler in place of real boxes; an empty handler restores them.
 void setHandler(const Handler &handler);

@@ -279,7 +279,8 @@ bool QDbfEditor::chooseCodePage(DbfFormat::CodePage *chosen)
     auto *layout = new QVBoxLayout(&dialog);
     auto *intro = new QLabel(tr("Fisierul %1 nu spune in antet in ce cod de pagina sunt scrise literele.\n"
                                 "Alegeti codul in care primele nume se citesc corect:")
-                                 .arg(metrics.elidedText(QFileInfo(m_fileName).fileName(), Qt::ElideMiddle, width)),
+                                 .arg(metrics.elidedText(QuorlixMessage::shownName(QFileInfo(m_fileName).fileName()),
+                                                         Qt::ElideMiddle, width)),
                              &dialog);
     intro->setWordWrap(true);
     intro->setMaximumWidth(width);
@@ -289,7 +290,8 @@ bool QDbfEditor::chooseCodePage(DbfFormat::CodePage *chosen)
         const DbfFormat::CodePage page = DbfFormat::CodePage::named(choices[i].codec);
         QStringList names;
         for (const QByteArray &sample : high.samples)
-            names << metrics.elidedText(page.decode(sample.constData(), int(sample.size())), Qt::ElideRight, width);
+            names << metrics.elidedText(QuorlixMessage::shownName(page.decode(sample.constData(), int(sample.size()))),
+                                        Qt::ElideRight, width);
         auto *label = new QLabel(QLatin1String("<b>") + items.at(i) + QLatin1String(":</b>"), &dialog);
         auto *shown = new QLabel(names.join(QLatin1Char('\n')), &dialog);
         shown->setObjectName(items.at(i));
@@ -316,7 +318,7 @@ bool QDbfEditor::chooseCodePage(DbfFormat::CodePage *chosen)
     if (!accepted || index < 0) {
         m_loadError = tr("Fisierul %1 nu spune in antet in ce cod de pagina sunt scrise literele si nu a fost ales "
                          "niciunul.\nNu s-a importat nimic, nimic nu s-a schimbat.")
-                          .arg(m_fileName);
+                          .arg(QuorlixMessage::shownName(m_fileName));
         QuorlixMessage::critical(this, tr("Eroare"), m_loadError);
         return false;
     }

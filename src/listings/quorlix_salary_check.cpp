@@ -3,6 +3,7 @@
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_id_list.h"
+#include "quorlix_messages.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -25,13 +26,13 @@ static QString changedText(const Changed &changed)
     if (!changed.computation.isEmpty())
         parts << tr("Salariile acestor angajati au fost modificate dupa ultimul calcul:\n%1\n\n"
                     "Rulati intai calculul salariilor (Prelucrari, \"Calcul salarii\").")
-                     .arg(changed.computation.join(QLatin1Char('\n')));
+                     .arg(QuorlixMessage::shownLines(changed.computation));
     if (!changed.otherMonths.isEmpty())
         parts << tr("Salariile acestor angajati sunt din luni deja calculate, pe care calculul salariilor nu le mai "
                     "ia, si au fost modificate dupa calcul:\n%1\n\n"
                     "Deschideti fiecare salariu (Editare) si apasati OK: programul arata ce cifre ale lunii raman "
                     "si, daca le pastrati, salariul nu mai este oprit.")
-                     .arg(changed.otherMonths.join(QLatin1Char('\n')));
+                     .arg(QuorlixMessage::shownLines(changed.otherMonths));
     return parts.join(QStringLiteral("\n\n"));
 }
 

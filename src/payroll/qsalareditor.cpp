@@ -553,7 +553,7 @@ void QSalarEditor::tellDoubledDependants()
                                        "versiune mai veche a programului); calculul salariilor le-a numarat o singura "
                                        "data:\n%1\n\nStergeti randurile in plus din fisa salariatului, pagina "
                                        "\"Persoane intretinute\".")
-                                        .arg(doubled.join(QLatin1Char('\n'))));
+                                        .arg(QuorlixMessage::shownLines(doubled)));
 }
 
 void QSalarEditor::exportSalar()

@@ -2,6 +2,7 @@
 
 #include "dbf_loader.h"
 #include "quorlix_db.h"
+#include "quorlix_messages.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -243,7 +244,7 @@ QString importRefusal(const ImportFile &personal, const ImportFile &salarii)
     return tr("Fisierele nu s-au importat, nimic nu s-a schimbat: un CNP are 13 cifre, ultima fiind cifra de "
               "control, si apartine unui singur salariat.\n\n%1\n\nCorectati CNP-urile in Tarvis (sau in fisa "
               "salariatilor) si importati din nou.")
-        .arg(lines.join(QLatin1Char('\n')));
+        .arg(QuorlixMessage::shownLines(lines));
 }
 
 } // namespace QuorlixCnp

@@ -1,4 +1,5 @@
 #include "app_fixture.h"
+#include "../listings/payroll_fixture.h"
 #include "mainwindow.h"
 #include "qcalculatordialog.h"
 #include "qdialogwithpicture.h"
@@ -29,6 +30,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <memory>
 
 // Stands in for an editor of a later module: records what the main window asks of it.
@@ -111,6 +113,8 @@ private slots:
     void unwiredCommandsDisabled();
     void viewerAndCalculatorNewEachTime();
     void windowsOpenInView();
+    void closedWindowLeavesNoFrame_data();
+    void closedWindowLeavesNoFrame();
     void nomenclatureChooser_data();
     void nomenclatureChooser();
     void setDateStoresAndTells();
@@ -720,6 +724,121 @@ void TestMainWindow::windowsOpenInView()
     QVERIFY(!report.isEmpty());
     mw->showListFile(report);
     QVERIFY(inView(area->subWindowList().last()));
+    QCOMPARE(m_boxes->titles(), QStringList());
+}
+
+// A window closed by its own "Inchide - Esc" (the button or Escape) or by its
+// frame takes its whole workspace window along, over whatever was open
+// beneath; asked for again, it comes back whole.
+void TestMainWindow::closedWindowLeavesNoFrame_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("how"); // "button", "escape" or "frame"
+    for (const char *how : {"button", "escape", "frame"})
+        QTest::newRow(qPrintable(QStringLiteral("Personal, ") + QLatin1String(how))) << "Personal" << how;
+    QTest::newRow("Stocuri over Iesiri, button") << "Stocuri" << "button";
+    QTest::newRow("Stocuri over Iesiri, escape") << "Stocuri" << "escape";
+    QTest::newRow("Salarii, button") << "Salarii" << "button";
+    QTest::newRow("Jurnale, escape") << "Jurnale" << "escape";
+    QTest::newRow("calculator, escape") << "Calculator" << "escape";
+    QTest::newRow("report viewer, button") << "Viewer" << "button";
+    QTest::newRow("report viewer, escape") << "Viewer" << "escape";
+    QTest::newRow("DBF editor, button") << "DBF" << "button";
+    QTest::newRow("DBF editor, escape") << "DBF" << "escape";
+}
+
+void TestMainWindow::closedWindowLeavesNoFrame()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, how);
+    registerQuorlixEditors();
+    const QString report = writeReport();
+    const QString dbfFile = QDir(QuorlixData::reportsFolder()).filePath(QStringLiteral("tst_mainwindow.dbf"));
+    QVERIFY(!report.isEmpty());
+    QVERIFY(PayrollFixture::writeDbf(dbfFile, {PayrollFixture::field("NUME", 'C', 20)}, {{"Pop Ion"}}));
+    auto mw = makeWindow();
+    mw->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mw.get()));
+    QMdiArea *area = mw->workspaceArea();
+    const auto visibleWindows = [area] {
+        QList<QMdiSubWindow *> shown;
+        for (QMdiSubWindow *sub : area->subWindowList())
+            if (sub->isVisible())
+                shown << sub;
+        return shown;
+    };
+    // Opens the window and gives back its widget.
+    const auto open = [&]() -> QWidget * {
+        const int before = int(area->subWindowList().size());
+        if (window == QLatin1String("Personal"))
+            mw->personal();
+        else if (window == QLatin1String("Stocuri"))
+            mw->stocFromIesiri();
+        else if (window == QLatin1String("Salarii"))
+            mw->salar();
+        else if (window == QLatin1String("Jurnale"))
+            mw->jurnale();
+        else if (window == QLatin1String("Calculator"))
+            mw->calculatorWindow();
+        else if (window == QLatin1String("Viewer"))
+            mw->showListFile(report);
+        else if (window == QLatin1String("DBF"))
+            mw->dbf(dbfFile);
+        const QList<QMdiSubWindow *> subs = area->subWindowList();
+        if (subs.size() > before)
+            return subs.last()->widget();
+        return area->activeSubWindow() ? area->activeSubWindow()->widget() : nullptr;
+    };
+    if (window == QLatin1String("Stocuri"))
+        mw->iesiri(); // the stock view is opened over the issues
+    const int beneath = int(visibleWindows().size());
+
+    QPointer<QWidget> widget = open();
+    QVERIFY(widget);
+    QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow *>(widget->parentWidget());
+    QVERIFY(sub && sub->isVisible() && widget->isVisible());
+    const QSize size = sub->size();
+    QCOMPARE(int(visibleWindows().size()), beneath + 1);
+
+    if (how == QLatin1String("frame")) {
+        sub->close();
+    } else if (how == QLatin1String("escape")) {
+        area->setActiveSubWindow(sub);
+        QWidget *focus = widget->focusWidget() ? widget->focusWidget() : widget.data();
+        QTest::keyClick(focus, Qt::Key_Escape);
+    } else {
+        QToolButton *quit = nullptr;
+        for (QToolButton *b : widget->findChildren<QToolButton *>())
+            if (b->defaultAction()
+                && (b->defaultAction()->text() == QLatin1String("Inchide - Esc")
+                    || b->defaultAction()->text() == QLatin1String("Close - Esc")))
+                quit = b;
+        QVERIFY(quit && quit->isVisible());
+        QTest::mouseClick(quit, Qt::LeftButton);
+    }
+    // Nothing of it is left on the workspace, not even an empty frame; a
+    // window opened for one request goes away with its frame.
+    const bool kept = window != QLatin1String("Calculator") && window != QLatin1String("Viewer")
+                      && window != QLatin1String("DBF");
+    if (kept)
+        QVERIFY(sub && !sub->isVisible() && widget && !widget->isVisible());
+    else
+        QTRY_VERIFY(!sub && !widget);
+    QCOMPARE(int(visibleWindows().size()), beneath);
+
+    // Asked for again: a whole window, the editor in its frame.
+    QPointer<QWidget> again = open();
+    QVERIFY(again);
+    auto *againSub = qobject_cast<QMdiSubWindow *>(again->parentWidget());
+    QVERIFY(againSub && againSub->isVisible() && again->isVisible());
+    QCOMPARE(int(visibleWindows().size()), beneath + 1);
+    if (kept) {
+        // A kept editor: the same one, in the same window, of the same size.
+        QCOMPARE(again.data(), widget.data());
+        QCOMPARE(againSub, sub.data());
+        QCOMPARE(sub->size(), size);
+    }
+    QVERIFY(QRect(QPoint(0, 0), againSub->size()).contains(QRect(again->mapTo(againSub, QPoint(0, 0)), again->size())));
     QCOMPARE(m_boxes->titles(), QStringList());
 }
 

@@ -36,6 +36,8 @@ private Q_SLOTS:
     void decimalText();
     void dataFolderLookup();
     void messageRecorder();
+    void shownNames_data();
+    void shownNames();
     void uiRecorder();
     void everyIconLoads();
     void translationsCompiled();
@@ -422,6 +424,27 @@ void TestFoundation::messageRecorder()
     QVERIFY(!QuorlixDb::execReport(q, QStringLiteral("SELECT * FROM no_such_schema.no_table")));
     QCOMPARE(rec.last().title, QStringLiteral("Eroare"));
     QVERIFY(rec.last().text.contains(QStringLiteral("no_such_schema")));
+}
+
+// A name in a box never breaks the box's lines: every control character,
+// and the Unicode line and paragraph separators, is shown as a space.
+void TestFoundation::shownNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain, with letters") << QStringLiteral("Ștefănescu Ana") << QStringLiteral("Ștefănescu Ana");
+    QTest::newRow("line breaks") << QStringLiteral("Pop\r\n\r\nIon\n") << QStringLiteral("Pop    Ion ");
+    QTest::newRow("tab, escape, DEL") << QStringLiteral("a\tb\x1b[2Jc\x7f") << QStringLiteral("a b [2Jc ");
+    QTest::newRow("line and paragraph separators") << QStringLiteral("a\u2028b\u2029c") << QStringLiteral("a b c");
+}
+
+void TestFoundation::shownNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QCOMPARE(QuorlixMessage::shownName(name), shown);
+    // A list keeps its own line breaks, one item a line.
+    QCOMPARE(QuorlixMessage::shownLines({name, name}).split(QLatin1Char('\n')), QStringList({shown, shown}));
 }
 
 void TestFoundation::uiRecorder()
