@@ -274,9 +274,7 @@ bool QCatalogueDetailsDialog::saveFields()
             bound << account << edit->text() << prefix;
             for (const char *column : {"name_account_account_", "name_account_name_", "name_account_value_"})
                 captions.insert(QLatin1String(column) + n, f.caption.text());
-        } else if (changed(i)) {
-            // Only what the user changed: a value only looked at stays as
-            // stored, and another user's change to another field stays.
+        } else {
             captions.insert(f.column.toLower(), f.caption.text());
             const auto type = m_columnTypes.constFind(f.column.toLower());
             const QString mark =
@@ -287,31 +285,28 @@ bool QCatalogueDetailsDialog::saveFields()
                                                            : QuorlixFields::storedText(*type, QuorlixFields::readableText(edit)));
         }
     }
-    if (!assignments.isEmpty()) {
-        QString sql = QStringLiteral("UPDATE ") + m_tables.values + QStringLiteral(" SET ")
-                      + assignments.join(QStringLiteral(", "));
-        if (m_tables.perUser) {
-            sql += valueWhere();
-            bound << g_userName;
-        } else {
-            // The table holds the company's one row: the row the form was read from.
-            sql += QStringLiteral(" LIMIT 1");
-        }
-        QSqlQuery q(QuorlixDb::company());
-        bool ran = false;
-        {
-            QuorlixDb::StrictWrites strict(QuorlixDb::company());
-            ran = QuorlixDb::exec(q, sql, bound);
-        }
-        if (!ran) {
-            QuorlixDetails::reportWriteFailure(q.lastError(), this, tr("Eroare"), captions);
-            return false;
-        }
-        // The server counts changed rows: none may mean the same values or no row.
-        if (q.numRowsAffected() > 0)
-            return true;
+    QString sql = QStringLiteral("UPDATE ") + m_tables.values + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "));
+    if (m_tables.perUser) {
+        sql += valueWhere();
+        bound << g_userName;
+    } else {
+        // The table holds the company's one row: the row the form was read from.
+        sql += QStringLiteral(" LIMIT 1");
     }
-    // Nothing written: the row must still be there for the values to count.
+    QSqlQuery q(QuorlixDb::company());
+    bool ran = false;
+    {
+        QuorlixDb::StrictWrites strict(QuorlixDb::company());
+        ran = QuorlixDb::exec(q, sql, bound);
+    }
+    if (!ran) {
+        // A value its column refused is told by the field's caption.
+        QuorlixDetails::reportWriteFailure(q.lastError(), this, tr("Eroare"), captions);
+        return false;
+    }
+    // The server counts changed rows: none may mean the same values or no row.
+    if (q.numRowsAffected() > 0)
+        return true;
     QSqlQuery look(QuorlixDb::company());
     const QVariantList owner = m_tables.perUser ? QVariantList{g_userName} : QVariantList();
     if (!QuorlixDb::execReport(look, QStringLiteral("SELECT 1 FROM ") + m_tables.values

@@ -61,9 +61,8 @@ public:
 
     // Builds the form of dialog `code` and loads the current values.
     void fieldsDialog(const QString &code);
-    // Writes the fields the user changed (and every account field) with one
-    // UPDATE of the row it was read from; false (after the "Eroare" box) when
-    // the statement failed or the row is not there.
+    // Writes every field back with one UPDATE of the row it was read from;
+    // false (after the "Eroare" box) when the statement failed.
     bool saveFields();
 
     // The callers' protocol for one dialog line: build the form for `code`, run
