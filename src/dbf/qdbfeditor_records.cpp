@@ -274,8 +274,9 @@ void QDbfEditor::editRecord()
     case 'B': {
         double v = 0;
         DbfFormat::hexToDouble(cellText, &v);
-        // A double's own text may hold an exponent: the C reading, as before.
-        line = new DbfDoubleEdit(QString::number(v, 'g', 6), &form);
+        // The shortest text that reads back to the same double; it may hold
+        // an exponent, read the C way.
+        line = new DbfDoubleEdit(QString::number(v, 'g', QLocale::FloatingPointShortest), &form);
         line->selectAll();
         break;
     }
@@ -283,6 +284,7 @@ void QDbfEditor::editRecord()
         QuorlixMessage::information(this, tr("Edit"), tr("Unsupported field (yet)"));
         return;
     }
+    const QString shown = line ? line->text() : QString();
     if (line) {
         layout->addWidget(line);
         form.addLineEdit(line);
@@ -298,6 +300,11 @@ void QDbfEditor::editRecord()
 
     if (QuorlixUi::execDialog(&form) == QDialog::Accepted) {
         QString typed = line ? line->text() : QString();
+        if (type == 'B' && typed == shown) {
+            // A double only looked at keeps its bytes: nothing is written.
+            s.setValue(QStringLiteral("dbfeditor/edsize"), form.size());
+            return;
+        }
         // A number as the field read it ("3,5" is 3.5).
         QString plain;
         if (line && type != 'C' && type != 'L' && type != 'B'

@@ -238,12 +238,17 @@ void QCatalogueForm::buildForm(const QString &title, const QStringList &values)
 
 bool QCatalogueForm::columnsFit()
 {
-    QStringList columns, labels;
-    for (const Field &f : std::as_const(m_fields)) {
-        columns << f.column;
-        labels << f.caption.label();
+    // A field left as it was read is not written, so its column has nothing to refuse.
+    QStringList columns, captions;
+    QList<QQuorlixLineEdit *> edits;
+    for (qsizetype i = 0; i < m_fields.size() && i < m_edits.size(); ++i) {
+        if (!changed(int(i)))
+            continue;
+        columns << m_fields.at(i).column;
+        captions << m_fields.at(i).caption.text();
+        edits << m_edits.at(i);
     }
-    return QuorlixFields::checkColumns(m_columnTypes, columns, labels, m_edits, this);
+    return QuorlixFields::checkColumns(m_columnTypes, columns, captions, edits, this);
 }
 
 void QCatalogueForm::accept()
@@ -355,12 +360,18 @@ bool QCatalogueForm::write()
             values << g_userName;
     }
     QSqlQuery q(QuorlixDb::company());
+    bool ran = false;
     {
         QuorlixDb::StrictWrites strict(QuorlixDb::company());
-        if (!QuorlixDb::exec(q, sql, values)) {
-            reportFailure(q, sql);
-            return false;
-        }
+        ran = QuorlixDb::exec(q, sql, values);
+    }
+    if (!ran) {
+        // A value its column refused is told by the field's caption.
+        QHash<QString, QString> captions;
+        for (const Field &f : std::as_const(m_fields))
+            captions.insert(f.column.toLower(), f.caption.text());
+        QuorlixDetails::reportWriteFailure(q.lastError(), this, tr("Eroare"), captions, QLatin1Char(' ') + sql);
+        return false;
     }
     // The server counts changed rows: none may mean the same values or no row.
     if (!m_insert && q.numRowsAffected() == 0 && !stillThere())

@@ -135,12 +135,12 @@ public:
                                    const QStringList &refused = QStringList());
 
 public Q_SLOTS:
-    // Closes only when every text would be stored as typed in its column.
+    // Closes only when every changed text would be stored as typed in its column.
     void accept() override;
 
 private:
-    // True when every text would be stored as typed; else the first that
-    // would not is refused naming its field.
+    // True when every changed text would be stored as typed; else the first
+    // that would not is refused naming its field.
     bool columnsFit();
     bool readDefinitions();
     void buildForm(const QString &title, const QStringList &values);

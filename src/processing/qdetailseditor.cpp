@@ -7,6 +7,7 @@
 #include "quorlix_db.h"
 #include "quorlix_globals.h"
 #include "quorlix_messages.h"
+#include "quorlix_record.h"
 #include "quorlix_ui.h"
 
 #include <QDate>
@@ -53,6 +54,16 @@ QString valueText(const QVariant &v)
     if (v.metaType().id() == QMetaType::QDate)
         return v.toDate().toString(Qt::ISODate);
     return v.toString();
+}
+
+void reportWriteFailure(const QSqlError &error, QWidget *parent, const QString &title,
+                        const QHash<QString, QString> &captions, const QString &append)
+{
+    const QString refusal = QuorlixRecord::valueRefusal(error, QuorlixDb::company(), captions);
+    if (refusal.isEmpty())
+        QuorlixDb::reportError(error, parent, title, append);
+    else
+        QuorlixMessage::critical(parent, title, refusal);
 }
 
 void installScriptDialog()
@@ -182,6 +193,8 @@ void QCatalogueDetailsDialog::fieldsDialog(const QString &code)
             addLineEdit(edit);
         label->setBuddy(edit);
         m_edits << edit;
+        // What the field shows before the user types is what a change is measured against.
+        m_shown << edit->text();
         grid->addWidget(label, i, 0);
         grid->addWidget(edit, i, 1);
     }
@@ -207,15 +220,30 @@ void QCatalogueDetailsDialog::fieldsDialog(const QString &code)
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+bool QCatalogueDetailsDialog::isAccountField(int index) const
+{
+    return m_tables.perUser && isAccountLetter(m_fields.at(index).type);
+}
+
+bool QCatalogueDetailsDialog::changed(int index) const
+{
+    return m_edits.at(index)->text() != m_shown.value(index);
+}
+
 bool QCatalogueDetailsDialog::columnsFit()
 {
-    QStringList columns, labels;
-    for (const Field &f : std::as_const(m_fields)) {
-        // An account field of a user's row writes three other columns.
-        columns << (m_tables.perUser && isAccountLetter(f.type) ? QString() : f.column);
-        labels << f.caption.label();
+    // A field left as it was shown is not written, so its column has nothing
+    // to refuse; an account field of a user's row writes three other columns.
+    QStringList columns, captions;
+    QList<QQuorlixLineEdit *> edits;
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (isAccountField(i) || !changed(i))
+            continue;
+        columns << m_fields.at(i).column;
+        captions << m_fields.at(i).caption.text();
+        edits << m_edits.at(i);
     }
-    return QuorlixFields::checkColumns(m_columnTypes, columns, labels, m_edits, this);
+    return QuorlixFields::checkColumns(m_columnTypes, columns, captions, edits, this);
 }
 
 void QCatalogueDetailsDialog::accept()
@@ -230,10 +258,11 @@ bool QCatalogueDetailsDialog::saveFields()
         return true;
     QStringList assignments;
     QVariantList bound;
+    QHash<QString, QString> captions;
     for (int i = 0; i < m_fields.size(); ++i) {
         const Field &f = m_fields.at(i);
         QQuorlixLineEdit *edit = m_edits.at(i);
-        if (m_tables.perUser && isAccountLetter(f.type)) {
+        if (isAccountField(i)) {
             // An account field writes the chosen account, its name and the prefix.
             auto *field = qobject_cast<QAccountNameLineEdit *>(edit);
             const QString account = field ? field->getAccount() : QString();
@@ -243,7 +272,10 @@ bool QCatalogueDetailsDialog::saveFields()
                         << QStringLiteral("name_account_name_") + n + QStringLiteral("=?")
                         << QStringLiteral("name_account_value_") + n + QStringLiteral("=?");
             bound << account << edit->text() << prefix;
+            for (const char *column : {"name_account_account_", "name_account_name_", "name_account_value_"})
+                captions.insert(QLatin1String(column) + n, f.caption.text());
         } else {
+            captions.insert(f.column.toLower(), f.caption.text());
             const auto type = m_columnTypes.constFind(f.column.toLower());
             const QString mark =
                 type == m_columnTypes.constEnd() ? QStringLiteral("?") : QuorlixFields::valueMark(*type, edit->text());
@@ -262,10 +294,15 @@ bool QCatalogueDetailsDialog::saveFields()
         sql += QStringLiteral(" LIMIT 1");
     }
     QSqlQuery q(QuorlixDb::company());
+    bool ran = false;
     {
         QuorlixDb::StrictWrites strict(QuorlixDb::company());
-        if (!QuorlixDb::execReport(q, sql, bound, this, tr("Eroare")))
-            return false;
+        ran = QuorlixDb::exec(q, sql, bound);
+    }
+    if (!ran) {
+        // A value its column refused is told by the field's caption.
+        QuorlixDetails::reportWriteFailure(q.lastError(), this, tr("Eroare"), captions);
+        return false;
     }
     // The server counts changed rows: none may mean the same values or no row.
     if (q.numRowsAffected() > 0)

@@ -15,6 +15,7 @@
 #include <QChar>
 #include <QList>
 #include <QSize>
+#include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -29,8 +30,16 @@ struct Caption {
     QString before;
     QString after;
     QString label() const { return before + QLatin1Char('&') + after; }
+    // The caption as a box names the field: one line, no accelerator.
+    QString text() const { return QString(before + after).replace(QLatin1Char('\n'), QLatin1Char(' ')); }
 };
 Caption splitCaption(const QString &text);
+
+// A failed write of a form's fields: a value its column refused is told
+// naming the field by its caption (`captions`, by lower-case column), any
+// other failure by the driver's text followed by `append`.
+void reportWriteFailure(const QSqlError &error, QWidget *parent, const QString &title,
+                        const QHash<QString, QString> &captions, const QString &append = QString());
 
 // "_" + g_locale, the suffix of the caption column in the current language;
 // empty when no language is set or its code is not a plain identifier.
@@ -64,12 +73,12 @@ public:
     QStringList columns() const;
 
 public Q_SLOTS:
-    // Closes only when every text would be stored as typed in its column.
+    // Closes only when every changed text would be stored as typed in its column.
     void accept() override;
 
 protected:
-    // True when every text would be stored as typed; else the first that
-    // would not is refused naming its field.
+    // True when every changed text would be stored as typed; else the first
+    // that would not is refused naming its field.
     bool columnsFit();
     struct Tables {
         QString dialogs;    // quorlix.*_detalii_dialogs
@@ -93,10 +102,15 @@ private:
         QChar type;
     };
     QString valueWhere() const;
+    // A user's account field (letters 1 to 9): written to three columns of its own.
+    bool isAccountField(int index) const;
+    // Whether the field's text differs from what it showed when built.
+    bool changed(int index) const;
 
     Tables m_tables;
     QList<Field> m_fields;
     QList<QQuorlixLineEdit *> m_edits;
+    QStringList m_shown;
     QHash<QString, QuorlixDb::ColumnType> m_columnTypes;
 };
 

@@ -145,9 +145,7 @@ void QRecordBaseTab::buildCataloguePage(const CataloguePage &page, const FieldFa
 
 QString QRecordBaseTab::captionOf(int index) const
 {
-    const FieldDefinition &f = m_fields.at(index);
-    QString caption = f.caption.before + f.caption.after;
-    return caption.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return m_fields.at(index).caption.text();
 }
 
 bool QRecordBaseTab::columnsFit(const QList<int> &indexes)
@@ -186,11 +184,7 @@ void QRecordBaseTab::reportWriteFailure(const QSqlQuery &query, const QString &s
     QHash<QString, QString> captions;
     for (int i = 0; i < m_fields.size(); ++i)
         captions.insert(m_fields.at(i).column.toLower(), captionOf(i));
-    const QString refusal = QuorlixRecord::valueRefusal(query.lastError(), QuorlixDb::company(), captions);
-    if (refusal.isEmpty())
-        reportFailure(query, sql);
-    else
-        QuorlixMessage::critical(this, tr("Eroare"), refusal);
+    QuorlixDetails::reportWriteFailure(query.lastError(), this, tr("Eroare"), captions, QLatin1Char(' ') + sql);
 }
 
 QStringList QRecordBaseTab::changedColumns() const

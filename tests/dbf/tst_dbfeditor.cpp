@@ -61,6 +61,8 @@ private Q_SLOTS:
     void editFormOk();
     void editDoubleField_data();
     void editDoubleField();
+    void doubleShownExactly_data();
+    void doubleShownExactly();
     void insertAndDelete();
     void fillCells();
     void fillTakesOneExpression_data();
@@ -336,6 +338,93 @@ void TestDbfEditor::editDoubleField()
         QCOMPARE(boxes.count(), 1);
         QVERIFY2(boxes.last().text.contains(refusal), qPrintable(boxes.last().text));
     }
+}
+
+// A double is shown by the shortest text that reads back to it: confirmed
+// unchanged it keeps its bytes, in the table and in the saved file; a text
+// typed key by key is written exactly.
+void TestDbfEditor::doubleShownExactly_data()
+{
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed"); // "-": confirmed as it opened
+    QTest::addColumn<double>("written");
+    QTest::newRow("1234567.89 confirmed") << 1234567.89 << "1234567.89" << "-" << 1234567.89;
+    QTest::newRow("123456.7 confirmed") << 123456.7 << "123456.7" << "-" << 123456.7;
+    QTest::newRow("0.1 confirmed") << 0.1 << "0.1" << "-" << 0.1;
+    QTest::newRow("a sum of tenths confirmed") << 0.1 + 0.2 << "0.30000000000000004" << "-" << 0.1 + 0.2;
+    QTest::newRow("1e20 confirmed") << 1e20 << "1e+20" << "-" << 1e20;
+    QTest::newRow("1234567.89 edited") << 1234567.89 << "1234567.89" << "1234567,8" << 1234567.8;
+    QTest::newRow("123456.7 edited") << 123456.7 << "123456.7" << "123456.75" << 123456.75;
+    QTest::newRow("typed as shown") << 123456.7 << "123456.7" << "123456.7" << 123456.7;
+}
+
+void TestDbfEditor::doubleShownExactly()
+{
+    QFETCH(double, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(double, written);
+    const auto bytes = [](double v) {
+        QByteArray b(8, '\0');
+        qToLittleEndian<double>(v, b.data());
+        return b;
+    };
+    const QList<Field> fields = {{"RATE", 'B', 8, 0}, {"NUME", 'C', 6, 0}};
+    const QByteArray original = dbf(0x30, fields, {" " + bytes(stored) + pad("Ion", 6)});
+    const QString path = m_dir.filePath(QStringLiteral("exact.dbf"));
+    Editor e(open(QStringLiteral("exact.dbf"), original));
+    QVERIFY(e->isLoaded());
+    e->show();
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    QString seen;
+    ui.answerDialog([&](QDialog *form) {
+        auto *line = form->findChild<QLineEdit *>();
+        seen = line->text();
+        if (typed != QLatin1String("-")) {
+            line->clear();
+            QTest::keyClicks(line, typed);
+        }
+        static_cast<QQuorlixDialog *>(form)->verifyQuorlixInputLines();
+        return form->result();
+    });
+    select(e.get(), {{0, 1}});
+    QMetaObject::invokeMethod(e.get(), "editRecord");
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QCOMPARE(seen, shown);
+    QCOMPARE(value(QStringLiteral("SELECT RATE FROM d_exact WHERE id_d_exact=1")),
+             QString::fromLatin1(bytes(written).toHex().toUpper()));
+    const bool changed = typed != QLatin1String("-") && typed != shown;
+    QCOMPARE(e->isModified(), changed);
+    // Closed now: the file is as it was, or holds the typed double.
+    if (changed)
+        boxes.queueAnswer(QMessageBox::Yes);
+    QVERIFY(e->close());
+    QCOMPARE(load(path).toHex(' '), dbf(0x30, fields, {" " + bytes(written) + pad("Ion", 6)}).toHex(' '));
+
+    // Saved for a change of another field, the double keeps its bytes.
+    Editor f(open(QStringLiteral("exact.dbf"), original));
+    f->show();
+    ui.answerDialog([](QDialog *form) {
+        static_cast<QQuorlixDialog *>(form)->verifyQuorlixInputLines();
+        return form->result();
+    });
+    ui.answerDialog([](QDialog *form) {
+        auto *line = form->findChild<QLineEdit *>();
+        line->clear();
+        QTest::keyClicks(line, QStringLiteral("Ana"));
+        return int(QDialog::Accepted);
+    });
+    select(f.get(), {{0, 1}});
+    QMetaObject::invokeMethod(f.get(), "editRecord");
+    select(f.get(), {{0, 2}});
+    QMetaObject::invokeMethod(f.get(), "editRecord");
+    QVERIFY(f->isModified());
+    boxes.queueAnswer(QMessageBox::Yes);
+    QVERIFY(f->close());
+    QVERIFY(!f->isModified());
+    QCOMPARE(load(path).toHex(' '), dbf(0x30, fields, {" " + bytes(stored) + pad("Ana", 6)}).toHex(' '));
 }
 
 void TestDbfEditor::insertAndDelete()

@@ -33,6 +33,8 @@ private Q_SLOTS:
     void editOfAGoneRow();
     void rowGoneWhileOpen();
     void onlyChangedFieldsWritten();
+    void onlyChangedFieldsHeldToColumns_data();
+    void onlyChangedFieldsHeldToColumns();
     void ownTypeColumn();
     void plainLetters_data();
     void plainLetters();
@@ -87,7 +89,7 @@ void TestCatalogueForm::initTestCase()
     QVERIFY2(QuorlixTest::execAll(QuorlixDb::company(), {
         QStringLiteral("CREATE TABLE articole (id_articol INT AUTO_INCREMENT PRIMARY KEY, name_articol VARCHAR(100) NOT NULL DEFAULT '', "
                        "um_articol VARCHAR(10) NOT NULL DEFAULT '', pret DECIMAL(12,2) NULL, data_intrare DATE NULL, "
-                       "id_group INT NOT NULL DEFAULT 0) ENGINE=InnoDB"),
+                       "id_group INT NOT NULL DEFAULT 0, cantitate DECIMAL(12,3) NULL) ENGINE=InnoDB"),
         QStringLiteral("INSERT INTO articole (id_articol, name_articol, um_articol, pret, data_intrare) VALUES "
                        "(1, 'Paine', 'buc', 2.50, '2026-01-31'), (2, 'Lapte', 'l', NULL, NULL)")}, &error), qPrintable(error));
 }
@@ -382,6 +384,92 @@ void TestCatalogueForm::onlyChangedFieldsWritten()
                                  QStringLiteral("SELECT CONCAT(name_articol, '|', um_articol) FROM articole WHERE id_articol=51"))
                  .toString(),
              QStringLiteral("Zahar brun|sac"));
+}
+
+// Only a field the user changed is held to its column: an untouched "2.000"
+// in a text field of a 3-decimal column does not stop the save of a changed
+// name. A changed text the column or the server refuses is told by the
+// field's caption, and what the box asks for, typed in the same field, is
+// taken.
+void TestCatalogueForm::onlyChangedFieldsHeldToColumns_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal");   // part of the box; empty: none
+    QTest::addColumn<bool>("byServer");     // the box comes after the write
+    QTest::addColumn<QString>("advice");    // typed after the box
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("name changed, quantity untouched")
+        << "name_articol" << " alba" << "" << false << "" << "Faina alba|2.000|2026-01-31";
+    QTest::newRow("quantity beyond its decimals")
+        << "cantitate" << "2,0005" << "cel mult 3 zecimale" << false << "2,25" << "Faina|2.250|2026-01-31";
+    QTest::newRow("date the server refuses")
+        << "data_intrare" << "31.02.2026" << "o data de forma an-luna-zi" << true << "2026-02-28"
+        << "Faina|2.000|2026-02-28";
+}
+
+void TestCatalogueForm::onlyChangedFieldsHeldToColumns()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    QFETCH(bool, byServer);
+    QFETCH(QString, advice);
+    QFETCH(QString, stored);
+    define({{QStringLiteral("name_articol"), QStringLiteral("~Denumire"), QStringLiteral("S")},
+            {QStringLiteral("cantitate"), QStringLiteral("Cantitate ~neta livrata"), QStringLiteral("s")},
+            {QStringLiteral("data_intrare"), QStringLiteral("Data ~intrare"), QStringLiteral("x")}});
+    QSqlQuery q(QuorlixDb::company());
+    QVERIFY(q.exec(QStringLiteral("DELETE FROM articole WHERE id_articol=60")));
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO articole (id_articol, name_articol, cantitate, data_intrare) "
+                                  "VALUES (60, 'Faina', 2.000, '2026-01-31')")));
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    const QString caption = column == QLatin1String("cantitate") ? QStringLiteral("Cantitate neta livrata")
+                                                                 : QStringLiteral("Data intrare");
+    // Typed key by key, then OK as the user presses it.
+    const auto typeAndConfirm = [&column](QDialog *d, const QString &text) {
+        auto *form = static_cast<QCatalogueForm *>(d);
+        QQuorlixLineEdit *edit = form->lineEdit(column);
+        if (column == QLatin1String("name_articol"))
+            QTest::keyClick(edit, Qt::Key_End);
+        else
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+        form->setResult(QDialog::Rejected);
+        form->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+        return form->result();
+    };
+    const auto toldByCaption = [&]() {
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.contains(caption), qPrintable(boxes.last().text));
+        QVERIFY2(boxes.last().text.contains(refusal), qPrintable(boxes.last().text));
+        QVERIFY2(!boxes.last().text.contains(column), qPrintable(boxes.last().text));
+    };
+    ui.answerDialog([&](QDialog *d) {
+        const int result = typeAndConfirm(d, typed);
+        if (refusal.isEmpty() || byServer)
+            return result;
+        if (result == QDialog::Accepted)
+            return int(QDialog::Rejected);
+        toldByCaption();
+        return typeAndConfirm(d, advice);
+    });
+    if (byServer)
+        ui.answerDialog([&](QDialog *d) {
+            toldByCaption();
+            return typeAndConfirm(d, advice);
+        });
+    QCatalogueForm form(tables(), QCatalogueForm::standardField, nullptr);
+    QVERIFY(form.build(false, QStringLiteral("Editare"), 60));
+    QVERIFY(form.execAndWrite());
+    QVERIFY(form.written());
+    QCOMPARE(boxes.count(), refusal.isEmpty() ? 0 : 1);
+    QCOMPARE(QuorlixTest::scalar(QuorlixDb::company(),
+                                 QStringLiteral("SELECT CONCAT_WS('|', name_articol, cantitate, data_intrare) FROM articole "
+                                                "WHERE id_articol=60"))
+                 .toString(),
+             stored);
 }
 
 // The accounting operations keep their letters in qttype_fields.

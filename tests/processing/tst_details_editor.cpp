@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 #include <memory>
 
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void scriptDialogLineOpensTheForm();
     void stockLettersBuildTheStockFields_data();
     void stockLettersBuildTheStockFields();
+    void onlyChangedFieldsHeldToColumns_data();
+    void onlyChangedFieldsHeldToColumns();
 
 private:
     // One form: dialog row `code` in the catalogue pair `prefix`, fields as
@@ -73,16 +76,16 @@ void TestDetailsEditor::initTestCase()
                                    "name_account_name_%1 VARCHAR(255) NULL").arg(n);
     QVERIFY2(QuorlixTest::execAll(QuorlixDb::company(), {
         QStringLiteral("CREATE TABLE gest_detalii (username VARCHAR(80) NOT NULL PRIMARY KEY, data_inceput DATE NULL, "
-                       "doc_numar VARCHAR(50) NULL") + accounts + QStringLiteral(") ENGINE=InnoDB"),
+                       "doc_numar VARCHAR(50) NULL, cantitate DECIMAL(12,3) NULL") + accounts + QStringLiteral(") ENGINE=InnoDB"),
         QStringLiteral("INSERT INTO gest_detalii (username, data_inceput, name_account_value_1, name_account_account_1, "
                        "name_account_name_1) VALUES (?, '2026-01-01', '401', '401.01', 'Furnizor vechi'), "
                        "('altul', '2025-05-05', '4', '4111', 'Client')").replace(QStringLiteral("?"),
                                                                                   QLatin1Char('\'') + m_company.user + QLatin1Char('\'')),
         QStringLiteral("CREATE TABLE quorlix_detalii (formula_file_name VARCHAR(255) NOT NULL DEFAULT '', "
                        "nume_firma VARCHAR(255) NOT NULL DEFAULT '', fisa_cont_dela DATE NULL, "
-                       "nume_administrator VARCHAR(100) NOT NULL DEFAULT '') "
+                       "nume_administrator VARCHAR(100) NOT NULL DEFAULT '', cota DECIMAL(12,3) NULL) "
                        "ENGINE=InnoDB"),
-        QStringLiteral("INSERT INTO quorlix_detalii VALUES ('engines.txt', 'Firma', '2026-02-01', 'n')"),
+        QStringLiteral("INSERT INTO quorlix_detalii VALUES ('engines.txt', 'Firma', '2026-02-01', 'n', 2.000)"),
         QStringLiteral("CREATE TABLE t (id INT NOT NULL PRIMARY KEY, s VARCHAR(80) NOT NULL DEFAULT '') ENGINE=InnoDB")},
         &error), qPrintable(error));
 }
@@ -325,6 +328,109 @@ void TestDetailsEditor::stockLettersBuildTheStockFields()
     QCOMPARE(d->lineEdits().size(), 1);
     QCOMPARE(QString::fromLatin1(d->lineEdits().at(0)->metaObject()->className()), className);
     QVERIFY(boxes.isEmpty());
+}
+
+// Only a field the user changed is held to its column: an untouched "2.000"
+// in a text field of a 3-decimal column does not stop the save of a changed
+// name, and stays as stored. A changed text the column or the server refuses
+// is told by the field's caption, and what the box asks for, typed in the
+// same field, is taken.
+void TestDetailsEditor::onlyChangedFieldsHeldToColumns_data()
+{
+    QTest::addColumn<bool>("gest");
+    QTest::addColumn<int>("field"); // 0 name, 1 quantity, 2 date
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal"); // part of the box; empty: none
+    QTest::addColumn<bool>("byServer");   // the box comes after the write
+    QTest::addColumn<QString>("advice");  // typed after the box
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("company: name changed, quantity untouched")
+        << false << 0 << " SRL" << "" << false << "" << "Firma SRL|2.000|2026-02-01";
+    QTest::newRow("stock: name changed, quantity untouched")
+        << true << 0 << " 7" << "" << false << "" << "NIR 7|2.000|2026-01-01";
+    QTest::newRow("company: quantity beyond its decimals")
+        << false << 1 << "2,0005" << "cel mult 3 zecimale" << false << "2,5" << "Firma|2.500|2026-02-01";
+    QTest::newRow("stock: quantity beyond its decimals")
+        << true << 1 << "2,0005" << "cel mult 3 zecimale" << false << "12,25" << "NIR|12.250|2026-01-01";
+    QTest::newRow("company: date the server refuses")
+        << false << 2 << "31.02.2026" << "o data de forma an-luna-zi" << true << "2026-02-28"
+        << "Firma|2.000|2026-02-28";
+    QTest::newRow("stock: date the server refuses")
+        << true << 2 << "31.02.2026" << "o data de forma an-luna-zi" << true << "2026-02-28" << "NIR|2.000|2026-02-28";
+}
+
+void TestDetailsEditor::onlyChangedFieldsHeldToColumns()
+{
+    QFETCH(bool, gest);
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    QFETCH(bool, byServer);
+    QFETCH(QString, advice);
+    QFETCH(QString, stored);
+    const QStringList columns = gest ? QStringList{QStringLiteral("doc_numar"), QStringLiteral("cantitate"),
+                                                   QStringLiteral("data_inceput")}
+                                     : QStringList{QStringLiteral("nume_firma"), QStringLiteral("cota"),
+                                                   QStringLiteral("fisa_cont_dela")};
+    const QStringList captions{QStringLiteral("Denumire"), QStringLiteral("Cantitate neta livrata"),
+                               QStringLiteral("Data inceput")};
+    g_locale = QStringLiteral("hu");
+    auto restoreLocale = qScopeGuard([] { g_locale = QStringLiteral("ro"); });
+    const QString code = QStringLiteral("TDE_CHANGED");
+    QVERIFY(defineForm(gest ? QStringLiteral("gest") : QStringLiteral("quorlix"), code, QStringLiteral("Valori"),
+                       {{columns.at(0), QStringLiteral("~Denumire"), QStringLiteral("S")},
+                        {columns.at(1), QStringLiteral("Cantitate ~neta livrata"), QStringLiteral("x")},
+                        {columns.at(2), QStringLiteral("Data ~inceput"), QStringLiteral("x")}}));
+    QSqlQuery q(QuorlixDb::company());
+    QVERIFY(gest ? QuorlixDb::exec(q, QStringLiteral("UPDATE gest_detalii SET doc_numar='NIR', cantitate=2.000, "
+                                                     "data_inceput='2026-01-01' WHERE username=?"),
+                                   {g_userName})
+                 : q.exec(QStringLiteral("UPDATE quorlix_detalii SET nume_firma='Firma', cota=2.000, "
+                                         "fisa_cont_dela='2026-02-01'")));
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    // Typed key by key, then OK as the user presses it.
+    const auto typeAndConfirm = [field](QDialog *d, const QString &text) {
+        QQuorlixLineEdit *edit = static_cast<QCatalogueDetailsDialog *>(d)->lineEdits().at(field);
+        if (field == 0)
+            QTest::keyClick(edit, Qt::Key_End);
+        else
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+        d->setResult(QDialog::Rejected);
+        d->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+        return d->result();
+    };
+    const auto toldByCaption = [&]() {
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.contains(captions.at(field)), qPrintable(boxes.last().text));
+        QVERIFY2(boxes.last().text.contains(refusal), qPrintable(boxes.last().text));
+        QVERIFY2(!boxes.last().text.contains(columns.at(field)), qPrintable(boxes.last().text));
+    };
+    ui.answerDialog([&](QDialog *d) {
+        const int result = typeAndConfirm(d, typed);
+        if (refusal.isEmpty() || byServer)
+            return result;
+        if (result == QDialog::Accepted)
+            return int(QDialog::Rejected);
+        toldByCaption();
+        return typeAndConfirm(d, advice);
+    });
+    if (byServer)
+        ui.answerDialog([&](QDialog *d) {
+            toldByCaption();
+            return typeAndConfirm(d, advice);
+        });
+    QCatalogueDetailsDialog *dialog = gest ? static_cast<QCatalogueDetailsDialog *>(new QGestDetailsEditor(QString()))
+                                           : new QDetailsEditor(QString());
+    QVERIFY(QCatalogueDetailsDialog::ask(dialog, code));
+    QCOMPARE(boxes.count(), refusal.isEmpty() ? 0 : 1);
+    const QString sql = QStringLiteral("SELECT CONCAT_WS('|', %1) FROM %2").arg(columns.join(QLatin1Char(',')));
+    QCOMPARE(QuorlixTest::scalar(QuorlixDb::company(),
+                                 gest ? sql.arg(QStringLiteral("gest_detalii WHERE username='%1'").arg(g_userName))
+                                      : sql.arg(QStringLiteral("quorlix_detalii")))
+                 .toString(),
+             stored);
 }
 
 QTEST_MAIN(TestDetailsEditor)

@@ -174,7 +174,7 @@ void TestBankAccounts::longIbanRefused_data()
     QTest::addColumn<bool>("throughOk");
     QTest::addColumn<QString>("refusal");
     QTest::newRow("at OK") << true << "cel mult 34 caractere; textul are 42";
-    QTest::newRow("by the server") << false << "numar_cont";
+    QTest::newRow("by the server") << false << "campului \"Cont\"";
 }
 
 void TestBankAccounts::longIbanRefused()
@@ -199,6 +199,8 @@ void TestBankAccounts::longIbanRefused()
     QCOMPARE(accounts(), QStringList{QStringLiteral("RO1")});
     QCOMPARE(boxes.count(), 1);
     QVERIFY2(boxes.last().text.contains(refusal), qPrintable(boxes.last().text));
+    // The user knows the field by its caption, not by its column.
+    QVERIFY2(!boxes.last().text.contains(QLatin1String("numar_cont")), qPrintable(boxes.last().text));
     if (!throughOk)
         QVERIFY2(boxes.last().text.contains(QLatin1String("34 caractere")), qPrintable(boxes.last().text));
 }
