@@ -113,11 +113,13 @@ int main(int argc, char **argv)
     p.addOption({QStringLiteral("sales-lines"), QStringLiteral("Sales lines."), QStringLiteral("n"),
                  QStringLiteral("50000")});
     p.addOption({QStringLiteral("exact"), QStringLiteral("Whole-lei nets: no line's VAT needs rounding.")});
-    p.addOption({QStringLiteral("months"), QStringLiteral("Months the lines spread over (January 2011 is read)."),
+    p.addOption({QStringLiteral("months"), QStringLiteral("Months the lines spread over from January 2011."),
                  QStringLiteral("n"), QStringLiteral("1")});
     p.addOption({QStringLiteral("keys"), QStringLiteral("Primary keys on the headers, indexes on the lines' keys.")});
     p.addOption({QStringLiteral("file"), QStringLiteral("A Hostware file made before by this program (kept)."),
                  QStringLiteral("path")});
+    p.addOption({QStringLiteral("read-month"), QStringLiteral("The month read, counted from January 2011 (0)."),
+                 QStringLiteral("n"), QStringLiteral("0")});
     p.process(app);
     if (!Bench::useServer(p)) {
         std::fprintf(stderr, "cannot read the password file\n");
@@ -128,6 +130,8 @@ int main(int argc, char **argv)
     const bool exact = p.isSet(QStringLiteral("exact"));
     const int months = qMax(1, p.value(QStringLiteral("months")).toInt());
     const bool keys = p.isSet(QStringLiteral("keys"));
+    const QDate first = QDate(2011, 1, 1).addMonths(p.value(QStringLiteral("read-month")).toInt());
+    const QDate last = first.addMonths(1).addDays(-1);
 
     QTemporaryDir dir;
     const QString lockFolder = dir.filePath(QStringLiteral("firebird-lock"));
@@ -176,19 +180,23 @@ int main(int argc, char **argv)
     bool ok = false;
     QStringList orphans;
     const double readMs = Bench::ms([&] {
-        ok = QuorlixHostware::readPeriod(hostware, db, QDate(2011, 1, 1), QDate(2011, 1, 31), &failure, {}, &orphans);
+        ok = QuorlixHostware::readPeriod(hostware, db, first, last, &failure, {}, &orphans);
     });
     // The search for lines without their header alone: among the month's
     // keys as the read does it, and over the whole file as it once did.
     QVariantList receiptKeys, saleKeys;
     {
         QSqlQuery fb(hostware);
-        fb.exec(QStringLiteral("SELECT MIN(fhonum), MAX(fhonum) FROM arufho WHERE mozdat BETWEEN '2011-01-01' AND "
-                               "'2011-01-31'"));
+        fb.prepare(QStringLiteral("SELECT MIN(fhonum), MAX(fhonum) FROM arufho WHERE mozdat BETWEEN ? AND ?"));
+        fb.addBindValue(first);
+        fb.addBindValue(last);
+        fb.exec();
         fb.next();
         receiptKeys = {fb.value(0), fb.value(1)};
-        fb.exec(QStringLiteral("SELECT MIN(szlnum), MAX(szlnum) FROM venszl WHERE tarnap BETWEEN '2011-01-01' AND "
-                               "'2011-01-31'"));
+        fb.prepare(QStringLiteral("SELECT MIN(szlnum), MAX(szlnum) FROM venszl WHERE tarnap BETWEEN ? AND ?"));
+        fb.addBindValue(first);
+        fb.addBindValue(last);
+        fb.exec();
         fb.next();
         saleKeys = {fb.value(0), fb.value(1)};
     }
