@@ -493,15 +493,16 @@ const HeaderTable &headerTable(int kind) { return kind == 2 ? kReceiptHeaders : 
 QString neighbourHeaderStatement(int kind, bool below, bool window)
 {
     const HeaderTable &t = headerTable(kind);
-    QString sql = QStringLiteral("SELECT %1(h.%2) FROM %3 h JOIN %4 l ON l.%2 = h.%2 WHERE ");
-    if (!below && !window) // the first above, through the key's order
-        sql = QStringLiteral("SELECT FIRST 1 h.%2 FROM %3 h JOIN %4 l ON l.%2 = h.%2 WHERE h.%2 > ? ORDER BY h.%2");
+    QString sql;
+    if (window) // both sides in one pass: the lower window's edges, then the upper's
+        sql = QStringLiteral("SELECT MAX(CASE WHEN h.%1 < ? THEN h.%1 END), MIN(CASE WHEN h.%1 > ? THEN h.%1 END) "
+                             "FROM %2 h JOIN %3 l ON l.%1 = h.%1 WHERE (h.%1 >= ? AND h.%1 < ?) OR "
+                             "(h.%1 > ? AND h.%1 <= ?)");
     else if (below)
-        sql += window ? QStringLiteral("h.%2 >= ? AND h.%2 < ?") : QStringLiteral("h.%2 < ?");
-    else
-        sql += QStringLiteral("h.%2 > ? AND h.%2 <= ?");
-    return sql.replace(QLatin1String("%1"), below ? QLatin1String("MAX") : QLatin1String("MIN"))
-        .arg(QLatin1String(t.key), QLatin1String(t.header), QLatin1String(t.lines));
+        sql = QStringLiteral("SELECT MAX(h.%1) FROM %2 h JOIN %3 l ON l.%1 = h.%1 WHERE h.%1 < ?");
+    else // the first above, through the key's order
+        sql = QStringLiteral("SELECT FIRST 1 h.%1 FROM %2 h JOIN %3 l ON l.%1 = h.%1 WHERE h.%1 > ? ORDER BY h.%1");
+    return sql.arg(QLatin1String(t.key), QLatin1String(t.header), QLatin1String(t.lines));
 }
 
 QString anyHeaderWithLinesStatement(int kind)
@@ -529,40 +530,53 @@ QString linesWithoutHeaderStatement(int kind, bool above, bool below)
 
 namespace {
 
-// The key of the header with lines next to `key`, below or above it; null
-// when there is none. Whole-number keys are looked for in widening windows
-// first, so that the engine reads a few keys, not all those on that side.
-bool neighbourHeader(Runner &fb, int kind, const QVariant &key, bool below, QVariant *found)
+// The keys of the headers with lines next to the period's, below `first` and
+// above `last`; null where there is none. Whole-number keys are looked for in
+// widening windows first, both sides in one statement, so that the engine
+// reads a few keys, not all those on either side.
+bool neighbourHeaders(Runner &fb, int kind, const QVariant &first, const QVariant &last, QVariant *lower,
+                      QVariant *upper)
 {
-    *found = QVariant();
+    *lower = QVariant();
+    *upper = QVariant();
     QSqlQuery &q = fb.query();
-    auto take = [&](const QString &sql, const QVariantList &values) {
+    auto take = [&](const QString &sql, const QVariantList &values, QVariant *a, QVariant *b) {
         if (!fb.run(sql, values))
             return false;
-        if (q.next() && !q.value(0).isNull())
-            *found = q.value(0);
+        if (q.next()) {
+            if (a && !q.value(0).isNull())
+                *a = q.value(0);
+            if (b && !q.value(1).isNull())
+                *b = q.value(1);
+        }
         if (!q.lastError().isValid())
             return true;
         fb.fail(q.lastError().text(), sql);
         return false;
     };
-    const int type = key.typeId();
-    if (type == QMetaType::Int || type == QMetaType::LongLong) {
-        const qint64 lowest = type == QMetaType::Int ? std::numeric_limits<int>::min() : std::numeric_limits<qint64>::min();
-        const qint64 highest = type == QMetaType::Int ? std::numeric_limits<int>::max() : std::numeric_limits<qint64>::max();
-        const qint64 k = key.toLongLong();
+    const int type = first.typeId();
+    bool lowest = false, highest = false; // a window reached the end of the keys' range
+    if ((type == QMetaType::Int || type == QMetaType::LongLong) && last.typeId() == type) {
+        const qint64 minimum = type == QMetaType::Int ? std::numeric_limits<int>::min() : std::numeric_limits<qint64>::min();
+        const qint64 maximum = type == QMetaType::Int ? std::numeric_limits<int>::max() : std::numeric_limits<qint64>::max();
+        const qint64 from = first.toLongLong();
+        const qint64 to = last.toLongLong();
+        auto value = [type](qint64 v) { return type == QMetaType::Int ? QVariant(int(v)) : QVariant(v); };
         for (qint64 width : {qint64(64), qint64(65536)}) {
-            const bool last = below ? k < lowest + width : k > highest - width;
-            const qint64 edge = below ? (last ? lowest : k - width) : (last ? highest : k + width);
-            const QVariant edgeValue = type == QMetaType::Int ? QVariant(int(edge)) : QVariant(edge);
-            if (!take(neighbourHeaderStatement(kind, below, true), below ? QVariantList{edgeValue, key}
-                                                                        : QVariantList{key, edgeValue}))
+            lowest = from < minimum + width;
+            highest = to > maximum - width;
+            const QVariantList values{first, last, value(lowest ? minimum : from - width), first, last,
+                                      value(highest ? maximum : to + width)};
+            if (!take(neighbourHeaderStatement(kind, true, true), values, lower, upper))
                 return false;
-            if (found->isValid() || last)
+            lowest = lowest || lower->isValid();
+            highest = highest || upper->isValid();
+            if (lowest && highest)
                 return true;
         }
     }
-    return take(neighbourHeaderStatement(kind, below, false), {key});
+    return (lowest || take(neighbourHeaderStatement(kind, true, false), {first}, lower, nullptr))
+        && (highest || take(neighbourHeaderStatement(kind, false, false), {last}, upper, nullptr));
 }
 
 } // namespace
@@ -586,7 +600,7 @@ bool linesWithoutHeader(QSqlDatabase hostware, int kind, const QVariant &first, 
         }
         if (any)
             return true;
-    } else if (!neighbourHeader(fb, kind, first, true, &lower) || !neighbourHeader(fb, kind, last, false, &upper)) {
+    } else if (!neighbourHeaders(fb, kind, first, last, &lower, &upper)) {
         return false;
     }
     QVariantList bounds;

@@ -48,9 +48,11 @@ void closeHostware();
 // dates each, their header's key and whether the read takes the line last;
 // the partners. For the receipt lines (kind 2, arufho/arutho) or the sales
 // lines (kind 3, venszl/venszt), a header "with lines" having any line: the
-// key of the header with lines next to a key (bound), below or above it, in a
-// window (the window's edge bound too, lower first) or not; whether there is
-// any; and the lines without their header, which the joins of the first two
+// keys of the headers with lines next to a period's first and last key, in a
+// window below and one above (bound: the first and the last key, then the
+// lower window's edges and the upper's, lower first), or, without a window,
+// the one below or above a key (bound); whether there is any header with
+// lines; and the lines without their header, which the joins of the first two
 // would leave out, with their key and count, strictly between the keys bound
 // as "above" and "below", each bound twice in that order.
 QString receiptsStatement();
