@@ -12,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -113,11 +114,14 @@ int main(int argc, char **argv)
     p.addOption({QStringLiteral("sales-lines"), QStringLiteral("Sales lines."), QStringLiteral("n"),
                  QStringLiteral("50000")});
     p.addOption({QStringLiteral("exact"), QStringLiteral("Whole-lei nets: no line's VAT needs rounding.")});
-    p.addOption({QStringLiteral("months"), QStringLiteral("Months the lines spread over (January 2011 is read)."),
+    p.addOption({QStringLiteral("months"), QStringLiteral("Months the lines spread over from January 2011."),
                  QStringLiteral("n"), QStringLiteral("1")});
     p.addOption({QStringLiteral("keys"), QStringLiteral("Primary keys on the headers, indexes on the lines' keys.")});
     p.addOption({QStringLiteral("file"), QStringLiteral("A Hostware file made before by this program (kept)."),
                  QStringLiteral("path")});
+    p.addOption({QStringLiteral("no-whole"), QStringLiteral("Leaves out the whole-file pass.")});
+    p.addOption({QStringLiteral("read-month"), QStringLiteral("The month read, counted from January 2011 (0)."),
+                 QStringLiteral("n"), QStringLiteral("0")});
     p.process(app);
     if (!Bench::useServer(p)) {
         std::fprintf(stderr, "cannot read the password file\n");
@@ -128,6 +132,8 @@ int main(int argc, char **argv)
     const bool exact = p.isSet(QStringLiteral("exact"));
     const int months = qMax(1, p.value(QStringLiteral("months")).toInt());
     const bool keys = p.isSet(QStringLiteral("keys"));
+    const QDate first = QDate(2011, 1, 1).addMonths(p.value(QStringLiteral("read-month")).toInt());
+    const QDate last = first.addMonths(1).addDays(-1);
 
     QTemporaryDir dir;
     const QString lockFolder = dir.filePath(QStringLiteral("firebird-lock"));
@@ -175,48 +181,42 @@ int main(int argc, char **argv)
     QuorlixHostware::Failure failure;
     bool ok = false;
     QStringList orphans;
-    const double readMs = Bench::ms([&] {
-        ok = QuorlixHostware::readPeriod(hostware, db, QDate(2011, 1, 1), QDate(2011, 1, 31), &failure, {}, &orphans);
-    });
+    QList<double> readRuns;
+    for (int run = 0; run < 3 && (run == 0 || ok); ++run)
+        readRuns << Bench::ms([&] { ok = QuorlixHostware::readPeriod(hostware, db, first, last, &failure, {}, &orphans); });
+    std::sort(readRuns.begin(), readRuns.end());
+    const double readMs = readRuns.at(readRuns.size() / 2);
     // The search for lines without their header alone: among the month's
     // keys as the read does it, and over the whole file as it once did.
     QVariantList receiptKeys, saleKeys;
     {
         QSqlQuery fb(hostware);
-        fb.exec(QStringLiteral("SELECT MIN(fhonum), MAX(fhonum) FROM arufho WHERE mozdat BETWEEN '2011-01-01' AND "
-                               "'2011-01-31'"));
+        fb.prepare(QStringLiteral("SELECT MIN(fhonum), MAX(fhonum) FROM arufho WHERE mozdat BETWEEN ? AND ?"));
+        fb.addBindValue(first);
+        fb.addBindValue(last);
+        fb.exec();
         fb.next();
         receiptKeys = {fb.value(0), fb.value(1)};
-        fb.exec(QStringLiteral("SELECT MIN(szlnum), MAX(szlnum) FROM venszl WHERE tarnap BETWEEN '2011-01-01' AND "
-                               "'2011-01-31'"));
+        fb.prepare(QStringLiteral("SELECT MIN(szlnum), MAX(szlnum) FROM venszl WHERE tarnap BETWEEN ? AND ?"));
+        fb.addBindValue(first);
+        fb.addBindValue(last);
+        fb.exec();
         fb.next();
         saleKeys = {fb.value(0), fb.value(1)};
     }
-    const double checkMs = Bench::ms([&] {
-        QSqlQuery fb(hostware);
-        fb.setForwardOnly(true);
+    // Timed several times: the shared machine's load scatters a single run.
+    QList<double> checkRuns;
+    for (int run = 0; run < 7; ++run)
+        checkRuns << Bench::ms([&] {
+        QStringList named;
+        QuorlixHostware::Failure checkFailure;
         for (int kind : {2, 3}) {
-            const QVariant low = kind == 2 ? receiptKeys.at(0) : saleKeys.at(0);
-            const QVariant high = kind == 2 ? receiptKeys.at(1) : saleKeys.at(1);
-            fb.prepare(QuorlixHostware::neighbourKeysStatement(kind));
-            fb.addBindValue(high);
-            if (!fb.exec() || !fb.next())
-                continue;
-            const QVariant above = fb.value(0).toLongLong() < low.toLongLong() ? low : QVariant();
-            const QVariant below = fb.value(1);
-            fb.prepare(QuorlixHostware::linesWithoutHeaderStatement(kind, !above.isNull(), !below.isNull()));
-            for (int twice = 0; twice < 2; ++twice) {
-                if (!above.isNull())
-                    fb.addBindValue(above);
-                if (!below.isNull())
-                    fb.addBindValue(below);
-            }
-            fb.exec();
-            while (fb.next()) {
-            }
+            const QVariantList &keys = kind == 2 ? receiptKeys : saleKeys;
+            QuorlixHostware::linesWithoutHeader(hostware, kind, keys.value(0), keys.value(1), &named, &checkFailure);
         }
     });
-    const double wholeMs = Bench::ms([&] {
+    std::sort(checkRuns.begin(), checkRuns.end());
+    const double wholeMs = p.isSet(QStringLiteral("no-whole")) ? 0 : Bench::ms([&] {
         QSqlQuery fb(hostware);
         fb.setForwardOnly(true);
         fb.exec(QStringLiteral(
@@ -239,8 +239,10 @@ int main(int argc, char **argv)
         + QStringLiteral(" sales rows");
     QStringList unmapped;
     const double postMs = Bench::ms([&] { ok = QuorlixHostware::post(db, &unmapped, &failure); });
-    std::printf("read and staged      %8.1f ms (%s)\n", readMs, qPrintable(staged));
-    std::printf("check alone          %8.1f ms (among the month's keys; %lld lines without header named)\n", checkMs,
+    std::printf("read and staged      %8.1f ms median, %.1f ms fastest of %lld (%s)\n", readMs, readRuns.constFirst(),
+                static_cast<long long>(readRuns.size()), qPrintable(staged));
+    std::printf("check alone          %8.1f ms median, %.1f ms fastest of %lld (%lld lines without header named)\n",
+                checkRuns.at(checkRuns.size() / 2), checkRuns.constFirst(), static_cast<long long>(checkRuns.size()),
                 static_cast<long long>(orphans.size()));
     std::printf("whole-file check     %8.1f ms (as the read once ran it)\n", wholeMs);
     if (!ok)

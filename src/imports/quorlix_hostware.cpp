@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <limits>
 
 namespace QuorlixHostware {
 
@@ -436,15 +437,19 @@ void closeHostware()
 // as text: the Firebird driver hands NUMERIC values over through a double.
 // The partner's name is looked up in the partners read before, so that a
 // receipt whose code has no partner row is seen, not left out by a join.
+// Every line of the period's headers comes, the last column telling those the
+// read takes: the keys of the others bound the search for lines without
+// their header. The engine reaches each header's lines through its key
+// either way.
 QString receiptsStatement()
 {
     return QStringLiteral(
         "SELECT arufho.belyeg, CAST(arutho.thobru AS VARCHAR(32)), CAST(arutho.thoafa AS VARCHAR(32)), "
-        "arufho.mozdat, arufho.parkod, arufho.bizsza, arufho.uzekod, arufho.moznum, arutho.afanum, arufho.fhonum "
-        "FROM arufho, arutho WHERE arufho.fhonum=arutho.fhonum AND "
-        "arufho.mozdat between ? and ? AND arufho.moznum IN (1,2,6,88) AND arufho.stafej='N' AND "
-        "arutho.stakod='N' ORDER BY arufho.belyeg, arufho.uzekod, arufho.mozdat, arufho.parkod, arufho.bizsza, "
-        "arufho.moznum, arutho.afanum");
+        "arufho.mozdat, arufho.parkod, arufho.bizsza, arufho.uzekod, arufho.moznum, arutho.afanum, arufho.fhonum, "
+        "CASE WHEN arufho.moznum IN (1,2,6,88) AND arufho.stafej='N' AND arutho.stakod='N' THEN 1 ELSE 0 END "
+        "FROM arufho, arutho WHERE arufho.fhonum=arutho.fhonum AND arufho.mozdat between ? and ? "
+        "ORDER BY arufho.belyeg, arufho.uzekod, arufho.mozdat, arufho.parkod, arufho.bizsza, arufho.moznum, "
+        "arutho.afanum");
 }
 
 QString partnersStatement() { return QStringLiteral("SELECT parkod, parnev FROM hotpar"); }
@@ -453,19 +458,21 @@ QString salesStatement()
 {
     return QStringLiteral(
         "SELECT venszl.tarnap, CAST(venszt.osszeg AS VARCHAR(32)), CAST(venszt.oszafa AS VARCHAR(32)), "
-        "CAST(venszt.nyeert AS VARCHAR(32)), venszl.parkod, venszl.szlnum FROM venszl, venszt "
-        "WHERE venszl.szlnum = venszt.szlnum AND venszl.tarnap between ? and ? AND venszt.tipusa = 'K' "
-        "ORDER BY venszl.tarnap, venszl.parkod");
+        "CAST(venszt.nyeert AS VARCHAR(32)), venszl.parkod, venszl.szlnum, "
+        "CASE WHEN venszt.tipusa = 'K' THEN 1 ELSE 0 END FROM venszl, venszt "
+        "WHERE venszl.szlnum = venszt.szlnum AND venszl.tarnap between ? and ? ORDER BY venszl.tarnap, venszl.parkod");
 }
 
-// Lines that the joins of the statements above would leave out, receipt
-// lines without their header (kind 2) or sales lines without their day
-// (kind 3), with their key and how many, among the keys of one period: from
-// the first key read (from the lowest when no header lies below it) up to the
-// next header after the last. Hostware numbers its headers as they come, so a
-// line whose header went missing lies among the keys of its own period, and
-// the stretches of the periods leave no key out. Through the keys' indexes
-// the engine reads that stretch alone, not the whole database.
+// Lines without their header, receipt lines (kind 2) or sales lines (kind 3),
+// which the joins of the statements above leave out. A header "with lines" is
+// one that has any line, taken or not, whatever its kind. A line without its
+// header lies, by key, between the header with lines just below it and the
+// one just above; a period answers for the keys strictly between the header
+// with lines just below its first and the one just above its last (open where
+// there is none). The period of either neighbour then names the line, so the
+// periods together leave no key out; a file without any header with lines
+// leaves every key to every period. Through the keys' indexes each statement
+// reads a stretch of keys, not the whole file.
 namespace {
 
 struct HeaderTable {
@@ -473,29 +480,45 @@ struct HeaderTable {
     const char *header;
     const char *lines;
     const char *key;
-    const char *date;
     const char *lineCondition;
 };
 
-const HeaderTable kReceiptHeaders{2, "arufho", "arutho", "fhonum", "mozdat", "stakod='N'"};
-const HeaderTable kSaleHeaders{3, "venszl", "venszt", "szlnum", "tarnap", "tipusa='K'"};
+const HeaderTable kReceiptHeaders{2, "arufho", "arutho", "fhonum", "stakod='N'"};
+const HeaderTable kSaleHeaders{3, "venszl", "venszt", "szlnum", "tipusa='K'"};
+
+const HeaderTable &headerTable(int kind) { return kind == 2 ? kReceiptHeaders : kSaleHeaders; }
 
 } // namespace
 
-QString neighbourKeysStatement(int kind)
+QString neighbourHeaderStatement(int kind, bool below, bool window)
 {
-    const HeaderTable &t = kind == 2 ? kReceiptHeaders : kSaleHeaders;
-    return QStringLiteral("SELECT (SELECT MIN(%1) FROM %2), (SELECT MIN(%1) FROM %2 WHERE %1 > ?) FROM RDB$DATABASE")
-        .arg(QLatin1String(t.key), QLatin1String(t.header));
+    const HeaderTable &t = headerTable(kind);
+    QString sql;
+    if (window) // both sides in one pass: the lower window's edges, then the upper's
+        sql = QStringLiteral("SELECT MAX(CASE WHEN h.%1 < ? THEN h.%1 END), MIN(CASE WHEN h.%1 > ? THEN h.%1 END) "
+                             "FROM %2 h JOIN %3 l ON l.%1 = h.%1 WHERE (h.%1 >= ? AND h.%1 < ?) OR "
+                             "(h.%1 > ? AND h.%1 <= ?)");
+    else if (below)
+        sql = QStringLiteral("SELECT MAX(h.%1) FROM %2 h JOIN %3 l ON l.%1 = h.%1 WHERE h.%1 < ?");
+    else // the first above, through the key's order
+        sql = QStringLiteral("SELECT FIRST 1 h.%1 FROM %2 h JOIN %3 l ON l.%1 = h.%1 WHERE h.%1 > ? ORDER BY h.%1");
+    return sql.arg(QLatin1String(t.key), QLatin1String(t.header), QLatin1String(t.lines));
+}
+
+QString anyHeaderWithLinesStatement(int kind)
+{
+    const HeaderTable &t = headerTable(kind);
+    return QStringLiteral("SELECT FIRST 1 h.%1 FROM %2 h JOIN %3 l ON l.%1 = h.%1")
+        .arg(QLatin1String(t.key), QLatin1String(t.header), QLatin1String(t.lines));
 }
 
 QString linesWithoutHeaderStatement(int kind, bool above, bool below)
 {
-    const HeaderTable &t = kind == 2 ? kReceiptHeaders : kSaleHeaders;
+    const HeaderTable &t = headerTable(kind);
     const QString key = QLatin1String(t.key);
     QStringList range;
     if (above)
-        range << key + QStringLiteral(" >= ?");
+        range << key + QStringLiteral(" > ?");
     if (below)
         range << key + QStringLiteral(" < ?");
     const QString headers = range.isEmpty() ? QString() : QStringLiteral(" WHERE ") + range.join(QStringLiteral(" AND "));
@@ -503,6 +526,101 @@ QString linesWithoutHeaderStatement(int kind, bool above, bool below)
     return QStringLiteral("SELECT %1, CAST(x.%2 AS VARCHAR(20)), SUM(1 - x.h) FROM (SELECT %2, 1 AS h FROM %3%4 "
                           "UNION ALL SELECT %2, 0 FROM %5 WHERE %6) x GROUP BY x.%2 HAVING MAX(x.h)=0 ORDER BY x.%2")
         .arg(QString::number(t.kind), key, QLatin1String(t.header), headers, QLatin1String(t.lines), lines);
+}
+
+namespace {
+
+// The keys of the headers with lines next to the period's, below `first` and
+// above `last`; null where there is none. Whole-number keys are looked for in
+// widening windows first, both sides in one statement, so that the engine
+// reads a few keys, not all those on either side.
+bool neighbourHeaders(Runner &fb, int kind, const QVariant &first, const QVariant &last, QVariant *lower,
+                      QVariant *upper)
+{
+    *lower = QVariant();
+    *upper = QVariant();
+    QSqlQuery &q = fb.query();
+    auto take = [&](const QString &sql, const QVariantList &values, QVariant *a, QVariant *b) {
+        if (!fb.run(sql, values))
+            return false;
+        if (q.next()) {
+            if (a && !q.value(0).isNull())
+                *a = q.value(0);
+            if (b && !q.value(1).isNull())
+                *b = q.value(1);
+        }
+        if (!q.lastError().isValid())
+            return true;
+        fb.fail(q.lastError().text(), sql);
+        return false;
+    };
+    const int type = first.typeId();
+    bool lowest = false, highest = false; // a window reached the end of the keys' range
+    if ((type == QMetaType::Int || type == QMetaType::LongLong) && last.typeId() == type) {
+        const qint64 minimum = type == QMetaType::Int ? std::numeric_limits<int>::min() : std::numeric_limits<qint64>::min();
+        const qint64 maximum = type == QMetaType::Int ? std::numeric_limits<int>::max() : std::numeric_limits<qint64>::max();
+        const qint64 from = first.toLongLong();
+        const qint64 to = last.toLongLong();
+        auto value = [type](qint64 v) { return type == QMetaType::Int ? QVariant(int(v)) : QVariant(v); };
+        for (qint64 width : {qint64(64), qint64(65536)}) {
+            lowest = from < minimum + width;
+            highest = to > maximum - width;
+            const QVariantList values{first, last, value(lowest ? minimum : from - width), first, last,
+                                      value(highest ? maximum : to + width)};
+            if (!take(neighbourHeaderStatement(kind, true, true), values, lower, upper))
+                return false;
+            lowest = lowest || lower->isValid();
+            highest = highest || upper->isValid();
+            if (lowest && highest)
+                return true;
+        }
+    }
+    return (lowest || take(neighbourHeaderStatement(kind, true, false), {first}, lower, nullptr))
+        && (highest || take(neighbourHeaderStatement(kind, false, false), {last}, upper, nullptr));
+}
+
+} // namespace
+
+bool linesWithoutHeader(QSqlDatabase hostware, int kind, const QVariant &first, const QVariant &last,
+                        QStringList *named, Failure *failure)
+{
+    Runner fb(hostware, failure);
+    fb.query().setForwardOnly(true);
+    QSqlQuery &q = fb.query();
+    QVariant lower, upper;
+    if (first.isNull()) {
+        // No header with lines in the period: it answers for no key, unless
+        // the file has none at all.
+        if (!fb.run(anyHeaderWithLinesStatement(kind)))
+            return false;
+        const bool any = q.next();
+        if (q.lastError().isValid()) {
+            fb.fail(q.lastError().text(), anyHeaderWithLinesStatement(kind));
+            return false;
+        }
+        if (any)
+            return true;
+    } else if (!neighbourHeaders(fb, kind, first, last, &lower, &upper)) {
+        return false;
+    }
+    QVariantList bounds;
+    if (lower.isValid())
+        bounds << lower;
+    if (upper.isValid())
+        bounds << upper;
+    const QString sql = linesWithoutHeaderStatement(kind, lower.isValid(), upper.isValid());
+    if (!fb.run(sql, bounds + bounds))
+        return false;
+    while (q.next()) {
+        if (named)
+            *named << (kind == 2 ? tr("liniile de receptie cu fhonum %1 (%2) nu au antet in tabela arufho")
+                                 : tr("liniile de vanzare cu szlnum %1 (%2) nu au zi in tabela venszl"))
+                          .arg(q.value(1).toString(), q.value(2).toString());
+    }
+    if (!q.lastError().isValid())
+        return true;
+    fb.fail(q.lastError().text(), sql);
+    return false;
 }
 
 QString receiptKey(const QString &identifier, const QString &isoDate)
@@ -586,7 +704,7 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
                         .arg(where, q.value(column).toString()));
             return false;
         };
-        // The first and last key of the receipts and days read.
+        // The first and last key of the period's headers with lines.
         QVariantList receiptKeys, saleKeys;
         auto widen = [](QVariantList *keys, const QVariant &key) {
             if (keys->isEmpty()) {
@@ -602,6 +720,8 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
             return false;
         while (q.next()) {
             widen(&receiptKeys, q.value(9));
+            if (q.value(10).toInt() != 1)
+                continue;
             const QString identifier = q.value(0).toString();
             const QDate date = q.value(3).toDate();
             const QString key = receiptKey(identifier, date.toString(Qt::ISODate));
@@ -631,6 +751,8 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
             return false;
         while (q.next()) {
             widen(&saleKeys, q.value(5));
+            if (q.value(6).toInt() != 1)
+                continue;
             const QDate day = q.value(0).toDate();
             const QString where = tr("Vanzarile din %1").arg(day.toString(Qt::ISODate));
             HostwareLine l;
@@ -651,33 +773,10 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
             return false;
         }
         // Lines without their header belong to no receipt or day of any
-        // period: named, never read. Those beside the period's own keys.
+        // period: named, never read.
         for (int kind : {2, 3}) {
             const QVariantList &keys = kind == 2 ? receiptKeys : saleKeys;
-            if (keys.isEmpty())
-                continue;
-            if (!fb.run(neighbourKeysStatement(kind), {keys.at(1)}))
-                return false;
-            QVariantList bounds;
-            const bool next = q.next();
-            const bool above = next && QVariant::compare(q.value(0), keys.at(0)) == QPartialOrdering::Less;
-            const bool below = next && !q.value(1).isNull();
-            if (above)
-                bounds << keys.at(0);
-            if (below)
-                bounds << q.value(1);
-            if (!readAll(neighbourKeysStatement(kind)))
-                return false;
-            const QString orphans = linesWithoutHeaderStatement(kind, above, below);
-            if (!fb.run(orphans, bounds + bounds))
-                return false;
-            while (q.next()) {
-                if (notices)
-                    *notices << (kind == 2 ? tr("liniile de receptie cu fhonum %1 (%2) nu au antet in tabela arufho")
-                                           : tr("liniile de vanzare cu szlnum %1 (%2) nu au zi in tabela venszl"))
-                                    .arg(q.value(1).toString(), q.value(2).toString());
-            }
-            if (!readAll(orphans))
+            if (!linesWithoutHeader(hostware, kind, keys.value(0), keys.value(1), notices, failure))
                 return false;
         }
     }

@@ -28,6 +28,9 @@ private Q_SLOTS:
     void readStagesThePeriod();
     void readingAgainKeepsOneCopy();
     void oldLineWithoutHeaderNamed();
+    void lineWithoutHeaderNamedByItsMonth_data();
+    void lineWithoutHeaderNamedByItsMonth();
+    void monthsNameWhatTheWholeFileHolds();
     void tamperedPeriodReadsNothing_data();
     void tamperedPeriodReadsNothing();
     void missingFileAsksNothing();
@@ -46,6 +49,9 @@ private:
     void search(QImportHostwareEditor *e, const QString &from, const QString &to, QuorlixUiRecorder *ui = nullptr);
     void markStaging();
     QStringList staging();
+    // A Hostware file of the fixture and `more`, read a month at a time from
+    // `from` to `to`: what each month's read names, keyed "yyyy-MM".
+    QMap<QString, QStringList> namedByMonth(const QString &more, const QDate &from, const QDate &to);
 
     QString m_company;
     QTemporaryDir m_dir;
@@ -208,6 +214,181 @@ void TestHostwareRead::oldLineWithoutHeaderNamed()
     search(e.get(), QStringLiteral("2011-02-01"), QStringLiteral("2011-02-28"));
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
     QCOMPARE(rows(QStringLiteral("SELECT belyeg FROM import_hostware_receptii")), QStringList{"2011X0005"});
+}
+
+namespace {
+
+// Receipt and sales rows of the fixture beyond February 2011; a line of
+// 605.00 is the one without its header.
+QString receiptHeader(int key, const char *date, int movement = 1, const char *state = "N")
+{
+    return QStringLiteral("INSERT INTO arufho VALUES (%1, 'BV-%1', '%2', 'H01', 'F%1', %3, '%4', 1);\n")
+        .arg(key)
+        .arg(QLatin1String(date))
+        .arg(movement)
+        .arg(QLatin1String(state));
+}
+
+QString receiptLine(int key, const char *state = "N", const char *gross = "121.00", const char *vat = "21.00")
+{
+    return QStringLiteral("INSERT INTO arutho VALUES (%1, %2, %3, '%4', 1);\n")
+        .arg(key)
+        .arg(QLatin1String(gross), QLatin1String(vat), QLatin1String(state));
+}
+
+QString saleDay(int key, const char *date)
+{
+    return QStringLiteral("INSERT INTO venszl VALUES (%1, '%2', 'C1');\n").arg(key).arg(QLatin1String(date));
+}
+
+QString saleLine(int key, const char *type = "K", const char *gross = "121.00", const char *vat = "21.00")
+{
+    return QStringLiteral("INSERT INTO venszt VALUES (%1, %2, %3, 10.00, '%4');\n")
+        .arg(key)
+        .arg(QLatin1String(gross), QLatin1String(vat), QLatin1String(type));
+}
+
+QString receiptOrphan(int key) { return receiptLine(key, "N", "605.00", "105.00"); }
+QString saleOrphan(int key) { return saleLine(key, "K", "605.00", "105.00"); }
+
+QString receiptNamed(int key, int lines = 1)
+{
+    return QStringLiteral("liniile de receptie cu fhonum %1 (%2) nu au antet in tabela arufho").arg(key).arg(lines);
+}
+
+QString saleNamed(int key, int lines = 1)
+{
+    return QStringLiteral("liniile de vanzare cu szlnum %1 (%2) nu au zi in tabela venszl").arg(key).arg(lines);
+}
+
+// A receipt on 4 March and one on 6 May, a sales day on each of them.
+QString marchAndMay()
+{
+    return receiptHeader(100, "2011-03-04") + receiptLine(100) + receiptHeader(120, "2011-05-06") + receiptLine(120)
+        + saleDay(100, "2011-03-04") + saleLine(100) + saleDay(120, "2011-05-06") + saleLine(120);
+}
+
+} // namespace
+
+QMap<QString, QStringList> TestHostwareRead::namedByMonth(const QString &more, const QDate &from, const QDate &to)
+{
+    QMap<QString, QStringList> named;
+    const QString path = m_dir.filePath(QStringLiteral("months.fdb"));
+    const QString error = makeDatabase(QStringLiteral("hostware.sql"), path, more + QStringLiteral("COMMIT;\n"));
+    if (!error.isEmpty()) {
+        named.insert(QStringLiteral("error"), {error});
+        return named;
+    }
+    QString openError;
+    QSqlDatabase hostware = QuorlixHostware::openHostware({QString(), path, QStringLiteral("SYSDBA"),
+                                                           QStringLiteral("plumbfern")},
+                                                          &openError);
+    for (QDate month = from; month <= to; month = month.addMonths(1)) {
+        QuorlixHostware::Failure failure;
+        QStringList notices;
+        if (!QuorlixHostware::readPeriod(hostware, QuorlixDb::company(), month, month.addMonths(1).addDays(-1),
+                                         &failure, {}, &notices))
+            notices = {QStringLiteral("refused: ") + failure.text() + openError};
+        // Never staged, so never posted.
+        notices += rows(QStringLiteral("SELECT CONCAT('staged: ', total_cu_tva) FROM import_hostware_receptii WHERE "
+                                       "total_cu_tva=605.00 UNION ALL SELECT CONCAT('staged: ', total_cu_tva) FROM "
+                                       "import_hostware_vanzari WHERE total_cu_tva=605.00"));
+        if (!notices.isEmpty())
+            named.insert(month.toString(QStringLiteral("yyyy-MM")), notices);
+    }
+    hostware = QSqlDatabase();
+    QuorlixHostware::closeHostware();
+    return named;
+}
+
+// A line whose header is gone is named by the read of the month it lies in,
+// whatever headers around it the read does not take; the month of the
+// header with lines on its other side names it too. Nothing of it is staged.
+void TestHostwareRead::lineWithoutHeaderNamedByItsMonth_data()
+{
+    QTest::addColumn<QString>("more");
+    QTest::addColumn<QStringList>("months");
+    QTest::addColumn<QString>("named");
+    const QString base = marchAndMay();
+    QTest::newRow("receipt line after a movement of another kind")
+        << base + receiptHeader(101, "2011-03-10", 3) + receiptLine(101) + receiptOrphan(102)
+        << QStringList{"2011-03", "2011-05"} << receiptNamed(102);
+    QTest::newRow("receipt line after a cancelled receipt")
+        << base + receiptHeader(101, "2011-03-10", 1, "S") + receiptLine(101) + receiptOrphan(102)
+        << QStringList{"2011-03", "2011-05"} << receiptNamed(102);
+    QTest::newRow("receipt line after a receipt of lines of another state")
+        << base + receiptHeader(101, "2011-03-10") + receiptLine(101, "S") + receiptOrphan(102)
+        << QStringList{"2011-03", "2011-05"} << receiptNamed(102);
+    QTest::newRow("receipt line in a month without receipts")
+        << base + receiptHeader(110, "2011-04-08", 1, "S") + receiptLine(110) + receiptOrphan(111)
+        << QStringList{"2011-04", "2011-05"} << receiptNamed(111);
+    QTest::newRow("receipt line just before a month's first receipt")
+        << base + receiptOrphan(119) << QStringList{"2011-03", "2011-05"} << receiptNamed(119);
+    QTest::newRow("sales line after a day of lines of another type")
+        << base + saleDay(101, "2011-03-10") + saleLine(101, "X") + saleOrphan(102)
+        << QStringList{"2011-03", "2011-05"} << saleNamed(102);
+    QTest::newRow("sales line in a month without sales")
+        << base + saleDay(110, "2011-04-08") + saleLine(110, "X") + saleOrphan(111)
+        << QStringList{"2011-04", "2011-05"} << saleNamed(111);
+    QTest::newRow("sales line just before a month's first day")
+        << base + saleOrphan(119) << QStringList{"2011-03", "2011-05"} << saleNamed(119);
+}
+
+void TestHostwareRead::lineWithoutHeaderNamedByItsMonth()
+{
+    QFETCH(QString, more);
+    QFETCH(QStringList, months);
+    QFETCH(QString, named);
+    QMap<QString, QStringList> expected;
+    for (const QString &month : months)
+        expected.insert(month, {named});
+    QCOMPARE(namedByMonth(more, QDate(2011, 1, 1), QDate(2011, 6, 1)), expected);
+}
+
+// The months read one by one name every line without its header that a scan
+// of the whole file finds: before the first header, after the last, between
+// months, beside headers the read does not take.
+void TestHostwareRead::monthsNameWhatTheWholeFileHolds()
+{
+    const QString more = receiptOrphan(-5) + saleOrphan(-5) + marchAndMay() + receiptHeader(101, "2011-03-10", 3)
+        + receiptLine(101) + receiptOrphan(102) + receiptOrphan(102) + receiptHeader(105, "2011-04-01", 1, "S")
+        + receiptLine(105) + receiptOrphan(106) + receiptHeader(107, "2011-04-20") + receiptLine(107, "S")
+        + receiptOrphan(108) + receiptOrphan(119) + saleDay(101, "2011-03-10") + saleLine(101, "X") + saleOrphan(102)
+        + saleDay(110, "2011-04-08") + saleLine(110, "X") + saleOrphan(111) + saleOrphan(119)
+        + receiptHeader(200, "2011-09-01") + receiptLine(200) + receiptOrphan(150) + saleDay(200, "2011-09-01")
+        + saleLine(200) + saleOrphan(201) + receiptOrphan(900) + saleOrphan(900)
+        // A line of another state without header is not the read's.
+        + receiptLine(300, "S");
+    const QMap<QString, QStringList> byMonth = namedByMonth(more, QDate(2011, 1, 1), QDate(2011, 9, 1));
+    QSet<QString> union_;
+    for (const QStringList &named : byMonth)
+        for (const QString &n : named)
+            union_.insert(n);
+
+    // The whole file, scanned line by line against the headers.
+    const QString path = m_dir.filePath(QStringLiteral("months.fdb"));
+    QString openError;
+    QSqlDatabase hostware = QuorlixHostware::openHostware({QString(), path, QStringLiteral("SYSDBA"),
+                                                           QStringLiteral("plumbfern")},
+                                                          &openError);
+    QVERIFY2(hostware.isOpen(), qPrintable(openError));
+    QSet<QString> whole;
+    {
+        QSqlQuery q(hostware);
+        QVERIFY(q.exec(QStringLiteral("SELECT fhonum, COUNT(*) FROM arutho l WHERE stakod='N' AND NOT EXISTS "
+                                      "(SELECT 1 FROM arufho h WHERE h.fhonum=l.fhonum) GROUP BY fhonum")));
+        while (q.next())
+            whole.insert(receiptNamed(q.value(0).toInt(), q.value(1).toInt()));
+        QVERIFY(q.exec(QStringLiteral("SELECT szlnum, COUNT(*) FROM venszt l WHERE tipusa='K' AND NOT EXISTS "
+                                      "(SELECT 1 FROM venszl h WHERE h.szlnum=l.szlnum) GROUP BY szlnum")));
+        while (q.next())
+            whole.insert(saleNamed(q.value(0).toInt(), q.value(1).toInt()));
+    }
+    hostware = QSqlDatabase();
+    QuorlixHostware::closeHostware();
+    QCOMPARE(whole.size(), 13);
+    QVERIFY(whole.contains(receiptNamed(102, 2)));
+    QCOMPARE(union_, whole);
 }
 
 void TestHostwareRead::tamperedPeriodReadsNothing_data()
