@@ -222,8 +222,12 @@ QString QListingEngine::escapeValue(QChar letter) const
 
 QString QListingEngine::expand(const QString &text, const QString &letters) const
 {
-    return QGestPrelucrari::replaceEscapes(text, [&](QChar letter) {
-        return letters.contains(letter) ? escapeValue(letter) : QString();
+    // Inside a backtick name the user stands raw: the expansion names the
+    // table as the formulas and the printouts name it.
+    return QGestPrelucrari::replaceEscapes(text, [&](QChar letter, bool inName) {
+        if (!letters.contains(letter))
+            return QString();
+        return inName && letter == QLatin1Char('u') ? g_userName : escapeValue(letter);
     });
 }
 

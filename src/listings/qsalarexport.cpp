@@ -68,12 +68,12 @@ void QSalarExport::clearLists()
 
 QString QSalarExport::expandEscapes(const QString &text) const
 {
-    return QGestPrelucrari::replaceEscapes(text, [this](QChar letter) -> QString {
+    return QGestPrelucrari::replaceEscapes(text, [this](QChar letter, bool inName) -> QString {
         switch (letter.unicode()) {
         case 'y': return m_year;
         case 'm': return m_month;
         case 'd': return m_day;
-        case 'u': return QuorlixDb::escapeLiteralText(g_userName);
+        case 'u': return inName ? g_userName : QuorlixDb::escapeLiteralText(g_userName);
         case 'M': {
             bool ok = false;
             const int month = m_month.toInt(&ok);

@@ -1,4 +1,5 @@
 #include "listings_fixture.h"
+#include "qgestprelucrari.h"
 #include "qlistari.h"
 #include "quorlix_data.h"
 #include "quorlix_messages.h"
@@ -24,6 +25,8 @@ private Q_SLOTS:
     void stockAppendsInModeOne();
     void printoutCodeEndsTheTemplate();
     void payrollWritesUtf8();
+    void userTableNamedAsFormulasNameIt_data();
+    void userTableNamedAsFormulasNameIt();
     void templateValuesAreBounded_data();
     void templateValuesAreBounded();
 
@@ -334,6 +337,46 @@ void TestListingEngines::payrollWritesUtf8()
     QVERIFY(boxes.isEmpty());
     QCOMPARE(ListingsFixture::readFile(QuorlixData::reportPath(QStringLiteral("s.html"))),
              QStringLiteral("Stat de plată \n  1\n  3\nΣ   4\n"));
+}
+
+// A template reading a user's work table reads the table a formula made for
+// that user, whatever the name holds; the same name in a text stays a value.
+void TestListingEngines::userTableNamedAsFormulasNameIt_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::newRow("plain") << QStringLiteral("ana");
+    QTest::newRow("apostrophe") << QStringLiteral("o'neil");
+    QTest::newRow("backslash") << QStringLiteral("x\\y");
+    QTest::newRow("double quote") << QStringLiteral("a\"b");
+    QTest::newRow("long") << QString(70, QLatin1Char('l'));
+}
+
+void TestListingEngines::userTableNamedAsFormulasNameIt()
+{
+    QFETCH(QString, user);
+    const QString savedUser = g_userName;
+    g_userName = user;
+    const QString table = QGestPrelucrari::workTableName(user + QStringLiteral("_lwt"));
+    QSqlQuery q(QuorlixDb::company());
+    QVERIFY(QuorlixDb::exec(q, QStringLiteral("CREATE TABLE `%1` (v VARCHAR(80))").arg(table)));
+    QVERIFY(QuorlixDb::exec(q, QStringLiteral("INSERT INTO `%1` VALUES (?)").arg(table), {user}));
+    QVERIFY(ListingsFixture::writeFile(m_data.path(), QStringLiteral("quorlix/tu.txt"),
+                                       "$$PROCEED\n#\n$$PAGE\n0\n#\n$$HEADERTABLES\nDUAL\n$$HEADERCONDITION\n#\n"
+                                       "$$HEADERFIELDS\nx=1$C\n$$DETAILTABLES\n`\\u_lwt`\n"
+                                       "$$DETAILCONDITION\nWHERE v='\\u'\n$$DETAILFIELDS\nn=count(*)$N\n"
+                                       "$$FOOTERTABLES\nDUAL\n$$FOOTERCONDITION\n#\n$$FOOTERFIELDS\nx=1$C\n"
+                                       "$$HEADER\n#\n$$DETAIL\nrows {n}\n$$GROUPFOOTER\n#\n$$FOOTER\n#\n$$EOF\n"));
+    const int id = addDefinition(QStringLiteral("quorlix"), QStringLiteral("U"), QStringLiteral("Lucru"),
+                                 QStringLiteral("tu.txt"), QStringLiteral("tu.html"));
+    QuorlixMessageRecorder boxes;
+    QQuorlixListari engine;
+    const int result = engine.runListing(QString(), QStringLiteral("."), true, QString::number(id));
+    g_userName = savedUser;
+    QuorlixDb::exec(q, QStringLiteral("DROP TABLE `%1`").arg(table));
+    QCOMPARE(result, id);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    const QString printed = ListingsFixture::readFile(QuorlixData::reportPath(QStringLiteral("tu.html")));
+    QCOMPARE(printed, QStringLiteral("rows   1\n"));
 }
 
 // A precision or a minimum of lines no report can use would abort the
