@@ -1771,6 +1771,18 @@ B$ ends with B</translation>
         <source>Lipseste un numar dupa &quot;%1&quot;. Corectati formula.</source>
         <translation>A number is missing after &quot;%1&quot;. Correct the formula.</translation>
     </message>
+    <message>
+        <source>In calculator scrieti %1 sau %2.</source>
+        <translation>In the calculator write %1 or %2.</translation>
+    </message>
+    <message>
+        <source>Formula are %1 caractere; calculatorul citeste cel mult %2. Scurtati formula.</source>
+        <translation>The formula has %1 characters; the calculator reads at most %2. Shorten the formula.</translation>
+    </message>
+    <message>
+        <source>Formula are mai mult de %1 paranteze deschise una in alta. Simplificati formula.</source>
+        <translation>The formula has more than %1 brackets opened one inside another. Simplify the formula.</translation>
+    </message>
 </context>
 <context>
     <name>QCatalogueDetailsDialog</name>
@@ -3399,6 +3411,13 @@ between 100 and 200
     <message>
         <source>Nimic nu a fost scris.</source>
         <translation>Nothing was written.</translation>
+    </message>
+</context>
+<context>
+    <name>QGestPrinting</name>
+    <message>
+        <source>Nu pot citi tabela de lucru %1, pe care o pregateste prelucrarea listarii. Listarea nu a fost scrisa.</source>
+        <translation>Cannot read the work table %1, which the listing's processing prepares. The listing was not written.</translation>
     </message>
 </context>
 <context>
@@ -6282,6 +6301,10 @@ B$ ends with B</translation>
         <source>Lista de salarii nu este valida: </source>
         <translation>The salary list is not valid: </translation>
     </message>
+    <message>
+        <source>Nu pot citi tabela de lucru %1, pe care o pregateste prelucrarea listarii. Listarea nu a fost scrisa.</source>
+        <translation>Cannot read the work table %1, which the listing's processing prepares. The listing was not written.</translation>
+    </message>
 </context>
 <context>
     <name>QQuorlixTextViewer</name>
@@ -7393,16 +7416,28 @@ between 100 and 200
         <source>Numele %1 nu se poate folosi: programul il ia drept numele existent %2 (nu deosebeste literele mari de cele mici, nici literele cu diacritice de cele fara). Un cont nou cu acest nume ar lucra pe datele lui %2. Alegeti un nume care difera si prin alte litere.</source>
         <translation>The name %1 cannot be used: the program takes it for the existing name %2 (it does not tell capital letters from small ones, nor letters with diacritics from those without). A new account with this name would work on the data of %2. Choose a name that also differs in other letters.</translation>
     </message>
+    <message>
+        <source>Numele utilizatorului %1 are caractere pe care serverul nu le poate pastra in conturile sale (%2): contul s-ar face sub alt nume. Scrieti numele doar cu litere, cifre si semne obisnuite.</source>
+        <translation>The user name %1 holds characters the server cannot keep in its accounts (%2): the account would be made under another name. Write the name with letters, digits and ordinary signs only.</translation>
+    </message>
+    <message>
+        <source>Numele utilizatorului %1 are caractere pe care serverul nu le poate pastra in conturile sale (%2): contul s-ar face sub alt nume. Scrieti numele fara ele, de exemplu %3.</source>
+        <translation>The user name %1 holds characters the server cannot keep in its accounts (%2): the account would be made under another name. Write the name without them, for instance %3.</translation>
+    </message>
+    <message>
+        <source>Host-ul %1 are caractere pe care serverul nu le poate pastra in conturile sale (%2). Scrieti host-ul fara ele.</source>
+        <translation>The host %1 holds characters the server cannot keep in its accounts (%2). Write the host without them.</translation>
+    </message>
+    <message>
+        <source>Serverul nu a pastrat numele %1@%2 asa cum a fost scris; contul facut de el (%3) a fost sters.</source>
+        <translation>The server did not keep the name %1@%2 as it was written; the account it made (%3) was dropped.</translation>
+    </message>
 </context>
 <context>
     <name>QuorlixAmounts</name>
     <message>
         <source>&quot;%1&quot; nu este un numar. Scrieti cifrele cu virgula sau punct inainte de zecimale (12,50).</source>
         <translation>&quot;%1&quot; is not a number. Write the digits with a comma or a point before the decimals (12,50).</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; se poate citi in doua feluri: %2 (virgula zecimala) sau %3 (virgula intre mii). Scrieti %2 sau %3.</source>
-        <translation>&quot;%1&quot; can be read in two ways: %2 (decimal comma) or %3 (thousands comma). Write %2 or %3.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: campul primeste doar numere intregi.</source>
@@ -7417,8 +7452,12 @@ between 100 and 200
         <translation>&quot;%1&quot; is too large: the field takes at most %2.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; se poate citi in doua feluri: %2 (punct zecimal) sau %3 (punct intre mii). Scrieti %2 sau %3.</source>
-        <translation>&quot;%1&quot; can be read in two ways: %2 (decimal point) or %3 (thousands point). Write %2 or %3.</translation>
+        <source>&quot;%1&quot; se poate citi in doua feluri: %2 (punct zecimal) sau %3 (punct intre mii).</source>
+        <translation>&quot;%1&quot; can be read two ways: %2 (decimal point) or %3 (thousands point).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; se poate citi in doua feluri: %2 (virgula zecimala) sau %3 (virgula intre mii).</source>
+        <translation>&quot;%1&quot; can be read two ways: %2 (decimal comma) or %3 (thousands comma).</translation>
     </message>
 </context>
 <context>
@@ -7566,6 +7605,18 @@ If no update runs any more (the program stopped during it), the mark left behind
         <source>Eroare</source>
         <translation>Error</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>%1 (cu zecimale)</source>
+        <translation>%1 (with decimals)</translation>
+    </message>
+    <message>
+        <source>Ce numar ati vrut sa scrieti?</source>
+        <translation>Which number did you mean to write?</translation>
+    </message>
 </context>
 <context>
     <name>QuorlixHostware</name>
@@ -7710,6 +7761,12 @@ Nothing was imported.</translation>
 Nu s-a importat nimic.</source>
         <translation>File %1: document %2 of %3 does not have debits equal to credits (difference %4).
 Nothing was imported.</translation>
+    </message>
+    <message>
+        <source>Tabelul %1 nu a fost incarcat din %2 de un import: lipseste sau l-a incarcat editorul DBF, care nu verifica sumele (o suma ilizibila, de pilda cu stelute, apare acolo ca 0).
+Nu s-a importat nimic. Importati cu &quot;%3&quot; bifat: fisierul se citeste din nou si fiecare suma se verifica.</source>
+        <translation>The table %1 was not loaded from %2 by an import: it is missing, or the DBF editor loaded it, which does not check the amounts (an unreadable amount, for instance one of stars, shows there as 0).
+Nothing was imported. Import with &quot;%3&quot; ticked: the file is read again and every amount is checked.</translation>
     </message>
 </context>
 <context>
@@ -8042,6 +8099,10 @@ The form stays open with the typed data; close it with Cancel.</translation>
         <source>Nu gasesc scriptul</source>
         <translation>Cannot find the script</translation>
     </message>
+    <message>
+        <source>Legatura cu serverul s-a pierdut chiar la salvare: nu se stie daca s-a scris ceva. Verificati daca documentul a fost salvat inainte de a-l face din nou.</source>
+        <translation>The connection to the server was lost just while saving: it is not known whether anything was written. Check whether the document was saved before doing it again.</translation>
+    </message>
 </context>
 <context>
     <name>QuorlixSalaryCheck</name>
@@ -8118,6 +8179,10 @@ Save as it is?</translation>
         <source>Data curenta nu este stabilita</source>
         <translation>The current date is not set</translation>
     </message>
+    <message>
+        <source>Intre timp alt utilizator a validat aceste vanzari: ele sunt inregistrate. Nu cititi din nou fisierul (F9), altfel vanzarile s-ar inregistra de doua ori.</source>
+        <translation>Meanwhile another user validated these sales: they are recorded. Do not read the file again (F9), or the sales would be recorded twice.</translation>
+    </message>
 </context>
 <context>
     <name>QuorlixSettingsCheck</name>
@@ -8153,6 +8218,10 @@ What you changed in the settings in this session will not be there at the next s
     <message>
         <source>Un alt utilizator valida in acelasi moment. Nu s-a scris nimic: validati din nou.</source>
         <translation>Another user was validating at the same moment. Nothing was written: validate again.</translation>
+    </message>
+    <message>
+        <source>Un alt utilizator valida in acelasi moment. Nu s-a citit nimic: cand a terminat, cititi din nou fisierul, daca vanzarile din el nu au fost validate intre timp.</source>
+        <translation>Another user was validating at the same moment. Nothing was read: when they have finished, read the file again, if its sales have not been validated meanwhile.</translation>
     </message>
 </context>
 <context>

@@ -1771,6 +1771,18 @@ B$ B-re végződik</translation>
         <source>Lipseste un numar dupa &quot;%1&quot;. Corectati formula.</source>
         <translation>Hiányzik egy szám a(z) &quot;%1&quot; után. Javítsa a képletet.</translation>
     </message>
+    <message>
+        <source>In calculator scrieti %1 sau %2.</source>
+        <translation>A számológépben írja: %1 vagy %2.</translation>
+    </message>
+    <message>
+        <source>Formula are %1 caractere; calculatorul citeste cel mult %2. Scurtati formula.</source>
+        <translation>A képlet %1 karakteres; a számológép legfeljebb %2 karaktert olvas. Rövidítse le a képletet.</translation>
+    </message>
+    <message>
+        <source>Formula are mai mult de %1 paranteze deschise una in alta. Simplificati formula.</source>
+        <translation>A képletben több mint %1 zárójel nyílik egymásba. Egyszerűsítse a képletet.</translation>
+    </message>
 </context>
 <context>
     <name>QCatalogueDetailsDialog</name>
@@ -3399,6 +3411,13 @@ between 100 and 200
     <message>
         <source>Nimic nu a fost scris.</source>
         <translation>Semmi sem lett beírva.</translation>
+    </message>
+</context>
+<context>
+    <name>QGestPrinting</name>
+    <message>
+        <source>Nu pot citi tabela de lucru %1, pe care o pregateste prelucrarea listarii. Listarea nu a fost scrisa.</source>
+        <translation>Nem olvasható a(z) %1 munkatábla, amelyet a lista feldolgozása készít elő. A lista nem készült el.</translation>
     </message>
 </context>
 <context>
@@ -6282,6 +6301,10 @@ B$ B-re végződik</translation>
         <source>Lista de salarii nu este valida: </source>
         <translation>A bérlista nem érvényes: </translation>
     </message>
+    <message>
+        <source>Nu pot citi tabela de lucru %1, pe care o pregateste prelucrarea listarii. Listarea nu a fost scrisa.</source>
+        <translation>Nem olvasható a(z) %1 munkatábla, amelyet a lista feldolgozása készít elő. A lista nem készült el.</translation>
+    </message>
 </context>
 <context>
     <name>QQuorlixTextViewer</name>
@@ -7393,16 +7416,28 @@ between 100 and 200
         <source>Numele %1 nu se poate folosi: programul il ia drept numele existent %2 (nu deosebeste literele mari de cele mici, nici literele cu diacritice de cele fara). Un cont nou cu acest nume ar lucra pe datele lui %2. Alegeti un nume care difera si prin alte litere.</source>
         <translation>A(z) %1 név nem használható: a program a meglévő %2 névnek veszi (nem tesz különbséget kis- és nagybetű, sem ékezetes és ékezet nélküli betű között). Egy ilyen nevű új fiók a(z) %2 adataival dolgozna. Válasszon olyan nevet, amely más betűkben is eltér.</translation>
     </message>
+    <message>
+        <source>Numele utilizatorului %1 are caractere pe care serverul nu le poate pastra in conturile sale (%2): contul s-ar face sub alt nume. Scrieti numele doar cu litere, cifre si semne obisnuite.</source>
+        <translation>A(z) %1 felhasználónév olyan karaktereket tartalmaz, amelyeket a szerver nem tud megőrizni a fiókjaiban (%2): a fiók más néven jönne létre. Csak betűket, számjegyeket és szokásos jeleket használjon.</translation>
+    </message>
+    <message>
+        <source>Numele utilizatorului %1 are caractere pe care serverul nu le poate pastra in conturile sale (%2): contul s-ar face sub alt nume. Scrieti numele fara ele, de exemplu %3.</source>
+        <translation>A(z) %1 felhasználónév olyan karaktereket tartalmaz, amelyeket a szerver nem tud megőrizni a fiókjaiban (%2): a fiók más néven jönne létre. Írja a nevet nélkülük, például %3.</translation>
+    </message>
+    <message>
+        <source>Host-ul %1 are caractere pe care serverul nu le poate pastra in conturile sale (%2). Scrieti host-ul fara ele.</source>
+        <translation>A(z) %1 gépnév olyan karaktereket tartalmaz, amelyeket a szerver nem tud megőrizni a fiókjaiban (%2). Írja a gépnevet nélkülük.</translation>
+    </message>
+    <message>
+        <source>Serverul nu a pastrat numele %1@%2 asa cum a fost scris; contul facut de el (%3) a fost sters.</source>
+        <translation>A szerver nem a beírt formában őrizte meg a(z) %1@%2 nevet; az általa létrehozott fiók (%3) törölve lett.</translation>
+    </message>
 </context>
 <context>
     <name>QuorlixAmounts</name>
     <message>
         <source>&quot;%1&quot; nu este un numar. Scrieti cifrele cu virgula sau punct inainte de zecimale (12,50).</source>
         <translation>&quot;%1&quot; nem szám. A számjegyeket vesszővel vagy ponttal írja a tizedesek előtt (12,50).</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; se poate citi in doua feluri: %2 (virgula zecimala) sau %3 (virgula intre mii). Scrieti %2 sau %3.</source>
-        <translation>&quot;%1&quot; kétféleképpen olvasható: %2 (tizedesvessző) vagy %3 (ezreseket elválasztó vessző). Írja %2 vagy %3 alakban.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: campul primeste doar numere intregi.</source>
@@ -7417,8 +7452,12 @@ between 100 and 200
         <translation>&quot;%1&quot; túl nagy: a mező legfeljebb %2 értéket fogad el.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; se poate citi in doua feluri: %2 (punct zecimal) sau %3 (punct intre mii). Scrieti %2 sau %3.</source>
-        <translation>&quot;%1&quot; kétféleképpen olvasható: %2 (tizedespont) vagy %3 (ezreseket elválasztó pont). Írja %2 vagy %3 alakban.</translation>
+        <source>&quot;%1&quot; se poate citi in doua feluri: %2 (punct zecimal) sau %3 (punct intre mii).</source>
+        <translation>A(z) &quot;%1&quot; kétféleképpen olvasható: %2 (tizedespont) vagy %3 (ezres elválasztó pont).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; se poate citi in doua feluri: %2 (virgula zecimala) sau %3 (virgula intre mii).</source>
+        <translation>A(z) &quot;%1&quot; kétféleképpen olvasható: %2 (tizedesvessző) vagy %3 (ezres elválasztó vessző).</translation>
     </message>
 </context>
 <context>
@@ -7566,6 +7605,18 @@ Ha már nem fut frissítés (a program leállt közben), a megmaradt jel törlő
         <source>Eroare</source>
         <translation>Hiba</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Mégse</translation>
+    </message>
+    <message>
+        <source>%1 (cu zecimale)</source>
+        <translation>%1 (tizedesekkel)</translation>
+    </message>
+    <message>
+        <source>Ce numar ati vrut sa scrieti?</source>
+        <translation>Melyik számot akarta írni?</translation>
+    </message>
 </context>
 <context>
     <name>QuorlixHostware</name>
@@ -7710,6 +7761,12 @@ Semmi sem lett importálva.</translation>
 Nu s-a importat nimic.</source>
         <translation>A(z) %1 fájl: a(z) %2 bizonylat (%3 dátummal) tartozik és követel oldala nem egyenlő (különbség: %4).
 Semmi sem lett importálva.</translation>
+    </message>
+    <message>
+        <source>Tabelul %1 nu a fost incarcat din %2 de un import: lipseste sau l-a incarcat editorul DBF, care nu verifica sumele (o suma ilizibila, de pilda cu stelute, apare acolo ca 0).
+Nu s-a importat nimic. Importati cu &quot;%3&quot; bifat: fisierul se citeste din nou si fiecare suma se verifica.</source>
+        <translation>A(z) %1 táblát nem importálás töltötte be a(z) %2 fájlból: hiányzik, vagy a DBF-szerkesztő töltötte be, amely nem ellenőrzi az összegeket (egy olvashatatlan összeg, például csillagokkal, ott 0-ként jelenik meg).
+Semmi sem lett importálva. Importáljon bejelölt &quot;%3&quot; mellett: a fájl újra beolvasásra kerül, és minden összeg ellenőrzésre kerül.</translation>
     </message>
 </context>
 <context>
@@ -8042,6 +8099,10 @@ Az űrlap nyitva marad a beírt adatokkal; zárja be a Mégse gombbal.</translat
         <source>Nu gasesc scriptul</source>
         <translation>Nem találom a szkriptet</translation>
     </message>
+    <message>
+        <source>Legatura cu serverul s-a pierdut chiar la salvare: nu se stie daca s-a scris ceva. Verificati daca documentul a fost salvat inainte de a-l face din nou.</source>
+        <translation>A kapcsolat a szerverrel éppen mentés közben szakadt meg: nem tudható, íródott-e valami. Mielőtt újra elvégezné, ellenőrizze, hogy a bizonylat mentésre került-e.</translation>
+    </message>
 </context>
 <context>
     <name>QuorlixSalaryCheck</name>
@@ -8118,6 +8179,10 @@ A CAS, a CASS, a személyi jövedelemadó, a nettó bér és a fizetendő marad�
         <source>Data curenta nu este stabilita</source>
         <translation>Az aktuális dátum nincs beállítva</translation>
     </message>
+    <message>
+        <source>Intre timp alt utilizator a validat aceste vanzari: ele sunt inregistrate. Nu cititi din nou fisierul (F9), altfel vanzarile s-ar inregistra de doua ori.</source>
+        <translation>Időközben egy másik felhasználó érvényesítette ezeket az eladásokat: rögzítve vannak. Ne olvassa be újra a fájlt (F9), különben az eladások kétszer kerülnének rögzítésre.</translation>
+    </message>
 </context>
 <context>
     <name>QuorlixSettingsCheck</name>
@@ -8153,6 +8218,10 @@ Amit ebben a munkamenetben a beállításokban módosított, a következő indí
     <message>
         <source>Un alt utilizator valida in acelasi moment. Nu s-a scris nimic: validati din nou.</source>
         <translation>Egy másik felhasználó ugyanabban a pillanatban véglegesített. Semmi sem lett beírva: véglegesítsen újra.</translation>
+    </message>
+    <message>
+        <source>Un alt utilizator valida in acelasi moment. Nu s-a citit nimic: cand a terminat, cititi din nou fisierul, daca vanzarile din el nu au fost validate intre timp.</source>
+        <translation>Egy másik felhasználó ugyanebben a pillanatban érvényesített. Semmi sem lett beolvasva: ha végzett, olvassa be újra a fájlt, ha az eladásait időközben nem érvényesítették.</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,13 @@ QString companyName(QSqlQuery &query, const char *context)
     return name;
 }
 
+// The refusal below is translated in the contexts of the printouts that call it.
+[[maybe_unused]] static const char *const s_unreadableTable[] = {
+    QT_TRANSLATE_NOOP("QQuorlixPrinting",
+                      "Nu pot citi tabela de lucru %1, pe care o pregateste prelucrarea listarii. Listarea nu a fost scrisa."),
+    QT_TRANSLATE_NOOP("QGestPrinting",
+                      "Nu pot citi tabela de lucru %1, pe care o pregateste prelucrarea listarii. Listarea nu a fost scrisa.")};
+
 QString readableUserTable(const QString &suffix, const QString &columns, const char *context)
 {
     // Named as the formula that makes it names it, whatever the user's name.

@@ -310,38 +310,37 @@ Value evaluateExact(const QString &formula)
 
 QString refusal(const Value &value)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("QCalculatorDialog", text); };
     switch (value.state) {
     case Value::Ok:
         break;
     case Value::DivisionByZero:
-        return tr("Rezultatul nu este un numar (impartire la zero). Corectati formula.");
+        return QCoreApplication::translate("QCalculatorDialog", "Rezultatul nu este un numar (impartire la zero). Corectati formula.");
     case Value::TooLarge:
-        return tr("Numerele formulei sunt prea mari pentru calculator. Corectati formula.");
+        return QCoreApplication::translate("QCalculatorDialog", "Numerele formulei sunt prea mari pentru calculator. Corectati formula.");
     case Value::Ambiguous: {
         // In the calculator a lone dot is the decimal point: both readings
         // can be written so.
         QString decimal, thousands;
         QuorlixAmounts::twoReadings(value.part, &decimal, &thousands);
         return QuorlixAmounts::typedRefusal(QuorlixAmounts::TypedStatus::Ambiguous, value.part, 64, -1)
-               + QLatin1Char(' ') + tr("In calculator scrieti %1 sau %2.").arg(decimal, thousands);
+               + QLatin1Char(' ') + QCoreApplication::translate("QCalculatorDialog", "In calculator scrieti %1 sau %2.").arg(decimal, thousands);
     }
     case Value::Unreadable:
-        return tr("Formula nu se poate citi de la \"%1\": calculatorul primeste numere "
+        return QCoreApplication::translate("QCalculatorDialog", "Formula nu se poate citi de la \"%1\": calculatorul primeste numere "
                   "(12,50), + - * / si paranteze. Corectati formula.")
             .arg(named(value.part));
     case Value::MissingNumber:
         if (value.part.isEmpty())
-            return tr("Formula incepe fara un numar. Corectati formula.");
-        return tr("Lipseste un numar dupa \"%1\". Corectati formula.")
+            return QCoreApplication::translate("QCalculatorDialog", "Formula incepe fara un numar. Corectati formula.");
+        return QCoreApplication::translate("QCalculatorDialog", "Lipseste un numar dupa \"%1\". Corectati formula.")
             .arg(value.part.size() > namedLength ? QStringLiteral("...") + value.part.right(namedLength)
                                                  : value.part);
     case Value::TooLong:
-        return tr("Formula are %1 caractere; calculatorul citeste cel mult %2. Scurtati formula.")
+        return QCoreApplication::translate("QCalculatorDialog", "Formula are %1 caractere; calculatorul citeste cel mult %2. Scurtati formula.")
             .arg(value.part)
             .arg(maxLength);
     case Value::TooDeep:
-        return tr("Formula are mai mult de %1 paranteze deschise una in alta. Simplificati formula.").arg(maxDepth);
+        return QCoreApplication::translate("QCalculatorDialog", "Formula are mai mult de %1 paranteze deschise una in alta. Simplificati formula.").arg(maxDepth);
     }
     return QString();
 }
