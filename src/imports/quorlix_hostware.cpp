@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <clocale>
 #include <limits>
 
 namespace QuorlixHostware {
@@ -407,6 +408,10 @@ QSqlDatabase openHostware(const ConnectionSettings &settings, QString *error)
     const QString name = QString::fromLatin1(kConnectionName);
     if (QSqlDatabase::contains(name))
         QSqlDatabase::removeDatabase(name);
+    // The embedded engine runs in this process and writes a DOUBLE PRECISION
+    // cast to text with the C library's decimal sign: under a Romanian desktop
+    // that is a comma, and the amounts would not read. Qt keeps its own locale.
+    std::setlocale(LC_NUMERIC, "C");
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name);
     // Exact text for the amounts, never a double.
     db.setNumericalPrecisionPolicy(QSql::HighPrecision);

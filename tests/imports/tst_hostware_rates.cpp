@@ -3,6 +3,7 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <clocale>
 
 using namespace HostwareFixture;
 
@@ -20,6 +21,8 @@ private Q_SLOTS:
     void lineOffEveryRateRefused();
     void amountsAtAnyScale_data();
     void amountsAtAnyScale();
+    void amountsUnderACommaLocale_data() { amountsAtAnyScale_data(); }
+    void amountsUnderACommaLocale();
     void unreadableAmountRefused_data();
     void unreadableAmountRefused();
     void rowsLeftOutRefused_data();
@@ -392,6 +395,21 @@ void TestHostwareRates::amountsAtAnyScale()
     QVERIFY2(post(&failure), qPrintable(failure.text()));
     QCOMPARE(value(entryLines(23, month)), receiptLines);
     QCOMPARE(value(entryLines(24, month)), dayLines);
+}
+
+// A desktop whose locale writes decimals with a comma (Qt hands its locale
+// to the C library) reads the same amounts: the embedded engine formats its
+// casts with the C library.
+void TestHostwareRates::amountsUnderACommaLocale()
+{
+    bool found = false;
+    for (const char *name : {"ro_RO.UTF-8", "ro_RO.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"})
+        if ((found = std::setlocale(LC_NUMERIC, name) != nullptr))
+            break;
+    if (!found)
+        QSKIP("this machine has no locale that writes a decimal comma");
+    amountsAtAnyScale();
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 // A comma or a letter in an amount refuses the read, naming the receipt or the
