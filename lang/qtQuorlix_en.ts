@@ -3417,7 +3417,7 @@ between 100 and 200
     <name>QGestPrinting</name>
     <message>
         <source>Nu pot citi tabela de lucru %1, pe care o pregateste prelucrarea listarii. Listarea nu a fost scrisa.</source>
-        <translation>Cannot read the work table %1, which the listing's processing prepares. The listing was not written.</translation>
+        <translation>Cannot read the work table %1, which the listing&apos;s processing prepares. The listing was not written.</translation>
     </message>
 </context>
 <context>
@@ -6303,7 +6303,7 @@ B$ ends with B</translation>
     </message>
     <message>
         <source>Nu pot citi tabela de lucru %1, pe care o pregateste prelucrarea listarii. Listarea nu a fost scrisa.</source>
-        <translation>Cannot read the work table %1, which the listing's processing prepares. The listing was not written.</translation>
+        <translation>Cannot read the work table %1, which the listing&apos;s processing prepares. The listing was not written.</translation>
     </message>
 </context>
 <context>

@@ -254,10 +254,11 @@ bool import(QWidget *parent, Option option, const QString &folder, bool importDb
                                        QString::fromLatin1(f.fieldsRead).split(QLatin1Char(' ')))) {
             QuorlixMessage::critical(
                 parent, QCoreApplication::translate("QJurnaleEditor", "Eroare"),
-                QCoreApplication::translate("QuorlixJournalImport", "Tabelul %1 nu a fost incarcat din %2 de un import: lipseste sau l-a incarcat editorul DBF, care "
-                   "nu verifica sumele (o suma ilizibila, de pilda cu stelute, apare acolo ca 0).\n"
-                   "Nu s-a importat nimic. Importati cu \"%3\" bifat: fisierul se citeste din nou si fiecare suma "
-                   "se verifica.")
+                QCoreApplication::translate("QuorlixJournalImport",
+                                            "Tabelul %1 nu a fost incarcat din %2 de un import: lipseste sau l-a "
+                                            "incarcat editorul DBF, care nu verifica sumele (o suma ilizibila, de "
+                                            "pilda cu stelute, apare acolo ca 0).\nNu s-a importat nimic. Importati "
+                                            "cu \"%3\" bifat: fisierul se citeste din nou si fiecare suma se verifica.")
                     .arg(table, name, tr("Import dbf files")));
             return false;
         }

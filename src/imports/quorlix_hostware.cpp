@@ -554,10 +554,7 @@ bool neighbourHeaders(Runner &fb, int kind, const QVariant &first, const QVarian
             if (b && !q.value(1).isNull())
                 *b = q.value(1);
         }
-        if (!q.lastError().isValid())
-            return true;
-        fb.fail(q.lastError().text(), sql);
-        return false;
+        return fb.readWhole(sql);
     };
     const int type = first.typeId();
     bool lowest = false, highest = false; // a window reached the end of the keys' range
@@ -599,10 +596,8 @@ bool linesWithoutHeader(QSqlDatabase hostware, int kind, const QVariant &first, 
         if (!fb.run(anyHeaderWithLinesStatement(kind)))
             return false;
         const bool any = q.next();
-        if (q.lastError().isValid()) {
-            fb.fail(q.lastError().text(), anyHeaderWithLinesStatement(kind));
+        if (!fb.readWhole(anyHeaderWithLinesStatement(kind)))
             return false;
-        }
         if (any)
             return true;
     } else if (!neighbourHeaders(fb, kind, first, last, &lower, &upper)) {
@@ -622,10 +617,7 @@ bool linesWithoutHeader(QSqlDatabase hostware, int kind, const QVariant &first, 
                                  : tr("liniile de vanzare cu szlnum %1 (%2) nu au zi in tabela venszl"))
                           .arg(q.value(1).toString(), q.value(2).toString());
     }
-    if (!q.lastError().isValid())
-        return true;
-    fb.fail(q.lastError().text(), sql);
-    return false;
+    return fb.readWhole(sql);
 }
 
 QString receiptKey(const QString &identifier, const QString &isoDate)
@@ -675,12 +667,6 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
         Runner fb(hostware, failure);
         fb.query().setForwardOnly(true);
         QSqlQuery &q = fb.query();
-        auto readAll = [&](const QString &statement) {
-            if (!q.lastError().isValid())
-                return true;
-            fb.fail(q.lastError().text(), statement);
-            return false;
-        };
         // What the read would lose or count twice refuses it, named.
         QStringList missing;
         if (!fb.run(partnersStatement()))
@@ -696,7 +682,7 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
         while (q.next())
             if (!q.value(0).isNull())
                 partners[codeKey(q.value(0))].append(q.value(1).toString());
-        if (!readAll(partnersStatement()))
+        if (!fb.readWhole(partnersStatement()))
             return false;
         QSet<QString> named;
         // A line's amount, exactly; a text that is no number refuses the read,
@@ -752,7 +738,7 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
                 return false;
             receiptLines.append(l);
         }
-        if (!readAll(receiptsStatement()) || !fb.run(salesStatement(), {first, last}))
+        if (!fb.readWhole(receiptsStatement()) || !fb.run(salesStatement(), {first, last}))
             return false;
         while (q.next()) {
             widen(&saleKeys, q.value(5));
@@ -769,7 +755,7 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
                 return false;
             saleLines.append(l);
         }
-        if (!readAll(salesStatement()))
+        if (!fb.readWhole(salesStatement()))
             return false;
         if (!missing.isEmpty()) {
             fb.fail(listed(tr("Hostware are randuri pe care importul le-ar pierde sau le-ar dubla. Nu s-a citit nimic; "

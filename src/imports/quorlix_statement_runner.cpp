@@ -37,4 +37,12 @@ void StatementRunner::fail(const QString &error, const QString &statement, const
     m_failure->code = code;
 }
 
+bool StatementRunner::readWhole(const QString &sql)
+{
+    if (!m_query.lastError().isValid())
+        return true;
+    fail(m_query.lastError().text(), sql);
+    return false;
+}
+
 } // namespace QuorlixImport

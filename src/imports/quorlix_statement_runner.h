@@ -32,6 +32,10 @@ public:
 
     void fail(const QString &error, const QString &statement = QString(), const QString &code = QString());
 
+    // After the rows of `sql` were read: true unless the read stopped on an
+    // error, which is then kept with the statement.
+    bool readWhole(const QString &sql);
+
 protected:
     QSqlDatabase m_db;
     QSqlQuery m_query;

@@ -314,20 +314,25 @@ QString refusal(const Value &value)
     case Value::Ok:
         break;
     case Value::DivisionByZero:
-        return QCoreApplication::translate("QCalculatorDialog", "Rezultatul nu este un numar (impartire la zero). Corectati formula.");
+        return QCoreApplication::translate("QCalculatorDialog",
+                                           "Rezultatul nu este un numar (impartire la zero). Corectati formula.");
     case Value::TooLarge:
-        return QCoreApplication::translate("QCalculatorDialog", "Numerele formulei sunt prea mari pentru calculator. Corectati formula.");
+        return QCoreApplication::translate("QCalculatorDialog",
+                                           "Numerele formulei sunt prea mari pentru calculator. Corectati formula.");
     case Value::Ambiguous: {
         // In the calculator a lone dot is the decimal point: both readings
         // can be written so.
         QString decimal, thousands;
         QuorlixAmounts::twoReadings(value.part, &decimal, &thousands);
         return QuorlixAmounts::typedRefusal(QuorlixAmounts::TypedStatus::Ambiguous, value.part, 64, -1)
-               + QLatin1Char(' ') + QCoreApplication::translate("QCalculatorDialog", "In calculator scrieti %1 sau %2.").arg(decimal, thousands);
+               + QLatin1Char(' ')
+               + QCoreApplication::translate("QCalculatorDialog", "In calculator scrieti %1 sau %2.")
+                     .arg(decimal, thousands);
     }
     case Value::Unreadable:
-        return QCoreApplication::translate("QCalculatorDialog", "Formula nu se poate citi de la \"%1\": calculatorul primeste numere "
-                  "(12,50), + - * / si paranteze. Corectati formula.")
+        return QCoreApplication::translate("QCalculatorDialog",
+                                           "Formula nu se poate citi de la \"%1\": calculatorul primeste numere "
+                                           "(12,50), + - * / si paranteze. Corectati formula.")
             .arg(named(value.part));
     case Value::MissingNumber:
         if (value.part.isEmpty())
@@ -336,18 +341,24 @@ QString refusal(const Value &value)
             .arg(value.part.size() > namedLength ? QStringLiteral("...") + value.part.right(namedLength)
                                                  : value.part);
     case Value::TooLong:
-        return QCoreApplication::translate("QCalculatorDialog", "Formula are %1 caractere; calculatorul citeste cel mult %2. Scurtati formula.")
+        return QCoreApplication::translate("QCalculatorDialog",
+                                           "Formula are %1 caractere; calculatorul citeste cel mult %2. "
+                                           "Scurtati formula.")
             .arg(value.part)
             .arg(maxLength);
     case Value::TooDeep:
-        return QCoreApplication::translate("QCalculatorDialog", "Formula are mai mult de %1 paranteze deschise una in alta. Simplificati formula.").arg(maxDepth);
+        return QCoreApplication::translate("QCalculatorDialog",
+                                           "Formula are mai mult de %1 paranteze deschise una in alta. "
+                                           "Simplificati formula.")
+            .arg(maxDepth);
     }
     return QString();
 }
 
-double evaluate(const QString &formula)
+double evaluate(const QString &formula) { return toDouble(evaluateExact(formula)); }
+
+double toDouble(const Value &v)
 {
-    const Value v = evaluateExact(formula);
     if (v.state == Value::DivisionByZero)
         return std::numeric_limits<double>::infinity();
     if (v.state != Value::Ok)
@@ -542,9 +553,7 @@ void QCalculatorDialog::insertText(const QString &text) { m_formula->insertPlain
 void QCalculatorDialog::refreshResult()
 {
     m_exact = QuorlixCalc::evaluateExact(m_formula->toPlainText());
-    m_result = m_exact.state == QuorlixCalc::Value::Ok ? double(m_exact.num) / double(m_exact.den)
-               : m_exact.state == QuorlixCalc::Value::DivisionByZero ? std::numeric_limits<double>::infinity()
-                                                                     : std::numeric_limits<double>::quiet_NaN();
+    m_result = QuorlixCalc::toDouble(m_exact);
     const int d = m_decimals->value();
     m_resultEdit->setText(QuorlixCalc::displayText(m_exact, d, m_grouping->isChecked()));
     Q_EMIT setParentText(QuorlixCalc::plainText(m_exact, d));

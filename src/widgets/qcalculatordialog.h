@@ -40,6 +40,8 @@ QString displayText(const Value &value, int decimals, bool grouping);
 // Evaluates a formula the calculator's way: white space ignored, left to right
 // within a level. Division by zero gives inf; any other refusal nan.
 double evaluate(const QString &formula);
+// The same for a formula already read.
+double toDouble(const Value &value);
 // The plain result text: fixed, `decimals` places, "." and no grouping.
 QString plainText(double value, int decimals);
 // The result as shown: German grouping ("1.200.000,50") or the plain text.
