@@ -356,10 +356,10 @@ void TestListingEngines::userTableNamedAsFormulasNameIt()
     QFETCH(QString, user);
     const QString savedUser = g_userName;
     g_userName = user;
-    const QString table = QGestPrelucrari::workTableName(user + QStringLiteral("_lwt"));
+    const QString table = QuorlixDb::quoteIdentifier(QGestPrelucrari::workTableName(user + QStringLiteral("_lwt")));
     QSqlQuery q(QuorlixDb::company());
-    QVERIFY(QuorlixDb::exec(q, QStringLiteral("CREATE TABLE `%1` (v VARCHAR(80))").arg(table)));
-    QVERIFY(QuorlixDb::exec(q, QStringLiteral("INSERT INTO `%1` VALUES (?)").arg(table), {user}));
+    QVERIFY(QuorlixDb::exec(q, QStringLiteral("CREATE TABLE %1 (v VARCHAR(80))").arg(table)));
+    QVERIFY(QuorlixDb::exec(q, QStringLiteral("INSERT INTO %1 VALUES (?)").arg(table), {user}));
     QVERIFY(ListingsFixture::writeFile(m_data.path(), QStringLiteral("quorlix/tu.txt"),
                                        "$$PROCEED\n#\n$$PAGE\n0\n#\n$$HEADERTABLES\nDUAL\n$$HEADERCONDITION\n#\n"
                                        "$$HEADERFIELDS\nx=1$C\n$$DETAILTABLES\n`\\u_lwt`\n"
@@ -372,7 +372,7 @@ void TestListingEngines::userTableNamedAsFormulasNameIt()
     QQuorlixListari engine;
     const int result = engine.runListing(QString(), QStringLiteral("."), true, QString::number(id));
     g_userName = savedUser;
-    QuorlixDb::exec(q, QStringLiteral("DROP TABLE `%1`").arg(table));
+    QuorlixDb::exec(q, QStringLiteral("DROP TABLE %1").arg(table));
     QCOMPARE(result, id);
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
     const QString printed = ListingsFixture::readFile(QuorlixData::reportPath(QStringLiteral("tu.html")));
