@@ -4,8 +4,14 @@
 #include "quorlix_printouts.h"
 #include "qquorlixtextviewer.h"
 
+#include "qgestprelucrari.h"
+
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QThread>
+
+#include <atomic>
 
 // The accounting and payroll printouts on a company from the shipped scripts
 // with a few entries of its own; each report against its golden file, the
@@ -19,6 +25,7 @@ private Q_SLOTS:
     void cashRegisterDay();
     void cashRegisterDayWithoutMovement();
     void cashRegisterMonth();
+    void cashRegisterSheetsOfTwoUsersAtOnce();
     void cashRegisterWithoutWorkTable_data();
     void cashRegisterWithoutWorkTable();
     void accountStatement();
@@ -197,6 +204,82 @@ void TestPrinting::cashRegisterMonth()
     f.setWorkingDate(QStringLiteral("2026-03-16"));
     QCOMPARE(QFileInfo(path).size(), qint64(0));
     QCOMPARE(f.value(QStringLiteral("SELECT numar_fila_casa FROM quorlix_detalii")).toInt(), 10);
+}
+
+// Two users print the day's page at the same moment, each on a session of its
+// own: each page takes a sheet of its own, the two follow one another and the
+// counter ends past both. Many rounds, as the two meet at different points.
+void TestPrinting::cashRegisterSheetsOfTwoUsersAtOnce()
+{
+    // The other sessions read the balances from a table of the company; this
+    // session keeps reading its temporary one of the same name.
+    const QString table = QStringLiteral("`%1`.%2").arg(
+        f.database, QuorlixDb::quoteIdentifier(QGestPrelucrari::workTableName(f.user + QStringLiteral("_solduri_actuale"))));
+    QSqlDatabase admin = QuorlixTest::connect(QStringLiteral("printing_admin"));
+    QString error;
+    QVERIFY2(QuorlixTest::execAll(admin,
+                                  {QStringLiteral("CREATE TABLE %1 (value_account VARCHAR(20), sold_initial_debit "
+                                                  "DECIMAL(15,2), rulaj_cumulat_debit DECIMAL(15,2), sold_initial_credit "
+                                                  "DECIMAL(15,2), rulaj_cumulat_credit DECIMAL(15,2))")
+                                       .arg(table),
+                                   QStringLiteral("INSERT INTO %1 VALUES ('5311', 80, 40, 0, 30)").arg(table)},
+                                  &error),
+             qPrintable(error));
+    const auto dropTable = qScopeGuard([&] {
+        QuorlixTest::execAll(QuorlixTest::connect(QStringLiteral("printing_admin")),
+                             {QStringLiteral("DROP TABLE IF EXISTS %1").arg(table)});
+    });
+    QVERIFY(f.exec(QStringLiteral("UPDATE quorlix_detalii SET numar_fila_casa=7")));
+    QuorlixMessageRecorder boxes;
+    const QString database = f.database;
+    const QString user = f.user;
+    const QString password = g_password;
+    const int rounds = 25;
+    for (int round = 0; round < rounds; ++round) {
+        std::atomic<int> ready{0};
+        QString paths[2];
+        QString errors[2];
+        QThread *threads[2];
+        for (int n = 0; n < 2; ++n) {
+            paths[n] = PrintingFixture::report(QStringLiteral("registru_casa_%1.lst").arg(n));
+            QFile::remove(paths[n]);
+            threads[n] = QThread::create([&, n] {
+                const QString connection = QStringLiteral("cash_user_%1").arg(n);
+                {
+                    QSqlDatabase db = QuorlixDb::open(connection, database, QuorlixTest::host(), QuorlixTest::port(),
+                                                      user, password, &errors[n]);
+                    ++ready;
+                    // Both sessions open before either prints.
+                    while (ready.load() < 2)
+                        QThread::yieldCurrentThread();
+                    if (db.isOpen()) {
+                        QQuorlixPrinting printing(connection);
+                        if (printing.printRegistruCasa(paths[n], QString(), false, 0))
+                            errors[n] = QStringLiteral("not written");
+                    }
+                    db.close();
+                }
+                QSqlDatabase::removeDatabase(connection);
+            });
+            threads[n]->start();
+        }
+        for (QThread *t : threads) {
+            QVERIFY(t->wait(60000));
+            delete t;
+        }
+        QVERIFY2(errors[0].isEmpty() && errors[1].isEmpty(), qPrintable(errors[0] + errors[1]));
+        QList<int> sheets;
+        for (const QString &path : paths) {
+            const QStringList l = PrintingFixture::lines(path);
+            QCOMPARE(l.size(), 18);
+            QCOMPARE(l.at(1).mid(70), QStringLiteral("2026-03-16 5311"));
+            sheets << l.at(0).mid(40, 5).toInt();
+        }
+        std::sort(sheets.begin(), sheets.end());
+        QCOMPARE(sheets, QList<int>({7 + 2 * round, 8 + 2 * round}));
+    }
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QCOMPARE(f.value(QStringLiteral("SELECT numar_fila_casa FROM quorlix_detalii")).toInt(), 7 + 2 * rounds);
 }
 
 // Without the balances the preparing formula leaves (it did not run, or left
