@@ -25,6 +25,7 @@ private Q_SLOTS:
     void cashRegisterDay();
     void cashRegisterDayWithoutMovement();
     void cashRegisterMonth();
+    void cashRegisterSheetsOfTwoUsersAtOnce_data();
     void cashRegisterSheetsOfTwoUsersAtOnce();
     void cashRegisterWithoutWorkTable_data();
     void cashRegisterWithoutWorkTable();
@@ -206,15 +207,24 @@ void TestPrinting::cashRegisterMonth()
     QCOMPARE(f.value(QStringLiteral("SELECT numar_fila_casa FROM quorlix_detalii")).toInt(), 10);
 }
 
-// Two users print the day's page at the same moment, each on a session of its
-// own: each page takes a sheet of its own, the two follow one another and the
-// counter ends past both. Many rounds, as the two meet at different points.
+// Two users print the cash register at the same moment, each on a session of
+// its own: each page takes a sheet of its own, the sheets follow one another
+// with none left out and the counter ends past them. Many rounds, as the two
+// meet at different points.
+void TestPrinting::cashRegisterSheetsOfTwoUsersAtOnce_data()
+{
+    QTest::addColumn<QStringList>("printouts"); // "day" or "month", one per user
+    QTest::newRow("two day pages") << QStringList{"day", "day"};
+    QTest::newRow("the month and a day page") << QStringList{"month", "day"};
+}
+
 void TestPrinting::cashRegisterSheetsOfTwoUsersAtOnce()
 {
+    QFETCH(QStringList, printouts);
     // The other sessions read the balances from a table of the company; this
     // session keeps reading its temporary one of the same name.
-    const QString table = QStringLiteral("`%1`.%2").arg(
-        f.database, QuorlixDb::quoteIdentifier(QGestPrelucrari::workTableName(f.user + QStringLiteral("_solduri_actuale"))));
+    const QString name = QGestPrelucrari::workTableName(f.user + QStringLiteral("_solduri_actuale"));
+    const QString table = QStringLiteral("`%1`.%2").arg(f.database, QuorlixDb::quoteIdentifier(name));
     QSqlDatabase admin = QuorlixTest::connect(QStringLiteral("printing_admin"));
     QString error;
     QVERIFY2(QuorlixTest::execAll(admin,
@@ -234,8 +244,8 @@ void TestPrinting::cashRegisterSheetsOfTwoUsersAtOnce()
     const QString database = f.database;
     const QString user = f.user;
     const QString password = g_password;
-    const int rounds = 25;
-    for (int round = 0; round < rounds; ++round) {
+    int next = 7;
+    for (int round = 0; round < 25; ++round) {
         std::atomic<int> ready{0};
         QString paths[2];
         QString errors[2];
@@ -254,7 +264,9 @@ void TestPrinting::cashRegisterSheetsOfTwoUsersAtOnce()
                         QThread::yieldCurrentThread();
                     if (db.isOpen()) {
                         QQuorlixPrinting printing(connection);
-                        if (printing.printRegistruCasa(paths[n], QString(), false, 0))
+                        if (printouts.at(n) == QLatin1String("month") ? printing.printRegistruCasaLuna(paths[n])
+                                                                      : printing.printRegistruCasa(paths[n], QString(),
+                                                                                                   false, 0))
                             errors[n] = QStringLiteral("not written");
                     }
                     db.close();
@@ -268,18 +280,27 @@ void TestPrinting::cashRegisterSheetsOfTwoUsersAtOnce()
             delete t;
         }
         QVERIFY2(errors[0].isEmpty() && errors[1].isEmpty(), qPrintable(errors[0] + errors[1]));
+        // The sheet of every page head, in both files.
         QList<int> sheets;
-        for (const QString &path : paths) {
-            const QStringList l = PrintingFixture::lines(path);
-            QCOMPARE(l.size(), 18);
-            QCOMPARE(l.at(1).mid(70), QStringLiteral("2026-03-16 5311"));
-            sheets << l.at(0).mid(40, 5).toInt();
+        for (int n = 0; n < 2; ++n) {
+            const QStringList l = PrintingFixture::lines(paths[n]);
+            int pages = 0;
+            for (int i = 0; i < l.size(); ++i)
+                if (l.at(i).startsWith(QStringLiteral("Firma Test SRL"))) {
+                    sheets << l.at(i).mid(40, 5).toInt();
+                    ++pages;
+                }
+            QCOMPARE(pages, printouts.at(n) == QLatin1String("month") ? 3 : 1);
         }
         std::sort(sheets.begin(), sheets.end());
-        QCOMPARE(sheets, QList<int>({7 + 2 * round, 8 + 2 * round}));
+        QList<int> expected;
+        for (int k = 0; k < sheets.size(); ++k)
+            expected << next + k;
+        QCOMPARE(sheets, expected);
+        next += sheets.size();
     }
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
-    QCOMPARE(f.value(QStringLiteral("SELECT numar_fila_casa FROM quorlix_detalii")).toInt(), 7 + 2 * rounds);
+    QCOMPARE(f.value(QStringLiteral("SELECT numar_fila_casa FROM quorlix_detalii")).toInt(), next);
 }
 
 // Without the balances the preparing formula leaves (it did not run, or left
