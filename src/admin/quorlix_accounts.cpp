@@ -217,11 +217,14 @@ bool splitGrantee(const QString &grantee, Account *account)
 bool accountExists(const QSqlDatabase &db, const QString &user, const QString &host, QString *error)
 {
     QSqlQuery q(db);
-    // Compared byte for byte: the view's columns take "ANA" for "ana".
+    // The user name compared byte for byte (the view's columns take "ANA" for
+    // "ana"); the host as the server keeps every host, in lower case (folded
+    // as its own account names are).
     if (!QuorlixDb::exec(q,
                          QStringLiteral("SELECT COUNT(*) FROM information_schema.USER_PRIVILEGES "
-                                        "WHERE CAST(GRANTEE AS BINARY) = CAST(? AS BINARY)"),
-                         {QStringLiteral("'%1'@'%2'").arg(user, host)})
+                                        "WHERE CAST(GRANTEE AS BINARY) = CAST(CONCAT('''', ?, '''@''', "
+                                        "LOWER(CONVERT(? USING utf8mb4) COLLATE utf8mb4_general_ci), '''') AS BINARY)"),
+                         {user, host})
         || !q.next()) {
         if (error)
             *error = q.lastError().text();
@@ -277,6 +280,19 @@ QString maskSecret(const QString &text, const QString &secret)
 
 QString unkeptNameText(const QString &user, const QString &host)
 {
+    // The server's account table drops a trailing blank when it reloads its
+    // accounts, and a blank at either end is never typed on purpose at login.
+    const auto blankEnd = [](const QString &name) {
+        return name.startsWith(QLatin1Char(' ')) || name.endsWith(QLatin1Char(' '));
+    };
+    if (blankEnd(user))
+        return tr("Numele utilizatorului \"%1\" incepe sau se termina cu un spatiu: serverul nu pastreaza numele "
+                  "asa si conectarea cu el ar esua. Scrieti numele fara spatii la inceput si la sfarsit.")
+            .arg(user);
+    if (blankEnd(host))
+        return tr("Host-ul \"%1\" incepe sau se termina cu un spatiu: serverul nu pastreaza host-ul asa si "
+                  "conectarea de pe el ar esua. Scrieti host-ul fara spatii la inceput si la sfarsit.")
+            .arg(host);
     const auto beyond = [](const QString &name) {
         QString found;
         QString rest;
@@ -334,7 +350,7 @@ bool createAccount(const QSqlDatabase &db, const QString &user, const QString &h
             *error = e;
         return false;
     }
-    if (named.contains(Account{host, user})) {
+    if (!named.isEmpty() && accountExists(db, user, host, &e)) {
         if (error)
             *error = tr("Utilizatorul %1@%2 exista deja").arg(user, host);
         return false;
@@ -375,18 +391,26 @@ bool keptAsGiven(const QSqlDatabase &db, const QString &user, const QString &hos
     QString e;
     if (accountExists(db, user, host, &e) || !e.isEmpty())
         return true;
+    // The server reads the name given to DROP USER as it read it for CREATE
+    // USER, so this drops what that statement made and nothing else: an
+    // account someone else made meanwhile has another name. The accounts
+    // that are gone afterwards name it.
+    const QList<Account> appeared = serverAccounts(db, &e);
+    QString dropError;
+    const bool dropped = runAccountStatements(db, {QStringLiteral("DROP USER ") + accountLiteral(db, user, host)},
+                                              QString(), &dropError);
+    const QList<Account> after = serverAccounts(db, &e);
     QStringList made;
-    for (const Account &a : serverAccounts(db, &e))
-        if (!before.contains(a)) {
+    for (const Account &a : appeared)
+        if (!before.contains(a) && !after.contains(a))
             made << a.user + QLatin1Char('@') + a.host;
-            QString dropError;
-            if (!runAccountStatements(db, {QStringLiteral("DROP USER ") + accountLiteral(db, a.user, a.host)},
-                                      QString(), &dropError))
-                made.last() += QStringLiteral(" (") + dropError + QLatin1Char(')');
-        }
     if (error)
-        *error = tr("Serverul nu a pastrat numele %1@%2 asa cum a fost scris; contul facut de el (%3) a fost sters.")
-                     .arg(user, host, made.join(QStringLiteral(", ")));
+        *error = dropped
+            ? tr("Serverul nu a pastrat numele %1@%2 asa cum a fost scris; contul facut de el (%3) a fost sters.")
+                  .arg(user, host, made.join(QStringLiteral(", ")))
+            : tr("Serverul nu a pastrat numele %1@%2 asa cum a fost scris, iar contul facut de el nu a putut fi "
+                 "sters: %3")
+                  .arg(user, host, dropError);
     return false;
 }
 

@@ -39,7 +39,8 @@ QString accountLiteral(const QSqlDatabase &db, const QString &user, const QStrin
 // "'user'@'host'" as information_schema writes GRANTEE, split back.
 bool splitGrantee(const QString &grantee, Account *account);
 
-// True when the account exists (information_schema.USER_PRIVILEGES).
+// True when the account exists (information_schema.USER_PRIVILEGES): the
+// user name as given, the host as the server keeps it (in lower case).
 bool accountExists(const QSqlDatabase &db, const QString &user, const QString &host, QString *error = nullptr);
 // Accounts holding some right on `database` (either written form), by host, user.
 QList<Account> companyGrantees(const QSqlDatabase &db, const QString &database, QString *error = nullptr);
@@ -62,7 +63,8 @@ QString reservedNameText();
 
 // Empty when the server's account table keeps `user` and `host` as given;
 // otherwise the refusal in words, with the advice: that table keeps no
-// character beyond U+FFFF (it would make "emo?" of "emo\U0001F600").
+// character beyond U+FFFF (it would make "emo?" of "emo\U0001F600") and no
+// blank at the end of a name (nor is one at its start ever meant).
 QString unkeptNameText(const QString &user, const QString &host);
 
 // The statements below run with NO_AUTO_CREATE_USER added to the session's
@@ -79,8 +81,9 @@ QString unkeptNameText(const QString &user, const QString &host);
 bool createAccount(const QSqlDatabase &db, const QString &user, const QString &host, const QString &password,
                    QString *error);
 // After CREATE USER of user@host: true when the server holds the account
-// under that name. Otherwise what the statement really made (the accounts
-// not in `before`, serverAccounts() taken before it) is dropped, and false.
+// under that name (the host in lower case, as the server keeps hosts).
+// Otherwise what that statement made, and only that, is dropped, and false;
+// `before` (serverAccounts() taken before it) names it in the refusal.
 bool keptAsGiven(const QSqlDatabase &db, const QString &user, const QString &host, const QList<Account> &before,
                  QString *error);
 // Refused for a reserved name.

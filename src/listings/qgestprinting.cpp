@@ -49,7 +49,8 @@ bool QGestPrinting::printFisa(const QString &file, bool supplier)
 {
     // The statement's lines come from the user's work table: without it no
     // statement is written.
-    const QString table = readableUserTable(QStringLiteral("_temp_situatie"), QLatin1String(kLineColumns), kContext);
+    const QString table =
+        readableUserTable(QuorlixDb::company(), QStringLiteral("_temp_situatie"), QLatin1String(kLineColumns), kContext);
     if (table.isEmpty())
         return true;
     Report report;

@@ -50,6 +50,17 @@ QQuorlixPrinting::QQuorlixPrinting()
 {
 }
 
+QQuorlixPrinting::QQuorlixPrinting(const QString &connection)
+    : QObject(nullptr)
+    , m_connection(connection)
+{
+}
+
+QSqlDatabase QQuorlixPrinting::database() const
+{
+    return m_connection.isEmpty() ? QuorlixDb::company() : QSqlDatabase::database(m_connection, false);
+}
+
 QQuorlixPrinting::~QQuorlixPrinting()
 {
     delete m_stream;
@@ -61,7 +72,7 @@ bool QQuorlixPrinting::printBalantaGestiune(const QString &file)
     if (!report.open(file, false, QStringConverter::System, kContext))
         return true;
     QTextStream &s = report.stream;
-    QSqlQuery q(QuorlixDb::company());
+    QSqlQuery q(database());
 
     const QString company = companyName(q, kContext);
     QString year;
@@ -157,7 +168,7 @@ bool QQuorlixPrinting::printMonetar(const QString &file)
     if (!report.open(file, false, QStringConverter::System, kContext))
         return true;
     QTextStream &s = report.stream;
-    QSqlQuery q(QuorlixDb::company());
+    QSqlQuery q(database());
 
     const QString company = companyName(q, kContext);
     s << "<html><body><font face='arial' size=4> <p>" << htmlEscaped(company) << "</p>" << Qt::endl;
@@ -201,7 +212,7 @@ bool QQuorlixPrinting::printPontaj(const QString &file, const QString &idSalarLi
     if (!report.open(file, false, QStringConverter::Utf8, kContext))
         return true;
     QTextStream &s = report.stream;
-    QSqlQuery q(QuorlixDb::company());
+    QSqlQuery q(database());
 
     QDate working;
     run(q, QStringLiteral("SELECT data_curenta FROM quorlix.quorlix_users WHERE username=?"), {g_userName});

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVariantList>
 
+class QSqlDatabase;
 class QSqlQuery;
 class QTextStream;
 
@@ -21,6 +22,9 @@ class QQuorlixPrinting : public QObject
 
 public:
     QQuorlixPrinting();
+    // The reports read through the named connection instead of the company's
+    // (a session of its own, as a second user at the same moment has).
+    explicit QQuorlixPrinting(const QString &connection);
     ~QQuorlixPrinting() override;
 
     // Management balance from quorlix_cont_gest (HTML holding preformatted text).
@@ -30,8 +34,11 @@ public:
     // Timesheet of the month before the working date for the salary records
     // of `idSalarList`, "(1,2,3)" (HTML, UTF-8).
     bool printPontaj(const QString &file, const QString &idSalarList);
-    // Daily cash register: the working date into an emptied file with the
-    // company's sheet number, or (append) `date` added to the file as `sheet`.
+    // Daily cash register: the working date into an emptied file, or (append)
+    // `date` added to the file. A page written takes the company's next sheet
+    // number in the statement that raises the counter, so no two pages share
+    // one; `sheet` (append) or the number read (otherwise) is printed only
+    // when the counter cannot be raised.
     bool printRegistruCasa(const QString &file, const QString &date, bool append, int sheet);
     // Balance of the cash account before workDate, into previousBalance.
     void soldZiuaPrecedenta();
@@ -47,6 +54,11 @@ public:
 private:
     // A statement of the reports: the "Eroare" box on failure.
     static bool run(QSqlQuery &query, const QString &sql, const QVariantList &values = {});
+    // The connection the reports read.
+    QSqlDatabase database() const;
+    // The next cash-register sheet, the counter raised past it; `fallback`
+    // when the counter cannot be raised.
+    int takeCashSheet(QSqlQuery &query, int fallback);
 
     struct AccountColumn {
         int idAccount = 0;
@@ -58,6 +70,7 @@ private:
     bool printFisa(const QString &file, bool narrow);
     void readCentralizatorColumns(QSqlQuery &q, int debitCredit, QList<AccountColumn> *columns);
 
+    QString m_connection;
     int m_idCentrDoc = 0;
     QString m_idCentrDocText;
     QFile m_reportFile;

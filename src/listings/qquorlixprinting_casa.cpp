@@ -25,9 +25,9 @@ const char *const kBalanceColumns = "sold_initial_debit, rulaj_cumulat_debit, so
 
 // The user's balances table, or empty after a box when it cannot be read:
 // no page is then written and no sheet numbered.
-QString balancesTable()
+QString balancesTable(const QSqlDatabase &db)
 {
-    return QuorlixPrintingUtil::readableUserTable(QStringLiteral("_solduri_actuale"),
+    return QuorlixPrintingUtil::readableUserTable(db, QStringLiteral("_solduri_actuale"),
                                                   QStringLiteral("value_account, ") + QLatin1String(kBalanceColumns),
                                                   kContext);
 }
@@ -36,13 +36,13 @@ QString balancesTable()
 
 bool QQuorlixPrinting::printRegistruCasa(const QString &file, const QString &date, bool append, int sheet)
 {
-    if (balancesTable().isEmpty())
+    if (balancesTable(database()).isEmpty())
         return true;
     Report report;
     if (!report.open(file, append, QStringConverter::System, kContext))
         return true;
     QTextStream &s = report.stream;
-    QSqlQuery q(QuorlixDb::company());
+    QSqlQuery q(database());
 
     openingDebit = openingCredit = cumulatedDebit = cumulatedCredit = 0;
     monthDebitBefore = monthCreditBefore = 0;
@@ -72,9 +72,11 @@ bool QQuorlixPrinting::printRegistruCasa(const QString &file, const QString &dat
         return false;
 
     soldZiuaPrecedenta();
+    // The page will be written: only now does it take its sheet.
+    const int pageSheet = takeCashSheet(q, append ? sheet : sheetCounter);
 
     const QString dashes(89, QLatin1Char('-'));
-    s << left(company, 40) << left(QString::number(append ? sheet : sheetCounter), 5)
+    s << left(company, 40) << left(QString::number(pageSheet), 5)
       << "                              Data Cont Casa" << Qt::endl;
     s << blanks(70) << workDate << ' ' << cashAccount << Qt::endl;
     s << "                           R E G I S T R U   D E   C A S A" << Qt::endl;
@@ -117,15 +119,26 @@ bool QQuorlixPrinting::printRegistruCasa(const QString &file, const QString &dat
     s << left(QStringLiteral("Soldul zilei"), 38) << right(balanceText, 50) << Qt::endl;
     s << Qt::endl << dashes << Qt::endl << Qt::endl;
     s << "    Casier                                    Compartiment Financiar-Contabil" << Qt::endl;
-
-    run(q, QStringLiteral("UPDATE quorlix_detalii SET numar_fila_casa=numar_fila_casa+1"));
     return false;
+}
+
+int QQuorlixPrinting::takeCashSheet(QSqlQuery &q, int fallback)
+{
+    // One statement reads and raises the counter: a second user printing at
+    // the same moment waits for it and takes the number after. LAST_INSERT_ID
+    // keeps, for this session alone, the value its own UPDATE wrote.
+    if (!run(q, QStringLiteral("UPDATE quorlix_detalii SET numar_fila_casa=LAST_INSERT_ID(numar_fila_casa+1)"))
+        || q.numRowsAffected() < 1)
+        return fallback;
+    if (!run(q, QStringLiteral("SELECT LAST_INSERT_ID()")) || !q.next())
+        return fallback;
+    return q.value(0).toInt() - 1;
 }
 
 void QQuorlixPrinting::soldZiuaPrecedenta()
 {
-    QSqlQuery q(QuorlixDb::company());
-    const QString table = balancesTable();
+    QSqlQuery q(database());
+    const QString table = balancesTable(database());
     if (!table.isEmpty()) {
         run(q, QStringLiteral("SELECT ") + QLatin1String(kBalanceColumns) + QStringLiteral(" FROM ") + table
                    + QStringLiteral(" WHERE value_account=?"),
@@ -163,7 +176,7 @@ void QQuorlixPrinting::soldZiuaPrecedenta()
 
 bool QQuorlixPrinting::printRegistruCasaLuna(const QString &file)
 {
-    if (balancesTable().isEmpty())
+    if (balancesTable(database()).isEmpty())
         return true;
     {
         QFile out;
@@ -171,7 +184,7 @@ bool QQuorlixPrinting::printRegistruCasaLuna(const QString &file)
             return true;
     }
     registerDays.clear();
-    QSqlQuery q(QuorlixDb::company());
+    QSqlQuery q(database());
     QString account;
     int firstSheet = 0;
     run(q, QStringLiteral("SELECT cont_casa, numar_fila_casa, data_curenta "

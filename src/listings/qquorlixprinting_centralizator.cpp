@@ -54,7 +54,7 @@ bool QQuorlixPrinting::printCentralizator(bool archive, const QString &file, int
     m_stream = new QTextStream(&m_reportFile);
     m_stream->setEncoding(QStringConverter::Utf8);
     QTextStream &s = *m_stream;
-    QSqlQuery q(QuorlixDb::company());
+    QSqlQuery q(database());
 
     run(q, QStringLiteral("SELECT name_centr_doc FROM quorlix_centr_doc WHERE id_centr_doc=?"), {m_idCentrDoc});
     while (q.next())
@@ -80,7 +80,7 @@ bool QQuorlixPrinting::printCentralizator(bool archive, const QString &file, int
                        "ORDER BY date_operation, doc_number")
             .arg(row),
         {m_idCentrDoc, monthText, yearText});
-    QSqlQuery lines(QuorlixDb::company());
+    QSqlQuery lines(database());
     while (q.next()) {
         s << left(text(q.value(1)), 10) << ' ' << cut(q.value(2).toString(), 20) << ' ' << cut(q.value(3).toString(), 10)
           << ' ';

@@ -43,7 +43,7 @@ bool QQuorlixPrinting::printFisa(const QString &file, bool narrow)
     if (!report.open(file, false, QStringConverter::System, kContext))
         return true;
     QTextStream &s = report.stream;
-    QSqlQuery q(QuorlixDb::company());
+    QSqlQuery q(database());
     if (!narrow)
         totalDebit = totalCredit = 0;
 

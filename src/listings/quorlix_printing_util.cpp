@@ -69,12 +69,13 @@ QString companyName(QSqlQuery &query, const char *context)
     QT_TRANSLATE_NOOP("QGestPrinting",
                       "Nu pot citi tabela de lucru %1, pe care o pregateste prelucrarea listarii. Listarea nu a fost scrisa.")};
 
-QString readableUserTable(const QString &suffix, const QString &columns, const char *context)
+QString readableUserTable(const QSqlDatabase &db, const QString &suffix, const QString &columns,
+                          const char *context)
 {
     // Named as the formula that makes it names it, whatever the user's name.
     const QString name = QGestPrelucrari::workTableName(g_userName + suffix);
     const QString quoted = QuorlixDb::quoteIdentifier(name);
-    QSqlQuery probe(QuorlixDb::company());
+    QSqlQuery probe(db);
     if (!quoted.isEmpty()
         && QuorlixDb::exec(probe, QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM ") + quoted
                                       + QStringLiteral(" LIMIT 0")))

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFile>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTextStream>
 #include <QString>
@@ -35,9 +36,10 @@ QString companyName(QSqlQuery &query, const char *context);
 
 // The user's work table (user name + suffix, named by the same function as
 // the formula that makes it), backtick-quoted, when `columns` of it can be
-// read. Otherwise an "Eroare" box in words names the table and the text is
+// read on `db`. Otherwise an "Eroare" box in words names the table and the text is
 // empty: the printout then stops before it opens its file.
-QString readableUserTable(const QString &suffix, const QString &columns, const char *context);
+QString readableUserTable(const QSqlDatabase &db, const QString &suffix, const QString &columns,
+                          const char *context);
 
 // The Romanian name of month 1 to 12 as the headings write it; empty otherwise.
 QString monthName(int month);

@@ -34,6 +34,8 @@ private slots:
     void refusals_data();
     void refusals();
     void undoDropsWhatTheServerMade();
+    void hostKeptInLowerCase_data();
+    void hostKeptInLowerCase();
     void lookalikeAccountsKeptApart_data();
     void lookalikeAccountsKeptApart();
     void grantedAccountWorksInItsCompanyOnly();
@@ -197,6 +199,11 @@ void TestAccounts::refusals_data()
     QTest::newRow("create stefan beside \u015Ftefan") << "create-plain";
     QTest::newRow("create a name with a character beyond U+FFFF") << "create-emoji";
     QTest::newRow("create on a host with a character beyond U+FFFF") << "create-emojihost";
+    // The server drops a trailing blank when it reloads its accounts.
+    QTest::newRow("create \" ana\"") << "blank-user- ";
+    QTest::newRow("create \"ana \"") << "blank-user ";
+    QTest::newRow("create on \" localhost\"") << "blank-host- ";
+    QTest::newRow("create on \"localhost \"") << "blank-host ";
 }
 
 void TestAccounts::refusals()
@@ -250,6 +257,22 @@ void TestAccounts::refusals()
                                      {plain + QLatin1Char('%')})
                      .toInt(),
                  0);
+    } else if (call.startsWith(QLatin1String("blank-"))) {
+        const bool before = call.contains(QLatin1String("- "));
+        const auto blanked = [&](const QString &name) { return before ? QLatin1Char(' ') + name : name + QLatin1Char(' '); };
+        const QString plainHost = QStringLiteral("localhost");
+        // A run stopped half-way may have left the plain account behind.
+        QSqlQuery(root()).exec(QStringLiteral("DROP USER IF EXISTS ") + accountLiteral(root(), user, plainHost));
+        if (call.startsWith(QLatin1String("blank-user")))
+            user = blanked(user);
+        else
+            host = blanked(plainHost);
+        ok = createAccount(root(), user, host, QStringLiteral("Pw1x"), &error);
+        QCOMPARE(error, unkeptNameText(user, host));
+        QVERIFY2(error.contains(QStringLiteral("spatiu")), qPrintable(error));
+        // Nor under the name the server would have kept.
+        QVERIFY(!accountExists(root(), user.trimmed(), host.trimmed()));
+        QVERIFY(accountsNamed(root(), user.trimmed()).isEmpty());
     } else if (call == QLatin1String("create-upper") || call == QLatin1String("create-plain")) {
         // The server keeps the two apart; the catalogue's collation does not.
         const bool upper = call == QLatin1String("create-upper");
@@ -290,9 +313,16 @@ void TestAccounts::undoDropsWhatTheServerMade()
              qPrintable(q.lastError().text()));
     QCOMPARE(madeLike(), 1);
     QVERIFY(!accountExists(root(), given, QStringLiteral("%")));
+    // Another administrator's account, made between the snapshot and the check.
+    const QString theirs = newUser();
+    QVERIFY2(q.exec(QStringLiteral("CREATE USER ") + accountLiteral(root(), theirs, QStringLiteral("%"))
+                    + QStringLiteral(" IDENTIFIED BY 'Th1rs'")),
+             qPrintable(q.lastError().text()));
     QVERIFY(!keptAsGiven(root(), given, QStringLiteral("%"), before, &error));
     QVERIFY2(error.contains(given) && error.contains(own + QStringLiteral("?@%")), qPrintable(error));
+    QVERIFY2(!error.contains(theirs), qPrintable(error));
     QCOMPARE(madeLike(), 0);
+    QVERIFY(accountExists(root(), theirs, QStringLiteral("%")));
 
     // An account kept as given is left alone.
     const QString plain = newUser();
@@ -300,6 +330,52 @@ void TestAccounts::undoDropsWhatTheServerMade()
                    + QStringLiteral(" IDENTIFIED BY 'Pw1x'")));
     QVERIFY(keptAsGiven(root(), plain, QStringLiteral("%"), before, &error));
     QVERIFY(accountExists(root(), plain, QStringLiteral("%")));
+}
+
+// The server keeps every host in lower case: an account made on a host typed
+// in capitals is the account asked for, kept, given its rights and listed
+// (the user name still compared as typed).
+void TestAccounts::hostKeptInLowerCase_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::newRow("CONTABIL-PC") << "CONTABIL-PC";
+    QTest::newRow("LOCALHOST") << "LOCALHOST";
+    QTest::newRow("Contabil-PC.firma.local") << "Contabil-PC.firma.local";
+    QTest::newRow("localhost, as before") << "localhost";
+}
+
+void TestAccounts::hostKeptInLowerCase()
+{
+    QFETCH(QString, host);
+    const QString user = newUser();
+    const QString kept = host.toLower();
+    QSqlQuery(root()).exec(QStringLiteral("DROP USER IF EXISTS ") + accountLiteral(root(), user, kept));
+    const auto drop = qScopeGuard(
+        [&] { QSqlQuery(root()).exec(QStringLiteral("DROP USER IF EXISTS ") + accountLiteral(root(), user, kept)); });
+    QString error;
+    QVERIFY2(createAccount(root(), user, host, QStringLiteral("Pw1x"), &error), qPrintable(error));
+    QVERIFY(accountExists(root(), user, host));
+    QVERIFY(accountExists(root(), user, kept));
+    QVERIFY(!accountExists(root(), user.toUpper(), host));
+    QVERIFY(serverAccounts(root()).contains(Account{kept, user}));
+    QVERIFY2(grantCatalogue(root(), user, host, &error), qPrintable(error));
+    QVERIFY2(grantCompany(root(), user, host, m_company, &error), qPrintable(error));
+    QVERIFY(allGrantees(root()).contains(Account{kept, user}));
+    QVERIFY(companyGrantees(root(), m_company).contains(Account{kept, user}));
+    QStringList listed;
+    QSqlQuery q(root());
+    QVERIFY(q.exec(granteeListSql(false)));
+    while (q.next())
+        if (q.value(1).toString() == user)
+            listed << q.value(0).toString();
+    QCOMPARE(listed, QStringList{kept});
+    // Made once: the same host in other letters is the same account.
+    QVERIFY(!createAccount(root(), user, kept.toUpper(), QStringLiteral("Pw2x"), &error));
+    QCOMPARE(error, QStringLiteral("Utilizatorul %1@%2 exista deja").arg(user, kept.toUpper()));
+    QVERIFY2(setPassword(root(), user, host, QStringLiteral("Pw3x"), &error), qPrintable(error));
+    QVERIFY2(revokeCompany(root(), user, host, m_company, &error), qPrintable(error));
+    QVERIFY2(dropAccount(root(), user, host, &error), qPrintable(error));
+    QVERIFY(!accountExists(root(), user, kept));
 }
 
 // Two accounts made before the program refused such names: each is listed

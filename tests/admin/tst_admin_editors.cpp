@@ -78,6 +78,8 @@ private slots:
     void usersEditorRefusals();
     void usersEditorRefusesNamesTheServerCannotKeep_data();
     void usersEditorRefusesNamesTheServerCannotKeep();
+    void usersEditorHostInCapitals_data();
+    void usersEditorHostInCapitals();
     void usersEditorKeepsRootName();
     void usersEditorWithoutCurrentRow();
     void usersEditorKeepsOwnAccount();
@@ -258,6 +260,13 @@ void TestAdminEditors::usersEditorRefusals_data()
     QTest::newRow("root on another host") << "10.0.0.5" << "root" << "Abc123x" << "Abc123x"
                                           << QuorlixAccounts::reservedNameText();
     QTest::newRow("ROOT on any host") << "%" << "ROOT" << "Abc123x" << "Abc123x" << QuorlixAccounts::reservedNameText();
+    // A blank at either end: the login would fail once the server reloads its
+    // accounts without it.
+    // ("%1": a name of the test's own; "unkept": the refusal of that name.)
+    QTest::newRow("user \" ana\"") << "%" << " %1" << "Abc123x" << "Abc123x" << "unkept";
+    QTest::newRow("user \"ana \"") << "%" << "%1 " << "Abc123x" << "Abc123x" << "unkept";
+    QTest::newRow("host \" localhost\"") << " localhost" << "%1" << "Abc123x" << "Abc123x" << "unkept";
+    QTest::newRow("host \"localhost \"") << "localhost " << "%1" << "Abc123x" << "Abc123x" << "unkept";
 }
 
 void TestAdminEditors::usersEditorRefusals()
@@ -266,8 +275,13 @@ void TestAdminEditors::usersEditorRefusals()
     QFETCH(QString, user);
     QFETCH(QString, password);
     QFETCH(QString, confirm);
+    QFETCH(QString, message);
     if (user.isEmpty())
         user = newUser();
+    else if (user.contains(QLatin1String("%1")))
+        user = user.arg(newUser());
+    if (message == QLatin1String("unkept"))
+        message = QuorlixAccounts::unkeptNameText(user, host);
     const QStringList rowsBefore = catalogueRows(user);
     QuorlixMessageRecorder boxes;
     QuorlixUiRecorder ui;
@@ -277,9 +291,69 @@ void TestAdminEditors::usersEditorRefusals()
     });
     editor.commandActions().at(1)->trigger();
     QCOMPARE(boxes.count(), 1);
-    QTEST(boxes.last().text, "message");
+    QCOMPARE(boxes.last().text, message);
     QVERIFY(!accountExists(QuorlixDb::company(), user, host));
     QCOMPARE(catalogueRows(user), rowsBefore);
+    // Nor under the name without its blanks.
+    if (user.trimmed() != user || host.trimmed() != host) {
+        QVERIFY(accountsNamed(QuorlixDb::company(), user.trimmed()).isEmpty());
+        QVERIFY(catalogueRows(user.trimmed()).isEmpty());
+    }
+}
+
+// A host typed in capitals, as it was typed before: the account is made, the
+// server keeps the host in lower case, and the list shows it selected.
+void TestAdminEditors::usersEditorHostInCapitals_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::newRow("CONTABIL-PC") << "CONTABIL-PC";
+    QTest::newRow("LOCALHOST") << "LOCALHOST";
+}
+
+void TestAdminEditors::usersEditorHostInCapitals()
+{
+    QFETCH(QString, host);
+    const QString user = newUser();
+    const QString kept = host.toLower();
+    const QString password = QStringLiteral("Cap1tals");
+    const auto drop = qScopeGuard([&] {
+        QSqlQuery(QuorlixDb::company())
+            .exec(QStringLiteral("DROP USER IF EXISTS ") + accountLiteral(QuorlixDb::company(), user, kept));
+    });
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    QUsersEditor editor(QStringLiteral("Manage mysql users"), nullptr);
+    ui.answerDialog([&](QDialog *d) {
+        return fill(d, {{"host", host}, {"user", user}, {"password", password}, {"confirm", password}});
+    });
+    editor.commandActions().at(1)->trigger();
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QVERIFY(accountExists(QuorlixDb::company(), user, kept));
+    QCOMPARE(catalogueRows(user), (QStringList{"users", "quorlix_users", "gest_users"}));
+    const int row = accountRow(editor, Account{kept, user});
+    QVERIFY(row >= 0);
+    QCOMPARE(editor.view()->currentIndex().row(), row);
+
+    // The same account typed again in capitals is refused as existing.
+    ui.answerDialog([&](QDialog *d) {
+        return fill(d, {{"host", host}, {"user", user}, {"password", password}, {"confirm", password}});
+    });
+    editor.commandActions().at(1)->trigger();
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().text, QStringLiteral("Utilizatorul %1@%2 exista deja").arg(user, host));
+
+    // Its password changes and it is deleted from the list as any other.
+    editor.view()->setCurrentIndex(editor.model()->index(accountRow(editor, Account{kept, user}), 0));
+    ui.answerDialog([&](QDialog *d) { return fill(d, {{"password", "N3wpass"}, {"confirm", "N3wpass"}}); });
+    editor.commandActions().at(0)->trigger();
+    QCOMPARE(boxes.count(), 1);
+    editor.view()->setCurrentIndex(editor.model()->index(accountRow(editor, Account{kept, user}), 0));
+    boxes.queueAnswer(QMessageBox::Yes);
+    editor.commandActions().at(2)->trigger();
+    QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Utilizatorul %1@%2 a fost sters").arg(user, kept)),
+             qPrintable(boxes.last().text));
+    QVERIFY(!accountExists(QuorlixDb::company(), user, kept));
+    QVERIFY(catalogueRows(user).isEmpty());
 }
 
 // The server's account table keeps no character beyond U+FFFF ("emo" and an

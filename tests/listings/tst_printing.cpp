@@ -4,8 +4,14 @@
 #include "quorlix_printouts.h"
 #include "qquorlixtextviewer.h"
 
+#include "qgestprelucrari.h"
+
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QThread>
+
+#include <atomic>
 
 // The accounting and payroll printouts on a company from the shipped scripts
 // with a few entries of its own; each report against its golden file, the
@@ -19,6 +25,8 @@ private Q_SLOTS:
     void cashRegisterDay();
     void cashRegisterDayWithoutMovement();
     void cashRegisterMonth();
+    void cashRegisterSheetsOfTwoUsersAtOnce_data();
+    void cashRegisterSheetsOfTwoUsersAtOnce();
     void cashRegisterWithoutWorkTable_data();
     void cashRegisterWithoutWorkTable();
     void accountStatement();
@@ -197,6 +205,102 @@ void TestPrinting::cashRegisterMonth()
     f.setWorkingDate(QStringLiteral("2026-03-16"));
     QCOMPARE(QFileInfo(path).size(), qint64(0));
     QCOMPARE(f.value(QStringLiteral("SELECT numar_fila_casa FROM quorlix_detalii")).toInt(), 10);
+}
+
+// Two users print the cash register at the same moment, each on a session of
+// its own: each page takes a sheet of its own, the sheets follow one another
+// with none left out and the counter ends past them. Many rounds, as the two
+// meet at different points.
+void TestPrinting::cashRegisterSheetsOfTwoUsersAtOnce_data()
+{
+    QTest::addColumn<QStringList>("printouts"); // "day" or "month", one per user
+    QTest::newRow("two day pages") << QStringList{"day", "day"};
+    QTest::newRow("the month and a day page") << QStringList{"month", "day"};
+}
+
+void TestPrinting::cashRegisterSheetsOfTwoUsersAtOnce()
+{
+    QFETCH(QStringList, printouts);
+    // The other sessions read the balances from a table of the company; this
+    // session keeps reading its temporary one of the same name.
+    const QString name = QGestPrelucrari::workTableName(f.user + QStringLiteral("_solduri_actuale"));
+    const QString table = QStringLiteral("`%1`.%2").arg(f.database, QuorlixDb::quoteIdentifier(name));
+    QSqlDatabase admin = QuorlixTest::connect(QStringLiteral("printing_admin"));
+    QString error;
+    QVERIFY2(QuorlixTest::execAll(admin,
+                                  {QStringLiteral("CREATE TABLE %1 (value_account VARCHAR(20), sold_initial_debit "
+                                                  "DECIMAL(15,2), rulaj_cumulat_debit DECIMAL(15,2), sold_initial_credit "
+                                                  "DECIMAL(15,2), rulaj_cumulat_credit DECIMAL(15,2))")
+                                       .arg(table),
+                                   QStringLiteral("INSERT INTO %1 VALUES ('5311', 80, 40, 0, 30)").arg(table)},
+                                  &error),
+             qPrintable(error));
+    const auto dropTable = qScopeGuard([&] {
+        QuorlixTest::execAll(QuorlixTest::connect(QStringLiteral("printing_admin")),
+                             {QStringLiteral("DROP TABLE IF EXISTS %1").arg(table)});
+    });
+    QVERIFY(f.exec(QStringLiteral("UPDATE quorlix_detalii SET numar_fila_casa=7")));
+    QuorlixMessageRecorder boxes;
+    const QString database = f.database;
+    const QString user = f.user;
+    const QString password = g_password;
+    int next = 7;
+    for (int round = 0; round < 25; ++round) {
+        std::atomic<int> ready{0};
+        QString paths[2];
+        QString errors[2];
+        QThread *threads[2];
+        for (int n = 0; n < 2; ++n) {
+            paths[n] = PrintingFixture::report(QStringLiteral("registru_casa_%1.lst").arg(n));
+            QFile::remove(paths[n]);
+            threads[n] = QThread::create([&, n] {
+                const QString connection = QStringLiteral("cash_user_%1").arg(n);
+                {
+                    QSqlDatabase db = QuorlixDb::open(connection, database, QuorlixTest::host(), QuorlixTest::port(),
+                                                      user, password, &errors[n]);
+                    ++ready;
+                    // Both sessions open before either prints.
+                    while (ready.load() < 2)
+                        QThread::yieldCurrentThread();
+                    if (db.isOpen()) {
+                        QQuorlixPrinting printing(connection);
+                        if (printouts.at(n) == QLatin1String("month") ? printing.printRegistruCasaLuna(paths[n])
+                                                                      : printing.printRegistruCasa(paths[n], QString(),
+                                                                                                   false, 0))
+                            errors[n] = QStringLiteral("not written");
+                    }
+                    db.close();
+                }
+                QSqlDatabase::removeDatabase(connection);
+            });
+            threads[n]->start();
+        }
+        for (QThread *t : threads) {
+            QVERIFY(t->wait(60000));
+            delete t;
+        }
+        QVERIFY2(errors[0].isEmpty() && errors[1].isEmpty(), qPrintable(errors[0] + errors[1]));
+        // The sheet of every page head, in both files.
+        QList<int> sheets;
+        for (int n = 0; n < 2; ++n) {
+            const QStringList l = PrintingFixture::lines(paths[n]);
+            int pages = 0;
+            for (int i = 0; i < l.size(); ++i)
+                if (l.at(i).startsWith(QStringLiteral("Firma Test SRL"))) {
+                    sheets << l.at(i).mid(40, 5).toInt();
+                    ++pages;
+                }
+            QCOMPARE(pages, printouts.at(n) == QLatin1String("month") ? 3 : 1);
+        }
+        std::sort(sheets.begin(), sheets.end());
+        QList<int> expected;
+        for (int k = 0; k < sheets.size(); ++k)
+            expected << next + k;
+        QCOMPARE(sheets, expected);
+        next += sheets.size();
+    }
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QCOMPARE(f.value(QStringLiteral("SELECT numar_fila_casa FROM quorlix_detalii")).toInt(), next);
 }
 
 // Without the balances the preparing formula leaves (it did not run, or left
