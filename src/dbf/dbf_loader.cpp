@@ -1,6 +1,7 @@
 #include "dbf_loader.h"
 
 #include "quorlix_db.h"
+#include "quorlix_lost_connection.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -25,6 +26,14 @@ namespace DbfLoader {
 // names may carry the work suffixes "$load" and "$old".
 using QuorlixDb::quoteAnyIdentifier;
 using QuorlixDb::quoteIdentifier;
+
+static std::function<void()> &beforeCommitHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+void setBeforeCommitHook(const std::function<void()> &hook) { beforeCommitHook() = hook; }
 
 QString createDataTableSql(const QString &table, const QString &keyTable, const QList<DbfField> &fields,
                            const QString &token)
@@ -841,8 +850,12 @@ DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &pro
             if (!structure.exec())
                 return fail(structure.lastError().text());
         }
+        if (beforeCommitHook())
+            beforeCommitHook()();
         if (!transaction.commit())
-            return fail(transaction.lastError().text());
+            return fail(QuorlixDb::isConnectionLost(transaction.lastError())
+                            ? QuorlixDb::connectionLostText(QuorlixDb::LostAt::Commit)
+                            : transaction.lastError().text());
     }
 
     // Swap the new tables in with one atomic rename; the placeholders make

@@ -92,6 +92,9 @@ QString fieldNameRefusal(const QString &fileName, const QList<DbfField> &fields)
 // The reasons of a load that is not whole, one line for the user.
 QString notWholeText(const DbfLoadResult &result);
 
+// Called right before the load's COMMIT (tests end the connection there).
+void setBeforeCommitHook(const std::function<void()> &hook);
+
 // Quoted names used by the loader, for the one-statement-per-record reference
 // of the benchmark and for tests.
 QString createDataTableSql(const QString &table, const QString &keyTable, const QList<DbfField> &fields,

@@ -9,8 +9,10 @@
 #include <QList>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -40,24 +42,33 @@ struct FileRecord {
     QString cnp;
     QString name;
     QString surname, firstName; // as the import takes them
+    QString sex, iban;          // as the file holds them, trimmed
 };
 
 // The records of the loaded table with a code, in file order and numbered as
-// the file counts them; false when the table cannot be read so.
+// the file counts them; false when the table cannot be read so. An
+// employee's record carries the fields the import takes (a field the file
+// lacks reads empty: the processing then says what it misses).
 bool readRecords(const QuorlixCnp::ImportFile &file, bool named, QList<FileRecord> *out)
 {
     const QString t = QuorlixDb::quoteIdentifier(file.table);
     const QString key = QuorlixDb::quoteIdentifier(QStringLiteral("id_") + file.table);
     if (t.isEmpty() || key.isEmpty())
         return false;
-    const QString names = named ? QStringLiteral("TRIM(IFNULL(NUME, '')) n, TRIM(IFNULL(PRENUME, '')) p")
-                                : QStringLiteral("'' n, '' p");
+    const QSqlRecord columns = QuorlixDb::company().record(file.table);
+    const auto taken = [&](const char *field) {
+        const QString name = QString::fromLatin1(field);
+        return named && columns.contains(name)
+                   ? QStringLiteral("TRIM(IFNULL(%1, ''))").arg(QuorlixDb::quoteIdentifier(name))
+                   : QStringLiteral("''");
+    };
     // The rows hold the file's valid records in order: a row's place among
     // them, with the deleted records before it, is its number in the file.
     QSqlQuery q(QuorlixDb::company());
-    if (!QuorlixDb::exec(q, QStringLiteral("SELECT r, c, n, p FROM (SELECT ROW_NUMBER() OVER (ORDER BY %1) r, "
-                                           "TRIM(CNP) c, %2 FROM %3) x WHERE IFNULL(c, '')<>'' ORDER BY r")
-                                .arg(key, names, t)))
+    if (!QuorlixDb::exec(q, QStringLiteral("SELECT r, c, n, p, s, i FROM (SELECT ROW_NUMBER() OVER (ORDER BY %1) r, "
+                                           "TRIM(CNP) c, %2 n, %3 p, %4 s, %5 i FROM %6) x "
+                                           "WHERE IFNULL(c, '')<>'' ORDER BY r")
+                                .arg(key, taken("NUME"), taken("PRENUME"), taken("SEX"), taken("IBAN"), t)))
         return false;
     while (q.next()) {
         FileRecord r;
@@ -66,9 +77,119 @@ bool readRecords(const QuorlixCnp::ImportFile &file, bool named, QList<FileRecor
         r.surname = q.value(2).toString();
         r.firstName = q.value(3).toString();
         r.name = (r.surname + QLatin1Char(' ') + r.firstName).trimmed();
+        r.sex = q.value(4).toString();
+        r.iban = q.value(5).toString();
         out->append(r);
     }
     return true;
+}
+
+// A text without letter case and/or diacritics, to tell how two texts differ.
+QString folded(const QString &text, bool letterCase, bool marks)
+{
+    QString out;
+    if (marks) {
+        for (const QChar c : text.normalized(QString::NormalizationForm_D))
+            if (c.category() != QChar::Mark_NonSpacing)
+                out += c;
+    } else {
+        out = text;
+    }
+    return letterCase ? out.toCaseFolded() : out;
+}
+
+// The values one field takes in the records `same` of one code, as the import
+// compares them (`key`) and as the file holds them (`shown`), each with the
+// records that hold it.
+struct FieldValue {
+    QString key;
+    QString shown;
+    QStringList numbers;
+};
+
+QList<FieldValue> valuesOf(const QList<FileRecord> &records, const QList<int> &same,
+                           const std::function<QString(const FileRecord &)> &key,
+                           const std::function<QString(const FileRecord &)> &shown)
+{
+    QList<FieldValue> values;
+    for (int k : same) {
+        const FileRecord &r = records.at(k);
+        const QString kk = key(r);
+        auto at = std::find_if(values.begin(), values.end(), [&](const FieldValue &v) { return v.key == kk; });
+        if (at == values.end())
+            values.append({kk, shown(r), {r.number}});
+        else
+            at->numbers << r.number;
+    }
+    return values;
+}
+
+// "label: "a" (inregistrarea 1) / "b" (inregistrarea 2)", with how alike
+// names differ; empty when the records agree. A value `quoted` false is
+// shown as it is given.
+QString difference(const QString &label, const QList<FieldValue> &values, bool name, bool quoted = true)
+{
+    if (values.size() < 2)
+        return QString();
+    QStringList shown;
+    for (const FieldValue &v : values)
+        shown << (v.numbers.size() == 1 ? QCoreApplication::translate("QuorlixCnp", "%1 (inregistrarea %2)")
+                                        : QCoreApplication::translate("QuorlixCnp", "%1 (inregistrarile %2)"))
+                     .arg(quoted ? QLatin1Char('"') + v.shown + QLatin1Char('"') : v.shown,
+                          v.numbers.join(QStringLiteral(", ")));
+    QString text = label + QStringLiteral(": ") + shown.join(QStringLiteral(" / "));
+    if (!name)
+        return text;
+    const auto alike = [&](bool letterCase, bool marks) {
+        return std::all_of(values.cbegin(), values.cend(), [&](const FieldValue &v) {
+            return folded(v.key, letterCase, marks) == folded(values.first().key, letterCase, marks);
+        });
+    };
+    if (alike(true, false))
+        text += QCoreApplication::translate("QuorlixCnp", ", doar prin literele mari si mici");
+    else if (alike(false, true))
+        text += QCoreApplication::translate("QuorlixCnp", ", doar prin diacritice");
+    else if (alike(true, true))
+        text += QCoreApplication::translate("QuorlixCnp", ", doar prin literele mari si mici si prin diacritice");
+    return text;
+}
+
+// What differs between the records `same` of one code, field by field; empty
+// when they are one employee's records alike in every field the import takes.
+QStringList differences(const QList<FileRecord> &records, const QList<int> &same)
+{
+    QStringList out;
+    const auto surname = [](const FileRecord &r) { return r.surname; };
+    const auto firstName = [](const FileRecord &r) { return r.firstName; };
+    const QList<FieldValue> surnames = valuesOf(records, same, surname, surname);
+    const QList<FieldValue> firstNames = valuesOf(records, same, firstName, firstName);
+    const auto joined = [](const FileRecord &r) { return folded(r.name.simplified(), true, true); };
+    const auto surnameWords = [](const FileRecord &r) { return folded(r.surname.simplified(), true, true); };
+    if (valuesOf(records, same, surnameWords, surnameWords).size() > 1
+        && valuesOf(records, same, joined, joined).size() == 1) {
+        // The same words, cut elsewhere: the import would take the surname
+        // of one record and the first name of the other.
+        const auto parts = [](const FileRecord &r) {
+            return QCoreApplication::translate("QuorlixCnp", "NUME \"%1\", PRENUME \"%2\"")
+                .arg(r.surname, r.firstName);
+        };
+        const auto split = [](const FileRecord &r) { return r.surname + QChar(0) + r.firstName; };
+        out << difference(QCoreApplication::translate("QuorlixCnp", "impartirea numelui intre NUME si PRENUME"),
+                          valuesOf(records, same, split, parts), false, false);
+    } else {
+        out << difference(QCoreApplication::translate("QuorlixCnp", "numele de familie (NUME)"), surnames, true)
+            << difference(QCoreApplication::translate("QuorlixCnp", "prenumele (PRENUME)"), firstNames, true);
+    }
+    // The sex as the import reads it: "m" is "M".
+    const auto sexRead = [](const FileRecord &r) { return r.sex.toUpper(); };
+    const auto sex = [](const FileRecord &r) { return r.sex; };
+    const auto iban = [](const FileRecord &r) { return r.iban; };
+    out << difference(QCoreApplication::translate("QuorlixCnp", "sexul (SEX)"),
+                      valuesOf(records, same, sexRead, sex), false)
+        << difference(QCoreApplication::translate("QuorlixCnp", "contul (IBAN)"), valuesOf(records, same, iban, iban),
+                      false);
+    out.removeAll(QString());
+    return out;
 }
 
 } // namespace
@@ -210,10 +331,11 @@ QString importRefusal(const ImportFile &personal, const ImportFile &salarii)
         const QList<int> same = byCode.value(r.cnp);
         if (same.size() < 2 || same.first() != i)
             continue;
-        // One person named alike in each record is one employee: the import merges them.
-        if (std::all_of(same.cbegin(), same.cend(), [&](int k) {
-                return employees.at(k).surname == r.surname && employees.at(k).firstName == r.firstName;
-            }))
+        // One employee's records alike in every field the import takes are
+        // merged; any other pair would leave the stored employee with the
+        // value of one record chosen by its sort order.
+        const QStringList differ = differences(employees, same);
+        if (differ.isEmpty())
             continue;
         QStringList numbers;
         QStringList names;
@@ -221,8 +343,19 @@ QString importRefusal(const ImportFile &personal, const ImportFile &salarii)
             numbers << employees.at(k).number;
             names << employees.at(k).name;
         }
-        lines << tr("Fisierul %1, inregistrarile %2: acelasi CNP %3 (%4); un CNP apartine unui singur salariat.")
-                     .arg(personal.file, numbers.join(QStringLiteral(", ")), r.cnp, names.join(QStringLiteral(", ")));
+        const bool oneName = std::all_of(same.cbegin(), same.cend(), [&](int k) {
+            return employees.at(k).surname == r.surname && employees.at(k).firstName == r.firstName;
+        });
+        if (oneName)
+            lines << tr("Fisierul %1, inregistrarile %2: acelasi CNP %3 (%4), dar difera %5. Importul nu alege "
+                        "intre ele: lasati aceleasi date in fiecare inregistrare a salariatului.")
+                         .arg(personal.file, numbers.join(QStringLiteral(", ")), r.cnp, r.name,
+                              differ.join(QStringLiteral("; ")));
+        else
+            lines << tr("Fisierul %1, inregistrarile %2: acelasi CNP %3 (%4); un CNP apartine unui singur salariat.")
+                             .arg(personal.file, numbers.join(QStringLiteral(", ")), r.cnp,
+                                  names.join(QStringLiteral(", ")))
+                         + QLatin1Char(' ') + tr("Difera %1.").arg(differ.join(QStringLiteral("; ")));
     }
     for (const FileRecord &r : std::as_const(salaries)) {
         if (!checked(salarii.file, r))
@@ -235,12 +368,7 @@ QString importRefusal(const ImportFile &personal, const ImportFile &salarii)
     }
     if (lines.isEmpty())
         return QString();
-    static const int shown = 30;
-    const qsizetype more = lines.size() - shown;
-    if (more > 0) {
-        lines = lines.mid(0, shown);
-        lines << tr("... si inca %1.").arg(more);
-    }
+    // Every record named: the box scrolls a long list.
     return tr("Fisierele nu s-au importat, nimic nu s-a schimbat: un CNP are 13 cifre, ultima fiind cifra de "
               "control, si apartine unui singur salariat.\n\n%1\n\nCorectati CNP-urile in Tarvis (sau in fisa "
               "salariatilor) si importati din nou.")

@@ -39,9 +39,10 @@ struct ImportFile {
 // The refusal of the payroll import's files (employees, salaries) by the
 // forms' rule, every offending record named with its CNP and its number in
 // the file: a malformed code, a code of two employees' records (unless they
-// name the same person alike: the import merges them) or of two stored
-// employees, a salary of a code no employee holds. Records without a code are
-// left out by the import.
+// are alike in every field the import takes, each trimmed: the import merges
+// them; otherwise each field that differs is named with its values, and a
+// name with how it differs) or of two stored employees, a salary of a code no
+// employee holds. Records without a code are left out by the import.
 // Empty when the files may be imported (or a table cannot be read: the
 // processing then says what it misses).
 QString importRefusal(const ImportFile &personal, const ImportFile &salarii);

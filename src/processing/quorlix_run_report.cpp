@@ -141,14 +141,6 @@ QString checkText(const QSqlError &error)
     return QString();
 }
 
-QString connectionLostText(LostAt at)
-{
-    if (at == LostAt::Commit)
-        return tr("Legatura cu serverul s-a pierdut chiar la salvare: nu se stie daca s-a scris ceva. Verificati "
-                  "daca documentul a fost salvat inainte de a-l face din nou.");
-    return tr("Legatura cu serverul s-a pierdut (serverul s-a oprit); nimic din aceasta prelucrare nu a fost scris.");
-}
-
 QString scriptRefusalText(const QSqlError &error)
 {
     if (error.nativeErrorCode() != QLatin1String("1644"))

@@ -3,6 +3,8 @@
 // checks in words and a server that went away in the middle of the run.
 #pragma once
 
+#include "quorlix_lost_connection.h"
+
 #include <QByteArray>
 #include <functional>
 #include <QSqlError>
@@ -77,12 +79,9 @@ enum class RunEnd { Committed, Cancelled, Failed };
 RunEnd finishRun(const QSqlDatabase &db, QuorlixDb::Transaction &transaction, const Failure &failure,
                  bool cancelled, const std::function<bool()> &beforeCommit = {});
 
-// Where the connection to the server went away: inside a statement of the
-// run (its transaction went with it: nothing written), or at its end, at the
-// commit or the check before it (whether the work was saved cannot be known).
-enum class LostAt { Statement, Commit };
-
-// The plain text for a run whose server went away.
-QString connectionLostText(LostAt at = LostAt::Statement);
+// Where the connection went away and the plain text for it (shared with the
+// layers below, whose loads lose their connection alike).
+using QuorlixDb::LostAt;
+using QuorlixDb::connectionLostText;
 
 } // namespace QuorlixRunReport

@@ -170,7 +170,12 @@ void TestBoxesOnScreen::longBoxesFit()
     QCOMPARE(boxes.count(), 1);
     const QuorlixMessage::Request request = boxes.last();
     QVERIFY2(request.text.contains(advice), qPrintable(request.text));
-    if (box != QLatin1String("import")) {
+    if (box == QLatin1String("import")) {
+        // Every record named, none left out of the list.
+        QVERIFY2(request.text.contains(QStringLiteral("inregistrarea 40 (Popescu-Ionescu 40 Alexandra-Maria)")),
+                 qPrintable(request.text));
+        QVERIFY(!request.text.contains(QStringLiteral("si inca")));
+    } else {
         // The name stands on its one line.
         QVERIFY2(request.text.contains(QStringLiteral("Ana    Maria")), qPrintable(request.text));
         QVERIFY(!request.text.contains(QStringLiteral("\n\n\n")));

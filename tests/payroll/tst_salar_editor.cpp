@@ -1,5 +1,6 @@
 #include "../listings/listings_fixture.h"
 #include "../listings/payroll_fixture.h"
+#include "../processing/processing_fixture.h"
 #include "dbf_loader.h"
 #include "qquorlixsqlmodel.h"
 #include "qquorlixtableview.h"
@@ -12,6 +13,7 @@
 #include "quorlix_cnp.h"
 #include "quorlix_data.h"
 #include "quorlix_messages.h"
+#include "quorlix_run_report.h"
 #include "quorlix_ui.h"
 
 #include <QAction>
@@ -19,6 +21,7 @@
 #include <QMessageBox>
 #include <QSet>
 #include <functional>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -55,9 +58,11 @@ private Q_SLOTS:
     void sameNameChosenByCnp();
     void doubledDependantCountsOnce();
     void importNamesSharedCnp();
+    void importTakesOnePersonTwice_data();
     void importTakesOnePersonTwice();
     void importRefusesCnpsTheFormsRefuse_data();
     void importRefusesCnpsTheFormsRefuse();
+    void importLoadLosesItsCommit();
     void computedMonthRecord_data();
     void computedMonthRecord();
     void earlierMonthExportGoesOn();
@@ -70,6 +75,9 @@ private:
     bool writeTarvis(const QString &folder);
     // Marks the file's record `number` (from 1) deleted.
     bool markDeleted(const QString &path, int number);
+    // Writes PERSONAL.DBF in `folder` with a code page in its header (Windows
+    // 1252, which holds the fixture's letters alike), so that no code page is asked.
+    bool writePersonal(const QString &folder, const QList<QStringList> &rows);
     void runImport(QSalarEditor *editor, const QString &folder, QuorlixMessageRecorder *boxes);
     // Presses OK on the record dialog of `idSalar` after `change`; whether it closed.
     bool editRecord(const QString &idSalar, const std::function<void(QSalarTabDialog &)> &change);
@@ -295,6 +303,15 @@ bool TestSalarEditor::markDeleted(const QString &path, int number)
     const qint64 at = qFromLittleEndian<quint16>(head.constData() + 8)
                       + qint64(number - 1) * qFromLittleEndian<quint16>(head.constData() + 10);
     return file.seek(at) && file.write("*", 1) == 1;
+}
+
+bool TestSalarEditor::writePersonal(const QString &folder, const QList<QStringList> &rows)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("PERSONAL.DBF"));
+    if (!PayrollFixture::writePersonal(path, rows))
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.seek(29) && file.write("\x03", 1) == 1;
 }
 
 void TestSalarEditor::runImport(QSalarEditor *editor, const QString &folder, QuorlixMessageRecorder *boxes)
@@ -612,13 +629,23 @@ void TestSalarEditor::importNamesSharedCnp()
 }
 
 // One person's record twice in PERSONAL.DBF, as Tarvis may leave it: one
-// employee, with one salary record.
+// employee, with one salary record, when the two agree in every field the
+// import takes as it takes them.
+void TestSalarEditor::importTakesOnePersonTwice_data()
+{
+    QTest::addColumn<QStringList>("again");
+    QTest::newRow("the same record") << QStringList{"Nou", "Angajat", "1900101000014", "F", "RO1"};
+    QTest::newRow("blanks around the fields") << QStringList{"  Nou ", " Angajat", "1900101000014", "F", "  RO1   "};
+    QTest::newRow("the sex in a small letter") << QStringList{"Nou", "Angajat", "1900101000014", "f", "RO1"};
+}
+
 void TestSalarEditor::importTakesOnePersonTwice()
 {
+    QFETCH(QStringList, again);
     QTemporaryDir dir;
     const QStringList nou{"Nou", "Angajat", "1900101000014", "F", "RO1"};
     QVERIFY(PayrollFixture::writePersonal(dir.filePath(QStringLiteral("PERSONAL.DBF")),
-                                          {nou, {"Pop", "Ion", "1800101000018", "M", ""}, nou}));
+                                          {nou, {"Pop", "Ion", "1800101000018", "M", ""}, again}));
     QVERIFY(PayrollFixture::writeSalarii(dir.filePath(QStringLiteral("SALARII.DBF")),
                                          {{"1900101000014", "Casier", "4100.00", "500.00", "6"}}));
     QSalarEditor editor(QStringLiteral("Salarii"));
@@ -671,7 +698,52 @@ void TestSalarEditor::importRefusesCnpsTheFormsRefuse_data()
     // Alike when joined, but the import would take the surname of one and the first name of the other.
     QTest::newRow("one code, the name split otherwise")
         << QList<QStringList>{{"Pop Ion", "", "1800101000018", "M", ""}, pop} << QList<QStringList>{popSalary} << 0 << 0
-        << QStringList{"Fisierul %1/PERSONAL.DBF, inregistrarile 1, 2: acelasi CNP 1800101000018 (Pop Ion, Pop Ion)"};
+        << QStringList{"Fisierul %1/PERSONAL.DBF, inregistrarile 1, 2: acelasi CNP 1800101000018 (Pop Ion, Pop Ion); "
+                       "un CNP apartine unui singur salariat. Difera impartirea numelui intre NUME si PRENUME: NUME "
+                       "\"Pop Ion\", PRENUME \"\" (inregistrarea 1) / NUME \"Pop\", PRENUME \"Ion\" "
+                       "(inregistrarea 2)."};
+    // One employee twice whose records differ in a field the import takes:
+    // the stored one would get the value that sorts last, and the bank file
+    // would pay into that account. Refused whichever record comes first.
+    const QStringList oldAccount{"Pop", "Ion", "1800101000018", "M", "RO49RNCB0082004526790001"};
+    const QStringList newAccount{"Pop", "Ion", "1800101000018", "M", "RO66BACX0000001234567890"};
+    QTest::newRow("one employee twice, the new account last")
+        << QList<QStringList>{oldAccount, newAccount} << QList<QStringList>{popSalary} << 0 << 0
+        << QStringList{"Fisierul %1/PERSONAL.DBF, inregistrarile 1, 2: acelasi CNP 1800101000018 (Pop Ion), dar "
+                       "difera contul (IBAN): \"RO49RNCB0082004526790001\" (inregistrarea 1) / "
+                       "\"RO66BACX0000001234567890\" (inregistrarea 2). Importul nu alege intre ele"};
+    QTest::newRow("one employee twice, the new account first")
+        << QList<QStringList>{newAccount, oldAccount} << QList<QStringList>{popSalary} << 0 << 0
+        << QStringList{"Fisierul %1/PERSONAL.DBF, inregistrarile 1, 2: acelasi CNP 1800101000018 (Pop Ion), dar "
+                       "difera contul (IBAN): \"RO66BACX0000001234567890\" (inregistrarea 1) / "
+                       "\"RO49RNCB0082004526790001\" (inregistrarea 2). Importul nu alege intre ele"};
+    QTest::newRow("one employee twice, an account left empty once")
+        << QList<QStringList>{pop, oldAccount, pop} << QList<QStringList>{popSalary} << 0 << 0
+        << QStringList{"Fisierul %1/PERSONAL.DBF, inregistrarile 1, 2, 3: acelasi CNP 1800101000018 (Pop Ion), dar "
+                       "difera contul (IBAN): \"\" (inregistrarile 1, 3) / \"RO49RNCB0082004526790001\" "
+                       "(inregistrarea 2)"};
+    QTest::newRow("one employee twice, the sex otherwise")
+        << QList<QStringList>{pop, {"Pop", "Ion", "1800101000018", "F", ""}} << QList<QStringList>{popSalary} << 0
+        << 0
+        << QStringList{"Fisierul %1/PERSONAL.DBF, inregistrarile 1, 2: acelasi CNP 1800101000018 (Pop Ion), dar "
+                       "difera sexul (SEX): \"M\" (inregistrarea 1) / \"F\" (inregistrarea 2)."};
+    // Names alike but for one part: the box says which part and how.
+    QTest::newRow("the first name in capitals")
+        << QList<QStringList>{pop, {"Pop", "ION", "1800101000018", "M", ""}} << QList<QStringList>{popSalary} << 0 << 0
+        << QStringList{"Fisierul %1/PERSONAL.DBF, inregistrarile 1, 2: acelasi CNP 1800101000018 (Pop Ion, Pop ION); "
+                       "un CNP apartine unui singur salariat. Difera prenumele (PRENUME): \"Ion\" (inregistrarea 1) / "
+                       "\"ION\" (inregistrarea 2), doar prin literele mari si mici."};
+    QTest::newRow("the surname without its diacritic")
+        << QList<QStringList>{{"D\u00E2mbu", "Ion", "1800101000018", "M", ""}, {"Dambu", "Ion", "1800101000018", "M", ""}}
+        << QList<QStringList>{popSalary} << 0 << 0
+        << QStringList{"Difera numele de familie (NUME): \"D\u00E2mbu\" (inregistrarea 1) / \"Dambu\" "
+                       "(inregistrarea 2), doar prin diacritice."};
+    QTest::newRow("the surname in capitals without its diacritic, the sex otherwise")
+        << QList<QStringList>{{"D\u00E2mbu", "Ion", "1800101000018", "M", ""}, {"DAMBU", "Ion", "1800101000018", "F", ""}}
+        << QList<QStringList>{popSalary} << 0 << 0
+        << QStringList{"Difera numele de familie (NUME): \"D\u00E2mbu\" (inregistrarea 1) / \"DAMBU\" "
+                       "(inregistrarea 2), doar prin literele mari si mici si prin diacritice; sexul (SEX): \"M\" "
+                       "(inregistrarea 1) / \"F\" (inregistrarea 2)."};
     // Numbered as the loader numbers: the deleted record counts.
     QTest::newRow("a deleted record before a wrong code")
         << QList<QStringList>{pop, {"Sters", "Demult", "1", "M", ""}, {"Scurt", "Cod", "12345", "F", ""}}
@@ -700,13 +772,14 @@ void TestSalarEditor::importRefusesCnpsTheFormsRefuse()
     QFETCH(int, salariiDeleted);
     QFETCH(QStringList, named);
     QTemporaryDir dir;
-    QVERIFY(PayrollFixture::writePersonal(dir.filePath(QStringLiteral("PERSONAL.DBF")), personal));
+    QVERIFY(writePersonal(dir.path(), personal));
     QVERIFY(PayrollFixture::writeSalarii(dir.filePath(QStringLiteral("SALARII.DBF")), salarii));
     QVERIFY(!personalDeleted || markDeleted(dir.filePath(QStringLiteral("PERSONAL.DBF")), personalDeleted));
     QVERIFY(!salariiDeleted || markDeleted(dir.filePath(QStringLiteral("SALARII.DBF")), salariiDeleted));
     const QString state = QStringLiteral(
         "SELECT CONCAT((SELECT GROUP_CONCAT(CONCAT_WS('|', id_personal, nume_personal, prenume_personal, "
-        "cod_numeric_personal) ORDER BY id_personal) FROM salar_personal), '/', (SELECT COUNT(*) FROM salar_salarii))");
+        "cod_numeric_personal, id_sex, sex, iban_bcr) ORDER BY id_personal) FROM salar_personal), '/', "
+        "(SELECT COUNT(*) FROM salar_salarii))");
     const QString before = value(state).toString();
     QSalarEditor editor(QStringLiteral("Salarii"));
     QuorlixMessageRecorder boxes;
@@ -730,12 +803,45 @@ void TestSalarEditor::importRefusesCnpsTheFormsRefuse()
     for (const QStringList &row : std::as_const(salarii))
         if (seen.contains(row.at(0)))
             paid << row;
-    QVERIFY(PayrollFixture::writePersonal(dir.filePath(QStringLiteral("PERSONAL.DBF")), mended));
+    QVERIFY(writePersonal(dir.path(), mended));
     QVERIFY(PayrollFixture::writeSalarii(dir.filePath(QStringLiteral("SALARII.DBF")), paid));
     boxes.clear();
     runImport(&editor, dir.path(), &boxes);
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
     QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_salarii")).toInt(), paid.size());
+}
+
+// The connection cut at the commit of the employees' load: the box says it in
+// the plain words of every commit cut so, not in the driver's, nothing of the
+// files is taken, and the next import goes through.
+void TestSalarEditor::importLoadLosesItsCommit()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeTarvis(dir.path()));
+    const QString state = QStringLiteral(
+        "SELECT CONCAT((SELECT GROUP_CONCAT(CONCAT_WS('|', id_personal, nume_personal, prenume_personal, "
+        "cod_numeric_personal) ORDER BY id_personal) FROM salar_personal), '/', (SELECT COUNT(*) FROM salar_salarii))");
+    const QString before = value(state).toString();
+    QSalarEditor editor(QStringLiteral("Salarii"));
+    QuorlixMessageRecorder boxes;
+    int cut = 0;
+    const auto restore = qScopeGuard([] { DbfLoader::setBeforeCommitHook({}); });
+    DbfLoader::setBeforeCommitHook([&cut] {
+        if (ProcessingFixture::killSessionNow(QuorlixDb::company()))
+            ++cut;
+    });
+    runImport(&editor, dir.path(), &boxes);
+    QCOMPARE(cut, 1); // the salaries' file is not loaded after a failed first load
+    QVERIFY(!boxes.isEmpty());
+    QCOMPARE(boxes.boxes().first().title, QStringLiteral("Eroare"));
+    QCOMPARE(boxes.boxes().first().text, QuorlixRunReport::connectionLostText(QuorlixRunReport::LostAt::Commit));
+    QCOMPARE(value(state).toString(), before);
+
+    DbfLoader::setBeforeCommitHook({});
+    boxes.clear();
+    runImport(&editor, dir.path(), &boxes);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM salar_salarii")).toInt(), 2);
 }
 
 bool TestSalarEditor::editRecord(const QString &idSalar, const std::function<void(QSalarTabDialog &)> &change)
