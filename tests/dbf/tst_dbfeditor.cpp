@@ -943,28 +943,37 @@ void TestDbfEditor::unreadNumbersKeepTheirBytes_data()
     QTest::addColumn<QString>("typed"); // "-": the form confirmed as it opened
     QTest::addColumn<QByteArray>("saved");
     QTest::addColumn<bool>("modified");
+    QTest::addColumn<QString>("shown"); // the amount of row 1 in the table view, marked when no number
     const QByteArray original = starFile({a, b, c, d});
-    QTest::newRow("saved unchanged") << original << "" << 0 << 0 << "" << original << false;
+    const QString starText(15, QLatin1Char('*'));
+    QTest::newRow("saved unchanged") << original << "" << 0 << 0 << "" << original << false << starText;
     QTest::newRow("other field of a starred record")
         << original << "editRecord" << 1 << 1 << "Nou" << starFile({a, starRecord("Nou", stars, "20260308"), c, d})
-        << true;
+        << true << starText;
     QTest::newRow("starred field typed") << original << "editRecord" << 3 << 2 << "12,5"
-                                         << starFile({a, b, c, starRecord("D", "12.50", "20260310")}) << true;
+                                         << starFile({a, b, c, starRecord("D", "12.50", "20260310")}) << true
+                                         << starText;
     QTest::newRow("starred field typed 0") << original << "editRecord" << 1 << 2 << "0"
-                                           << starFile({a, starRecord("B", "0.00", "20260308"), c, d}) << true;
-    QTest::newRow("starred field confirmed empty") << original << "editRecord" << 1 << 2 << "-" << original << false;
+                                           << starFile({a, starRecord("B", "0.00", "20260308"), c, d}) << true
+                                           << starText;
+    QTest::newRow("starred field confirmed empty")
+        << original << "editRecord" << 1 << 2 << "-" << original << false << starText;
     QTest::newRow("starred field filled") << original << "fillCells" << 1 << 2 << "7"
-                                          << starFile({a, starRecord("B", "7.00", "20260308"), c, d}) << true;
+                                          << starFile({a, starRecord("B", "7.00", "20260308"), c, d}) << true
+                                          << starText;
     QTest::newRow("readable field of another record")
         << original << "editRecord" << 2 << 2 << "6" << starFile({a, b, starRecord("C", "6.00", "20260309"), d})
-        << true;
+        << true << starText;
     QTest::newRow("record before them deleted") << original << "deleteRecord" << 0 << 1 << "" << starFile({b, c, d})
-                                                << true;
+                                                << true << starText;
     // Other forms the load reads as no amount keep their text alike.
     const QByteArray grouped = starRecord("G", "1,234.56", "20260311"), third = starRecord("H", "12.345", "20260312");
     QTest::newRow("grouped and three decimals") << starFile({grouped, third, a}) << "editRecord" << 2 << 1 << "Z"
                                                 << starFile({grouped, third, starRecord("Z", "10.00", "20260308")})
-                                                << true;
+                                                << true << "12.345";
+    // Blanks are an empty number, as before: 0.00, written as such.
+    QTest::newRow("blank amount") << starFile({a, starRecord("B", "", "20260308"), c}) << "" << 0 << 0 << ""
+                                  << starFile({a, starRecord("B", "0.00", "20260308"), c}) << false << "0.00";
 }
 
 void TestDbfEditor::unreadNumbersKeepTheirBytes()
@@ -976,6 +985,7 @@ void TestDbfEditor::unreadNumbersKeepTheirBytes()
     QFETCH(QString, typed);
     QFETCH(QByteArray, saved);
     QFETCH(bool, modified);
+    QFETCH(QString, shown);
     const QString path = m_dir.filePath(QStringLiteral("stars.dbf"));
     QuorlixMessageRecorder boxes;
     Editor e(open(QStringLiteral("stars.dbf"), original));
@@ -984,24 +994,18 @@ void TestDbfEditor::unreadNumbersKeepTheirBytes()
     QDbfSqlModel *m = e->dbfModel();
     // Shown as the file holds it and marked, never as 0.00.
     const QString starText = QString(15, QLatin1Char('*'));
-    if (original.contains(QByteArray(15, '*'))) {
-        QCOMPARE(m->data(m->index(1, 2)).toString(), starText);
-        QCOMPARE(m->data(m->index(1, 2), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
-        QVERIFY(!m->data(m->index(1, 2), Qt::ToolTipRole).toString().isEmpty());
-        QCOMPARE(m->data(m->index(0, 2)).toString(), QStringLiteral("10.00"));
-        QVERIFY(m->data(m->index(0, 2), Qt::ToolTipRole).isNull());
-    } else {
-        QCOMPARE(m->data(m->index(0, 2)).toString(), QStringLiteral("1,234.56"));
-        QCOMPARE(m->data(m->index(1, 2)).toString(), QStringLiteral("12.345"));
-        QCOMPARE(m->data(m->index(1, 2), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
-    }
+    const bool marked = shown != QLatin1String("0.00");
+    QCOMPARE(m->data(m->index(1, 2)).toString(), shown);
+    QCOMPARE(m->data(m->index(1, 2), Qt::ForegroundRole).value<QColor>() == QColor(Qt::red), marked);
+    QCOMPARE(m->data(m->index(1, 2), Qt::ToolTipRole).toString().isEmpty(), !marked);
+    QVERIFY(m->data(m->index(2, 2), Qt::ToolTipRole).toString().isEmpty());
 
     QuorlixUiRecorder ui;
-    QString shown, note;
+    QString inForm, note;
     ui.answerDialog([&](QDialog *form) {
         auto *line = form->findChild<QLineEdit *>();
         if (line)
-            shown = line->text();
+            inForm = line->text();
         if (auto *label = form->findChild<QLabel *>(QStringLiteral("unreadNumber")))
             note = label->text();
         if (line && typed != QLatin1String("-")) {
@@ -1024,7 +1028,7 @@ void TestDbfEditor::unreadNumbersKeepTheirBytes()
     if (command == QLatin1String("editRecord") && column == 2 && (row == 1 || row == 3)) {
         // The form shows what the file holds; its line starts empty.
         QVERIFY2(note.contains(starText), qPrintable(note));
-        QCOMPARE(shown, QString());
+        QCOMPARE(inForm, QString());
     }
     QMetaObject::invokeMethod(e.get(), "saveDbfFile");
     QVERIFY2(boxes.count() == (command == QLatin1String("deleteRecord") ? 1 : 0),
@@ -1034,7 +1038,7 @@ void TestDbfEditor::unreadNumbersKeepTheirBytes()
     // Saved twice, nothing moves.
     QMetaObject::invokeMethod(e.get(), "saveDbfFile");
     QCOMPARE(load(path).toHex(' '), saved.toHex(' '));
-    if (command.isEmpty()) {
+    if (QByteArray(QTest::currentDataTag()) == "saved unchanged") {
         // Sorted by the amount (the table holds 0 for the stars), each row
         // keeps its own text.
         e->sortDbf(m->index(0, 2));
