@@ -30,8 +30,6 @@ public:
     // Number fields the file holds as no number (the table holds 0 for them):
     // shown as the file holds them and marked. The editor owns the map.
     void setKeptBytes(const DbfFormat::KeptBytes *kept) { m_kept = kept; }
-    // The file's bytes of a kept field at `index`; null when it is none.
-    QByteArray keptBytes(const QModelIndex &index) const;
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
@@ -41,6 +39,9 @@ public:
     static QString dateTimeText(const QString &hex);
 
 private:
+    // The file's bytes of a kept field at `index`; null when it is none.
+    QByteArray keptBytes(const QModelIndex &index) const;
+
     enum Kind { Char, Currency, Numeric, Date, Time, Double, Int, Logical, Memo, Memo4, General, KindCount };
     QList<int> m_columns[KindCount];
     const DbfFormat::KeptBytes *m_kept = nullptr;
