@@ -248,8 +248,8 @@ bool import(QWidget *parent, Option option, const QString &folder, bool importDb
             QuorlixMessage::critical(parent, QCoreApplication::translate("QJurnaleEditor", "Eroare"), error);
             return false;
         }
-        // The DBF editor shows a number field that is no number (an overflow
-        // of stars) as 0: posted from its tables, such an amount would be 0.
+        // The DBF editor's tables hold 0 for a number field that is no number
+        // (an overflow of stars): posted from them, such an amount would be 0.
         if (!DbfLoader::numbersChecked(QuorlixDb::company(), table,
                                        QString::fromLatin1(f.fieldsRead).split(QLatin1Char(' ')))) {
             QuorlixMessage::critical(
@@ -257,7 +257,7 @@ bool import(QWidget *parent, Option option, const QString &folder, bool importDb
                 QCoreApplication::translate("QuorlixJournalImport",
                                             "Tabelul %1 nu a fost incarcat din %2 de un import: lipseste sau l-a "
                                             "incarcat editorul DBF, care nu verifica sumele (o suma ilizibila, de "
-                                            "pilda cu stelute, apare acolo ca 0).\nNu s-a importat nimic. Importati "
+                                            "pilda cu stelute, are 0 in tabelul lui).\nNu s-a importat nimic. Importati "
                                             "cu \"%3\" bifat: fisierul se citeste din nou si fiecare suma se verifica.")
                     .arg(table, name, tr("Import dbf files")));
             return false;

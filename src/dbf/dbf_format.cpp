@@ -550,8 +550,8 @@ QString numberText(const char *bytes, int length, int decimals)
 QString numberProblem(const char *bytes, int length, int decimals)
 {
     const NumberParts n = splitNumber(bytes, length);
-    if (n.begin == n.end)
-        return QString(); // blanks: an empty number
+    if (n.exact(decimals))
+        return QString(); // blanks are an empty number
     if (!n.plain)
         return trHeader(QT_TRANSLATE_NOOP("QDbfEditor", "nu este un numar"));
     const int places = n.fracEnd - n.fracStart;

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -110,8 +111,14 @@ QString commaBelow(const QString &text);
 // Why a number field's bytes are not an amount the file meant (for the user),
 // empty when they are one: blanks, or [+-]digits[.digits] with no more
 // decimals than the field declares. Anything else (an overflow's asterisks,
-// grouping blanks or commas, hand-typed text) was read as 0 by the viewer.
+// grouping blanks or commas, hand-typed text) is 0 in the editor's table,
+// which shows and saves the file's own bytes for it (KeptBytes).
 QString numberProblem(const char *bytes, int length, int decimals);
+
+// The bytes of number fields that a save writes as the file held them, by
+// the row's key in the data table and the field's index: fields whose bytes
+// the load could not read as a number, as long as nobody edits them.
+using KeptBytes = QHash<quint64, QHash<int, QByteArray>>;
 
 // File name without its folder and without everything from its first dot.
 QString baseName(const QString &fileName);
@@ -137,6 +144,9 @@ struct NumberParts {
     int fracStart = 0, fracEnd = 0; // digits after it
     int begin = 0, end = 0;         // the text without the blanks around it
     bool plain = false;             // [+-]digits[.digits] with at least one digit
+    // Blanks, or a plain number with at most `decimals` places: the amount
+    // the file meant (what numberProblem() lets through).
+    bool exact(int decimals) const { return begin == end || (plain && fracEnd - fracStart <= decimals); }
 };
 NumberParts splitNumber(const char *bytes, int length);
 // Exact fixed-point text of a number field's bytes with `decimals` places

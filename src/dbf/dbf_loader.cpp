@@ -161,6 +161,7 @@ enum class Kind { Text, Latin1, Number, Date, Memo, Hex };
 
 struct Column {
     const DbfField *field = nullptr;
+    int index = 0; // in the header's fields
     Kind kind = Kind::Hex;
     int offset = 0;
     int available = 0; // bytes of the field inside the record
@@ -171,9 +172,11 @@ struct Column {
 class StatementBuilder
 {
 public:
-    StatementBuilder(const DbfFormat::Header &header, const QString &table, qsizetype target, bool commaBelow)
+    // `unread` (when given) gets the number fields that are no number.
+    StatementBuilder(const DbfFormat::Header &header, const QString &table, qsizetype target, bool commaBelow,
+                     QList<DbfUnreadNumber> *unread = nullptr)
         : m_codePage(header.codePage), m_latin1(DbfFormat::CodePage().byteTable()),
-          m_target(target), m_commaBelow(commaBelow)
+          m_target(target), m_commaBelow(commaBelow), m_unread(unread)
     {
         if (const char16_t *table16 = m_codePage.byteTable()) {
             std::array<char16_t, 256> chars;
@@ -187,6 +190,7 @@ public:
             names << quoteIdentifier(f.name);
             Column c;
             c.field = &f;
+            c.index = int(m_columns.size());
             c.offset = f.offset;
             c.available = qBound(0, int(header.recordLength) - f.offset, int(f.length));
             switch (f.type.unicode()) {
@@ -211,6 +215,7 @@ public:
     {
         if (m_sql.size() == 0)
             m_sql.append(m_head);
+        ++m_loaded;
         char16_t *p = m_sql.room(m_recordRoom);
         if (m_rows > 0)
             *p++ = u',';
@@ -300,8 +305,11 @@ private:
     {
         const int decimals = c.field->decimals;
         const DbfFormat::NumberParts n = DbfFormat::splitNumber(bytes, c.available);
-        if (!n.plain || n.fracEnd - n.fracStart > decimals)
+        if (!n.plain || n.fracEnd - n.fracStart > decimals) {
+            if (m_unread && !n.exact(decimals))
+                m_unread->append({m_loaded, c.index, QByteArray(bytes, c.available)});
             return putSlow(p, DbfFormat::numberText(bytes, c.available, decimals));
+        }
         const int intStart = n.intStart, intEnd = n.intEnd, fracStart = n.fracStart, fracEnd = n.fracEnd;
         int lead = intStart;
         while (lead < intEnd - 1 && bytes[lead] == '0')
@@ -335,6 +343,8 @@ private:
     int m_recordRoom = 0;
     qsizetype m_target;
     bool m_commaBelow = false;
+    QList<DbfUnreadNumber> *m_unread = nullptr;
+    quint32 m_loaded = 0; // records added so far
     SqlText m_sql;
     int m_rows = 0;
 };
@@ -403,6 +413,7 @@ struct ReadState {
     quint32 badRecord = 0;
     QString badField, badText, badReason;
     QList<quint32> deleted;
+    QList<DbfUnreadNumber> unread; // loads that show what is found
 };
 
 // The number fields a strict load holds to the number rule: those of
@@ -451,7 +462,7 @@ bool runStatements(const QString &fileName, const DbfFormat::Header &header, con
             pipe.finish();
             return;
         }
-        StatementBuilder builder(header, table, target, strict);
+        StatementBuilder builder(header, table, target, strict, strict ? nullptr : &state->unread);
         const int recordLength = header.recordLength;
         const int perRead = qMax(1, (1 << 20) / qMax(1, recordLength));
         QByteArray buffer;
@@ -831,6 +842,7 @@ DbfLoadResult load(const QString &fileName, QSqlDatabase db, const Progress &pro
         result.rowsLoaded = state.rowsLoaded;
         result.truncated = state.truncated;
         result.deletedRecords = std::move(state.deleted);
+        result.unreadNumbers = std::move(state.unread);
         if (state.truncated && result.whole()) {
             // The file got shorter while it was read.
             result.notWhole << endsEarly(state.recordsRead, header.recordCount);

@@ -13,6 +13,14 @@
 #include <QString>
 #include <functional>
 
+// A number field of a valid record whose bytes are no number the file
+// meant (DbfFormat::numberProblem): the data table holds 0 for it.
+struct DbfUnreadNumber {
+    quint32 row = 0;  // the row of the data table, from 1 in load order
+    int field = 0;    // index into the header's fields
+    QByteArray bytes; // the field's bytes as the file holds them
+};
+
 struct DbfLoadResult {
     bool ok = false;
     QString error;          // translated text for the user when !ok
@@ -34,6 +42,8 @@ struct DbfLoadResult {
     QString tableToken;
     // The file's numbers (from 1) of the deleted records it skipped, in order.
     QList<quint32> deletedRecords;
+    // Loads that show what is found: every such number field, in row order.
+    QList<DbfUnreadNumber> unreadNumbers;
 };
 
 // The texts of "C" fields that hold bytes above 0x7F, as raw bytes: what a

@@ -10,7 +10,8 @@
 
 namespace DbfWriter {
 
-DbfWriteResult write(const QString &fileName, DbfFormat::Header &header, const QString &dataTable, QSqlDatabase db)
+DbfWriteResult write(const QString &fileName, DbfFormat::Header &header, const QString &dataTable, QSqlDatabase db,
+                     const DbfFormat::KeptBytes &kept)
 {
     DbfWriteResult result;
     const QList<DbfField> &fields = header.fields;
@@ -62,7 +63,16 @@ DbfWriteResult write(const QString &fileName, DbfFormat::Header &header, const Q
             lastKey = query.value(0).toULongLong();
             record.clear();
             record.append(' ');
+            const auto keptRow = kept.isEmpty() ? kept.cend() : kept.constFind(lastKey);
             for (int i = 0; i < fields.size(); ++i) {
+                if (keptRow != kept.cend()) {
+                    // What the file held there, not the 0 the table shows for it.
+                    const auto bytes = keptRow->constFind(i);
+                    if (bytes != keptRow->cend()) {
+                        record.append(bytes->rightJustified(fields.at(i).length, ' ', true));
+                        continue;
+                    }
+                }
                 if (fields.at(i).type == QLatin1Char('C')) {
                     // Nothing becomes "?" without a word.
                     const QString missing = header.codePage.firstMissing(query.value(i + 1).toString());

@@ -17,9 +17,10 @@ struct DbfWriteResult {
 namespace DbfWriter {
 
 // `header` gets the number of records written into bytes 4-7 when the write
-// succeeded. Rows are written in the order of the table's key.
+// succeeded. Rows are written in the order of the table's key; a field in
+// `kept` is written as the bytes given there, whatever the table holds.
 DbfWriteResult write(const QString &fileName, DbfFormat::Header &header, const QString &dataTable,
-                     QSqlDatabase db);
+                     QSqlDatabase db, const DbfFormat::KeptBytes &kept = DbfFormat::KeptBytes());
 
 // Writes `bytes` as the whole file, replacing it atomically (exports that
 // assemble their file in memory).

@@ -88,6 +88,7 @@ QDbfEditor::QDbfEditor(bool loadOnly_, const QString &fileName, const QString &t
                         + QuorlixDb::quoteIdentifier(dataTable) + QLatin1String(" ORDER BY ") + columns.first();
 
     model = new QDbfSqlModel(this);
+    model->setKeptBytes(&m_keptNumbers);
     for (int i = 0; i < fields.size(); ++i) {
         const DbfField &f = fields.at(i);
         const int column = i + 1;
@@ -375,6 +376,8 @@ void QDbfEditor::openDbfFile()
     header = result.header;
     m_tableToken = result.tableToken;
     m_deletedRecords = result.deletedRecords;
+    if (!keepUnreadNumbers(result.unreadNumbers))
+        return;
     m_loaded = true;
     m_notWhole = DbfLoader::notWholeText(result);
     if (!m_notWhole.isEmpty())
@@ -382,6 +385,36 @@ void QDbfEditor::openDbfFile()
                                 tr("Fisierul %1 nu a fost citit intreg: %2.\n"
                                    "S-au incarcat inregistrarile gasite; salvarea va cere alt nume de fisier.")
                                     .arg(m_fileName, m_notWhole));
+}
+
+bool QDbfEditor::keepUnreadNumbers(const QList<DbfUnreadNumber> &unread)
+{
+    m_keptNumbers.clear();
+    if (unread.isEmpty())
+        return true;
+    // The load numbered its rows in file order, ascending.
+    const QString key = QuorlixDb::quoteIdentifier(QLatin1String("id_") + dataTable);
+    QSqlQuery query(QuorlixDb::company());
+    query.setForwardOnly(true);
+    quint32 row = 0;
+    bool ok = query.exec(QLatin1String("SELECT ") + key + QLatin1String(" FROM ") + QuorlixDb::quoteIdentifier(dataTable)
+                         + QLatin1String(" ORDER BY ") + key);
+    for (const DbfUnreadNumber &u : unread) {
+        while (ok && row < u.row) {
+            ok = query.next();
+            ++row;
+        }
+        if (!ok)
+            break;
+        m_keptNumbers[query.value(0).toULongLong()].insert(u.field, u.bytes);
+    }
+    if (ok)
+        return true;
+    // Without them a save would write 0 for what the file holds.
+    m_keptNumbers.clear();
+    m_loadError = query.lastError().isValid() ? query.lastError().text() : tr("DBF open error");
+    QuorlixMessage::critical(this, tr("Eroare"), m_loadError);
+    return false;
 }
 
 void QDbfEditor::refresh(int row)
@@ -479,7 +512,7 @@ bool QDbfEditor::save()
                                      .arg(dataTable, m_fileName));
         return false;
     }
-    const DbfWriteResult result = DbfWriter::write(target, header, dataTable, QuorlixDb::company());
+    const DbfWriteResult result = DbfWriter::write(target, header, dataTable, QuorlixDb::company(), m_keptNumbers);
     if (!result.ok) {
         QuorlixMessage::critical(this, tr("Eroare"), tr("DBF write error") + QLatin1Char('\n') + result.error);
         return false;

@@ -13,6 +13,7 @@
 
 class QAction;
 class QDbfSqlModel;
+struct DbfUnreadNumber;
 class QQuorlixTableView;
 class QQuorlixToolButton;
 
@@ -98,6 +99,8 @@ private:
     void showMemo(const QString &text, bool dbase3);
     void memoOpenError(bool foxPro);
     bool requery(const QString &sql, const QString &errorTitle);
+    // The keys of the loaded rows for the load's unread numbers.
+    bool keepUnreadNumbers(const QList<DbfUnreadNumber> &unread);
     void emitEmpty();
     QString fieldOfColumn(int column) const;
 
@@ -118,6 +121,10 @@ private:
     DbfTableLock m_lock;
     QString m_tableToken;
     QList<quint32> m_deletedRecords;
+    // Number fields the load found no number in, as the file holds them,
+    // until the user edits them: a save writes these bytes, not the 0 the
+    // table holds for them.
+    DbfFormat::KeptBytes m_keptNumbers;
 
     QDbfSqlModel *model = nullptr;
     QQuorlixTableView *view = nullptr;

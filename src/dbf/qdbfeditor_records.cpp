@@ -141,6 +141,17 @@ public:
     }
 };
 
+// A field edited by the user: written from the table from now on.
+void forgetKept(DbfFormat::KeptBytes &kept, quint64 key, int field)
+{
+    const auto row = kept.find(key);
+    if (row == kept.end())
+        return;
+    row->remove(field);
+    if (row->isEmpty())
+        kept.erase(row);
+}
+
 bool byteValued(QChar type)
 {
     switch (type.unicode()) {
@@ -199,6 +210,12 @@ void QDbfEditor::editRecord()
         return;
     }
 
+    // A number the load could not read: the form shows the file's own text,
+    // and the field keeps it unless a figure is typed.
+    const QByteArray unread = type == 'N' || type == 'F'
+                                  ? m_keptNumbers.value(currentId.toULongLong()).value(c - 1)
+                                  : QByteArray();
+
     QQuorlixDialog form(tr("Editare"), this);
     QSettings s = settings();
     form.resize(s.value(QStringLiteral("dbfeditor/edsize"), QSize(140, 40)).toSize());
@@ -230,7 +247,15 @@ void QDbfEditor::editRecord()
         break;
     case 'N':
     case 'F':
-        line = new DbfNumberEdit(simplified, &form, field, field.decimals);
+        if (!unread.isNull()) {
+            auto *note = new QLabel(tr("In fisier: %1\nNu se poate citi ca numar; ramane asa daca nu scrieti o valoare.")
+                                        .arg(QString::fromLatin1(unread).trimmed()),
+                                    &form);
+            note->setObjectName(QStringLiteral("unreadNumber"));
+            note->setTextFormat(Qt::PlainText);
+            layout->addWidget(note);
+        }
+        line = new DbfNumberEdit(unread.isNull() ? simplified : QString(), &form, field, field.decimals);
         line->selectAll();
         break;
     case 'D': {
@@ -300,8 +325,9 @@ void QDbfEditor::editRecord()
 
     if (QuorlixUi::execDialog(&form) == QDialog::Accepted) {
         QString typed = line ? line->text() : QString();
-        if (type == 'B' && typed == shown) {
-            // A double only looked at keeps its bytes: nothing is written.
+        if ((type == 'B' && typed == shown) || (!unread.isNull() && typed.trimmed().isEmpty())) {
+            // A double only looked at, or an unread number left empty, keeps
+            // its bytes: nothing is written.
             s.setValue(QStringLiteral("dbfeditor/edsize"), form.size());
             return;
         }
@@ -360,7 +386,7 @@ void QDbfEditor::editRecord()
         bool changed = true;
         if (type == 'C' || type == 'L') {
             changed = typed != simplified;
-        } else if (type == 'N' || type == 'F') {
+        } else if ((type == 'N' || type == 'F') && unread.isNull()) {
             const QByteArray old = simplified.toLatin1();
             changed = value != DbfFormat::numberText(old.constData(), int(old.size()), field.decimals);
         }
@@ -373,6 +399,7 @@ void QDbfEditor::editRecord()
             QuorlixMessage::critical(this, tr("Eroare"), update.lastError().text());
             return;
         }
+        forgetKept(m_keptNumbers, currentId.toULongLong(), c - 1);
         if (!requery(saved, tr("Eroare")))
             return;
         refresh(r);
@@ -458,6 +485,8 @@ void QDbfEditor::deleteRecord()
             QuorlixMessage::critical(this, tr("Eroare"), query.lastError().text());
             return;
         }
+        for (const QVariant &k : std::as_const(keys))
+            m_keptNumbers.remove(k.toULongLong());
         modified = true;
         if (!requery(saved, tr("Eroare")))
             return;
@@ -534,6 +563,7 @@ void QDbfEditor::fillCells()
                 failure = update.lastError().text();
                 break;
             }
+            forgetKept(m_keptNumbers, model->index(cell.row(), 0).data().toULongLong(), column - 1);
             changed += update.numRowsAffected() > 0 ? 1 : 0;
         }
         if (!failure.isEmpty()) {

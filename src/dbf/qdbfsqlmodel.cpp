@@ -59,8 +59,27 @@ QString QDbfSqlModel::dateTimeText(const QString &hex)
            + QTime(0, 0).addMSecs(int(ms % 86400000u)).toString(QStringLiteral("hh:mm:ss.zzz"));
 }
 
+QByteArray QDbfSqlModel::keptBytes(const QModelIndex &index) const
+{
+    if (!m_kept || m_kept->isEmpty() || !index.isValid() || !m_columns[Numeric].contains(index.column()))
+        return QByteArray();
+    const auto row = m_kept->constFind(QSqlQueryModel::data(this->index(index.row(), 0)).toULongLong());
+    return row == m_kept->cend() ? QByteArray() : row->value(index.column() - 1);
+}
+
 QVariant QDbfSqlModel::data(const QModelIndex &index, int role) const
 {
+    if (role == Qt::DisplayRole || role == Qt::ForegroundRole || role == Qt::ToolTipRole) {
+        // Never a 0 the file does not hold: its own text, in red.
+        const QByteArray kept = keptBytes(index);
+        if (!kept.isNull()) {
+            if (role == Qt::DisplayRole)
+                return QString::fromLatin1(kept).trimmed();
+            if (role == Qt::ForegroundRole)
+                return QColor(Qt::red);
+            return tr("Nu se poate citi ca numar: ramane in fisier asa cum este, daca nu il editati.");
+        }
+    }
     QVariant value = QSqlQueryModel::data(index, role);
     if (role != Qt::TextAlignmentRole && role != Qt::ForegroundRole && role != Qt::DisplayRole)
         return value;

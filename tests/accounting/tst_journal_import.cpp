@@ -2,12 +2,16 @@
 // the shipped formula sections, on a company made by the shipped scripts.
 #include "journal_fixture.h"
 #include "qdbfeditor.h"
+#include "qdbfsqlmodel.h"
+#include "qquorlixdialog.h"
+#include "qquorlixtableview.h"
 #include "quorlix_journal_import.h"
 #include "qprelucrari.h"
 #include "quorlix_messages.h"
 #include "quorlix_ui.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -102,6 +106,7 @@ private Q_SLOTS:
     void monthWithoutEntriesSaysSo();
     void viewerTablesNotPosted_data();
     void viewerTablesNotPosted();
+    void mendedInTheEditorOthersStayRefused();
 
 private:
     void write(const QString &name, const QByteArray &bytes);
@@ -511,6 +516,73 @@ void TestJournalImport::viewerTablesNotPosted()
                     "WHERE c.id_centr_row=r.id_centr_row AND r.generated_class=40")
                  .toString(),
              QStringLiteral("10.00,10.00"));
+    QVERIFY(exec("DELETE c FROM quorlix_centr_cont c, quorlix_centr_row r WHERE c.id_centr_row=r.id_centr_row "
+                 "AND r.generated_class=40"));
+    QVERIFY(exec("DELETE FROM quorlix_centr_row WHERE generated_class=40"));
+}
+
+// The loader's refusal names one record with stars; the user mends that one
+// in the DBF editor and saves: the stars of the other records stay stars, so
+// the next import names the next one instead of posting 0.00 / 0.00.
+void TestJournalImport::mendedInTheEditorOthersStayRefused()
+{
+    const QByteArray stars(15, '*');
+    const QString path = m_dir.filePath(QStringLiteral("EXPMARFA.DBF"));
+    write("EXPMARFA.DBF", dbf(exportFields, {{"20260308", "F5", "Vanzare", "4111", "D", stars},
+                                             {"20260308", "F5", "Vanzare", "707.01", "C", "10.00"},
+                                             {"20260309", "F6", "Vanzare", "4111", "D", stars},
+                                             {"20260309", "F6", "Vanzare", "707.01", "C", stars}}));
+    const QString posted = QStringLiteral("SELECT CONCAT((SELECT COUNT(*) FROM quorlix_centr_row), '/', "
+                                          "(SELECT COUNT(*) FROM quorlix_centr_cont))");
+    const QString before = scalar(posted).toString();
+    // The amounts of the records (from 0) typed into the editor, then saved.
+    auto mend = [&](const QList<int> &records, const QString &typed) {
+        QuorlixMessageRecorder boxes;
+        QDbfEditor editor(false, path, QStringLiteral("Editor"));
+        QVERIFY(editor.isLoaded());
+        QuorlixUiRecorder ui;
+        for (const int record : records) {
+            ui.answerDialog([&](QDialog *form) {
+                auto *line = form->findChild<QLineEdit *>();
+                line->clear();
+                QTest::keyClicks(line, typed);
+                static_cast<QQuorlixDialog *>(form)->verifyQuorlixInputLines();
+                return form->result();
+            });
+            const QModelIndex cell = editor.dbfModel()->index(record, 6);
+            editor.tableView()->selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect);
+            QMetaObject::invokeMethod(&editor, "editRecord");
+        }
+        QMetaObject::invokeMethod(&editor, "saveDbfFile");
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+        QVERIFY(!editor.isModified());
+    };
+    auto refusedNaming = [&](const QString &record) {
+        QuorlixMessageRecorder boxes;
+        runDialog(FromTarvom, true);
+        QCOMPARE(boxes.count(), 1);
+        QVERIFY2(boxes.last().text.contains(path + QStringLiteral(", inregistrarea ") + record
+                                            + QStringLiteral(", campul SUMA: \"") + QString::fromLatin1(stars)),
+                 qPrintable(boxes.last().text));
+        QCOMPARE(scalar(posted).toString(), before);
+    };
+
+    refusedNaming(QStringLiteral("1"));
+    mend({0}, QStringLiteral("10"));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll().count(stars), 2);
+    saved.close();
+    refusedNaming(QStringLiteral("3"));
+
+    mend({2, 3}, QStringLiteral("20"));
+    QuorlixMessageRecorder boxes;
+    runDialog(FromTarvom, true);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QCOMPARE(scalar("SELECT GROUP_CONCAT(c.suma ORDER BY r.id_centr_row, c.debit_credit) FROM quorlix_centr_cont c, "
+                    "quorlix_centr_row r WHERE c.id_centr_row=r.id_centr_row AND r.generated_class=40")
+                 .toString(),
+             QStringLiteral("10.00,10.00,20.00,20.00"));
     QVERIFY(exec("DELETE c FROM quorlix_centr_cont c, quorlix_centr_row r WHERE c.id_centr_row=r.id_centr_row "
                  "AND r.generated_class=40"));
     QVERIFY(exec("DELETE FROM quorlix_centr_row WHERE generated_class=40"));

@@ -19,6 +19,7 @@
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QDoubleValidator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -80,6 +81,8 @@ private Q_SLOTS:
     void configurationDialog();
     void doubleReadTwoWaysChosen_data();
     void doubleReadTwoWaysChosen();
+    void unreadNumbersKeepTheirBytes_data();
+    void unreadNumbersKeepTheirBytes();
 
 private:
     QDbfEditor *open(const QString &name, const QByteArray &bytes);
@@ -915,6 +918,135 @@ void TestDbfEditor::doubleReadTwoWaysChosen()
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().kind, QuorlixMessage::Question);
     QCOMPARE(value(QStringLiteral("SELECT RATE FROM d_double2 WHERE id_d_double2=1")), stored);
+}
+
+// Amounts the file holds as no number (an overflow's stars) are shown and
+// saved as the file holds them, never as 0.00: a save writes them back
+// unless the user edits that very field, and writes every other record as
+// it was.
+static const QList<Field> StarFields = {{"COD", 'C', 6, 0}, {"SUMA", 'N', 15, 2}, {"DATA", 'D', 8, 0}};
+static QByteArray starRecord(const QByteArray &cod, const QByteArray &suma, const QByteArray &date)
+{
+    return QByteArray(" ") + pad(cod, 6) + padLeft(suma, 15) + date;
+}
+static QByteArray starFile(const QList<QByteArray> &records) { return dbf(0x03, StarFields, records); }
+
+void TestDbfEditor::unreadNumbersKeepTheirBytes_data()
+{
+    const QByteArray stars(15, '*');
+    const QByteArray a = starRecord("A", "10.00", "20260308"), b = starRecord("B", stars, "20260308"),
+                     c = starRecord("C", "5.00", "20260309"), d = starRecord("D", stars, "20260310");
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<QString>("command"); // "", "editRecord", "fillCells" or "deleteRecord"
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed"); // "-": the form confirmed as it opened
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<QString>("shown"); // the amount of row 1 in the table view, marked when no number
+    const QByteArray original = starFile({a, b, c, d});
+    const QString starText(15, QLatin1Char('*'));
+    QTest::newRow("saved unchanged") << original << "" << 0 << 0 << "" << original << false << starText;
+    QTest::newRow("other field of a starred record")
+        << original << "editRecord" << 1 << 1 << "Nou" << starFile({a, starRecord("Nou", stars, "20260308"), c, d})
+        << true << starText;
+    QTest::newRow("starred field typed") << original << "editRecord" << 3 << 2 << "12,5"
+                                         << starFile({a, b, c, starRecord("D", "12.50", "20260310")}) << true
+                                         << starText;
+    QTest::newRow("starred field typed 0") << original << "editRecord" << 1 << 2 << "0"
+                                           << starFile({a, starRecord("B", "0.00", "20260308"), c, d}) << true
+                                           << starText;
+    QTest::newRow("starred field confirmed empty")
+        << original << "editRecord" << 1 << 2 << "-" << original << false << starText;
+    QTest::newRow("starred field filled") << original << "fillCells" << 1 << 2 << "7"
+                                          << starFile({a, starRecord("B", "7.00", "20260308"), c, d}) << true
+                                          << starText;
+    QTest::newRow("readable field of another record")
+        << original << "editRecord" << 2 << 2 << "6" << starFile({a, b, starRecord("C", "6.00", "20260309"), d})
+        << true << starText;
+    QTest::newRow("record before them deleted") << original << "deleteRecord" << 0 << 1 << "" << starFile({b, c, d})
+                                                << true << starText;
+    // Other forms the load reads as no amount keep their text alike.
+    const QByteArray grouped = starRecord("G", "1,234.56", "20260311"), third = starRecord("H", "12.345", "20260312");
+    QTest::newRow("grouped and three decimals") << starFile({grouped, third, a}) << "editRecord" << 2 << 1 << "Z"
+                                                << starFile({grouped, third, starRecord("Z", "10.00", "20260308")})
+                                                << true << "12.345";
+    // Blanks are an empty number, as before: 0.00, written as such.
+    QTest::newRow("blank amount") << starFile({a, starRecord("B", "", "20260308"), c}) << "" << 0 << 0 << ""
+                                  << starFile({a, starRecord("B", "0.00", "20260308"), c}) << false << "0.00";
+}
+
+void TestDbfEditor::unreadNumbersKeepTheirBytes()
+{
+    QFETCH(QByteArray, original);
+    QFETCH(QString, command);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, saved);
+    QFETCH(bool, modified);
+    QFETCH(QString, shown);
+    const QString path = m_dir.filePath(QStringLiteral("stars.dbf"));
+    QuorlixMessageRecorder boxes;
+    Editor e(open(QStringLiteral("stars.dbf"), original));
+    QVERIFY(e->isLoaded());
+    QVERIFY(boxes.isEmpty());
+    QDbfSqlModel *m = e->dbfModel();
+    // Shown as the file holds it and marked, never as 0.00.
+    const QString starText = QString(15, QLatin1Char('*'));
+    const bool marked = shown != QLatin1String("0.00");
+    QCOMPARE(m->data(m->index(1, 2)).toString(), shown);
+    QCOMPARE(m->data(m->index(1, 2), Qt::ForegroundRole).value<QColor>() == QColor(Qt::red), marked);
+    QCOMPARE(m->data(m->index(1, 2), Qt::ToolTipRole).toString().isEmpty(), !marked);
+    QVERIFY(m->data(m->index(2, 2), Qt::ToolTipRole).toString().isEmpty());
+
+    QuorlixUiRecorder ui;
+    QString inForm, note;
+    ui.answerDialog([&](QDialog *form) {
+        auto *line = form->findChild<QLineEdit *>();
+        if (line)
+            inForm = line->text();
+        if (auto *label = form->findChild<QLabel *>(QStringLiteral("unreadNumber")))
+            note = label->text();
+        if (line && typed != QLatin1String("-")) {
+            line->clear();
+            QTest::keyClicks(line, typed);
+        }
+        if (auto *verified = qobject_cast<QQuorlixDialog *>(form))
+            verified->verifyQuorlixInputLines();
+        else
+            form->accept();
+        return form->result();
+    });
+    if (!command.isEmpty()) {
+        select(e.get(), {{row, column}});
+        if (command == QLatin1String("deleteRecord"))
+            boxes.queueAnswer(QMessageBox::Yes);
+        QMetaObject::invokeMethod(e.get(), command.toLatin1().constData());
+    }
+    QCOMPARE(e->isModified(), modified);
+    if (command == QLatin1String("editRecord") && column == 2 && (row == 1 || row == 3)) {
+        // The form shows what the file holds; its line starts empty.
+        QVERIFY2(note.contains(starText), qPrintable(note));
+        QCOMPARE(inForm, QString());
+    }
+    QMetaObject::invokeMethod(e.get(), "saveDbfFile");
+    QVERIFY2(boxes.count() == (command == QLatin1String("deleteRecord") ? 1 : 0),
+             qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+    QVERIFY(!e->isModified());
+    QCOMPARE(load(path).toHex(' '), saved.toHex(' '));
+    // Saved twice, nothing moves.
+    QMetaObject::invokeMethod(e.get(), "saveDbfFile");
+    QCOMPARE(load(path).toHex(' '), saved.toHex(' '));
+    if (QByteArray(QTest::currentDataTag()) == "saved unchanged") {
+        // Sorted by the amount (the table holds 0 for the stars), each row
+        // keeps its own text.
+        e->sortDbf(m->index(0, 2));
+        QCOMPARE(m->data(m->index(0, 2)).toString(), starText);
+        QCOMPARE(m->data(m->index(1, 2)).toString(), starText);
+        QCOMPARE(m->data(m->index(2, 2)).toString(), QStringLiteral("5.00"));
+        QCOMPARE(m->data(m->index(3, 2)).toString(), QStringLiteral("10.00"));
+    }
 }
 
 QTEST_MAIN(TestDbfEditor)
