@@ -26,7 +26,7 @@ SELECT id_arhiva_doc FROM gest_arhiva_doc WHERE id_arhiva_doc=@an_doc FOR UPDATE
 SELECT id_stoc FROM gest_stoc WHERE id_stoc IN (SELECT id_stoc FROM gest_arhiva_row WHERE id_arhiva_doc=@an_doc)
 FOR UPDATE
 
-DROP TEMPORARY TABLE IF EXISTS tmp_an_loturi, tmp_an_bucati, tmp_an_poz, tmp_an_zero, tmp_an_zero_doc
+DROP TEMPORARY TABLE IF EXISTS tmp_an_loturi, tmp_an_bucati, tmp_an_poz, tmp_an_zero, tmp_an_zero_doc, tmp_an_plin
 
 # The receipt's own pieces, per batch, with the value each took.
 
@@ -64,16 +64,36 @@ FROM gest_arhiva_row r JOIN gest_stoc s ON s.id_stoc=r.id_stoc JOIN gest_magazii
 WHERE r.id_arhiva_doc=@an_doc AND m.type_store='IS' AND r.id_stoc_pret<>0
 GROUP BY r.id_stoc_pret, r.id_stoc
 
+# The document that blocks the cancel goes first, and the refusal names it by
+# type, number and date, whatever its kind: the latest standing payment of
+# the invoice when it is paid, else the latest standing document that took
+# from the receipt's batches (a piece of a FIFO batch, a row of an "IS"
+# batch): an issue, or a receipt that settled the position at 0.000.
+
+SET @an_bloc=IF(EXISTS (SELECT 1 FROM gest_furnizori WHERE id_arhiva_doc=@an_doc AND payment<>0),
+(SELECT MAX(r.id_arhiva_doc) FROM gest_arhiva_row r JOIN gest_arhiva_doc a ON a.id_arhiva_doc=r.id_arhiva_doc
+WHERE r.id_document_incasare_plata=@an_doc AND a.anulat<>'A'),
+(SELECT MAX(u.id_arhiva_doc) FROM (SELECT x.id_arhiva_doc FROM gest_arhiva_desc x
+JOIN gest_stoc_lfifo f ON f.id_stoc_lfifo=x.id_stoc_lfifo WHERE f.id_arhiva_doc=@an_doc AND x.id_arhiva_doc<>@an_doc
+UNION ALL SELECT r.id_arhiva_doc FROM gest_arhiva_row r JOIN tmp_an_loturi l ON l.tip='IS' AND l.id_lot=r.id_stoc_pret
+AND l.id_stoc=r.id_stoc WHERE r.id_arhiva_doc<>@an_doc) u
+JOIN gest_arhiva_doc a ON a.id_arhiva_doc=u.id_arhiva_doc WHERE a.anulat<>'A'))
+
+SET @an_numit=(SELECT CONCAT_WS(' ', t.name_document, NULLIF(IF(IFNULL(a.doc_number, '')<>'', a.doc_number,
+IFNULL(a.doc_aux_number, '')), ''), CONCAT('din ', DATE_FORMAT(a.date_operation, '%d.%m.%Y')))
+FROM gest_arhiva_doc a LEFT JOIN gest_documente t ON t.id_document=a.id_document WHERE a.id_arhiva_doc=@an_bloc)
+
 SET @an_m=(SELECT CASE
 WHEN NOT EXISTS (SELECT 1 FROM gest_arhiva_doc WHERE id_arhiva_doc=@an_doc) THEN 'Documentul nu exista'
 WHEN NOT EXISTS (SELECT 1 FROM gest_arhiva_doc a JOIN gest_documente d ON d.id_document=a.id_document
 WHERE a.id_arhiva_doc=@an_doc AND d.type_document='INT') THEN 'Documentul nu este un document de intrare'
 WHEN EXISTS (SELECT 1 FROM gest_arhiva_doc WHERE id_arhiva_doc=@an_doc AND anulat='A') THEN 'Documentul este deja anulat'
-WHEN EXISTS (SELECT 1 FROM gest_furnizori WHERE id_arhiva_doc=@an_doc AND payment<>0) THEN 'Anulati intai plata'
+WHEN EXISTS (SELECT 1 FROM gest_furnizori WHERE id_arhiva_doc=@an_doc AND payment<>0)
+THEN LEFT(CONCAT('Anulati intai plata', IFNULL(CONCAT(': ', @an_numit), '')), 255)
 WHEN EXISTS (SELECT 1 FROM gest_arhiva_desc x JOIN gest_stoc_lfifo f ON f.id_stoc_lfifo=x.id_stoc_lfifo
 WHERE f.id_arhiva_doc=@an_doc AND x.id_arhiva_doc<>@an_doc)
 OR EXISTS (SELECT 1 FROM tmp_an_loturi WHERE ramas IS NULL OR ramas<primit)
-THEN 'Din document s-a descarcat deja marfa: anulati intai iesirile'
+THEN LEFT(CONCAT('Din document s-a descarcat deja marfa: anulati intai ', IFNULL(@an_numit, 'iesirile')), 255)
 WHEN EXISTS (SELECT 1 FROM tmp_an_bucati b WHERE NOT EXISTS (SELECT 1 FROM gest_stoc_lfifo f
 WHERE f.id_stoc_lfifo=b.id_stoc_lfifo))
 THEN 'Loturile din care s-a descarcat documentul nu mai exista'
@@ -83,19 +103,35 @@ IF @an_m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@an_m; END IF
 
 # Its pieces go back under the same rules as an issue's: not onto a batch
 # whose deficit a later document made up, nor past what a batch's receipt
-# brought in.
+# brought in. The refusal names the document that made it up.
 
-SET @an_m=(SELECT IF(COUNT(*)>0, 'Un document ulterior a descarcat din aceleasi loturi: anulati intai iesirile ulterioare',
-NULL) FROM tmp_an_bucati b JOIN gest_arhiva_desc x ON x.id_stoc_lfifo=b.id_stoc_lfifo
+SET @an_bloc=(SELECT MAX(x.id_arhiva_doc) FROM tmp_an_bucati b JOIN gest_arhiva_desc x ON x.id_stoc_lfifo=b.id_stoc_lfifo
 WHERE x.id_arhiva_doc>@an_doc AND x.cantitate<0)
 
-SET @an_m=IFNULL(@an_m, (SELECT IF(COUNT(*)>0,
-'Un document ulterior a descarcat din aceleasi loturi: anulati intai iesirile ulterioare', NULL)
-FROM (SELECT f.id_arhiva_doc, f.id_stoc, SUM(b.cantitate) AS inapoi
+CREATE TEMPORARY TABLE tmp_an_plin (
+id_arhiva_doc INT NOT NULL, id_stoc INT NOT NULL, PRIMARY KEY (id_arhiva_doc, id_stoc)
+) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
+
+INSERT INTO tmp_an_plin (id_arhiva_doc, id_stoc)
+SELECT t.id_arhiva_doc, t.id_stoc FROM (SELECT f.id_arhiva_doc, f.id_stoc, SUM(b.cantitate) AS inapoi
 FROM tmp_an_bucati b JOIN gest_stoc_lfifo f ON f.id_stoc_lfifo=b.id_stoc_lfifo GROUP BY f.id_arhiva_doc, f.id_stoc) t
 WHERE t.inapoi+(SELECT SUM(g.cantitate) FROM gest_stoc_lfifo g WHERE g.id_arhiva_doc=t.id_arhiva_doc
 AND g.id_stoc=t.id_stoc)>(SELECT SUM(r.cantitate) FROM gest_arhiva_row r WHERE r.id_arhiva_doc=t.id_arhiva_doc
-AND r.id_stoc=t.id_stoc)))
+AND r.id_stoc=t.id_stoc)
+
+SET @an_plin=(SELECT COUNT(*) FROM tmp_an_plin)
+
+SET @an_bloc=IF(@an_bloc IS NOT NULL OR @an_plin=0, @an_bloc, IFNULL((SELECT x.id_arhiva_doc FROM tmp_an_plin p
+JOIN gest_stoc_lfifo g ON g.id_arhiva_doc=p.id_arhiva_doc AND g.id_stoc=p.id_stoc
+JOIN gest_arhiva_desc x ON x.id_stoc_lfifo=g.id_stoc_lfifo WHERE x.id_arhiva_doc<>@an_doc
+ORDER BY x.cantitate<0 DESC, x.id_arhiva_doc DESC LIMIT 1), 0))
+
+SET @an_numit=(SELECT CONCAT_WS(' ', t.name_document, NULLIF(IF(IFNULL(a.doc_number, '')<>'', a.doc_number,
+IFNULL(a.doc_aux_number, '')), ''), CONCAT('din ', DATE_FORMAT(a.date_operation, '%d.%m.%Y')))
+FROM gest_arhiva_doc a LEFT JOIN gest_documente t ON t.id_document=a.id_document WHERE a.id_arhiva_doc=@an_bloc)
+
+SET @an_m=IF(@an_bloc IS NULL, NULL, LEFT(CONCAT('Un document ulterior a descarcat din aceleasi loturi: anulati intai ',
+IFNULL(@an_numit, 'iesirile ulterioare')), 255))
 
 IF @an_m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@an_m; END IF
 
@@ -243,7 +279,7 @@ UPDATE gest_stoc_lfifo f JOIN tmp_an_zero z ON z.id_stoc_lfifo=f.id_stoc_lfifo S
 
 UPDATE gest_stoc s JOIN tmp_an_zero_doc t ON t.id_stoc=s.id_stoc SET s.cantitate=0, s.valoare_intrare=0, s.pret_intrare=0
 
-DROP TEMPORARY TABLE IF EXISTS tmp_an_loturi, tmp_an_bucati, tmp_an_poz, tmp_an_zero, tmp_an_zero_doc
+DROP TEMPORARY TABLE IF EXISTS tmp_an_loturi, tmp_an_bucati, tmp_an_poz, tmp_an_zero, tmp_an_zero_doc, tmp_an_plin
 
 $$02
 # Issue (validies.sql): the FIFO pieces recorded in gest_arhiva_desc go back
@@ -261,7 +297,7 @@ SELECT id_arhiva_doc FROM gest_arhiva_doc WHERE id_arhiva_doc=@an_doc FOR UPDATE
 SELECT id_stoc FROM gest_stoc WHERE id_stoc IN (SELECT id_stoc FROM gest_arhiva_row WHERE id_arhiva_doc=@an_doc)
 FOR UPDATE
 
-DROP TEMPORARY TABLE IF EXISTS tmp_an_randuri, tmp_an_bucati, tmp_an_poz, tmp_an_zero, tmp_an_zero_doc
+DROP TEMPORARY TABLE IF EXISTS tmp_an_randuri, tmp_an_bucati, tmp_an_poz, tmp_an_zero, tmp_an_zero_doc, tmp_an_plin
 
 # Each row with the evaluation type of its position's store, as the issue
 # read it ("NS" and rows without a position moved no stock).
@@ -286,12 +322,22 @@ SELECT x.id_stoc_lfifo, SUM(x.cantitate), SUM(IFNULL(x.valoare, ROUND(x.cantitat
 FROM gest_arhiva_desc x LEFT JOIN gest_stoc_lfifo f ON f.id_stoc_lfifo=x.id_stoc_lfifo
 WHERE x.id_arhiva_doc=@an_doc GROUP BY x.id_stoc_lfifo
 
+# A collected invoice: the latest standing receipt of payment is named.
+
+SET @an_bloc=(SELECT MAX(r.id_arhiva_doc) FROM gest_arhiva_row r JOIN gest_arhiva_doc a ON a.id_arhiva_doc=r.id_arhiva_doc
+WHERE r.id_document_incasare_plata=@an_doc AND a.anulat<>'A')
+
+SET @an_numit=(SELECT CONCAT_WS(' ', t.name_document, NULLIF(IF(IFNULL(a.doc_number, '')<>'', a.doc_number,
+IFNULL(a.doc_aux_number, '')), ''), CONCAT('din ', DATE_FORMAT(a.date_operation, '%d.%m.%Y')))
+FROM gest_arhiva_doc a LEFT JOIN gest_documente t ON t.id_document=a.id_document WHERE a.id_arhiva_doc=@an_bloc)
+
 SET @an_m=(SELECT CASE
 WHEN NOT EXISTS (SELECT 1 FROM gest_arhiva_doc WHERE id_arhiva_doc=@an_doc) THEN 'Documentul nu exista'
 WHEN NOT EXISTS (SELECT 1 FROM gest_arhiva_doc a JOIN gest_documente d ON d.id_document=a.id_document
 WHERE a.id_arhiva_doc=@an_doc AND d.type_document='IES') THEN 'Documentul nu este un document de iesire'
 WHEN EXISTS (SELECT 1 FROM gest_arhiva_doc WHERE id_arhiva_doc=@an_doc AND anulat='A') THEN 'Documentul este deja anulat'
-WHEN EXISTS (SELECT 1 FROM gest_clienti WHERE id_arhiva_doc=@an_doc AND payment<>0) THEN 'Anulati intai incasarea'
+WHEN EXISTS (SELECT 1 FROM gest_clienti WHERE id_arhiva_doc=@an_doc AND payment<>0)
+THEN LEFT(CONCAT('Anulati intai incasarea', IFNULL(CONCAT(': ', @an_numit), '')), 255)
 WHEN EXISTS (SELECT 1 FROM tmp_an_bucati b WHERE NOT EXISTS (SELECT 1 FROM gest_stoc_lfifo f
 WHERE f.id_stoc_lfifo=b.id_stoc_lfifo))
 OR EXISTS (SELECT 1 FROM tmp_an_randuri r WHERE r.tip='IS' AND NOT EXISTS (SELECT 1 FROM gest_stoc_pret p
@@ -303,20 +349,37 @@ IF @an_m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@an_m; END IF
 
 # A later document that made up a deficit of one of these batches (a piece
 # below zero) or that the pieces would push past what the batch's receipt
-# brought in: putting them back would count stock twice, so the later
-# documents are cancelled first.
+# brought in: putting them back would count stock twice, so that document is
+# cancelled first. The refusal names it by type, number and date, whatever
+# its kind: an issue, or a receipt that settled the position at 0.000.
 
-SET @an_m=(SELECT IF(COUNT(*)>0, 'Un document ulterior a descarcat din aceleasi loturi: anulati intai iesirile ulterioare',
-NULL) FROM tmp_an_bucati b JOIN gest_arhiva_desc x ON x.id_stoc_lfifo=b.id_stoc_lfifo
+SET @an_bloc=(SELECT MAX(x.id_arhiva_doc) FROM tmp_an_bucati b JOIN gest_arhiva_desc x ON x.id_stoc_lfifo=b.id_stoc_lfifo
 WHERE x.id_arhiva_doc>@an_doc AND x.cantitate<0)
 
-SET @an_m=IFNULL(@an_m, (SELECT IF(COUNT(*)>0,
-'Un document ulterior a descarcat din aceleasi loturi: anulati intai iesirile ulterioare', NULL)
-FROM (SELECT f.id_arhiva_doc, f.id_stoc, SUM(b.cantitate) AS inapoi
+CREATE TEMPORARY TABLE tmp_an_plin (
+id_arhiva_doc INT NOT NULL, id_stoc INT NOT NULL, PRIMARY KEY (id_arhiva_doc, id_stoc)
+) DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci
+
+INSERT INTO tmp_an_plin (id_arhiva_doc, id_stoc)
+SELECT t.id_arhiva_doc, t.id_stoc FROM (SELECT f.id_arhiva_doc, f.id_stoc, SUM(b.cantitate) AS inapoi
 FROM tmp_an_bucati b JOIN gest_stoc_lfifo f ON f.id_stoc_lfifo=b.id_stoc_lfifo GROUP BY f.id_arhiva_doc, f.id_stoc) t
 WHERE t.inapoi+(SELECT SUM(g.cantitate) FROM gest_stoc_lfifo g WHERE g.id_arhiva_doc=t.id_arhiva_doc
 AND g.id_stoc=t.id_stoc)>(SELECT SUM(r.cantitate) FROM gest_arhiva_row r WHERE r.id_arhiva_doc=t.id_arhiva_doc
-AND r.id_stoc=t.id_stoc)))
+AND r.id_stoc=t.id_stoc)
+
+SET @an_plin=(SELECT COUNT(*) FROM tmp_an_plin)
+
+SET @an_bloc=IF(@an_bloc IS NOT NULL OR @an_plin=0, @an_bloc, IFNULL((SELECT x.id_arhiva_doc FROM tmp_an_plin p
+JOIN gest_stoc_lfifo g ON g.id_arhiva_doc=p.id_arhiva_doc AND g.id_stoc=p.id_stoc
+JOIN gest_arhiva_desc x ON x.id_stoc_lfifo=g.id_stoc_lfifo WHERE x.id_arhiva_doc<>@an_doc
+ORDER BY x.cantitate<0 DESC, x.id_arhiva_doc DESC LIMIT 1), 0))
+
+SET @an_numit=(SELECT CONCAT_WS(' ', t.name_document, NULLIF(IF(IFNULL(a.doc_number, '')<>'', a.doc_number,
+IFNULL(a.doc_aux_number, '')), ''), CONCAT('din ', DATE_FORMAT(a.date_operation, '%d.%m.%Y')))
+FROM gest_arhiva_doc a LEFT JOIN gest_documente t ON t.id_document=a.id_document WHERE a.id_arhiva_doc=@an_bloc)
+
+SET @an_m=IF(@an_bloc IS NULL, NULL, LEFT(CONCAT('Un document ulterior a descarcat din aceleasi loturi: anulati intai ',
+IFNULL(@an_numit, 'iesirile ulterioare')), 255))
 
 IF @an_m IS NOT NULL THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT=@an_m; END IF
 
@@ -465,7 +528,7 @@ UPDATE gest_stoc_lfifo f JOIN tmp_an_zero z ON z.id_stoc_lfifo=f.id_stoc_lfifo S
 
 UPDATE gest_stoc s JOIN tmp_an_zero_doc t ON t.id_stoc=s.id_stoc SET s.cantitate=0, s.valoare_intrare=0, s.pret_intrare=0
 
-DROP TEMPORARY TABLE IF EXISTS tmp_an_randuri, tmp_an_bucati, tmp_an_poz, tmp_an_zero, tmp_an_zero_doc
+DROP TEMPORARY TABLE IF EXISTS tmp_an_randuri, tmp_an_bucati, tmp_an_poz, tmp_an_zero, tmp_an_zero_doc, tmp_an_plin
 
 $$03
 # Plata: the suppliers' invoices it paid are unpaid again by its amounts.

@@ -865,9 +865,20 @@ void QArhiva::arhivaDocumenteAnulare()
     if (!section.isEmpty()) {
         const QString paid = QuorlixArchive::invoicePayment(kind, id, this, &ok);
         if (QuorlixAmounts::milli(paid) != 0) {
+            // The latest standing document that pays the invoice is the one
+            // to cancel first; a payment recorded without one is told as before.
+            QString payer;
+            const QStringList paying = QuorlixArchive::payingDocuments(id, true, this);
+            qlonglong latest = 0;
+            for (const QString &p : paying)
+                latest = qMax(latest, p.toLongLong());
+            if (latest > 0)
+                payer = QuorlixArchive::documentCaption(QString::number(latest));
+            const bool receipt = kind == QuorlixArchive::kReceipt;
             QuorlixMessage::critical(this, tr("Eroare"),
-                                     kind == QuorlixArchive::kReceipt ? tr("Anulati intai plata")
-                                                                      : tr("Anulati intai incasarea"));
+                                     payer.isEmpty() ? (receipt ? tr("Anulati intai plata") : tr("Anulati intai incasarea"))
+                                     : receipt       ? tr("Anulati intai plata: %1").arg(payer)
+                                                     : tr("Anulati intai incasarea: %1").arg(payer));
             return;
         }
         QGestPrelucrari runner;

@@ -46,6 +46,9 @@ const char *const kDefaultCustomers =
     "WHERE gest_clienti.id_partener = gest_parteneri.id_partener AND gest_clienti.id_arhiva_doc = "
     "gest_arhiva_doc.id_arhiva_doc AND total-payment != 0 ORDER BY name_partener, date_operation";
 
+// The rows pane's hidden column of each row's value.
+constexpr int kLineValueColumn = 6;
+
 } // namespace
 
 QFacturiFurnizori::QFacturiFurnizori(const QString &title, int mode, QWidget *parent)
@@ -77,7 +80,7 @@ QFacturiFurnizori::QFacturiFurnizori(const QString &title, int mode, QWidget *pa
     detaliiModel = new QQuorlixSqlModel(this);
     for (int c : {0, 1, 2})
         detaliiModel->addCharColumn(c);
-    for (int c : {3, 4, 5})
+    for (int c : {3, 4, 5, kLineValueColumn})
         detaliiModel->addNumericColumn(c);
     totalModel = new QQuorlixSqlModel(this);
     totalModel->addCharColumn(0);
@@ -283,13 +286,19 @@ void QFacturiFurnizori::refreshFacturiId()
 
 void QFacturiFurnizori::detaliiReload()
 {
+    // The quantity with the three decimals it is kept with; the hidden last
+    // column is the row's value as the validation added it into the invoice
+    // (a receipt row's recorded value, a sale row's quantity times price to
+    // the ban), so that the totals are the invoice's.
     const QString sql = mode == 0
-        ? QStringLiteral("SELECT id_arhiva_row, name_articol, um_articol, format(cantitate,2), format(pret_intrare,2),"
-                         "valoare_tva FROM gest_arhiva_row, gest_articole, gest_furnizori WHERE "
+        ? QStringLiteral("SELECT id_arhiva_row, name_articol, um_articol, format(cantitate,3), format(pret_intrare,2),"
+                         "valoare_tva, IFNULL(valoare_intrare, ROUND(cantitate*pret_intrare,2)) "
+                         "FROM gest_arhiva_row, gest_articole, gest_furnizori WHERE "
                          "gest_arhiva_row.id_articol=gest_articole.id_articol AND "
                          "gest_arhiva_row.id_arhiva_doc=gest_furnizori.id_arhiva_doc AND id_furnizor=?")
-        : QStringLiteral("SELECT id_arhiva_row, name_articol, um_articol, format(cantitate,2), format(pret_vanzare,2),"
-                         "valoare_tva FROM gest_arhiva_row, gest_articole, gest_clienti WHERE "
+        : QStringLiteral("SELECT id_arhiva_row, name_articol, um_articol, format(cantitate,3), format(pret_vanzare,2),"
+                         "valoare_tva, ROUND(cantitate*pret_vanzare,2) "
+                         "FROM gest_arhiva_row, gest_articole, gest_clienti WHERE "
                          "gest_arhiva_row.id_articol=gest_articole.id_articol AND "
                          "gest_arhiva_row.id_arhiva_doc=gest_clienti.id_arhiva_doc AND id_client=?");
     QuorlixPanes::fillList(detaliiModel, sql, {facturiId}, false, this, tr("Eroare"));
@@ -306,6 +315,7 @@ void QFacturiFurnizori::refreshDetalii()
     refreshTotalView();
     refreshTotalFacturiView();
     detaliiView->hideColumn(0);
+    detaliiView->hideColumn(kLineValueColumn);
     detaliiView->resizeColumnsToContents();
     QuorlixPanes::selectRow(detaliiView, 0);
     emit detaliiModelIsEmpty(detaliiModel->rowCount() == 0);
@@ -314,6 +324,7 @@ void QFacturiFurnizori::refreshDetalii()
 void QFacturiFurnizori::detaliiRefresh(int row)
 {
     detaliiView->hideColumn(0);
+    detaliiView->hideColumn(kLineValueColumn);
     detaliiView->resizeColumnsToContents();
     QuorlixPanes::selectRow(detaliiView, row);
     emit detaliiModelIsEmpty(detaliiModel->rowCount() == 0);
@@ -356,12 +367,10 @@ void QFacturiFurnizori::refreshTotalFacturiView()
     totalFacturiView->setColumnWidth(0, 40);
 }
 
-// Quantity times price as the rows show them (two decimals each), VAT as stored.
+// The rows' values and VAT as stored: what the invoice's total was made of.
 void QFacturiFurnizori::refreshTotalView()
 {
-    QuorlixAmounts::Sum untaxed;
-    for (int row = 0; row < detaliiModel->rowCount(); ++row)
-        untaxed.addProduct(detaliiModel->index(row, 3).data().toString(), detaliiModel->index(row, 4).data().toString());
+    const QuorlixAmounts::Sum untaxed = QuorlixAmounts::columnSum(detaliiModel, kLineValueColumn);
     const QuorlixAmounts::Sum vat = QuorlixAmounts::columnSum(detaliiModel, 5);
     QuorlixAmounts::Sum withVat = untaxed;
     withVat.add(vat);

@@ -35,7 +35,7 @@ QStockLinesEditor::Config receiptsConfig()
     QStockLinesEditor::Config c;
     c.settingsPrefix = QStringLiteral("intrari");
     c.lines = QuorlixStockRules::receiptLines();
-    c.listSql = QStringLiteral("SELECT id_input, name_store, name_group, name_articol, format(cantitate,2), "
+    c.listSql = QStringLiteral("SELECT id_input, name_store, name_group, name_articol, format(cantitate,3), "
                                "format(pret_intrare,2), format(valoare_tva,2), format(pret_vanzare_cu_tva,2) "
                                "FROM gest_intrari, gest_articole, gest_magazii, gest_grupe "
                                "WHERE gest_intrari.id_articol=gest_articole.id_articol "

@@ -31,11 +31,14 @@
 
 namespace {
 
-const char *const kEmptyFirstFill = "SELECT id_stoc FROM gest_stoc LIMIT 0";
-const char *const kEmptyReload =
+// With no search kept the pane is empty, but has the search's columns, so
+// that their captions show from the first opening.
+const char *const kEmptyList =
     "SELECT id_stoc, name_articol, um_articol, format(cantitate,3), format(pret_intrare,2), "
-    "if(cantitate!=0,format(valoare_intrare,2),'') FROM gest_stoc, gest_articole "
-    "WHERE gest_stoc.id_articol=gest_articole.id_articol  ORDER BY name_articol LIMIT 0";
+    "if(cantitate!=0,format(valoare_intrare,2),''), name_store, name_group "
+    "FROM gest_stoc, gest_articole, gest_grupe, gest_magazii "
+    "WHERE gest_stoc.id_articol=gest_articole.id_articol AND gest_stoc.id_store=gest_magazii.id_store "
+    "AND gest_stoc.id_group=gest_grupe.id_group LIMIT 0";
 
 // About two screenfuls of a list.
 constexpr int ContentSizingRows = 50;
@@ -278,7 +281,7 @@ void QStoc::refreshStocArticole()
         settings.setValue(key, QString());
         stored.clear();
     }
-    stocQuery = stored.isEmpty() ? QString::fromLatin1(kEmptyFirstFill) : storedStatementTold();
+    stocQuery = stored.isEmpty() ? QString::fromLatin1(kEmptyList) : storedStatementTold();
     fillArticole(stocQuery);
     setArticoleHeaders();
     stocArticoleView->hideColumn(0);
@@ -290,8 +293,10 @@ void QStoc::refreshStocArticole()
 void QStoc::stocArticoleReload()
 {
     const QString stored = QSettings().value(companyKey("stoc/query")).toString();
-    stocQuery = stored.isEmpty() ? QString::fromLatin1(kEmptyReload) : storedStatementTold();
+    stocQuery = stored.isEmpty() ? QString::fromLatin1(kEmptyList) : storedStatementTold();
     fillArticole(stocQuery);
+    // The statement may bring columns the pane had not had (a bar code).
+    setArticoleHeaders();
     const QString before = stocArticoleId;
     stocArticoleRefresh(0);
     emit refreshTotalArticoleViewSignal();

@@ -2,6 +2,7 @@
 
 #include "quorlix_db.h"
 
+#include <QDate>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
@@ -127,6 +128,30 @@ QStringList payingDocuments(const QString &id, bool activeOnly, QWidget *parent,
                                              "r.id_document_incasare_plata=?")
                             : QStringLiteral("SELECT id_arhiva_doc FROM gest_arhiva_row WHERE id_document_incasare_plata=?");
     return column(sql, id, parent, ok, false);
+}
+
+QString documentCaption(const QString &id)
+{
+    QSqlQuery q(QuorlixDb::company());
+    if (!QuorlixDb::exec(q,
+                         QStringLiteral("SELECT t.name_document, d.doc_number, d.doc_aux_number, d.date_operation "
+                                        "FROM gest_arhiva_doc d LEFT JOIN gest_documente t ON t.id_document=d.id_document "
+                                        "WHERE d.id_arhiva_doc=?"),
+                         {id})
+        || !q.next())
+        return QString();
+    QStringList parts;
+    const QString type = q.value(0).toString().trimmed();
+    const QString number = q.value(1).toString().trimmed();
+    const QString aux = q.value(2).toString().trimmed();
+    const QDate date = q.value(3).toDate();
+    if (!type.isEmpty())
+        parts << type;
+    if (!number.isEmpty() || !aux.isEmpty())
+        parts << (number.isEmpty() ? aux : number);
+    if (date.isValid())
+        parts << QStringLiteral("din ") + date.toString(QStringLiteral("dd.MM.yyyy"));
+    return parts.join(QLatin1Char(' '));
 }
 
 QStringList paidDocuments(const QString &id, QWidget *parent, bool *ok)

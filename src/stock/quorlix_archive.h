@@ -50,6 +50,10 @@ QString invoicePayment(const QString &kind, const QString &id, QWidget *parent =
 // The documents whose rows pay or collect invoice `id`, once per paying row,
 // in the server's order; `activeOnly` leaves cancelled ones out.
 QStringList payingDocuments(const QString &id, bool activeOnly, QWidget *parent = nullptr, bool *ok = nullptr);
+// Document `id` as a refusal names it: its type, number (the auxiliary one
+// when it has none) and date, "Plata furnizor OP 7 din 21.03.2026"; empty
+// when there is no such document or the look-up fails.
+QString documentCaption(const QString &id);
 // The invoices the rows of payment document `id` pay, once per row. Rows
 // whose link is empty, NULL or 0 are skipped: they name no document.
 QStringList paidDocuments(const QString &id, QWidget *parent = nullptr, bool *ok = nullptr);

@@ -333,17 +333,25 @@ void TestAnulareScript::refusesAndWritesNothing_data()
     QTest::addColumn<QString>("prepare");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("01 receipt issued from (FIFO)") << "01" << "receipt" << "issueFifo"
-                                                   << "Din document s-a descarcat deja marfa";
-    QTest::newRow("01 receipt issued from (IS)") << "01" << "receipt" << "issueIs" << "Din document s-a descarcat deja marfa";
+    // The issue that took from the receipt is named; a batch lowered by no
+    // document leaves the issues named in general.
+    QTest::newRow("01 receipt issued from (FIFO)")
+        << "01" << "receipt" << "issueFifo"
+        << "Din document s-a descarcat deja marfa: anulati intai Factura F-2 din 20.03.2026";
+    QTest::newRow("01 receipt issued from (IS)")
+        << "01" << "receipt" << "issueIs" << "Din document s-a descarcat deja marfa: anulati intai Factura F-2 din 20.03.2026";
     QTest::newRow("01 receipt with a batch lowered elsewhere")
-        << "01" << "receipt" << "lowerBatch" << "Din document s-a descarcat deja marfa";
+        << "01" << "receipt" << "lowerBatch" << "Din document s-a descarcat deja marfa: anulati intai iesirile";
     QTest::newRow("01 receipt paid") << "01" << "receipt" << "payReceipt" << "Anulati intai plata";
+    QTest::newRow("01 receipt paid by a payment document")
+        << "01" << "receipt" << "payReceiptByDocument" << "Anulati intai plata: Plata furnizor OP-3 din 21.03.2026";
     QTest::newRow("01 receipt already cancelled") << "01" << "receipt" << "cancelReceipt" << "Documentul este deja anulat";
     QTest::newRow("01 on an issue") << "01" << "issue" << "" << "Documentul nu este un document de intrare";
     QTest::newRow("01 no such document") << "01" << "none" << "" << "Documentul nu exista";
     QTest::newRow("01 not an id") << "01" << "text" << "" << "Documentul nu exista";
     QTest::newRow("02 issue collected") << "02" << "issue" << "payIssue" << "Anulati intai incasarea";
+    QTest::newRow("02 issue collected by a document")
+        << "02" << "issue" << "payIssueByDocument" << "Anulati intai incasarea: Incasare client CH-3 din 21.03.2026";
     QTest::newRow("02 issue already cancelled") << "02" << "issue" << "cancelIssue" << "Documentul este deja anulat";
     QTest::newRow("02 on a receipt") << "02" << "receipt" << "" << "Documentul nu este un document de iesire";
     QTest::newRow("02 batch gone") << "02" << "issue" << "dropBatch" << "Loturile din care s-a descarcat";
@@ -376,6 +384,22 @@ void TestAnulareScript::refusesAndWritesNothing()
         QVERIFY(exec("UPDATE gest_furnizori SET payment=10 WHERE id_arhiva_doc=?", {rec}));
     } else if (prepare == QLatin1String("payIssue")) {
         QVERIFY(exec("UPDATE gest_clienti SET payment=-5 WHERE id_arhiva_doc=?", {iss}));
+    } else if (prepare.endsWith(QLatin1String("ByDocument"))) {
+        // A standing payment document, and a later cancelled one, on the invoice.
+        const bool receiptPaid = prepare.startsWith(QLatin1String("payReceipt"));
+        const int paid = receiptPaid ? rec : iss;
+        for (const char *number : {"3", "4"}) {
+            QVERIFY(exec("INSERT INTO gest_arhiva_doc (id_document, id_partener, doc_number, date_operation, username, "
+                         "anulat) VALUES (?, 1, ?, '2026-03-21', 'anul_user', ?)",
+                         {receiptPaid ? 4 : 5, QLatin1String(receiptPaid ? "OP-" : "CH-") + QLatin1String(number),
+                          QLatin1String(number) == QLatin1String("4") ? "A" : ""}));
+            QVERIFY(exec("INSERT INTO gest_arhiva_row (id_arhiva_doc, id_document_incasare_plata, "
+                         "valoare_document_incasare_plata) VALUES (LAST_INSERT_ID(), ?, 10)",
+                         {paid}));
+        }
+        QVERIFY(exec(QStringLiteral("UPDATE %1 SET payment=10 WHERE id_arhiva_doc=?")
+                         .arg(receiptPaid ? QStringLiteral("gest_furnizori") : QStringLiteral("gest_clienti")),
+                     {paid}));
     } else if (prepare == QLatin1String("cancelReceipt")) {
         QCOMPARE(cancel("01", QString::number(rec)), QString());
     } else if (prepare == QLatin1String("cancelIssue")) {
@@ -404,15 +428,18 @@ void TestAnulareScript::positionAtZeroHoldsNoValue_data()
     QTest::addColumn<QStringList>("costs"); // the expense account's lines: centraliser and amount
     // Honey in the shop, in December. R<q>@<price> <day>: a receipt; I<q> <day>:
     // an invoice; B<q> <day>: a register sale; C<k>: the cancel of step k's
-    // document ("C<k>=": the books are again as before step k); X<k>: that
-    // cancel refused; N<k>: that cancel refused while the group has no expense
-    // account. Each row ends with every document cancelled.
+    // document ("C<k>=": the books are again as before step k); X<k> <name>:
+    // that cancel refused, naming the document that blocks it; N<k>: that
+    // cancel refused while the group has no expense account. Each row ends
+    // with every document cancelled.
     QTest::newRow("receipt of exactly what a register oversale left, at another price")
-        << QStringList{"R1.000@10.00 1", "B1.500 5", "R0.500@5.00 6", "X1", "C2=", "C1=", "C0="}
-        << QStringList{"1.000/10.00", "-0.500/-5.00", "0.000/0.00", "0.000/0.00", "-0.500/-5.00", "1.000/10.00",
-                       "0.000/0.00"}
+        << QStringList{"R1.000@10.00 1", "B1.500 5", "R0.500@5.00 6", "X0 Nota de receptie NIR-1206 din 06.12.2026",
+                       "X1 Nota de receptie NIR-1206 din 06.12.2026", "C2=", "C1=", "C0="}
+        << QStringList{"1.000/10.00", "-0.500/-5.00", "0.000/0.00", "0.000/0.00", "0.000/0.00", "-0.500/-5.00",
+                       "1.000/10.00", "0.000/0.00"}
         // The difference into the receipt's own entry.
-        << QStringList{"", "16 15.00", "16 15.00; 1 -2.50", "16 15.00; 1 -2.50", "16 15.00", "", ""};
+        << QStringList{"", "16 15.00", "16 15.00; 1 -2.50", "16 15.00; 1 -2.50", "16 15.00; 1 -2.50", "16 15.00", "",
+                       ""};
     QTest::newRow("cancel of an invoice giving back exactly what a register oversale left")
         << QStringList{"R1.000@10.00 1", "I0.500 2", "I0.500 3", "R0.200@20.00 4", "B0.700 5", "N1", "C1", "C4", "C3",
                        "C2", "C0"}
@@ -472,7 +499,7 @@ void TestAnulareScript::positionAtZeroHoldsNoValue()
             QVERIFY2(document, (name + ' ' + error.toUtf8()).constData());
             stoc = position(StoreMagazin, GroupMagazin, ArticleMiere, BarcodeMiere);
         } else {
-            const int k = step.mid(1).remove(QLatin1Char('=')).toInt();
+            const int k = step.mid(1).section(QLatin1Char(' '), 0, 0).remove(QLatin1Char('=')).toInt();
             const QString section = steps.at(k).startsWith(QLatin1Char('R')) ? QStringLiteral("01") : QStringLiteral("02");
             if (kind == QLatin1Char('N')) {
                 // Refused whole; given the account the box names, the cancel goes on at the next step.
@@ -487,7 +514,8 @@ void TestAnulareScript::positionAtZeroHoldsNoValue()
             } else if (kind == QLatin1Char('X')) {
                 const QString sums = checksums();
                 const QString said = cancel(section, QString::number(documents.at(k)));
-                QVERIFY2(said.contains(QStringLiteral("anulati intai iesirile ulterioare")), (name + ' ' + said.toUtf8()).constData());
+                QVERIFY2(said.endsWith(QStringLiteral(": anulati intai ") + step.section(QLatin1Char(' '), 1)),
+                         (name + ' ' + said.toUtf8()).constData());
                 QCOMPARE(checksums(), sums);
             } else {
                 QCOMPARE(cancel(section, QString::number(documents.at(k))), QString());

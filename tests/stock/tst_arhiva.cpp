@@ -375,10 +375,18 @@ void TestArhiva::cancelChecksInOrder_data()
     QTest::newRow("No ends silently") << "" << kUser << int(QMessageBox::No) << QStringList{question};
     QTest::newRow("cancelled, after Yes")
         << "cancelled" << kUser << int(QMessageBox::Yes) << QStringList{question, "Eroare:Document anulat nu puteti anula inca odata"};
+    // The refusal names the payment document that blocks: the latest that
+    // stands; a payment recorded with none standing is told as before.
     QTest::newRow("paid, after Yes") << "paid" << kUser << int(QMessageBox::Yes)
-                                     << QStringList{question, "Eroare:Anulati intai plata"};
+                                     << QStringList{question, "Eroare:Anulati intai plata: Plata furnizor OP-1 din 20.03.2026"};
+    QTest::newRow("paid by a later payment document, after Yes")
+        << "paid payer" << kUser << int(QMessageBox::Yes)
+        << QStringList{question, "Eroare:Anulati intai plata: Plata furnizor OP 7 din 20.03.2026"};
+    QTest::newRow("paid, no payment document standing") << "paid unlinked" << kUser << int(QMessageBox::Yes)
+                                                        << QStringList{question, "Eroare:Anulati intai plata"};
     QTest::newRow("root: closed month and another user's, paid")
-        << "close paid" << "root" << int(QMessageBox::Yes) << QStringList{question, "Eroare:Anulati intai plata"};
+        << "close paid" << "root" << int(QMessageBox::Yes)
+        << QStringList{question, "Eroare:Anulati intai plata: Plata furnizor OP-1 din 20.03.2026"};
 }
 
 // Month and creator are checked before the question; cancelled and paid
@@ -397,6 +405,13 @@ void TestArhiva::cancelChecksInOrder()
         QVERIFY(exec("UPDATE gest_arhiva_doc SET anulat='A' WHERE id_arhiva_doc=?", {m_receipt1}));
     if (setup.contains("paid"))
         QVERIFY(exec("UPDATE gest_furnizori SET payment=100 WHERE id_arhiva_doc=?", {m_receipt1}));
+    if (setup.contains("unlinked"))
+        QVERIFY(exec("UPDATE gest_arhiva_doc SET anulat='A' WHERE id_arhiva_doc=?", {m_payment}));
+    if (setup.contains("payer")) {
+        QVERIFY(payment(4, QStringLiteral("OP 7"), {m_receipt1}, {QStringLiteral("100")}));
+        const int cancelled = payment(4, QStringLiteral("OP 8"), {m_receipt1}, {QStringLiteral("5")});
+        QVERIFY(exec("UPDATE gest_arhiva_doc SET anulat='A' WHERE id_arhiva_doc=?", {cancelled}));
+    }
     QScopedPointer<QArhiva> w(open());
     showDocument(w.data(), 2, 1, m_receipt1);
     const QString before = rows("CHECKSUM TABLE gest_arhiva_doc, gest_stoc, gest_stoc_lfifo, gest_furnizori, quorlix_centr_row");

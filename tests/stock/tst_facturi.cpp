@@ -54,6 +54,8 @@ private Q_SLOTS:
     void openingShowsEmptyLists();
     void defaultLists_data();
     void defaultLists();
+    void paneTotalsTheInvoice_data();
+    void paneTotalsTheInvoice();
     void markAndUnmark();
     void listSelected();
     void editAmount_data();
@@ -72,8 +74,10 @@ private:
     bool sql(const QString &text, const QVariantList &values = {});
     QString value(const QString &text, const QVariantList &values = {});
     // A receipt (mode 0) or an issue (mode 1) of one line posted by the
-    // shipped scripts for `partner`; returns its id_arhiva_doc.
-    int postInvoice(int mode, const QString &partner, const QString &quantity, const QString &price);
+    // shipped scripts for `partner`; returns its id_arhiva_doc. A receipt
+    // line may carry the value a retail line records (`recorded`).
+    int postInvoice(int mode, const QString &partner, const QString &quantity, const QString &price,
+                    const QString &recorded = QString());
     // An invoice row made directly: header of the receipt/issue type and its balance row.
     int addInvoice(int mode, int partner, const QString &total, const QString &payment, const QString &toPay,
                    const QString &date = kDate, const QString &number = QString());
@@ -163,7 +167,8 @@ void TestFacturi::init()
     QuorlixTest::clearSettings();
 }
 
-int TestFacturi::postInvoice(int mode, const QString &partner, const QString &quantity, const QString &price)
+int TestFacturi::postInvoice(int mode, const QString &partner, const QString &quantity, const QString &price,
+                             const QString &recorded)
 {
     QuorlixUiRecorder ui;
     ui.answerDialog([&](QDialog *d) {
@@ -181,9 +186,9 @@ int TestFacturi::postInvoice(int mode, const QString &partner, const QString &qu
     if (mode == 0) {
         if (!sql(QStringLiteral("UPDATE gest_detalii SET id_document_validare=1 WHERE username=?"), {m_user})
             || !sql(QStringLiteral("INSERT INTO gest_intrari (id_store, id_group, id_articol, id_codbara, cantitate, "
-                                   "pret_intrare, procent_tva, valoare_tva, username) VALUES (1, 10, 1, 0, ?, ?, 21, "
-                                   "ROUND(? * ? * 21 / 100, 2), ?)"),
-                    {quantity, price, quantity, price, m_user}))
+                                   "pret_intrare, procent_tva, valoare_tva, username, valoare_intrare) VALUES (1, 10, 1, "
+                                   "0, ?, ?, 21, ROUND(? * ? * 21 / 100, 2), ?, ?)"),
+                    {quantity, price, quantity, price, m_user, recorded.isEmpty() ? QVariant() : QVariant(recorded)}))
             return 0;
         failed = runner.runScript(QStringLiteral("11"), QStringLiteral("validint.sql"), QStringLiteral("."));
     } else {
@@ -505,6 +510,64 @@ void TestFacturi::defaultLists()
     QCOMPARE(model->index(0, 6).data().toString(), QStringLiteral("-20.00"));
     QCOMPARE(window.invoiceTotalsModel()->index(0, 3).data().toString(), QStringLiteral("-20.00"));
     QVERIFY(window.commandActions().at(2)->isEnabled());
+}
+
+void TestFacturi::paneTotalsTheInvoice_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("value"); // a retail receipt line's recorded value
+    QTest::addColumn<QString>("shown"); // the quantity in the rows pane
+    QTest::addColumn<QStringList>("totals"); // without VAT, VAT, with VAT
+    QTest::newRow("weighed receipt") << 0 << "1.125" << "40.00" << "" << "1.125"
+                                     << QStringList{"45.00", "9.45", "54.45"};
+    QTest::newRow("third decimal that moves the ban") << 0 << "1.004" << "10.00" << "" << "1.004"
+                                                      << QStringList{"10.04", "2.11", "12.15"};
+    QTest::newRow("whole quantity, as before") << 0 << "10" << "10.00" << "" << "10.000"
+                                               << QStringList{"100.00", "21.00", "121.00"};
+    QTest::newRow("retail line at its recorded value") << 0 << "3" << "1.23" << "3.70" << "3.000"
+                                                       << QStringList{"3.70", "0.77", "4.47"};
+    QTest::newRow("weighed sale") << 1 << "1.125" << "40.00" << "" << "1.125" << QStringList{"45.00", "9.45", "54.45"};
+    QTest::newRow("sale rounded to the ban") << 1 << "0.333" << "19.99" << "" << "0.333"
+                                             << QStringList{"6.66", "1.40", "8.06"};
+}
+
+// The rows pane totals what the invoice was made of, from the stored rows,
+// and so equals the invoice's total in the list; a weighed quantity shows
+// its third decimal.
+void TestFacturi::paneTotalsTheInvoice()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, quantity);
+    QFETCH(QString, price);
+    QFETCH(QString, value);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, totals);
+    if (mode == 1)
+        QVERIFY(postInvoice(0, QStringLiteral("Beta SRL"), QStringLiteral("30"), QStringLiteral("5.00")));
+    QVERIFY(postInvoice(mode, QStringLiteral("Alfa SRL"), quantity, price, value) > 0);
+    QuorlixMessageRecorder boxes;
+    QFacturiFurnizori window(QStringLiteral("Facturi"), mode);
+    window.reload();
+    QQuorlixSqlModel *model = window.invoicesModel();
+    int row = -1;
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (model->index(r, 1).data().toString() == QLatin1String("Alfa SRL"))
+            row = r;
+    QVERIFY(row >= 0);
+    window.invoicesView()->setCurrentIndex(model->index(row, 1));
+    QCOMPARE(window.linesModel()->rowCount(), 1);
+    QCOMPARE(window.linesModel()->index(0, 3).data().toString(), shown);
+    QStringList pane;
+    for (int c = 1; c <= 3; ++c)
+        pane << window.lineTotalsModel()->index(0, c).data().toString();
+    QCOMPARE(pane, totals);
+    QCOMPARE(model->index(row, 4).data().toString(), totals.at(2));
+    // The row's value stays out of sight: the pane shows its six columns.
+    QVERIFY(window.linesView()->isColumnHidden(6));
+    QVERIFY(!window.linesView()->isColumnHidden(5));
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
 }
 
 // Mark takes every selected row (blocks apart too) for its whole balance and

@@ -196,25 +196,29 @@ void TestIntrariEditor::totals_data()
 {
     QTest::addColumn<QStringList>("lines"); // quantity/price/vat triples
     QTest::addColumn<QStringList>("totals");
-    QTest::newRow("none") << QStringList{} << QStringList{"0.00", "0.00", "0.00"};
+    QTest::addColumn<QStringList>("shown"); // the list's quantities, sorted
+    QTest::newRow("none") << QStringList{} << QStringList{"0.00", "0.00", "0.00"} << QStringList{};
     QTest::newRow("grouped texts") << QStringList{"1234.5", "1000", "0"}
-                                   << QStringList{"1,234,500.00", "0.00", "1,234,500.00"};
-    // Each line's value as the validation posts it, from the quantity stored
-    // (the list shows two of its three decimals).
+                                   << QStringList{"1,234,500.00", "0.00", "1,234,500.00"} << QStringList{"1,234.500"};
+    // Each line's value as the validation posts it, from the quantity stored,
+    // which the list shows with its three decimals.
     QTest::newRow("quantity as stored, line as posted") << QStringList{"1.255", "10", "2.38"}
-                                                        << QStringList{"12.55", "2.38", "14.93"};
+                                                        << QStringList{"12.55", "2.38", "14.93"} << QStringList{"1.255"};
+    QTest::newRow("weighed quantity") << QStringList{"1.125", "40.00", "9.45"} << QStringList{"45.00", "9.45", "54.45"}
+                                      << QStringList{"1.125"};
     QTest::newRow("line rounded half away from zero") << QStringList{"1.15", "0.50", "0"}
-                                                      << QStringList{"0.58", "0.00", "0.58"};
+                                                      << QStringList{"0.58", "0.00", "0.58"} << QStringList{"1.150"};
     QTest::newRow("lines rounded one by one") << QStringList{"0.333", "19.99", "0", "2.75", "18.45", "0"}
-                                              << QStringList{"57.40", "0.00", "57.40"};
+                                              << QStringList{"57.40", "0.00", "57.40"} << QStringList{"0.333", "2.750"};
     QTest::newRow("two lines") << QStringList{"2", "10.50", "3.99", "1", "100", "19"}
-                               << QStringList{"121.00", "22.99", "143.99"};
+                               << QStringList{"121.00", "22.99", "143.99"} << QStringList{"1.000", "2.000"};
 }
 
 void TestIntrariEditor::totals()
 {
     QFETCH(QStringList, lines);
     QFETCH(QStringList, totals);
+    QFETCH(QStringList, shown);
     for (int i = 0; i + 2 < lines.size(); i += 3)
         QVERIFY(!addLine(lines[i], lines[i + 1], lines[i + 2]).isEmpty());
     QVERIFY(!addLine(QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("maria")).isEmpty());
@@ -222,6 +226,11 @@ void TestIntrariEditor::totals()
     QCOMPARE(e->linesModel()->rowCount(), lines.size() / 3);
     for (int c = 0; c < 3; ++c)
         QCOMPARE(e->totalsModel()->index(0, c + 1).data().toString(), totals[c]);
+    QStringList quantities;
+    for (int r = 0; r < e->linesModel()->rowCount(); ++r)
+        quantities << e->linesModel()->index(r, 4).data().toString();
+    quantities.sort();
+    QCOMPARE(quantities, shown);
 }
 
 void TestIntrariEditor::deleteSelectedRowsOnce()

@@ -81,6 +81,8 @@ private Q_SLOTS:
     void layoutAndSettings_data();
     void layoutAndSettings();
     void firstFillWithSavingOff();
+    void captionsFromTheFirstOpening_data();
+    void captionsFromTheFirstOpening();
     void storedSearchIsRebuilt();
     void tamperedStoredQueryRunsNothing();
     void unusableQuantityConditionTold();
@@ -222,6 +224,44 @@ void TestStoc::firstFillWithSavingOff()
     // The reload then runs its own empty statement, without a box.
     stoc->stocArticoleReload();
     QCOMPARE(stoc->articoleModel()->rowCount(), 0);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.titles().join(',')));
+}
+
+void TestStoc::captionsFromTheFirstOpening_data()
+{
+    QTest::addColumn<QString>("kept");    // the stored search's article, "none"
+    QTest::addColumn<QString>("barcode"); // the stored search's bar code
+    QTest::addColumn<int>("rows");
+    QTest::newRow("nothing kept") << "none" << "" << 0;
+    QTest::newRow("a search kept") << "^Zah" << "" << 1;
+    QTest::newRow("a search by bar code kept") << "" << "." << 0;
+}
+
+// Opened from the issues editor, the pane shows its captions at once, and
+// keeps them through the reload a validation runs, before any search.
+void TestStoc::captionsFromTheFirstOpening()
+{
+    QFETCH(QString, kept);
+    QFETCH(QString, barcode);
+    QFETCH(int, rows);
+    const QStringList captions{"Articol", "U/M", "Cantitate", "Pret intrare (CMP)", "Valoare intrare", "Magazia",
+                               "Grupa", "Cod Bara"};
+    if (kept != QLatin1String("none")) {
+        storeSearch(kept);
+        QSettings().setValue(m_company + QStringLiteral("stocs/codbara"), barcode);
+    }
+    QuorlixMessageRecorder boxes;
+    QScopedPointer<QStoc> stoc(new QStoc(1, QStringLiteral("Stocuri")));
+    stoc->show();
+    QAbstractItemModel *model = stoc->articoleModel();
+    for (int pass = 0; pass < 2; ++pass) {
+        QVERIFY(model->rowCount() >= rows);
+        QVERIFY(model->columnCount() >= 8);
+        for (int c = 1; c < model->columnCount(); ++c)
+            QCOMPARE(model->headerData(c, Qt::Horizontal).toString(), captions.at(c - 1));
+        QVERIFY(stoc->articoleView()->isColumnHidden(0));
+        stoc->stocArticoleReload();
+    }
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.titles().join(',')));
 }
 

@@ -341,10 +341,11 @@ void TestValidiesScript::issueSections()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("documentId");
-    QTest::newRow("21 Factura") << "21" << 2;
-    QTest::newRow("22 Bon de consum") << "22" << 3;
-    QTest::newRow("92 canteen sales") << "92" << 24;
-    QTest::newRow("93 shop sales") << "93" << 25;
+    QTest::addColumn<QString>("typeName"); // as a refusal names a document of the type
+    QTest::newRow("21 Factura") << "21" << 2 << "Factura";
+    QTest::newRow("22 Bon de consum") << "22" << 3 << "Bon de consum";
+    QTest::newRow("92 canteen sales") << "92" << 24 << "Vanzari zilnice cantina (Hostware)";
+    QTest::newRow("93 shop sales") << "93" << 25 << "Vanzari magazin (casa de marcat)";
 }
 
 void TestValidiesScript::postsEachKindOfLine_data()
@@ -885,6 +886,7 @@ void TestValidiesScript::registerOversellIsMadeUpByTheNextIssues()
 {
     QFETCH(QString, code);
     QFETCH(int, documentId);
+    QFETCH(QString, typeName);
     QString error;
     const QStringList batches = batchIds(m_stocCafea);
     QCOMPARE(batches.size(), 2);
@@ -912,7 +914,10 @@ void TestValidiesScript::registerOversellIsMadeUpByTheNextIssues()
         m_boxes->clear();
         cancel(QStringLiteral("02"), document);
         refusal = m_boxes->isEmpty() ? QString() : m_boxes->last().text;
-        return refusal.contains(QStringLiteral("anulati intai iesirile ulterioare"));
+        // The refusal names the issue that made up the deficit.
+        return refusal == QStringLiteral("Un document ulterior a descarcat din aceleasi loturi: anulati intai %1 F-1 din "
+                                         "21.03.2026")
+                              .arg(typeName);
     };
     const auto invoiceNumbered = [&](int n) {
         return scalar("SELECT id_arhiva_doc FROM gest_arhiva_doc WHERE doc_number=?", {QStringLiteral("F-%1").arg(n)})
@@ -1013,6 +1018,7 @@ void TestValidiesScript::backDatedReceiptStillEmptiesThePosition()
 {
     QFETCH(QString, code);
     QFETCH(int, documentId);
+    QFETCH(QString, typeName);
     QString error;
     QVERIFY2(registerSale(QStringLiteral("5940000001035"), QStringLiteral("Ceai"), QStringLiteral("6.500"), &error),
              qPrintable(error));
@@ -1039,8 +1045,9 @@ void TestValidiesScript::backDatedReceiptStillEmptiesThePosition()
     const QString before = tablesState(false);
     QVERIFY(!cancel(QStringLiteral("02"), registerDoc));
     QVERIFY(m_boxes->has(QStringLiteral("Eroare"),
-                         QStringLiteral("Un document ulterior a descarcat din aceleasi loturi: anulati intai iesirile "
-                                        "ulterioare")));
+                         QStringLiteral("Un document ulterior a descarcat din aceleasi loturi: anulati intai %1 F-100 din "
+                                        "01.03.2026")
+                             .arg(typeName)));
     QCOMPARE(tablesState(false), before);
     m_boxes->clear();
     QVERIFY(cancel(QStringLiteral("02"), issue));
