@@ -302,6 +302,18 @@ void QFacturiFurnizori::detaliiReload()
                          "gest_arhiva_row.id_articol=gest_articole.id_articol AND "
                          "gest_arhiva_row.id_arhiva_doc=gest_clienti.id_arhiva_doc AND id_client=?");
     QuorlixPanes::fillList(detaliiModel, sql, {facturiId}, false, this, tr("Eroare"));
+    // The invoice's own total is what the list shows and what is paid: the
+    // pane ends on it even where the rows' prices do not add back to it to
+    // the ban (a cash register's sales).
+    m_invoiceTotal.clear();
+    QSqlQuery q(QuorlixDb::company());
+    if (!facturiId.isEmpty()
+        && QuorlixDb::exec(q,
+                           mode == 0 ? QStringLiteral("SELECT total FROM gest_furnizori WHERE id_furnizor=?")
+                                     : QStringLiteral("SELECT total FROM gest_clienti WHERE id_client=?"),
+                           {facturiId})
+        && q.next())
+        m_invoiceTotal = q.value(0).toString();
     static const char *const headers[] = {
         QT_TRANSLATE_NOOP("QObject", "ID"), QT_TRANSLATE_NOOP("QObject", "Articol"),
         QT_TRANSLATE_NOOP("QObject", "U/M"), QT_TRANSLATE_NOOP("QObject", "Cantitate"),
@@ -367,13 +379,19 @@ void QFacturiFurnizori::refreshTotalFacturiView()
     totalFacturiView->setColumnWidth(0, 40);
 }
 
-// The rows' values and VAT as stored: what the invoice's total was made of.
+// The rows' VAT as stored and the invoice's total as stored; without VAT is
+// their difference, which is the rows' values wherever they make the total.
 void QFacturiFurnizori::refreshTotalView()
 {
-    const QuorlixAmounts::Sum untaxed = QuorlixAmounts::columnSum(detaliiModel, kLineValueColumn);
+    QuorlixAmounts::Sum untaxed = QuorlixAmounts::columnSum(detaliiModel, kLineValueColumn);
     const QuorlixAmounts::Sum vat = QuorlixAmounts::columnSum(detaliiModel, 5);
     QuorlixAmounts::Sum withVat = untaxed;
     withVat.add(vat);
+    if (!m_invoiceTotal.isEmpty() && detaliiModel->rowCount() > 0) {
+        withVat = QuorlixAmounts::Sum();
+        withVat.add(m_invoiceTotal);
+        untaxed = withVat - vat;
+    }
     QuorlixPanes::setTotalsRow(totalModel, {untaxed, vat, withVat});
     static const char *const headers[] = {"", QT_TRANSLATE_NOOP("QObject", "Fara TVA"), QT_TRANSLATE_NOOP("QObject", "TVA"),
                                           QT_TRANSLATE_NOOP("QObject", "Cu TVA")};

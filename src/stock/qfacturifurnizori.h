@@ -126,6 +126,7 @@ private:
     int m_totalSize = 100;
     QList<QuorlixAmounts::Sum> m_listSums; // of the list's columns 4..7; empty until added
     QString facturiId;
+    QString m_invoiceTotal; // the selected invoice's stored total; empty when unread
     QString detaliiId;
     int mode = 0;
     // The statement the invoices list shows (empty: the empty list).

@@ -520,17 +520,22 @@ void TestFacturi::paneTotalsTheInvoice_data()
     QTest::addColumn<QString>("value"); // a retail receipt line's recorded value
     QTest::addColumn<QString>("shown"); // the quantity in the rows pane
     QTest::addColumn<QStringList>("totals"); // without VAT, VAT, with VAT
+    // Added to the stored total after posting: a register's sale whose row
+    // prices do not add back to its debt to the ban.
+    QTest::addColumn<QString>("apart");
     QTest::newRow("weighed receipt") << 0 << "1.125" << "40.00" << "" << "1.125"
-                                     << QStringList{"45.00", "9.45", "54.45"};
+                                     << QStringList{"45.00", "9.45", "54.45"} << QString();
     QTest::newRow("third decimal that moves the ban") << 0 << "1.004" << "10.00" << "" << "1.004"
-                                                      << QStringList{"10.04", "2.11", "12.15"};
+                                                      << QStringList{"10.04", "2.11", "12.15"} << QString();
     QTest::newRow("whole quantity, as before") << 0 << "10" << "10.00" << "" << "10.000"
-                                               << QStringList{"100.00", "21.00", "121.00"};
+                                               << QStringList{"100.00", "21.00", "121.00"} << QString();
     QTest::newRow("retail line at its recorded value") << 0 << "3" << "1.23" << "3.70" << "3.000"
-                                                       << QStringList{"3.70", "0.77", "4.47"};
-    QTest::newRow("weighed sale") << 1 << "1.125" << "40.00" << "" << "1.125" << QStringList{"45.00", "9.45", "54.45"};
+                                                       << QStringList{"3.70", "0.77", "4.47"} << QString();
+    QTest::newRow("weighed sale") << 1 << "1.125" << "40.00" << "" << "1.125" << QStringList{"45.00", "9.45", "54.45"} << QString();
     QTest::newRow("sale rounded to the ban") << 1 << "0.333" << "19.99" << "" << "0.333"
-                                             << QStringList{"6.66", "1.40", "8.06"};
+                                             << QStringList{"6.66", "1.40", "8.06"} << QString();
+    QTest::newRow("sale whose rows miss its total by a ban") << 1 << "3" << "3.33" << "" << "3.000"
+                                                           << QStringList{"10.00", "2.10", "12.10"} << "0.01";
 }
 
 // The rows pane totals what the invoice was made of, from the stored rows,
@@ -544,9 +549,15 @@ void TestFacturi::paneTotalsTheInvoice()
     QFETCH(QString, value);
     QFETCH(QString, shown);
     QFETCH(QStringList, totals);
+    QFETCH(QString, apart);
     if (mode == 1)
         QVERIFY(postInvoice(0, QStringLiteral("Beta SRL"), QStringLiteral("30"), QStringLiteral("5.00")));
-    QVERIFY(postInvoice(mode, QStringLiteral("Alfa SRL"), quantity, price, value) > 0);
+    const int document = postInvoice(mode, QStringLiteral("Alfa SRL"), quantity, price, value);
+    QVERIFY(document > 0);
+    if (!apart.isEmpty())
+        QVERIFY(sql(QStringLiteral("UPDATE %1 SET total=total+? WHERE id_arhiva_doc=?")
+                        .arg(mode == 0 ? QStringLiteral("gest_furnizori") : QStringLiteral("gest_clienti")),
+                    {apart, document}));
     QuorlixMessageRecorder boxes;
     QFacturiFurnizori window(QStringLiteral("Facturi"), mode);
     window.reload();
