@@ -122,7 +122,8 @@ QString QMifixTab::fieldsRefusal(const QQuorlixLineEdit *value, const QQuorlixLi
         const QString typed = QuorlixFields::readableText(duration);
         const QuorlixAmounts::TypedStatus status = QuorlixAmounts::readTyped(typed, 0, 4, &plain);
         if (status == QuorlixAmounts::TypedStatus::Ambiguous)
-            return tr("Durata normata: %1").arg(QuorlixAmounts::typedRefusal(status, typed, 0, 4));
+            return tr("Durata normata: %1").arg(QuorlixAmounts::typedRefusal(status, typed, 0, 4))
+                   + QuorlixFields::refusedReadings(typed, 0, 4, durationReason);
         if (status != QuorlixAmounts::TypedStatus::Ok || !durationReason(plain).isEmpty())
             return tr("Durata normata trebuie sa fie un numar intreg de ani, de la 1 la 1000 (scris: \"%1\").")
                 .arg(typed);
@@ -132,7 +133,8 @@ QString QMifixTab::fieldsRefusal(const QQuorlixLineEdit *value, const QQuorlixLi
         const QString typed = QuorlixFields::readableText(value);
         const QuorlixAmounts::TypedStatus status = QuorlixAmounts::readTyped(typed, 64, -1, &plain);
         if (status == QuorlixAmounts::TypedStatus::Ambiguous)
-            return tr("Valoarea de intrare: %1").arg(QuorlixAmounts::typedRefusal(status, typed, 64, -1));
+            return tr("Valoarea de intrare: %1").arg(QuorlixAmounts::typedRefusal(status, typed, 64, -1))
+                   + QuorlixFields::refusedReadings(typed, 64, -1, valueReason);
         if (status != QuorlixAmounts::TypedStatus::Ok || !(plain.toDouble() > 0))
             return tr("Valoarea de intrare trebuie sa fie mai mare decat 0 (scris: \"%1\").").arg(typed);
     }

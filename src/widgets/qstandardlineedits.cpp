@@ -408,6 +408,41 @@ QString programReading(const QLineEdit *edit)
     return QuorlixAmounts::oneReading(t);
 }
 
+namespace {
+// The readings of `typed` a field takes, in plain form, and one line (after a
+// line break) for each it refuses, with the reason.
+QStringList sortReadings(const QString &typed, int places, int wholeDigits,
+                         const std::function<QString(const QString &)> &refusal, QString *refused)
+{
+    refused->clear();
+    QStringList taken;
+    QString decimal, thousands;
+    if (!QuorlixAmounts::twoReadings(typed, &decimal, &thousands))
+        return taken;
+    for (const QString &reading : {decimal, thousands}) {
+        QString plain;
+        const QuorlixAmounts::TypedStatus status =
+            QuorlixAmounts::readTyped(QuorlixAmounts::oneReading(reading), places, wholeDigits, &plain);
+        const QString own = status == QuorlixAmounts::TypedStatus::Ok && refusal ? refusal(plain) : QString();
+        if (status != QuorlixAmounts::TypedStatus::Ok)
+            *refused += QLatin1Char('\n') + QuorlixAmounts::typedRefusal(status, reading, places, wholeDigits);
+        else if (!own.isEmpty())
+            *refused += QLatin1Char('\n') + QStringLiteral("\"%1\": %2").arg(reading, own);
+        else
+            taken << reading;
+    }
+    return taken;
+}
+} // namespace
+
+QString refusedReadings(const QString &typed, int places, int wholeDigits,
+                        const std::function<QString(const QString &)> &refusal)
+{
+    QString refused;
+    sortReadings(typed, places, wholeDigits, refusal, &refused);
+    return refused;
+}
+
 bool chooseReading(QWidget *parent, const QString &typed, int places, int wholeDigits, const QString &title,
                    const QString &caption, QString *chosen, const std::function<QString(const QString &)> &refusal)
 {
@@ -416,38 +451,26 @@ bool chooseReading(QWidget *parent, const QString &typed, int places, int wholeD
     QString decimal, thousands;
     if (!QuorlixAmounts::twoReadings(typed, &decimal, &thousands))
         return false;
-    QString text = QuorlixAmounts::typedRefusal(QuorlixAmounts::TypedStatus::Ambiguous, typed, places, wholeDigits);
-    // Cancel first and by default: Enter guesses nothing.
+    // A reading the field would refuse is named with its reason, not offered.
+    QString refused;
+    const QStringList taken = sortReadings(typed, places, wholeDigits, refusal, &refused);
+    QString text = QuorlixAmounts::typedRefusal(QuorlixAmounts::TypedStatus::Ambiguous, typed, places, wholeDigits)
+                   + refused;
+    // Cancel first, by default and for Escape: Enter guesses nothing.
     QStringList buttons{tr("Cancel")};
-    QStringList figures{QString()};
-    for (const QString &reading : {decimal, thousands}) {
-        // A reading the field would refuse is named with its reason, not offered.
-        QString plain;
-        const QuorlixAmounts::TypedStatus status =
-            QuorlixAmounts::readTyped(QuorlixAmounts::oneReading(reading), places, wholeDigits, &plain);
-        if (status != QuorlixAmounts::TypedStatus::Ok) {
-            text += QLatin1Char('\n') + QuorlixAmounts::typedRefusal(status, reading, places, wholeDigits);
-            continue;
-        }
-        const QString own = refusal ? refusal(plain) : QString();
-        if (!own.isEmpty()) {
-            text += QLatin1Char('\n') + QStringLiteral("\"%1\": %2").arg(reading, own);
-            continue;
-        }
+    for (const QString &reading : taken)
         buttons << (reading.contains(QLatin1Char('.')) ? tr("%1 (cu zecimale)").arg(reading) : reading);
-        figures << reading;
-    }
     if (!caption.isEmpty())
         text = tr("Campul \"%1\": %2").arg(captionText(caption), text);
-    if (figures.size() == 1) {
+    if (taken.isEmpty()) {
         QuorlixMessage::critical(parent, title, text);
         return false;
     }
     text += QLatin1Char('\n') + tr("Ce numar ati vrut sa scrieti?");
     const int answer = QuorlixMessage::showCustom(QuorlixMessage::Question, parent, title, text, buttons, 0, 0);
-    if (answer <= 0 || answer >= figures.size())
+    if (answer <= 0 || answer > taken.size())
         return false;
-    *chosen = figures.at(answer);
+    *chosen = taken.at(answer - 1);
     return true;
 }
 

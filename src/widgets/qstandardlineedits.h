@@ -168,6 +168,12 @@ QString programReading(const QLineEdit *edit);
 bool chooseReading(QWidget *parent, const QString &typed, int places, int wholeDigits, const QString &title,
                    const QString &caption, QString *chosen,
                    const std::function<QString(const QString &plain)> &refusal = {});
+// The readings of `typed` (see chooseReading()) a field of `places` decimals
+// and `wholeDigits` digits refuses, each on a line of its own (starting with
+// a line break) with the reason; empty when it takes both or when the text
+// does not read two ways.
+QString refusedReadings(const QString &typed, int places, int wholeDigits,
+                        const std::function<QString(const QString &plain)> &refusal = {});
 // The same for the text of `edit` (an amount field adds its valueRefusal()):
 // the reading chosen is written into the field as the program's own figure
 // and raises textEdited, as typing does, so that what follows from it is
