@@ -475,10 +475,11 @@ bool chooseReading(QWidget *parent, const QString &typed, int places, int wholeD
 }
 
 namespace {
-const QLineEdit *g_choosing = nullptr;
+// The field whose chosen reading is being delivered as textEdited.
+const QLineEdit *s_choosing = nullptr;
 } // namespace
 
-bool readingBeingChosen(const QLineEdit *edit) { return edit && edit == g_choosing; }
+bool readingBeingChosen(const QLineEdit *edit) { return edit && edit == s_choosing; }
 
 bool chooseReading(QLineEdit *edit, int places, int wholeDigits, const QString &title, const QString &caption)
 {
@@ -492,10 +493,10 @@ bool chooseReading(QLineEdit *edit, int places, int wholeDigits, const QString &
         edit->setText(chosen);
         // Figures worked out from the field (a VAT value) follow the choice
         // as they follow typing.
-        const QLineEdit *outer = g_choosing;
-        g_choosing = edit;
+        const QLineEdit *outer = s_choosing;
+        s_choosing = edit;
         Q_EMIT edit->textEdited(chosen);
-        g_choosing = outer;
+        s_choosing = outer;
     }
     edit->setFocus(Qt::OtherFocusReason);
     return picked;
