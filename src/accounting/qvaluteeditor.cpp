@@ -42,11 +42,23 @@ public:
         const QuorlixAmounts::TypedStatus status = readTyped(true, &plain);
         if (status != QuorlixAmounts::TypedStatus::Ok && status != QuorlixAmounts::TypedStatus::Empty)
             return false;
-        if (status == QuorlixAmounts::TypedStatus::Ok && plain != QLatin1String("0") && !plain.startsWith(QLatin1Char('-')))
+        const QString refusal = status == QuorlixAmounts::TypedStatus::Ok ? valueRefusal(plain) : positiveOnly();
+        if (refusal.isEmpty())
             return pass(plain);
-        refuse(QCoreApplication::translate("QValuteEditor", "Eroare"),
-               QCoreApplication::translate("QValuteEditor", "Cursul trebuie sa fie un numar mai mare decat zero."));
+        refuse(QCoreApplication::translate("QValuteEditor", "Eroare"), refusal);
         return false;
+    }
+    QString valueRefusal(const QString &plain) const override
+    {
+        if (plain == QLatin1String("0") || plain.startsWith(QLatin1Char('-')))
+            return positiveOnly();
+        return QDoubleLineEdit::valueRefusal(plain);
+    }
+
+private:
+    static QString positiveOnly()
+    {
+        return QCoreApplication::translate("QValuteEditor", "Cursul trebuie sa fie un numar mai mare decat zero.");
     }
 };
 

@@ -163,6 +163,8 @@ void QMifixEditor::insertMifix()
     });
     QVariant id;
     if (form.build(true, tr("Adaugare mijloc fix"))) {
+        QMifixTab::fitLimits(form.lineEdit(QStringLiteral("valoare_intrare")),
+                             form.lineEdit(QStringLiteral("durata_normata")));
         form.resize(m_edSize);
         QSize size;
         if (form.execAndWrite(&size)) {

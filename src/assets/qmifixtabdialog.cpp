@@ -85,6 +85,33 @@ void QMifixTab::buildTab()
     buildCataloguePage({QStringLiteral("mifix_mifix_dialogs"), QStringLiteral("mifix_mifix_fields"),
                         QStringLiteral("mifix_mifix"), QStringLiteral("id_mifix")},
                        mifixField);
+    fitLimits(editFor(QStringLiteral("valoare_intrare")), editFor(QStringLiteral("durata_normata")));
+}
+
+namespace {
+// Why a duration of `years` (a plain number) or a value is refused, without
+// the figure; empty when taken.
+QString durationReason(const QString &years)
+{
+    bool whole = false;
+    const int n = years.toInt(&whole);
+    return whole && n >= 1 && n <= 1000
+               ? QString()
+               : QMifixTab::tr("Durata normata trebuie sa fie un numar intreg de ani, de la 1 la 1000.");
+}
+
+QString valueReason(const QString &plain)
+{
+    return plain.toDouble() > 0 ? QString() : QMifixTab::tr("Valoarea de intrare trebuie sa fie mai mare decat 0.");
+}
+} // namespace
+
+void QMifixTab::fitLimits(QQuorlixLineEdit *value, QQuorlixLineEdit *duration)
+{
+    if (auto *amount = qobject_cast<QDoubleLineEdit *>(value))
+        amount->setValueCheck(valueReason);
+    if (auto *years = qobject_cast<QDoubleLineEdit *>(duration))
+        years->setValueCheck(durationReason);
 }
 
 QString QMifixTab::fieldsRefusal(const QQuorlixLineEdit *value, const QQuorlixLineEdit *duration)
@@ -95,9 +122,10 @@ QString QMifixTab::fieldsRefusal(const QQuorlixLineEdit *value, const QQuorlixLi
         const QString typed = QuorlixFields::readableText(duration);
         const QuorlixAmounts::TypedStatus status = QuorlixAmounts::readTyped(typed, 0, 4, &plain);
         if (status == QuorlixAmounts::TypedStatus::Ambiguous)
-            return tr("Durata normata: %1").arg(QuorlixAmounts::typedRefusal(status, typed, 0, 4));
-        if (status != QuorlixAmounts::TypedStatus::Ok || plain.toInt() < 1 || plain.toInt() > 1000)
-            return tr("Durata normata trebuie sa fie un numar intreg de ani, cel putin 1 (scris: \"%1\").")
+            return tr("Durata normata: %1").arg(QuorlixAmounts::typedRefusal(status, typed, 0, 4))
+                   + QuorlixFields::refusedReadings(typed, 0, 4, durationReason);
+        if (status != QuorlixAmounts::TypedStatus::Ok || !durationReason(plain).isEmpty())
+            return tr("Durata normata trebuie sa fie un numar intreg de ani, de la 1 la 1000 (scris: \"%1\").")
                 .arg(typed);
     }
     if (value) {
@@ -105,7 +133,8 @@ QString QMifixTab::fieldsRefusal(const QQuorlixLineEdit *value, const QQuorlixLi
         const QString typed = QuorlixFields::readableText(value);
         const QuorlixAmounts::TypedStatus status = QuorlixAmounts::readTyped(typed, 64, -1, &plain);
         if (status == QuorlixAmounts::TypedStatus::Ambiguous)
-            return tr("Valoarea de intrare: %1").arg(QuorlixAmounts::typedRefusal(status, typed, 64, -1));
+            return tr("Valoarea de intrare: %1").arg(QuorlixAmounts::typedRefusal(status, typed, 64, -1))
+                   + QuorlixFields::refusedReadings(typed, 64, -1, valueReason);
         if (status != QuorlixAmounts::TypedStatus::Ok || !(plain.toDouble() > 0))
             return tr("Valoarea de intrare trebuie sa fie mai mare decat 0 (scris: \"%1\").").arg(typed);
     }

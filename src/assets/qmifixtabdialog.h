@@ -43,6 +43,10 @@ public:
     // Why the value or duration fields (either may be null) cannot be
     // stored; empty when they can.
     static QString fieldsRefusal(const QQuorlixLineEdit *value, const QQuorlixLineEdit *duration);
+    // Gives the value and duration fields (either may be null) the limits
+    // fieldsRefusal() holds them to, so that the box asking which reading of
+    // a typed number was meant offers only a figure they take.
+    static void fitLimits(QQuorlixLineEdit *value, QQuorlixLineEdit *duration);
 
     // The asset pages' letters: those of every catalogue page, M the
     // classification code (box), X the sex (read-only).

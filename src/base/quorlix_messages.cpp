@@ -228,6 +228,8 @@ QMessageBox *build(const Request &r)
             button->setProperty("quorlixIndex", i);
             if (i == r.defaultIndex)
                 box->setDefaultButton(button);
+            if (i == r.escapeIndex)
+                box->setEscapeButton(button);
         }
     } else {
         box = new QMessageBox(iconOf(r.kind), r.title, r.text, r.buttons, r.parent);
@@ -262,7 +264,7 @@ QMessageBox::StandardButton show(Kind kind, QWidget *parent, const QString &titl
 }
 
 int showCustom(Kind kind, QWidget *parent, const QString &title, const QString &text, const QStringList &buttons,
-               int defaultIndex)
+               int defaultIndex, int escapeIndex)
 {
     Request r;
     r.kind = kind;
@@ -272,6 +274,7 @@ int showCustom(Kind kind, QWidget *parent, const QString &title, const QString &
     r.buttons = QMessageBox::NoButton;
     r.customButtons = buttons;
     r.defaultIndex = defaultIndex;
+    r.escapeIndex = escapeIndex;
     if (currentHandler())
         return currentHandler()(r);
     const std::unique_ptr<QMessageBox> box(build(r));

@@ -23,6 +23,7 @@ struct Request {
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     QStringList customButtons; // showCustom(): captions in order
     int defaultIndex = 0;      // showCustom(): the caption taken by Enter
+    int escapeIndex = -1;      // showCustom(): the caption taken by Escape (-1: none)
 };
 
 // Returns the button pressed; for showCustom() the index of the caption (or -1).
@@ -33,8 +34,9 @@ QMessageBox::StandardButton show(Kind kind, QWidget *parent, const QString &titl
                                  QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
 // A box with own button captions; returns the index of the caption pressed, -1 when closed.
+// Escape presses the caption `escapeIndex` (-1: Escape does nothing).
 int showCustom(Kind kind, QWidget *parent, const QString &title, const QString &text, const QStringList &buttons,
-               int defaultIndex = 0);
+               int defaultIndex = 0, int escapeIndex = -1);
 
 inline QMessageBox::StandardButton critical(QWidget *parent, const QString &title, const QString &text)
 { return show(Critical, parent, title, text); }

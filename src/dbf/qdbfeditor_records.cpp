@@ -57,40 +57,34 @@ public:
     {
         setColumn(-1, decimals);
     }
-    bool verify() override
+    // The file's own limits (the width, with the sign; four bytes), checked
+    // by verify() and by the reading box, which offers only what fits.
+    QString valueRefusal(const QString &plain) const override
     {
-        if (!QDoubleLineEdit::verify())
-            return false;
         const ushort type = m_field.type.unicode();
         if (type == 'I') {
             // Four bytes: a larger number would be stored as 0.
             bool ok = false;
-            const qlonglong v = text().trimmed().toLongLong(&ok);
-            if (text().trimmed().isEmpty() || (ok && v >= INT_MIN && v <= INT_MAX))
-                return true;
-            refuse(QDbfEditor::tr("Eroare"), QDbfEditor::tr("%1 nu incape in campul %2 I: cel mult %3.")
-                                                 .arg(text(), m_field.name)
-                                                 .arg(INT_MAX));
-            return false;
+            const qlonglong v = plain.toLongLong(&ok);
+            if (!ok || v < INT_MIN || v > INT_MAX)
+                return QDbfEditor::tr("nu incape in campul %1 I: cel mult %2.").arg(m_field.name).arg(INT_MAX);
+        } else if (type == 'N' || type == 'F') {
+            const QByteArray b = plain.toLatin1();
+            bool fits = true;
+            DbfFormat::fieldBytes(m_field, DbfFormat::numberText(b.constData(), int(b.size()), m_field.decimals), &fits);
+            if (!fits) {
+                QString largest = QString(qMax(1, m_field.length - (m_field.decimals > 0 ? m_field.decimals + 1 : 0)),
+                                          QLatin1Char('9'));
+                if (m_field.decimals > 0)
+                    largest += QLatin1Char('.') + QString(m_field.decimals, QLatin1Char('9'));
+                return QDbfEditor::tr("nu incape in campul %1 %2(%3,%4): cel mult %5.")
+                    .arg(m_field.name, QString(m_field.type))
+                    .arg(m_field.length)
+                    .arg(m_field.decimals)
+                    .arg(largest);
+            }
         }
-        if (type != 'N' && type != 'F')
-            return true;
-        const QByteArray b = text().toLatin1();
-        bool fits = true;
-        DbfFormat::fieldBytes(m_field, DbfFormat::numberText(b.constData(), int(b.size()), m_field.decimals), &fits);
-        if (fits)
-            return true;
-        QString largest = QString(qMax(1, m_field.length - (m_field.decimals > 0 ? m_field.decimals + 1 : 0)),
-                                  QLatin1Char('9'));
-        if (m_field.decimals > 0)
-            largest += QLatin1Char('.') + QString(m_field.decimals, QLatin1Char('9'));
-        refuse(QDbfEditor::tr("Eroare"),
-               QDbfEditor::tr("%1 nu incape in campul %2 %3(%4,%5): cel mult %6.")
-                   .arg(text(), m_field.name, QString(m_field.type))
-                   .arg(m_field.length)
-                   .arg(m_field.decimals)
-                   .arg(largest));
-        return false;
+        return QDoubleLineEdit::valueRefusal(plain);
     }
 
 private:
@@ -115,9 +109,12 @@ public:
             return true;
         QString plain;
         QuorlixAmounts::TypedStatus status = QuorlixAmounts::readTyped(text(), 64, -1, &plain);
-        // Asked, not refused: the reading chosen is the field's own figure then.
-        if (status == QuorlixAmounts::TypedStatus::Ambiguous)
-            return QuorlixFields::chooseReading(this, 64, -1, QDbfEditor::tr("Eroare"));
+        // Asked, not refused: the reading chosen is the field's own figure
+        // then, shown before the next OK writes it.
+        if (status == QuorlixAmounts::TypedStatus::Ambiguous) {
+            QuorlixFields::chooseReading(this, 64, -1, QDbfEditor::tr("Eroare"));
+            return false;
+        }
         if (status == QuorlixAmounts::TypedStatus::Ok)
             status = QuorlixAmounts::TypedStatus::NotNumber;
         refuse(QDbfEditor::tr("Eroare"), QuorlixAmounts::typedRefusal(status, text(), 64, -1));

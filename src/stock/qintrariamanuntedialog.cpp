@@ -46,16 +46,64 @@ QRetailLineDialog::QRetailLineDialog(bool byBarcode, const QString &title, QWidg
     fields.finish(tr("OK"), tr("Cancel"));
 
     connect(m_articol, &QLineEdit::textChanged, this, &QRetailLineDialog::refreshGrupa);
-    connect(m_articol, &QLineEdit::textChanged, this, &QRetailLineDialog::pretIntrareChanged);
+    connect(m_articol, &QLineEdit::textChanged, this, [this] {
+        m_basis = Basis::Adaos;
+        pretIntrareChanged();
+    });
     // A group typed or set reloads the rate, and what follows from it.
     connect(m_grupa, &QLineEdit::textChanged, this, &QRetailLineDialog::refreshTVA);
     connect(m_grupa, &QLineEdit::textChanged, this, &QRetailLineDialog::rateChanged);
     connect(m_cantitate, &QLineEdit::textEdited, this, &QRetailLineDialog::refreshValoareTVA);
-    connect(m_pretIntrare, &QLineEdit::textEdited, this, &QRetailLineDialog::refreshValoareTVA);
-    connect(m_pretIntrare, &QLineEdit::textEdited, this, &QRetailLineDialog::pretIntrareChanged);
-    connect(m_adaos, &QLineEdit::textEdited, this, &QRetailLineDialog::adaosChanged);
-    connect(m_pretVanzare, &QLineEdit::textEdited, this, &QRetailLineDialog::pretVanzareChanged);
-    connect(m_pretVanzare1, &QLineEdit::textEdited, this, &QRetailLineDialog::pretVanzare1Changed);
+    connect(m_pretIntrare, &QLineEdit::textEdited, this, &QRetailLineDialog::pretIntrareEdited);
+    connect(m_adaos, &QLineEdit::textEdited, this, &QRetailLineDialog::adaosEdited);
+    connect(m_pretVanzare, &QLineEdit::textEdited, this, &QRetailLineDialog::pretVanzareEdited);
+    connect(m_pretVanzare1, &QLineEdit::textEdited, this, &QRetailLineDialog::pretVanzare1Edited);
+}
+
+void QRetailLineDialog::pretIntrareEdited()
+{
+    refreshValoareTVA();
+    // A reading chosen for a price typed earlier changes the figures that
+    // followed it: a markup worked out from the other reading must not stay.
+    if (QuorlixFields::readingBeingChosen(m_pretIntrare)) {
+        followBasis();
+        return;
+    }
+    m_basis = Basis::Adaos;
+    pretIntrareChanged();
+}
+
+void QRetailLineDialog::adaosEdited()
+{
+    m_basis = Basis::Adaos;
+    adaosChanged();
+}
+
+void QRetailLineDialog::pretVanzareEdited()
+{
+    m_basis = Basis::PretVanzare;
+    pretVanzareChanged();
+}
+
+void QRetailLineDialog::pretVanzare1Edited()
+{
+    m_basis = Basis::PretVanzare1;
+    pretVanzare1Changed();
+}
+
+void QRetailLineDialog::followBasis()
+{
+    switch (m_basis) {
+    case Basis::Adaos:
+        pretIntrareChanged();
+        break;
+    case Basis::PretVanzare:
+        pretVanzareChanged();
+        break;
+    case Basis::PretVanzare1:
+        pretVanzare1Changed();
+        break;
+    }
 }
 
 QString QRetailLineDialog::pretIntrare() const { return m_pretIntrare->text(); }
@@ -79,8 +127,12 @@ void QRetailLineDialog::refreshValoareTVA()
 void QRetailLineDialog::rateChanged()
 {
     refreshValoareTVA();
-    if (!m_pretVanzare->text().isEmpty())
+    if (!m_pretVanzare->text().isEmpty()) {
         m_pretVanzare1->setText(amount(number(m_pretVanzare) * (100 + m_procentTVA) / 100));
+        // The price with VAT now follows the one without.
+        if (m_basis == Basis::PretVanzare1)
+            m_basis = Basis::PretVanzare;
+    }
 }
 
 void QRetailLineDialog::pretIntrareChanged()

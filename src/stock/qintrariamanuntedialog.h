@@ -38,6 +38,21 @@ protected:
 
     QNoZeroDoubleLineEdit *m_pretIntrare = nullptr;
     QNoZeroDoubleLineEdit *m_adaos = nullptr;
+
+private:
+    // The figure the other sale figures were last worked out from: the markup
+    // (also after the purchase price or the article), or a sale price typed.
+    enum class Basis { Adaos, PretVanzare, PretVanzare1 };
+    // The user's edits, each recording the basis it leaves.
+    void pretIntrareEdited();
+    void adaosEdited();
+    void pretVanzareEdited();
+    void pretVanzare1Edited();
+    // The sale figures worked out again from the basis, as if the purchase
+    // price had read so when it was typed.
+    void followBasis();
+
+    Basis m_basis = Basis::Adaos;
 };
 
 class QIntrariAmanunteDialog : public QRetailLineDialog

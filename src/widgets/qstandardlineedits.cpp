@@ -51,23 +51,25 @@ QString QDoubleLineEdit::readableText() const { return QuorlixFields::programRea
 
 QuorlixAmounts::TypedStatus QDoubleLineEdit::readTyped(bool showMessage, QString *plain)
 {
-    QuorlixAmounts::TypedStatus status = QuorlixAmounts::readTyped(readableText(), m_places, m_wholeDigits, plain);
+    const QuorlixAmounts::TypedStatus status =
+        QuorlixAmounts::readTyped(readableText(), m_places, m_wholeDigits, plain);
     if (status == QuorlixAmounts::TypedStatus::Ambiguous) {
         // A question, not a refusal: asked in a box even where refusals are
         // tool tips, so that a silent field does not leave its form dead.
+        // Answered or not, this OK stores nothing: a reading chosen shows
+        // first, with the figures worked out from it.
         const QString typed = text();
-        if (!QuorlixFields::chooseReading(this, m_places, m_wholeDigits, tr("Eroare"))) {
-            if (!showMessage)
-                setToolTip(QuorlixAmounts::typedRefusal(status, typed, m_places, m_wholeDigits));
-            plain->clear();
-            return status;
-        }
-        status = QuorlixAmounts::readTyped(readableText(), m_places, m_wholeDigits, plain);
+        if (!QuorlixFields::chooseReading(this, m_places, m_wholeDigits, tr("Eroare")) && !showMessage)
+            setToolTip(QuorlixAmounts::typedRefusal(status, typed, m_places, m_wholeDigits));
+        plain->clear();
+        return status;
     }
     if (status != QuorlixAmounts::TypedStatus::Ok && status != QuorlixAmounts::TypedStatus::Empty)
         refuse(tr("Eroare"), QuorlixAmounts::typedRefusal(status, text(), m_places, m_wholeDigits), showMessage);
     return status;
 }
+
+QString QDoubleLineEdit::valueRefusal(const QString &plain) const { return m_check ? m_check(plain) : QString(); }
 
 bool QDoubleLineEdit::pass(const QString &plain)
 {
@@ -90,7 +92,14 @@ bool QDoubleLineEdit::verify()
     }
     if (status == QuorlixAmounts::TypedStatus::Empty)
         return true;
-    return status == QuorlixAmounts::TypedStatus::Ok && pass(plain);
+    if (status != QuorlixAmounts::TypedStatus::Ok)
+        return false;
+    const QString refusal = valueRefusal(plain);
+    if (!refusal.isEmpty()) {
+        refuse(tr("Eroare"), QStringLiteral("\"%1\": %2").arg(text().trimmed(), refusal));
+        return false;
+    }
+    return pass(plain);
 }
 
 void QDoubleLineEdit::doSearch()
@@ -112,10 +121,17 @@ bool QNoZeroDoubleLineEdit::verify()
     const QuorlixAmounts::TypedStatus status = readTyped(m_showMessage, &plain);
     if (status != QuorlixAmounts::TypedStatus::Ok && status != QuorlixAmounts::TypedStatus::Empty)
         return false;
-    if (status == QuorlixAmounts::TypedStatus::Ok && plain != QLatin1String("0"))
+    const QString refusal =
+        status == QuorlixAmounts::TypedStatus::Ok ? valueRefusal(plain) : tr("Acest camp nu poate fi nul.");
+    if (refusal.isEmpty())
         return pass(plain);
-    refuse(tr("Eroare"), tr("Acest camp nu poate fi nul."), m_showMessage);
+    refuse(tr("Eroare"), refusal, m_showMessage);
     return false;
+}
+
+QString QNoZeroDoubleLineEdit::valueRefusal(const QString &plain) const
+{
+    return plain == QLatin1String("0") ? tr("Acest camp nu poate fi nul.") : QDoubleLineEdit::valueRefusal(plain);
 }
 
 QQuantityLineEdit::QQuantityLineEdit(bool showMessage, const QString &text, QWidget *parent)
@@ -131,10 +147,20 @@ bool QQuantityLineEdit::verify()
     const QuorlixAmounts::TypedStatus status = readTyped(m_showMessage, &plain);
     if (status != QuorlixAmounts::TypedStatus::Ok && status != QuorlixAmounts::TypedStatus::Empty)
         return false;
-    if (status == QuorlixAmounts::TypedStatus::Ok && plain != QLatin1String("0") && !plain.startsWith(QLatin1Char('-')))
+    const QString refusal = status == QuorlixAmounts::TypedStatus::Ok
+                                ? valueRefusal(plain)
+                                : tr("Cantitatea trebuie sa fie mai mare decat 0.");
+    if (refusal.isEmpty())
         return pass(plain);
-    refuse(tr("Eroare"), tr("Cantitatea trebuie sa fie mai mare decat 0."), m_showMessage);
+    refuse(tr("Eroare"), refusal, m_showMessage);
     return false;
+}
+
+QString QQuantityLineEdit::valueRefusal(const QString &plain) const
+{
+    if (plain == QLatin1String("0") || plain.startsWith(QLatin1Char('-')))
+        return tr("Cantitatea trebuie sa fie mai mare decat 0.");
+    return QDoubleLineEdit::valueRefusal(plain);
 }
 
 // ---------------------------------------------------------------- dates
@@ -382,57 +408,98 @@ QString programReading(const QLineEdit *edit)
     return QuorlixAmounts::oneReading(t);
 }
 
+namespace {
+// The readings of `typed` a field takes, in plain form, and one line (after a
+// line break) for each it refuses, with the reason.
+QStringList sortReadings(const QString &typed, int places, int wholeDigits,
+                         const std::function<QString(const QString &)> &refusal, QString *refused)
+{
+    refused->clear();
+    QStringList taken;
+    QString decimal, thousands;
+    if (!QuorlixAmounts::twoReadings(typed, &decimal, &thousands))
+        return taken;
+    for (const QString &reading : {decimal, thousands}) {
+        QString plain;
+        const QuorlixAmounts::TypedStatus status =
+            QuorlixAmounts::readTyped(QuorlixAmounts::oneReading(reading), places, wholeDigits, &plain);
+        const QString own = status == QuorlixAmounts::TypedStatus::Ok && refusal ? refusal(plain) : QString();
+        if (status != QuorlixAmounts::TypedStatus::Ok)
+            *refused += QLatin1Char('\n') + QuorlixAmounts::typedRefusal(status, reading, places, wholeDigits);
+        else if (!own.isEmpty())
+            *refused += QLatin1Char('\n') + QStringLiteral("\"%1\": %2").arg(reading, own);
+        else
+            taken << reading;
+    }
+    return taken;
+}
+} // namespace
+
+QString refusedReadings(const QString &typed, int places, int wholeDigits,
+                        const std::function<QString(const QString &)> &refusal)
+{
+    QString refused;
+    sortReadings(typed, places, wholeDigits, refusal, &refused);
+    return refused;
+}
+
 bool chooseReading(QWidget *parent, const QString &typed, int places, int wholeDigits, const QString &title,
-                   const QString &caption, QString *chosen)
+                   const QString &caption, QString *chosen, const std::function<QString(const QString &)> &refusal)
 {
     const auto tr = [](const char *t) { return QCoreApplication::translate("QuorlixFields", t); };
     chosen->clear();
     QString decimal, thousands;
     if (!QuorlixAmounts::twoReadings(typed, &decimal, &thousands))
         return false;
-    QString text = QuorlixAmounts::typedRefusal(QuorlixAmounts::TypedStatus::Ambiguous, typed, places, wholeDigits);
-    // Cancel first and by default: Enter guesses nothing.
+    // A reading the field would refuse is named with its reason, not offered.
+    QString refused;
+    const QStringList taken = sortReadings(typed, places, wholeDigits, refusal, &refused);
+    QString text = QuorlixAmounts::typedRefusal(QuorlixAmounts::TypedStatus::Ambiguous, typed, places, wholeDigits)
+                   + refused;
+    // Cancel first, by default and for Escape: Enter guesses nothing.
     QStringList buttons{tr("Cancel")};
-    QStringList figures{QString()};
-    for (const QString &reading : {decimal, thousands}) {
-        QString plain;
-        const QuorlixAmounts::TypedStatus status =
-            QuorlixAmounts::readTyped(QuorlixAmounts::oneReading(reading), places, wholeDigits, &plain);
-        if (status != QuorlixAmounts::TypedStatus::Ok) {
-            // A reading the field would refuse is named with its reason, not offered.
-            text += QLatin1Char('\n') + QuorlixAmounts::typedRefusal(status, reading, places, wholeDigits);
-            continue;
-        }
+    for (const QString &reading : taken)
         buttons << (reading.contains(QLatin1Char('.')) ? tr("%1 (cu zecimale)").arg(reading) : reading);
-        figures << reading;
-    }
     if (!caption.isEmpty())
         text = tr("Campul \"%1\": %2").arg(captionText(caption), text);
-    if (figures.size() == 1) {
+    if (taken.isEmpty()) {
         QuorlixMessage::critical(parent, title, text);
         return false;
     }
     text += QLatin1Char('\n') + tr("Ce numar ati vrut sa scrieti?");
-    const int answer = QuorlixMessage::showCustom(QuorlixMessage::Question, parent, title, text, buttons, 0);
-    if (answer <= 0 || answer >= figures.size())
+    const int answer = QuorlixMessage::showCustom(QuorlixMessage::Question, parent, title, text, buttons, 0, 0);
+    if (answer <= 0 || answer > taken.size())
         return false;
-    *chosen = figures.at(answer);
+    *chosen = taken.at(answer - 1);
     return true;
 }
+
+namespace {
+// The field whose chosen reading is being delivered as textEdited.
+const QLineEdit *s_choosing = nullptr;
+} // namespace
+
+bool readingBeingChosen(const QLineEdit *edit) { return edit && edit == s_choosing; }
 
 bool chooseReading(QLineEdit *edit, int places, int wholeDigits, const QString &title, const QString &caption)
 {
     QString chosen;
-    if (!chooseReading(edit, edit->text(), places, wholeDigits, title, caption, &chosen)) {
-        edit->setFocus(Qt::OtherFocusReason);
-        return false;
+    std::function<QString(const QString &)> refusal;
+    if (const auto *amount = qobject_cast<const QDoubleLineEdit *>(edit))
+        refusal = [amount](const QString &plain) { return amount->valueRefusal(plain); };
+    const bool picked = chooseReading(edit, edit->text(), places, wholeDigits, title, caption, &chosen, refusal);
+    if (picked) {
+        // Written as the program writes its figures: read once from now on.
+        edit->setText(chosen);
+        // Figures worked out from the field (a VAT value) follow the choice
+        // as they follow typing.
+        const QLineEdit *outer = s_choosing;
+        s_choosing = edit;
+        Q_EMIT edit->textEdited(chosen);
+        s_choosing = outer;
     }
-    // Written as the program writes its figures: read once from now on.
-    edit->setText(chosen);
-    // Figures worked out from the field (a VAT value) follow the choice as
-    // they follow typing.
-    Q_EMIT edit->textEdited(chosen);
-    return true;
+    edit->setFocus(Qt::OtherFocusReason);
+    return picked;
 }
 
 QString columnRefusal(const QuorlixDb::ColumnType &column, const QString &label, const QString &text)
@@ -484,7 +551,7 @@ bool checkColumns(const QHash<QString, QuorlixDb::ColumnType> &types, const QStr
         if (it == types.constEnd())
             continue;
         const QString label = labels.value(i, columns.at(i));
-        QString refusal = columnRefusal(*it, label, readableText(edits.at(i)));
+        const QString refusal = columnRefusal(*it, label, readableText(edits.at(i)));
         if (refusal.isEmpty())
             continue;
         QString decimal, thousands;
@@ -493,12 +560,10 @@ bool checkColumns(const QHash<QString, QuorlixDb::ColumnType> &types, const QStr
             // Asked, not refused: the reading chosen is written into the field.
             int places = 0, whole = -1;
             columnLimits(*it, &places, &whole);
-            if (!chooseReading(edits.at(i), places, whole, QCoreApplication::translate("QuorlixFields", "Eroare"),
-                               label))
-                return false;
-            refusal = columnRefusal(*it, label, readableText(edits.at(i)));
-            if (refusal.isEmpty())
-                continue;
+            // Chosen or not, the form stays open: the reading chosen shows
+            // before a later OK stores it.
+            chooseReading(edits.at(i), places, whole, QCoreApplication::translate("QuorlixFields", "Eroare"), label);
+            return false;
         }
         QuorlixMessage::critical(parent, QCoreApplication::translate("QuorlixFields", "Eroare"), refusal);
         edits.at(i)->setFocus(Qt::OtherFocusReason);

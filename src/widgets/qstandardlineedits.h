@@ -5,6 +5,8 @@
 #include "quorlix_amounts.h"
 #include "quorlix_db.h"
 
+#include <functional>
+
 class QDialog;
 
 // An amount, price or rate. verify() reads what was typed the way the user
@@ -28,13 +30,20 @@ public:
     // The text as readTyped() is to read it: what was typed, or the program's
     // own figure in its one reading ("1.500" of a stored quantity).
     QString readableText() const;
+    // Why the field refuses the plain figure `plain` beyond its digits (zero,
+    // a sign, a range), without naming the figure; empty when it takes it.
+    // verify() refuses by it, and the reading box offers no reading it refuses.
+    virtual QString valueRefusal(const QString &plain) const;
+    // A limit the form knows (a duration of 1 to 1000 years), as valueRefusal().
+    void setValueCheck(const std::function<QString(const QString &plain)> &check) { m_check = check; }
 
 protected:
     // Reads the text into *plain. A text that reads two ways is asked about
-    // in a box (chooseReading()), the reading chosen read on; any other
-    // status but Ok and Empty is refused here (box or tool tip); Empty is the
-    // caller's to judge. The caller that passes the field sets the plain text
-    // (a refusal leaves the text as typed).
+    // in a box (chooseReading()) and stays Ambiguous whatever the answer: the
+    // form stays open on the reading chosen and on what followed from it, and
+    // the next OK reads it. Any other status but Ok and Empty is refused here
+    // (box or tool tip); Empty is the caller's to judge. The caller that
+    // passes the field sets the plain text (a refusal leaves the text as typed).
     QuorlixAmounts::TypedStatus readTyped(bool showMessage, QString *plain);
     // Shows the plain text that is stored; true.
     bool pass(const QString &plain);
@@ -43,6 +52,7 @@ private:
     int m_wholeDigits = 13;
     int m_places = 2;
     bool m_required = false;
+    std::function<QString(const QString &)> m_check;
 };
 
 class QNoZeroDoubleLineEdit : public QDoubleLineEdit
@@ -51,6 +61,7 @@ class QNoZeroDoubleLineEdit : public QDoubleLineEdit
 public:
     QNoZeroDoubleLineEdit(bool showMessage, const QString &text, QWidget *parent = nullptr);
     bool verify() override;
+    QString valueRefusal(const QString &plain) const override;
 
 private:
     const bool m_showMessage;
@@ -64,6 +75,7 @@ class QQuantityLineEdit : public QDoubleLineEdit
 public:
     QQuantityLineEdit(bool showMessage, const QString &text, QWidget *parent = nullptr);
     bool verify() override;
+    QString valueRefusal(const QString &plain) const override;
 
 private:
     const bool m_showMessage;
@@ -147,17 +159,34 @@ QString readableText(const QQuorlixLineEdit *edit);
 QString programReading(const QLineEdit *edit);
 // `typed` reads two ways ("1,125": 1.125 or 1125): asks in a box with
 // `parent` which reading was meant, offering those a field of `places`
-// decimals and `wholeDigits` digits keeps (the others named with their
-// reason); `caption` names the field (empty: none). True with *chosen the
-// plain reading picked; false when cancelled, when no reading fits (then
-// refused in a box), or when the text does not read two ways.
+// decimals and `wholeDigits` digits keeps and `refusal` (the field's
+// valueRefusal(), may be empty) does not refuse; the others are named with
+// their reason. Cancel is first, the default and the Escape button.
+// `caption` names the field (empty: none). True with *chosen the plain
+// reading picked; false when cancelled, when no reading fits (then refused
+// in a box), or when the text does not read two ways.
 bool chooseReading(QWidget *parent, const QString &typed, int places, int wholeDigits, const QString &title,
-                   const QString &caption, QString *chosen);
-// The same for the text of `edit`: the reading chosen is written into the
-// field as the program's own figure and raises textEdited, as typing does;
-// cancelled, the field keeps its text and takes the focus.
+                   const QString &caption, QString *chosen,
+                   const std::function<QString(const QString &plain)> &refusal = {});
+// The readings of `typed` (see chooseReading()) a field of `places` decimals
+// and `wholeDigits` digits refuses, each on a line of its own (starting with
+// a line break) with the reason; empty when it takes both or when the text
+// does not read two ways.
+QString refusedReadings(const QString &typed, int places, int wholeDigits,
+                        const std::function<QString(const QString &plain)> &refusal = {});
+// The same for the text of `edit` (an amount field adds its valueRefusal()):
+// the reading chosen is written into the field as the program's own figure
+// and raises textEdited, as typing does, so that what follows from it is
+// worked out again. Either way the field takes the focus. True when a
+// reading was chosen: the caller keeps its form open, so that the user sees
+// the figure chosen and every figure that followed before the next OK
+// stores them.
 bool chooseReading(QLineEdit *edit, int places, int wholeDigits, const QString &title,
                    const QString &caption = QString());
+// True while the textEdited that a choice in the reading box raises on
+// `edit` is delivered: a form that works figures out from the order they
+// were typed in tells the choice from typing by it.
+bool readingBeingChosen(const QLineEdit *edit);
 // The text written to the column: a number typed the Romanian way ("12,5")
 // in its plain form ("12.5"); any other text as it is.
 QString storedText(const QuorlixDb::ColumnType &column, const QString &text);

@@ -425,13 +425,23 @@ void TestMifixForms::impossibleDurationOrValue_data()
     QTest::newRow("duration 2.5") << "durata_normata" << "2.5" << QStringList{"numar intreg de ani"}
                                   << durationCaption + QStringList{"\"2.5\""};
     QTest::newRow("duration empty") << "durata_normata" << "" << QStringList{"numar intreg de ani"} << QStringList();
-    // One reader for every field: a text that reads two ways is refused with both.
-    QTest::newRow("duration 1,500") << "durata_normata" << "1,500" << QStringList{"1.5", "1500"}
-                                    << durationCaption + QStringList{"1.5", "1500"};
+    // Both bounds named, whatever reads the figure.
+    QTest::newRow("duration 1500") << "durata_normata" << "1500" << QStringList{"de la 1 la 1000"} << QStringList();
+    // One reader for every field: a text that reads two ways is refused with
+    // both, and neither is offered: 1.5 is no whole number, 1500 past 1000.
+    QTest::newRow("duration 1,500") << "durata_normata" << "1,500"
+                                    << QStringList{"\"1.5\"", "\"1500\": Durata normata", "de la 1 la 1000"}
+                                    << durationCaption + QStringList{"\"1.5\"", "\"1500\": Durata normata",
+                                                                     "de la 1 la 1000"};
     QTest::newRow("value -500") << "valoare_intrare" << "-500" << QStringList{"mai mare decat 0"} << QStringList();
     QTest::newRow("value 0") << "valoare_intrare" << "0" << QStringList{"mai mare decat 0"} << QStringList();
     QTest::newRow("value 1,500") << "valoare_intrare" << "1,500" << QStringList{"1.5", "1500"}
                                  << QStringList{"Valoare intrare", "1.5", "1500"};
+    QTest::newRow("value -1,500") << "valoare_intrare" << "-1,500"
+                                  << QStringList{"\"-1.5\": Valoarea de intrare trebuie sa fie mai mare decat 0",
+                                                 "\"-1500\": Valoarea de intrare"}
+                                  << QStringList{"Valoare intrare", "\"-1.5\": Valoarea de intrare",
+                                                 "\"-1500\": Valoarea de intrare"};
 }
 
 // The record dialog stays open and the add form is shown again: nothing is

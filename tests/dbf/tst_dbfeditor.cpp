@@ -79,8 +79,8 @@ private Q_SLOTS:
     void oneWindowPerBaseName();
     void workspaceWindow();
     void configurationDialog();
-    void doubleReadTwoWaysChosen_data();
-    void doubleReadTwoWaysChosen();
+    void numberReadTwoWays_data();
+    void numberReadTwoWays();
     void unreadNumbersKeepTheirBytes_data();
     void unreadNumbersKeepTheirBytes();
 
@@ -883,41 +883,89 @@ void TestDbfEditor::configurationDialog()
     QVERIFY(boxes.isEmpty());
 }
 
-// A binary double typed so that it reads two ways: the box asks which
-// reading is meant, and the one chosen is the double written.
-void TestDbfEditor::doubleReadTwoWaysChosen_data()
+// A number typed so that it reads two ways: the box asks which reading is
+// meant, offering only a reading the field holds (its decimals, its width
+// with the sign), and names the others with the reason. The OK that asked
+// writes nothing; the form shows the reading chosen and the next OK writes it.
+void TestDbfEditor::numberReadTwoWays_data()
 {
+    QTest::addColumn<QString>("field");   // type(length,decimals)
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("answer"); // 1 the decimal reading, 2 the thousands
+    QTest::addColumn<int>("answer");      // 1 the first reading offered, 2 the second; -1 none offered
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QStringList>("named"); // parts of the box's text
     QTest::addColumn<QString>("stored");
-    QTest::newRow("1,125 as 1.125") << "1,125" << 1 << "000000000000F23F";
-    QTest::newRow("1.125 as 1125") << "1.125" << 2 << "0000000000949140";
-    QTest::newRow("4,975 as 4.975") << "4,975" << 1 << "6666666666E61340";
+    const QStringList both{"1.125 (cu zecimale)", "1125"};
+    QTest::newRow("B 1,125 as 1.125") << "B(8,0)" << "1,125" << 1 << both << QStringList() << "000000000000F23F";
+    QTest::newRow("B 1.125 as 1125") << "B(8,0)" << "1.125" << 2 << both << QStringList() << "0000000000949140";
+    QTest::newRow("B 4,975 as 4.975") << "B(8,0)" << "4,975" << 1 << QStringList{"4.975 (cu zecimale)", "4975"}
+                                      << QStringList() << "6666666666E61340";
+    QTest::newRow("N(6,2) 1,125: none fits")
+        << "N(6,2)" << "1,125" << -1 << QStringList()
+        << QStringList{"\"1.125\": campul pastreaza cel mult 2 zecimale", "\"1125\": nu incape in campul SUMA N(6,2): cel mult 999.99"}
+        << "1.50";
+    QTest::newRow("N(7,2) 1,125: only 1125") << "N(7,2)" << "1,125" << 1 << QStringList{"1125"}
+                                             << QStringList{"\"1.125\": campul pastreaza cel mult 2 zecimale"}
+                                             << "1125.00";
+    QTest::newRow("N(7,2) -1,125: the sign takes the width")
+        << "N(7,2)" << "-1,125" << -1 << QStringList()
+        << QStringList{"\"-1125\": nu incape in campul SUMA N(7,2): cel mult 9999.99"} << "1.50";
+    QTest::newRow("N(7,3) 1,125: only 1.125") << "N(7,3)" << "1,125" << 1 << QStringList{"1.125 (cu zecimale)"}
+                                              << QStringList{"\"1125\": nu incape in campul SUMA N(7,3)"} << "1.125";
 }
 
-void TestDbfEditor::doubleReadTwoWaysChosen()
+void TestDbfEditor::numberReadTwoWays()
 {
+    QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(int, answer);
+    QFETCH(QStringList, offered);
+    QFETCH(QStringList, named);
     QFETCH(QString, stored);
-    const QList<Field> fields = {{"RATE", 'B', 8, 0}};
-    Editor e(open(QStringLiteral("double2.dbf"), dbf(0x30, fields, {" " + QByteArray::fromHex("000000000000F83F")})));
+    const char type = field.at(0).toLatin1();
+    const int length = field.section(QLatin1Char('('), 1).section(QLatin1Char(','), 0, 0).toInt();
+    const int decimals = field.section(QLatin1Char(','), 1).section(QLatin1Char(')'), 0, 0).toInt();
+    const QList<Field> fields = {{type == 'B' ? "RATE" : "SUMA", type, length, decimals}};
+    const QByteArray start = type == 'B' ? QByteArray::fromHex("000000000000F83F")
+                                         : padLeft(decimals == 3 ? "1.500" : "1.50", length);
+    static int run = 0;
+    const QString name = QStringLiteral("read%1").arg(++run);
+    Editor e(open(name + QStringLiteral(".dbf"), dbf(0x30, fields, {" " + start})));
     QVERIFY(e->isLoaded());
     QuorlixMessageRecorder boxes;
-    boxes.queueCustomAnswer(answer);
+    if (answer >= 0)
+        boxes.queueCustomAnswer(answer);
     QuorlixUiRecorder ui;
+    QString afterFirst;
+    int firstResult = -1;
     ui.answerDialog([&](QDialog *form) {
         auto *line = form->findChild<QLineEdit *>();
         line->clear();
         QTest::keyClicks(line, typed);
         static_cast<QQuorlixDialog *>(form)->verifyQuorlixInputLines();
+        firstResult = form->result();
+        afterFirst = line->text();
+        if (answer > 0 && firstResult != QDialog::Accepted)
+            static_cast<QQuorlixDialog *>(form)->verifyQuorlixInputLines();
         return form->result();
     });
     select(e.get(), {{0, 1}});
     QMetaObject::invokeMethod(e.get(), "editRecord");
     QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().kind, QuorlixMessage::Question);
-    QCOMPARE(value(QStringLiteral("SELECT RATE FROM d_double2 WHERE id_d_double2=1")), stored);
+    const QuorlixMessage::Request &box = boxes.last();
+    for (const QString &part : std::as_const(named))
+        QVERIFY2(box.text.contains(part), qPrintable(box.text));
+    QVERIFY(firstResult != QDialog::Accepted);
+    if (offered.isEmpty()) {
+        QCOMPARE(box.kind, QuorlixMessage::Critical);
+        QCOMPARE(afterFirst, typed);
+    } else {
+        QCOMPARE(box.kind, QuorlixMessage::Question);
+        QCOMPARE(box.customButtons, QStringList{"Cancel"} + offered);
+        QCOMPARE(afterFirst, offered.at(answer - 1).section(QLatin1Char(' '), 0, 0));
+    }
+    const QString column = QLatin1String(type == 'B' ? "RATE" : "SUMA");
+    QCOMPARE(value(QStringLiteral("SELECT %1 FROM d_%2 WHERE id_d_%2=1").arg(column, name)), stored);
 }
 
 // Amounts the file holds as no number (an overflow's stars) are shown and

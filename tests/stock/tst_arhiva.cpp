@@ -128,6 +128,7 @@ private slots:
     void proceedCopiesSelectedDocuments();
     void settingsWrittenAtDestruction();
     void retailLinesAreCorrected();
+    void chosenReadingShownBeforeStored();
 
 private:
     QArhiva *open();
@@ -654,6 +655,68 @@ void TestArhiva::retailLinesAreCorrected()
     QCOMPARE(w->detailsModel()->rowCount(), 3);
     QCOMPARE(w->detailsView()->currentIndex().row(), 2);
     QCOMPARE(rows("CHECKSUM TABLE gest_stoc, gest_stoc_lfifo, gest_furnizori, quorlix_centr_cont"), books);
+}
+
+// A purchase price typed so that it reads two ways, in the archive's retail
+// line dialog: the OK that asks stores nothing, the form shows the reading
+// chosen with the sale figures worked out again from it (the markup made
+// from 1.5 does not stay), and the next OK stores what it shows; on insert
+// and on edit.
+void TestArhiva::chosenReadingShownBeforeStored()
+{
+    QScopedPointer<QArhiva> w(open());
+    showDocument(w.data(), 2, 1, m_receipt1);
+    QSettings().setValue("intrariamanunte/magazia", scalar("SELECT name_store FROM gest_magazii WHERE id_store=2"));
+    QSettings().setValue("intrariamanunte/grupa", scalar("SELECT name_group FROM gest_grupe WHERE id_group=12"));
+    QuorlixMessageRecorder boxes;
+    QuorlixUiRecorder ui;
+    const QString lastLine = QStringLiteral("SELECT pret_intrare, adaos, pret_vanzare, pret_vanzare_cu_tva FROM "
+                                            "gest_arhiva_row WHERE id_arhiva_doc=? ORDER BY id_arhiva_row DESC LIMIT 1");
+    QString shown, storedAtFirst;
+    bool openAfterFirst = false;
+    const auto typeAndOk = [&](const QList<QPair<QString, QString>> &keys) {
+        return [&, keys](QDialog *d) {
+            auto *form = static_cast<QIntrariAmanunteDialog *>(d);
+            if (form->articol().isEmpty()) {
+                form->setCodBara(QStringLiteral("5940000001035"));
+                form->setArticol(QStringLiteral("Ceai"));
+            }
+            for (const auto &key : keys) {
+                auto *edit = d->findChild<QLineEdit *>(key.first);
+                edit->clear();
+                QTest::keyClicks(edit, key.second);
+            }
+            form->verifyQuorlixInputLines();
+            openAfterFirst = d->result() != QDialog::Accepted;
+            shown = QStringList{form->pretIntrare(), form->adaos(), form->pretVanzare(), form->pretVanzare1()}.join('/');
+            storedAtFirst = rows(lastLine, {m_receipt1});
+            form->verifyQuorlixInputLines();
+            return d->result();
+        };
+    };
+    const QString before = rows(lastLine, {m_receipt1});
+
+    // Group 12 collects 21 %.
+    boxes.queueCustomAnswer(2);
+    ui.answerDialog(typeAndOk({{"cantitate", "2"}, {"pretintrare", "1.500"}, {"adaos", "30"}, {"pretvanzare", "1900"}}));
+    w->arhivaDetaliiInsert2();
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().kind, QuorlixMessage::Question);
+    QVERIFY(openAfterFirst);
+    QCOMPARE(storedAtFirst, before);
+    QCOMPARE(shown, QStringLiteral("1500/26.67/1900/2299.00"));
+    QCOMPARE(rows(lastLine, {m_receipt1}), QStringLiteral("1500.00|26.67|1900.00|2299.00"));
+
+    // The new line is the current one; the price with VAT typed last.
+    boxes.clear();
+    boxes.queueCustomAnswer(2);
+    ui.answerDialog(typeAndOk({{"pretintrare", "1.200"}, {"pretvanzare1", "2299"}}));
+    w->arhivaDetaliiEdit();
+    QCOMPARE(boxes.count(), 1);
+    QVERIFY(openAfterFirst);
+    QCOMPARE(storedAtFirst, QStringLiteral("1500.00|26.67|1900.00|2299.00"));
+    QCOMPARE(shown, QStringLiteral("1200/58.33/1900.00/2299"));
+    QCOMPARE(rows(lastLine, {m_receipt1}), QStringLiteral("1200.00|58.33|1900.00|2299.00"));
 }
 
 QTEST_MAIN(TestArhiva)

@@ -455,43 +455,62 @@ void TestIesiriEditor::retailZeroRateSaved()
              QStringLiteral("30/0.00/0.00/10.00"));
 }
 
-// A weighed quantity typed in the retail issue dialog: a text that reads two
-// ways is asked about in a box, and the reading chosen is the line's.
+// A weighed quantity or a sale price typed in the retail issue dialog: a
+// text that reads two ways is asked about in a box; the OK that asked
+// stores nothing, the form shows the reading chosen with the price with VAT
+// and the VAT value worked out from it, and the next OK stores them.
 void TestIesiriEditor::retailQuantityReadTwoWays_data()
 {
+    QTest::addColumn<QString>("field"); // the field typed into
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("answer"); // 0 Cancel, 1 the decimal reading, 2 the thousands
+    QTest::addColumn<QString>("shown"); // sale price/with VAT/VAT value after the first OK; "": not looked at
     QTest::addColumn<QString>("stored"); // cantitate/valoare_tva; empty: no line
-    QTest::newRow("2,345 kg") << "2,345" << 1 << "2.345/4.92";
-    QTest::newRow("2.345 kg") << "2.345" << 1 << "2.345/4.92";
-    QTest::newRow("2,345 meant as thousands") << "2,345" << 2 << "2345.000/4924.50";
-    QTest::newRow("2.345 cancelled") << "2.345" << 0 << "";
+    QTest::newRow("2,345 kg") << "cantitate" << "2,345" << 1 << "" << "2.345/4.92";
+    QTest::newRow("2.345 kg") << "cantitate" << "2.345" << 1 << "" << "2.345/4.92";
+    QTest::newRow("2,345 meant as thousands") << "cantitate" << "2,345" << 2 << "" << "2345.000/4924.50";
+    QTest::newRow("2.345 cancelled") << "cantitate" << "2.345" << 0 << "" << "";
+    QTest::newRow("sale price 1.500 as 1500") << "pretvanzare" << "1.500" << 2 << "1500/1815.00/315.00"
+                                              << "1.000/315.00";
+    QTest::newRow("sale price 1.500 as 1.5") << "pretvanzare" << "1.500" << 1 << "1.5/1.82/0.32" << "1.000/0.32";
 }
 
 void TestIesiriEditor::retailQuantityReadTwoWays()
 {
+    QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(int, answer);
+    QFETCH(QString, shown);
     QFETCH(QString, stored);
     auto e = editor();
     QuorlixUiRecorder ui;
     QuorlixMessageRecorder boxes;
     boxes.queueCustomAnswer(answer);
     bool open = false;
+    QString afterFirst;
     ui.answerDialog([&](QDialog *d) {
         auto *dialog = static_cast<QIesiriAmanunteDialog *>(d);
         dialog->setMagazia(QStringLiteral("Magazin"));
         dialog->setCodBara(kCeaiCode);
-        type(dialog, "cantitate", typed);
-        const int result = fillAndOk(d, {});
+        if (field != QLatin1String("cantitate"))
+            type(dialog, "cantitate", QStringLiteral("1"));
+        type(dialog, field.toLatin1().constData(), typed);
+        int result = fillAndOk(d, {});
+        afterFirst = dialog->pretVanzare() + QLatin1Char('/') + dialog->pretVanzare1() + QLatin1Char('/')
+                     + dialog->valoareTVA();
+        // Nothing stored by the OK that asked; a reading chosen is stored by the next.
         open = result != QDialog::Accepted;
+        if (open && answer > 0)
+            result = fillAndOk(d, {});
         return result;
     });
     QVERIFY(QMetaObject::invokeMethod(e.get(), "insert2Iesiri"));
     QCOMPARE(boxes.count(), 1);
     QCOMPARE(boxes.last().kind, QuorlixMessage::Question);
     QVERIFY2(boxes.last().text.contains(typed), qPrintable(lastBox(boxes)));
-    QCOMPARE(open, stored.isEmpty());
+    QVERIFY(open);
+    if (!shown.isEmpty())
+        QCOMPARE(afterFirst, shown);
     QCOMPARE(text(QStringLiteral("SELECT IFNULL(MAX(concat_ws('/', cantitate, valoare_tva)), '') FROM gest_iesiri "
                                  "WHERE username=?"),
                   {kUser}),

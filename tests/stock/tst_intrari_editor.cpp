@@ -82,8 +82,8 @@ private Q_SLOTS:
     void retailZeroPriceAndTypedGroup();
     void retailInsertAndEdit();
     void retailPriceOfFourDecimals();
-    void retailQuantityReadTwoWays_data();
-    void retailQuantityReadTwoWays();
+    void retailReadTwoWays_data();
+    void retailReadTwoWays();
     void barcodeFromArticleKey();
     void withoutBarcodesTheNamedArticleDialog();
     void validation_data();
@@ -749,57 +749,145 @@ void TestIntrariEditor::retailPriceOfFourDecimals()
              QStringLiteral("3.75"));
 }
 
-// A weighed quantity typed in the retail receipt dialog: a text that reads
-// two ways is asked about in a box (the field alone would only set its tool
-// tip), and the reading chosen is the line's, VAT value included.
-void TestIntrariEditor::retailQuantityReadTwoWays_data()
+// A figure typed in the retail receipt dialogs that reads two ways (a
+// weighed quantity, a purchase price) is asked about in a box (the field
+// alone would only set its tool tip). The OK that asks stores nothing: the
+// form stays open on the reading chosen and on every figure worked out
+// again from it, as if it had been typed so, and the next OK stores what it
+// shows. A markup worked out from the other reading does not stay.
+void TestIntrariEditor::retailReadTwoWays_data()
 {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("answer"); // 0 Cancel, 1 the decimal reading, 2 the thousands
-    QTest::addColumn<QString>("stored"); // cantitate/valoare_tva; empty: no line
-    QTest::newRow("2,345 kg") << "2,345" << 1 << "2.345/4.46";
-    QTest::newRow("2.345 kg") << "2.345" << 1 << "2.345/4.46";
-    QTest::newRow("7.125 books") << "7.125" << 1 << "7.125/13.54";
-    QTest::newRow("2.345 meant as thousands") << "2.345" << 2 << "2345.000/4455.50";
-    QTest::newRow("2,345 cancelled") << "2,345" << 0 << "";
+    QTest::addColumn<QString>("mode");    // "insert", "edit" (a line stored before), "no barcode"
+    QTest::addColumn<QStringList>("keys"); // "field=text", each field emptied and typed key by key, in order
+    QTest::addColumn<int>("answer");      // -1 no box, 0 Cancel, 1 the decimal reading, 2 the thousands
+    QTest::addColumn<QString>("shown");   // after the OK that asked: purchase/markup/sale/sale with VAT/VAT value
+    QTest::addColumn<QString>("stored");  // quantity/purchase/markup/sale/sale with VAT/VAT; empty: no line
+    const auto quantity = [](const QString &typed) {
+        return QStringList{"cantitate=" + typed, "pretintrare=10", "adaos=30", "pretvanzare=13.00",
+                           "pretvanzare1=15.47"};
+    };
+    QTest::newRow("2,345 kg") << "insert" << quantity("2,345") << 1 << "10/30.00/13.00/15.47/4.46"
+                              << "2.345/10.00/30.00/13.00/15.47/4.46";
+    QTest::newRow("2.345 kg") << "insert" << quantity("2.345") << 1 << "10/30.00/13.00/15.47/4.46"
+                              << "2.345/10.00/30.00/13.00/15.47/4.46";
+    QTest::newRow("7.125 books") << "insert" << quantity("7.125") << 1 << "10/30.00/13.00/15.47/13.54"
+                                 << "7.125/10.00/30.00/13.00/15.47/13.54";
+    QTest::newRow("2.345 meant as thousands") << "insert" << quantity("2.345") << 2 << "10/30.00/13.00/15.47/4455.50"
+                                              << "2345.000/10.00/30.00/13.00/15.47/4455.50";
+    QTest::newRow("2,345 cancelled") << "insert" << quantity("2,345") << 0 << "10/30.00/13.00/15.47/4.46" << "";
+
+    // The sale price typed after a purchase price of "1.500": its markup was
+    // worked out from 1.5 (126,566.67) while the text read two ways.
+    const QStringList sale{"cantitate=2", "pretintrare=1.500", "adaos=30", "pretvanzare=1900"};
+    const QStringList withVat{"cantitate=2", "pretintrare=1.500", "adaos=30", "pretvanzare1=2261"};
+    const QString sale1500 = "2.000/1500.00/26.67/1900.00/2261.00/570.00";
+    QTest::newRow("sale price, 1500 chosen") << "insert" << sale << 2 << "1500/26.67/1900/2261.00/570.00" << sale1500;
+    QTest::newRow("price with VAT, 1500 chosen") << "insert" << withVat << 2 << "1500/26.67/1900.00/2261/570.00"
+                                                 << sale1500;
+    QTest::newRow("sale price, 1.5 chosen") << "insert" << sale << 1 << "1.5/126566.67/1900/2261.00/0.57"
+                                            << "2.000/1.50/126566.67/1900.00/2261.00/0.57";
+    QTest::newRow("markup typed last, 1500 chosen")
+        << "insert" << QStringList{"cantitate=2", "pretintrare=1.500", "pretvanzare=1900", "adaos=30"} << 2
+        << "1500/30/1950.00/2320.50/570.00" << "2.000/1500.00/30.00/1950.00/2320.50/570.00";
+    QTest::newRow("sale price, cancelled") << "insert" << sale << 0 << "1.500/126566.67/1900/2261.00/0.57" << "";
+    QTest::newRow("1500 typed: one OK") << "insert" << QStringList{"cantitate=2", "pretintrare=1500", "adaos=30",
+                                                                   "pretvanzare=1900"}
+                                        << -1 << "" << sale1500;
+    QTest::newRow("edit: sale price, 1500 chosen") << "edit" << sale << 2 << "1500/26.67/1900/2261.00/570.00"
+                                                   << sale1500;
+    QTest::newRow("edit: price with VAT, 1500 chosen") << "edit" << withVat << 2 << "1500/26.67/1900.00/2261/570.00"
+                                                       << sale1500;
+    // The article named, its group's rate 9 %.
+    QTest::newRow("no barcode: sale price, 1500 chosen") << "no barcode" << sale << 2
+                                                         << "1500/26.67/1900/2071.00/270.00"
+                                                         << "2.000/1500.00/26.67/1900.00/2071.00/270.00";
 }
 
-void TestIntrariEditor::retailQuantityReadTwoWays()
+void TestIntrariEditor::retailReadTwoWays()
 {
-    QFETCH(QString, typed);
+    QFETCH(QString, mode);
+    QFETCH(QStringList, keys);
     QFETCH(int, answer);
+    QFETCH(QString, shown);
     QFETCH(QString, stored);
     QSettings().setValue(QStringLiteral("intrariamanunte/magazia"), QStringLiteral("Magazin"));
     QSettings().setValue(QStringLiteral("intrariamanunte/grupa"), QStringLiteral("Marfuri"));
+    const bool barcode = mode != QLatin1String("no barcode");
+    QSettings().setValue(g_currentDatabase + QStringLiteral("/faracod"), !barcode);
     auto e = editor();
     QuorlixUiRecorder ui;
     QuorlixMessageRecorder boxes;
-    boxes.queueCustomAnswer(answer);
-    bool open = false;
+    const auto article = [&](QDialog *d) {
+        auto *dialog = static_cast<QRetailLineDialog *>(d);
+        if (barcode) {
+            dialog->setCodBara(QStringLiteral("5940000000031"));
+            static_cast<QIntrariAmanunteDialog *>(d)->refreshArticol();
+        } else {
+            dialog->setArticol(QStringLiteral("Faina"));
+            static_cast<QIntrariFaraCodBaraDialog *>(d)->refreshCodBara();
+        }
+    };
+    if (mode == QLatin1String("edit")) {
+        ui.answerDialog([&](QDialog *d) {
+            article(d);
+            return fillAndOk(d, {{"cantitate", "1"}, {"pretintrare", "10"}, {"adaos", "30"}, {"pretvanzare", "13.00"},
+                                 {"pretvanzare1", "15.47"}});
+        });
+        QVERIFY(QMetaObject::invokeMethod(e.get(), "insert2IntrariSelect"));
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+        e->linesView()->selectRow(0);
+    }
+    const auto figures = [](QDialog *d) {
+        return QStringList{text(d, "pretintrare"), text(d, "adaos"), text(d, "pretvanzare"), text(d, "pretvanzare1"),
+                           text(d, "valoaretva")}
+            .join(QLatin1Char('/'));
+    };
+    const auto line = [this] {
+        return scalar(QStringLiteral("SELECT IFNULL(MAX(concat_ws('/', cantitate, pret_intrare, adaos, pret_vanzare, "
+                                     "pret_vanzare_cu_tva, valoare_tva)), '') FROM gest_intrari WHERE username=?"),
+                      {m_user})
+            .toString();
+    };
+    const QString before = line();
+    if (answer >= 0)
+        boxes.queueCustomAnswer(answer);
+    QString afterFirst, storedAtFirst;
+    int firstResult = -1;
     ui.answerDialog([&](QDialog *d) {
-        auto *dialog = static_cast<QIntrariAmanunteDialog *>(d);
-        dialog->setCodBara(QStringLiteral("5940000000031"));
-        dialog->refreshArticol();
-        auto *quantity = dialog->findChild<QLineEdit *>(QStringLiteral("cantitate"));
-        auto *price = dialog->findChild<QLineEdit *>(QStringLiteral("pretintrare"));
-        quantity->clear();
-        QTest::keyClicks(quantity, typed);
-        price->clear();
-        QTest::keyClicks(price, QStringLiteral("10"));
-        const int result = fillAndOk(d, {{"adaos", "30"}, {"pretvanzare", "13.00"}, {"pretvanzare1", "15.47"}});
-        open = result != QDialog::Accepted;
-        return result;
+        if (mode != QLatin1String("edit"))
+            article(d);
+        for (const QString &key : std::as_const(keys)) {
+            auto *edit = d->findChild<QLineEdit *>(key.section(QLatin1Char('='), 0, 0));
+            edit->clear();
+            QTest::keyClicks(edit, key.section(QLatin1Char('='), 1));
+        }
+        auto *form = static_cast<QQuorlixDialog *>(d);
+        form->verifyQuorlixInputLines();
+        firstResult = form->result();
+        afterFirst = figures(d);
+        storedAtFirst = line();
+        // Cancelled in the box, the user then closes the form; after a
+        // choice, OK again.
+        if (firstResult == QDialog::Accepted || answer == 0)
+            return firstResult == QDialog::Accepted ? firstResult : int(QDialog::Rejected);
+        form->verifyQuorlixInputLines();
+        return form->result();
     });
-    QVERIFY(QMetaObject::invokeMethod(e.get(), "insert2IntrariSelect"));
-    QCOMPARE(boxes.count(), 1);
-    QCOMPARE(boxes.last().kind, QuorlixMessage::Question);
-    QVERIFY2(boxes.last().text.contains(typed), qPrintable(boxes.last().text));
-    QCOMPARE(open, stored.isEmpty());
-    QCOMPARE(scalar(QStringLiteral("SELECT IFNULL(MAX(concat_ws('/', cantitate, valoare_tva)), '') FROM gest_intrari "
-                                   "WHERE username=?"),
-                    {m_user})
-                 .toString(),
-             stored);
+    QVERIFY(QMetaObject::invokeMethod(e.get(), mode == QLatin1String("edit") ? "editIntrari" : "insert2IntrariSelect"));
+    if (answer < 0) {
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.isEmpty() ? QString() : boxes.last().text));
+        QCOMPARE(firstResult, int(QDialog::Accepted));
+    } else {
+        // One question, asked once: the OK that asked stored nothing.
+        QCOMPARE(boxes.count(), 1);
+        QCOMPARE(boxes.last().kind, QuorlixMessage::Question);
+        QCOMPARE(boxes.last().defaultIndex, 0);
+        QCOMPARE(boxes.last().escapeIndex, 0);
+        QVERIFY(firstResult != QDialog::Accepted);
+        QCOMPARE(storedAtFirst, before);
+        QCOMPARE(afterFirst, shown);
+    }
+    QCOMPARE(line(), stored.isEmpty() ? before : stored);
 }
 
 void TestIntrariEditor::barcodeFromArticleKey()

@@ -22,6 +22,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QtTest>
+#include <memory>
 
 namespace {
 // A field that counts its lookups and answers verify() as told.
@@ -616,36 +617,51 @@ void TestLineEdits::programFiguresReadOnce()
 
 // A text that reads two ways is asked about, never refused with advice the
 // field refuses again: the reading chosen goes into the field as its own
-// figure and is taken from then on; Cancel guesses nothing.
+// figure, the form stays open on it, and it is taken from the next OK on;
+// Cancel guesses nothing. Only readings the field takes are offered; the
+// others are named with the field's own reason.
 void TestLineEdits::twoReadingsAsked_data()
 {
-    QTest::addColumn<QString>("kind");      // "quantity", "silent" (tool-tip quantity), "amount", "rate", "whole"
+    QTest::addColumn<QString>("kind"); // "quantity", "silent" (tool-tip quantity), "amount", "rate", "whole", "percent"
     QTest::addColumn<QString>("shown");     // the program's figure before typing ("" : none)
     QTest::addColumn<QString>("keys");      // typed at the end, after as many backspaces as "erase"
     QTest::addColumn<int>("erase");
     QTest::addColumn<int>("answer");        // the caption pressed; 0 is Cancel
     QTest::addColumn<QStringList>("offered"); // the captions after Cancel
     QTest::addColumn<QString>("after");     // the field's text after OK; "" : refused, left as typed
+    QTest::addColumn<QStringList>("named"); // parts of the box's text beside the typed text
     const QStringList n1125{"1.125 (cu zecimale)", "1125"};
-    QTest::newRow("1,125 as 1.125") << "quantity" << "" << "1,125" << 0 << 1 << n1125 << "1.125";
-    QTest::newRow("1.125 as 1.125") << "quantity" << "" << "1.125" << 0 << 1 << n1125 << "1.125";
-    QTest::newRow("1.125 as 1125") << "quantity" << "" << "1.125" << 0 << 2 << n1125 << "1125";
+    QTest::newRow("1,125 as 1.125") << "quantity" << "" << "1,125" << 0 << 1 << n1125 << "1.125" << QStringList();
+    QTest::newRow("1.125 as 1.125") << "quantity" << "" << "1.125" << 0 << 1 << n1125 << "1.125" << QStringList();
+    QTest::newRow("1.125 as 1125") << "quantity" << "" << "1.125" << 0 << 2 << n1125 << "1125" << QStringList();
     QTest::newRow("2.005 edited from 2.000") << "quantity" << "2.000" << "5" << 1 << 1
-                                             << QStringList{"2.005 (cu zecimale)", "2005"} << "2.005";
+                                             << QStringList{"2.005 (cu zecimale)", "2005"} << "2.005" << QStringList();
     QTest::newRow("12.501 edited from 12.500") << "quantity" << "12.500" << "1" << 1 << 1
-                                               << QStringList{"12.501 (cu zecimale)", "12501"} << "12.501";
+                                               << QStringList{"12.501 (cu zecimale)", "12501"} << "12.501" << QStringList();
     QTest::newRow("4,975 as a rate") << "rate" << "" << "4,975" << 0 << 1
-                                     << QStringList{"4.975 (cu zecimale)", "4975"} << "4.975";
+                                     << QStringList{"4.975 (cu zecimale)", "4975"} << "4.975" << QStringList();
     QTest::newRow("2,345 in a silent field") << "silent" << "" << "2,345" << 0 << 1
-                                             << QStringList{"2.345 (cu zecimale)", "2345"} << "2.345";
+                                             << QStringList{"2.345 (cu zecimale)", "2345"} << "2.345" << QStringList();
     QTest::newRow("1,500 as 1500") << "quantity" << "" << "1,500" << 0 << 2 << QStringList{"1.5 (cu zecimale)", "1500"}
-                                   << "1500";
+                                   << "1500" << QStringList();
     QTest::newRow("1,500 cancelled") << "quantity" << "" << "1,500" << 0 << 0
-                                     << QStringList{"1.5 (cu zecimale)", "1500"} << "";
-    QTest::newRow("2.000 cancelled") << "silent" << "" << "2.000" << 0 << 0 << QStringList{"2", "2000"} << "";
+                                     << QStringList{"1.5 (cu zecimale)", "1500"} << "" << QStringList();
+    QTest::newRow("2.000 cancelled") << "silent" << "" << "2.000" << 0 << 0 << QStringList{"2", "2000"} << "" << QStringList();
     // Only the readings the field keeps are offered.
-    QTest::newRow("1,125 in bani: only 1125") << "amount" << "" << "1,125" << 0 << 1 << QStringList{"1125"} << "1125";
-    QTest::newRow("1,125 in a small whole number: none") << "whole" << "" << "1,125" << 0 << -1 << QStringList() << "";
+    QTest::newRow("1,125 in bani: only 1125") << "amount" << "" << "1,125" << 0 << 1 << QStringList{"1125"} << "1125" << QStringList();
+    QTest::newRow("1,125 in a small whole number: none") << "whole" << "" << "1,125" << 0 << -1 << QStringList() << ""
+                                                         << QStringList();
+    // Nor a reading the field refuses afterwards: a quantity is above 0.
+    const QStringList aboveZero{"\"-1.125\": Cantitatea trebuie sa fie mai mare decat 0.",
+                                "\"-1125\": Cantitatea trebuie sa fie mai mare decat 0."};
+    QTest::newRow("-1,125 in a quantity: none") << "quantity" << "" << "-1,125" << 0 << -1 << QStringList() << ""
+                                                << aboveZero;
+    QTest::newRow("-1,125 in a silent quantity: none") << "silent" << "" << "-1,125" << 0 << -1 << QStringList()
+                                                       << "" << aboveZero;
+    // A limit the form sets (a percent of at most 100) leaves its reading out.
+    QTest::newRow("12,500 in a percent: only 12.5") << "percent" << "" << "12,500" << 0 << 1
+                                                    << QStringList{"12.5 (cu zecimale)"} << "12.5"
+                                                    << QStringList{"\"12500\": cel mult 100"};
 }
 
 void TestLineEdits::twoReadingsAsked()
@@ -657,12 +673,15 @@ void TestLineEdits::twoReadingsAsked()
     QFETCH(int, answer);
     QFETCH(QStringList, offered);
     QFETCH(QString, after);
+    QFETCH(QStringList, named);
     QuorlixMessageRecorder boxes;
     QDoubleLineEdit *field = nullptr;
     if (kind == QLatin1String("quantity"))
         field = new QQuantityLineEdit(true, shown);
     else if (kind == QLatin1String("silent"))
         field = new QQuantityLineEdit(false, shown);
+    else if (kind == QLatin1String("percent"))
+        field = new QDoubleLineEdit(shown);
     else
         field = new QNoZeroDoubleLineEdit(true, shown);
     QScopedPointer<QDoubleLineEdit> owner(field);
@@ -670,6 +689,10 @@ void TestLineEdits::twoReadingsAsked()
         field->setColumn(8, 4);
     if (kind == QLatin1String("whole"))
         field->setColumn(3, 0);
+    if (kind == QLatin1String("percent"))
+        field->setValueCheck([](const QString &plain) { 
+            return plain.toDouble() <= 100 ? QString() : QStringLiteral("cel mult 100");
+        });
     QSignalSpy edited(field, &QLineEdit::textEdited);
     field->end(false);
     for (int i = 0; i < erase; ++i)
@@ -679,15 +702,26 @@ void TestLineEdits::twoReadingsAsked()
     edited.clear();
     if (answer >= 0)
         boxes.queueCustomAnswer(answer);
-    QCOMPARE(field->verify(), !after.isEmpty());
+    // Whatever the answer, this OK takes nothing: a reading chosen shows first.
+    QVERIFY(!field->verify());
     QCOMPARE(boxes.count(), 1);
     const QuorlixMessage::Request &box = boxes.last();
     QVERIFY2(box.text.contains(typed), qPrintable(box.text));
+    for (const QString &part : std::as_const(named))
+        QVERIFY2(box.text.contains(part), qPrintable(box.text));
     if (offered.isEmpty()) {
         QCOMPARE(box.kind, QuorlixMessage::Critical);
     } else {
         QCOMPARE(box.kind, QuorlixMessage::Question);
         QCOMPARE(box.customButtons, QStringList{"Cancel"} + offered);
+        // Cancel is Enter's and Escape's, in the real box too.
+        QCOMPARE(box.defaultIndex, 0);
+        std::unique_ptr<QMessageBox> real(QuorlixMessage::build(box));
+        real->show();
+        QTest::keyClick(real.get(), Qt::Key_Escape);
+        QVERIFY(real->clickedButton());
+        QCOMPARE(real->clickedButton()->property("quorlixIndex").toInt(), 0);
+        QCOMPARE(real->clickedButton()->text(), QStringLiteral("Cancel"));
     }
     if (after.isEmpty()) {
         QCOMPARE(field->text(), typed); // nothing guessed
@@ -700,7 +734,7 @@ void TestLineEdits::twoReadingsAsked()
     // Figures worked out from the field follow the choice.
     QCOMPARE(edited.count(), 1);
     QCOMPARE(edited.first().first().toString(), after);
-    // Taken from now on, without a second question.
+    // Taken at the next OK, without a second question.
     boxes.clear();
     QVERIFY(field->verify());
     QCOMPARE(field->text(), after);
@@ -740,11 +774,13 @@ void TestLineEdits::chosenReadingStored()
     QTest::keyClicks(field.get(), typed);
     QCOMPARE(field->text(), typed);
     boxes.queueCustomAnswer(1); // the decimal reading
-    QVERIFY(QuorlixFields::checkColumns(types, {column}, {QStringLiteral("&Cantitate")}, {field.get()}, nullptr));
+    // The form stays open on the reading chosen, which has the focus.
+    QVERIFY(!QuorlixFields::checkColumns(types, {column}, {QStringLiteral("&Cantitate")}, {field.get()}, nullptr));
     QCOMPARE(boxes.count(), 1);
     QVERIFY2(boxes.last().text.startsWith(QStringLiteral("Campul \"Cantitate\"")), qPrintable(boxes.last().text));
+    QCOMPARE(boxes.last().escapeIndex, 0);
     QVERIFY(field->verify());
-    // A second check asks nothing.
+    // The next check asks nothing and takes it.
     QVERIFY(QuorlixFields::checkColumns(types, {column}, {QStringLiteral("&Cantitate")}, {field.get()}, nullptr));
     QCOMPARE(boxes.count(), 1);
     const QuorlixDb::ColumnType type = types.value(column);
