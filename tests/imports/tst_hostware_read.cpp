@@ -204,8 +204,8 @@ void TestHostwareRead::oldLineWithoutHeaderNamed()
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().title, QStringLiteral("Informatie"));
         QCOMPARE(boxes.last().text,
-                 QStringLiteral("Perioada a fost citita. Hostware are linii fara antet, care nu apartin niciunei receptii "
-                                "sau zile de vanzare si nu au fost citite:\n"
+                 QStringLiteral("Perioada a fost citita. Hostware are linii fara antet sau cu antetul fara data, care "
+                                "nu apartin niciunei receptii sau zile de vanzare si nu au fost citite:\n"
                                 "- liniile de receptie cu fhonum 0 (1) nu au antet in tabela arufho"));
         QCOMPARE(staging().size(), 6);
         QVERIFY(e->validateAction()->isEnabled());
