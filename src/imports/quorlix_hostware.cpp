@@ -491,10 +491,8 @@ struct HeaderTable {
     const char *lineCondition;
 };
 
-const HeaderTable kReceiptHeaders{2,        "arufho",
-                                  "arutho", "fhonum",
-                                  "mozdat", "mozdat IS NULL AND moznum IN (1,2,6,88) AND stafej='N'",
-                                  "stakod='N'"};
+const HeaderTable kReceiptHeaders{2, "arufho", "arutho", "fhonum", "mozdat",
+                                  "mozdat IS NULL AND moznum IN (1,2,6,88) AND stafej='N'", "stakod='N'"};
 const HeaderTable kSaleHeaders{3, "venszl", "venszt", "szlnum", "tarnap", "tarnap IS NULL", "tipusa='K'"};
 
 const HeaderTable &headerTable(int kind) { return kind == 2 ? kReceiptHeaders : kSaleHeaders; }
