@@ -22,8 +22,13 @@ namespace {
 // net and rounded to the ban, as Hostware stores it; with `exact` every net is
 // a whole number of lei, so the VAT needs no rounding. Receipts alternate
 // 21 % and 11 % by line; an invoice is of one rate under a partner code of
-// that rate, so a day and code never mix rates.
-QString script(const QString &path, int lines, int sales, bool exact, int months, bool keys)
+// that rate, so a day and code never mix rates. `keys` as the command line
+// gives it; from the day `jumpDay` (counted from 1 January 2011) on, every
+// header's key is raised by `jump`.
+enum class Keys { None, After, Before };
+
+QString script(const QString &path, int lines, int sales, bool exact, int months, Keys keys, qint64 jumpDay,
+               int jump)
 {
     // Headers dated in the order of their numbers, as Hostware numbers them,
     // spread evenly over the months from January 2011.
@@ -31,12 +36,17 @@ QString script(const QString &path, int lines, int sales, bool exact, int months
     const qint64 days = start.daysTo(start.addMonths(months));
     const QString receiptDay = QStringLiteral("CAST(:i / 10 AS BIGINT) * %1 / %2").arg(days).arg(qMax(1, lines / 10));
     const QString saleDay = QStringLiteral("CAST(:i / 3 AS BIGINT) * %1 / %2").arg(days).arg(qMax(1, sales / 3));
-    const QString keyStatements = keys ? QStringLiteral("ALTER TABLE arufho ADD PRIMARY KEY (fhonum);\n"
-                                                        "CREATE INDEX arutho_fhonum ON arutho (fhonum);\n"
-                                                        "ALTER TABLE venszl ADD PRIMARY KEY (szlnum);\n"
-                                                        "CREATE INDEX venszt_szlnum ON venszt (szlnum);\n"
-                                                        "COMMIT;\n")
-                                       : QString();
+    const QString keyStatements = QStringLiteral("ALTER TABLE arufho ADD PRIMARY KEY (fhonum);\n"
+                                                 "CREATE INDEX arutho_fhonum ON arutho (fhonum);\n"
+                                                 "ALTER TABLE venszl ADD PRIMARY KEY (szlnum);\n"
+                                                 "CREATE INDEX venszt_szlnum ON venszt (szlnum);\n"
+                                                 "COMMIT;\n");
+    // Made on the empty tables, the indexes keep the statistics 0 that the
+    // engine computed then, as in a file its application filled for years.
+    const QString before = keys == Keys::Before ? keyStatements : QString();
+    const QString after = keys == Keys::After ? keyStatements : QString();
+    const QString receiptKey = QStringLiteral("k = :i / 10 + IIF(%1 >= %2, %3, 0);").arg(receiptDay).arg(jumpDay).arg(jump);
+    const QString saleKey = QStringLiteral("k = :i / 3 + IIF(%1 >= %2, %3, 0);").arg(saleDay).arg(jumpDay).arg(jump);
     const QString net = exact ? QStringLiteral("CAST(1 + MOD(i * 37, 500) AS NUMERIC(15,2))")
                               : QStringLiteral("CAST((101 + MOD(i * 7919, 50000)) / 100.0 AS NUMERIC(15,2))");
     return QStringLiteral(
@@ -50,26 +60,27 @@ QString script(const QString &path, int lines, int sales, bool exact, int months
                "CREATE TABLE venszl (szlnum INTEGER NOT NULL, tarnap DATE, parkod VARCHAR(10));\n"
                "CREATE TABLE venszt (szlnum INTEGER NOT NULL, osszeg NUMERIC(15,2), oszafa NUMERIC(15,2), "
                "nyeert NUMERIC(15,2), tipusa CHAR(1));\n"
-               "COMMIT;\n"
+               "COMMIT;\n%8"
                "SET TERM ^;\n"
                "EXECUTE BLOCK AS DECLARE i INTEGER = 0; DECLARE n NUMERIC(15,2); DECLARE v NUMERIC(15,2); "
-               "DECLARE r INTEGER; BEGIN\n"
+               "DECLARE r INTEGER; DECLARE k INTEGER; BEGIN\n"
                "  WHILE (i < 20) DO BEGIN INSERT INTO hotpar VALUES ('H' || :i, 'Furnizor ' || :i); i = i + 1; END\n"
                "  i = 0;\n"
                "  WHILE (i < %2) DO BEGIN\n"
-               "    IF (MOD(i, 10) = 0) THEN INSERT INTO arufho VALUES (:i / 10, 'BV-' || (100000 + (:i / 10)), "
+               "    %9\n"
+               "    IF (MOD(i, 10) = 0) THEN INSERT INTO arufho VALUES (:k, 'BV-' || (100000 + (:i / 10)), "
                "DATEADD(%5 DAY TO DATE '2011-01-01'), 'H' || MOD(:i / 10, 20), 'F' || (:i / 10), 1, 'N', 1);\n"
                "    r = IIF(MOD(i, 2) = 0, 21, 11); n = %4; v = CAST(n * r / 100.0 AS NUMERIC(15,2));\n"
-               "    INSERT INTO arutho VALUES (:i / 10, :n + :v, :v, 'N', IIF(:r = 21, 1, 2));\n"
+               "    INSERT INTO arutho VALUES (:k, :n + :v, :v, 'N', IIF(:r = 21, 1, 2));\n"
                "    i = i + 1;\n"
                "  END\n"
                "  i = 0;\n"
                "  WHILE (i < %3) DO BEGIN\n"
-               "    r = IIF(MOD(i / 3, 4) = 0, 11, 21);\n"
-               "    IF (MOD(i, 3) = 0) THEN INSERT INTO venszl VALUES (:i / 3, "
+               "    r = IIF(MOD(i / 3, 4) = 0, 11, 21); %10\n"
+               "    IF (MOD(i, 3) = 0) THEN INSERT INTO venszl VALUES (:k, "
                "DATEADD(%6 DAY TO DATE '2011-01-01'), IIF(:r = 21, 'C1', 'C2'));\n"
                "    n = %4; v = CAST(n * r / 100.0 AS NUMERIC(15,2));\n"
-               "    INSERT INTO venszt VALUES (:i / 3, :n + :v, :v, :n / 2, 'K');\n"
+               "    INSERT INTO venszt VALUES (:k, :n + :v, :v, :n / 2, 'K');\n"
                "    i = i + 1;\n"
                "  END\n"
                "END^\n"
@@ -78,10 +89,11 @@ QString script(const QString &path, int lines, int sales, bool exact, int months
         .arg(path)
         .arg(lines)
         .arg(sales)
-        .arg(net, receiptDay, saleDay, keyStatements);
+        .arg(net, receiptDay, saleDay, after, before, receiptKey, saleKey);
 }
 
-bool makeHostware(const QString &path, int lines, int sales, bool exact, int months, bool keys, QString *error)
+bool makeHostware(const QString &path, int lines, int sales, bool exact, int months, Keys keys, qint64 jumpDay,
+                  int jump, QString *error)
 {
     const QString scriptPath = path + QStringLiteral(".sql");
     QFile out(scriptPath);
@@ -89,7 +101,7 @@ bool makeHostware(const QString &path, int lines, int sales, bool exact, int mon
         *error = QStringLiteral("cannot write ") + scriptPath;
         return false;
     }
-    out.write(script(path, lines, sales, exact, months, keys).toUtf8());
+    out.write(script(path, lines, sales, exact, months, keys, jumpDay, jump).toUtf8());
     out.close();
     QProcess isql;
     isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-b"), QStringLiteral("-ch"),
@@ -117,6 +129,11 @@ int main(int argc, char **argv)
     p.addOption({QStringLiteral("months"), QStringLiteral("Months the lines spread over from January 2011."),
                  QStringLiteral("n"), QStringLiteral("1")});
     p.addOption({QStringLiteral("keys"), QStringLiteral("Primary keys on the headers, indexes on the lines' keys.")});
+    p.addOption({QStringLiteral("keys-first"),
+                 QStringLiteral("As --keys, the indexes made before the rows (their statistics 0).")});
+    p.addOption({QStringLiteral("key-jump"),
+                 QStringLiteral("Headers from the month read on have their keys raised by n."), QStringLiteral("n"),
+                 QStringLiteral("0")});
     p.addOption({QStringLiteral("file"), QStringLiteral("A Hostware file made before by this program (kept)."),
                  QStringLiteral("path")});
     p.addOption({QStringLiteral("no-whole"), QStringLiteral("Leaves out the whole-file pass.")});
@@ -131,7 +148,10 @@ int main(int argc, char **argv)
     const int sales = p.value(QStringLiteral("sales-lines")).toInt();
     const bool exact = p.isSet(QStringLiteral("exact"));
     const int months = qMax(1, p.value(QStringLiteral("months")).toInt());
-    const bool keys = p.isSet(QStringLiteral("keys"));
+    const Keys keys = p.isSet(QStringLiteral("keys-first")) ? Keys::Before
+        : p.isSet(QStringLiteral("keys"))                   ? Keys::After
+                                                            : Keys::None;
+    const int jump = p.value(QStringLiteral("key-jump")).toInt();
     const QDate first = QDate(2011, 1, 1).addMonths(p.value(QStringLiteral("read-month")).toInt());
     const QDate last = first.addMonths(1).addDays(-1);
 
@@ -145,13 +165,16 @@ int main(int argc, char **argv)
     QElapsedTimer fill;
     fill.start();
     if (given.isEmpty() || !QFile::exists(given)) {
-        if (!makeHostware(path, lines, sales, exact, months, keys, &error)) {
+        if (!makeHostware(path, lines, sales, exact, months, keys, QDate(2011, 1, 1).daysTo(first), jump, &error)) {
             std::fprintf(stderr, "isql-fb: %s\n", qPrintable(error));
             return 1;
         }
-        std::printf("Hostware file of %d receipt lines and %d sales lines over %d months (%s%s) made in %.1f s\n",
+        std::printf("Hostware file of %d receipt lines and %d sales lines over %d months (%s%s%s) made in %.1f s\n",
                     lines, sales, months, exact ? "whole-lei nets" : "VAT rounded per line",
-                    keys ? ", keys indexed" : "", fill.nsecsElapsed() / 1e9);
+                    keys == Keys::After ? ", keys indexed after the rows"
+                        : keys == Keys::Before ? ", keys indexed before the rows" : "",
+                    jump ? qPrintable(QStringLiteral(", keys raised by %1 from the month read").arg(jump)) : "",
+                    fill.nsecsElapsed() / 1e9);
     }
 
     const QString company = Bench::openCompany(QStringLiteral("hwbench"), &error);
@@ -244,6 +267,7 @@ int main(int argc, char **argv)
     std::printf("check alone          %8.1f ms median, %.1f ms fastest of %lld (%lld lines without header named)\n",
                 checkRuns.at(checkRuns.size() / 2), checkRuns.constFirst(), static_cast<long long>(checkRuns.size()),
                 static_cast<long long>(orphans.size()));
+    std::printf("check / read         %8.1f %%\n", 100.0 * checkRuns.at(checkRuns.size() / 2) / readMs);
     std::printf("whole-file check     %8.1f ms (as the read once ran it)\n", wholeMs);
     if (!ok)
         std::printf("posting refused      %8.1f ms: %s\n", postMs,

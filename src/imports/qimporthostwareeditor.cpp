@@ -182,8 +182,9 @@ void QImportHostwareEditor::searchHostware()
 
 QString QImportHostwareEditor::orphansText(const QStringList &orphans)
 {
-    return QuorlixHostware::listed(tr("Perioada a fost citita. Hostware are linii fara antet, care nu apartin "
-                                      "niciunei receptii sau zile de vanzare si nu au fost citite:"),
+    return QuorlixHostware::listed(tr("Perioada a fost citita. Hostware are linii fara antet sau cu antetul fara "
+                                      "data, care nu apartin niciunei receptii sau zile de vanzare si nu au fost "
+                                      "citite:"),
                                    orphans);
 }
 

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <clocale>
 #include <limits>
+#include <optional>
 
 namespace QuorlixHostware {
 
@@ -469,15 +470,15 @@ QString salesStatement()
 }
 
 // Lines without their header, receipt lines (kind 2) or sales lines (kind 3),
-// which the joins of the statements above leave out. A header "with lines" is
-// one that has any line, taken or not, whatever its kind. A line without its
-// header lies, by key, between the header with lines just below it and the
-// one just above; a period answers for the keys strictly between the header
-// with lines just below its first and the one just above its last (open where
-// there is none). The period of either neighbour then names the line, so the
-// periods together leave no key out; a file without any header with lines
-// leaves every key to every period. Through the keys' indexes each statement
-// reads a stretch of keys, not the whole file.
+// which the joins of the statements above leave out, and the lines of a
+// header without a date, which no period reads. A header "with lines" is a
+// dated one that has any line, taken or not, whatever its kind. Such a line
+// lies, by key, between the header with lines just below it and the one just
+// above; a period answers for the keys strictly between the header with lines
+// just below its first and the one just above its last (open where there is
+// none). The period of either neighbour then names the line, so the periods
+// together leave no key out; a file without any header with lines leaves
+// every key to every period.
 namespace {
 
 struct HeaderTable {
@@ -485,36 +486,73 @@ struct HeaderTable {
     const char *header;
     const char *lines;
     const char *key;
+    const char *date;
+    const char *undated; // a header the read would take but for its missing date
     const char *lineCondition;
 };
 
-const HeaderTable kReceiptHeaders{2, "arufho", "arutho", "fhonum", "stakod='N'"};
-const HeaderTable kSaleHeaders{3, "venszl", "venszt", "szlnum", "tipusa='K'"};
+const HeaderTable kReceiptHeaders{2, "arufho", "arutho", "fhonum", "mozdat",
+                                  "mozdat IS NULL AND moznum IN (1,2,6,88) AND stafej='N'", "stakod='N'"};
+const HeaderTable kSaleHeaders{3, "venszl", "venszt", "szlnum", "tarnap", "tarnap IS NULL", "tipusa='K'"};
 
 const HeaderTable &headerTable(int kind) { return kind == 2 ? kReceiptHeaders : kSaleHeaders; }
 
+QString headerSql(const HeaderTable &t, QString sql)
+{
+    return sql.replace(QLatin1String("{k}"), QLatin1String(t.key))
+        .replace(QLatin1String("{h}"), QLatin1String(t.header))
+        .replace(QLatin1String("{l}"), QLatin1String(t.lines))
+        .replace(QLatin1String("{d}"), QLatin1String(t.date));
+}
+
 } // namespace
+
+QString keyIndexesStatement(int kind)
+{
+    const HeaderTable &t = headerTable(kind);
+    // Names as the engine keeps them: unquoted, in capitals.
+    return QStringLiteral("SELECT COUNT(DISTINCT i.RDB$RELATION_NAME) FROM RDB$INDICES i JOIN RDB$INDEX_SEGMENTS s "
+                          "ON s.RDB$INDEX_NAME = i.RDB$INDEX_NAME WHERE s.RDB$FIELD_POSITION = 0 AND "
+                          "s.RDB$FIELD_NAME = '%1' AND COALESCE(i.RDB$INDEX_INACTIVE, 0) = 0 AND "
+                          "(i.RDB$RELATION_NAME = '%3' OR (i.RDB$RELATION_NAME = '%2' AND "
+                          "COALESCE(i.RDB$INDEX_TYPE, 0) = 0))")
+        .arg(QString::fromLatin1(t.key).toUpper(), QString::fromLatin1(t.header).toUpper(),
+             QString::fromLatin1(t.lines).toUpper());
+}
+
+QString nextHeaderStatement(int kind, bool from, bool before)
+{
+    QString sql = QStringLiteral("SELECT FIRST 1 h.{k} FROM {h} h WHERE h.{d} IS NOT NULL ");
+    if (from)
+        sql += QStringLiteral("AND h.{k} >= ? ");
+    if (before)
+        sql += QStringLiteral("AND h.{k} < ? ");
+    sql += QStringLiteral("AND EXISTS (SELECT 1 FROM {l} l WHERE l.{k} = h.{k}) ORDER BY h.{k}");
+    return headerSql(headerTable(kind), sql);
+}
 
 QString neighbourHeaderStatement(int kind, bool below, bool window)
 {
-    const HeaderTable &t = headerTable(kind);
     QString sql;
     if (window) // both sides in one pass: the lower window's edges, then the upper's
-        sql = QStringLiteral("SELECT MAX(CASE WHEN h.%1 < ? THEN h.%1 END), MIN(CASE WHEN h.%1 > ? THEN h.%1 END) "
-                             "FROM %2 h JOIN %3 l ON l.%1 = h.%1 WHERE (h.%1 >= ? AND h.%1 < ?) OR "
-                             "(h.%1 > ? AND h.%1 <= ?)");
+        sql = QStringLiteral("SELECT MAX(CASE WHEN h.{k} < ? THEN h.{k} END), MIN(CASE WHEN h.{k} > ? THEN h.{k} END) "
+                             "FROM {h} h JOIN {l} l ON l.{k} = h.{k} WHERE ((h.{k} >= ? AND h.{k} < ?) OR "
+                             "(h.{k} > ? AND h.{k} <= ?)) AND h.{d} IS NOT NULL");
     else if (below)
-        sql = QStringLiteral("SELECT MAX(h.%1) FROM %2 h JOIN %3 l ON l.%1 = h.%1 WHERE h.%1 < ?");
+        sql = QStringLiteral("SELECT MAX(h.{k}) FROM {h} h JOIN {l} l ON l.{k} = h.{k} WHERE h.{k} < ? AND "
+                             "h.{d} IS NOT NULL");
     else // the first above, through the key's order
-        sql = QStringLiteral("SELECT FIRST 1 h.%1 FROM %2 h JOIN %3 l ON l.%1 = h.%1 WHERE h.%1 > ? ORDER BY h.%1");
-    return sql.arg(QLatin1String(t.key), QLatin1String(t.header), QLatin1String(t.lines));
+        sql = QStringLiteral("SELECT FIRST 1 h.{k} FROM {h} h JOIN {l} l ON l.{k} = h.{k} WHERE h.{k} > ? AND "
+                             "h.{d} IS NOT NULL ORDER BY h.{k}");
+    return headerSql(headerTable(kind), sql);
 }
 
-QString anyHeaderWithLinesStatement(int kind)
+QString anyHeaderWithLinesStatement(int kind, bool indexed)
 {
-    const HeaderTable &t = headerTable(kind);
-    return QStringLiteral("SELECT FIRST 1 h.%1 FROM %2 h JOIN %3 l ON l.%1 = h.%1")
-        .arg(QLatin1String(t.key), QLatin1String(t.header), QLatin1String(t.lines));
+    if (indexed)
+        return nextHeaderStatement(kind, false, false);
+    return headerSql(headerTable(kind),
+                     QStringLiteral("SELECT FIRST 1 h.{k} FROM {h} h JOIN {l} l ON l.{k} = h.{k} WHERE h.{d} IS NOT NULL"));
 }
 
 QString linesWithoutHeaderStatement(int kind, bool above, bool below)
@@ -528,22 +566,105 @@ QString linesWithoutHeaderStatement(int kind, bool above, bool below)
         range << key + QStringLiteral(" < ?");
     const QString headers = range.isEmpty() ? QString() : QStringLiteral(" WHERE ") + range.join(QStringLiteral(" AND "));
     const QString lines = (QStringList{QLatin1String(t.lineCondition)} + range).join(QStringLiteral(" AND "));
-    return QStringLiteral("SELECT %1, CAST(x.%2 AS VARCHAR(20)), SUM(1 - x.h) FROM (SELECT %2, 1 AS h FROM %3%4 "
-                          "UNION ALL SELECT %2, 0 FROM %5 WHERE %6) x GROUP BY x.%2 HAVING MAX(x.h)=0 ORDER BY x.%2")
-        .arg(QString::number(t.kind), key, QLatin1String(t.header), headers, QLatin1String(t.lines), lines);
+    // Per key: whether a header has it (h), one without a date the read
+    // would take (d), and the lines the read would take (n).
+    return QStringLiteral("SELECT %1, CAST(x.%2 AS VARCHAR(20)), SUM(x.n), MAX(x.h) FROM (SELECT %2, 1 AS h, "
+                          "IIF(%7, 1, 0) AS d, 0 AS n FROM %3%4 UNION ALL SELECT %2, 0, 0, 1 FROM %5 WHERE %6) x "
+                          "GROUP BY x.%2 HAVING SUM(x.n) > 0 AND MAX(x.h) = MAX(x.d) ORDER BY x.%2")
+        .arg(QString::number(t.kind), key, QLatin1String(t.header), headers, QLatin1String(t.lines), lines,
+             QLatin1String(t.undated));
 }
 
 namespace {
 
+// Whether the header's key has an ascending index and the lines' key one:
+// then the neighbours are looked up by probes through them, whatever their
+// statistics say. A file without them keeps to the joins, which the engine
+// then runs as one pass over each table.
+bool keysIndexed(Runner &fb, int kind, bool *indexed)
+{
+    const QString sql = keyIndexesStatement(kind);
+    if (!fb.run(sql))
+        return false;
+    *indexed = fb.query().next() && fb.query().value(0).toInt() == 2;
+    return fb.readWhole(sql);
+}
+
+// The neighbours through the indexes, for whole-number keys: above, the first
+// header with lines past `last` as the primary key's index walks up to it;
+// below, steps widening 64 times each find one below `first`, then halving
+// the stretch between it and the last step finds the nearest. Each probe
+// reads the headers it passes until one with lines, so their number stays
+// bounded whatever the gap below the period and the engine's statistics.
+bool probeNeighbours(Runner &fb, int kind, const QVariant &first, const QVariant &last, QVariant *lower,
+                     QVariant *upper)
+{
+    const bool small = first.typeId() == QMetaType::Int;
+    const qint64 minimum = small ? std::numeric_limits<int>::min() : std::numeric_limits<qint64>::min();
+    const qint64 maximum = small ? std::numeric_limits<int>::max() : std::numeric_limits<qint64>::max();
+    auto value = [small](qint64 v) { return small ? QVariant(int(v)) : QVariant(v); };
+    QSqlQuery &q = fb.query();
+    // The first header with lines from `from` on, below `before` when given.
+    auto next = [&](qint64 from, std::optional<qint64> before, std::optional<qint64> *found) {
+        found->reset();
+        const QString sql = nextHeaderStatement(kind, true, before.has_value());
+        QVariantList values{value(from)};
+        if (before)
+            values << value(*before);
+        if (!fb.run(sql, values))
+            return false;
+        if (q.next() && !q.value(0).isNull())
+            *found = q.value(0).toLongLong();
+        return fb.readWhole(sql);
+    };
+    const qint64 from = first.toLongLong();
+    const qint64 to = last.toLongLong();
+    std::optional<qint64> found;
+    if (to < maximum) {
+        if (!next(to + 1, std::nullopt, &found))
+            return false;
+        if (found)
+            *upper = value(*found);
+    }
+    // None in [hi, from); lo, once found, is one below hi.
+    qint64 hi = from;
+    std::optional<qint64> lo;
+    for (quint64 width = 1; hi > minimum && !lo; width *= 64) {
+        const bool toEnd = width > (quint64(1) << 56) || quint64(from) - quint64(minimum) <= width;
+        const qint64 start = toEnd ? minimum : qint64(quint64(from) - width);
+        if (!next(start, hi, &lo))
+            return false;
+        if (!lo)
+            hi = start;
+    }
+    while (lo && quint64(hi) - quint64(*lo) > 1) {
+        const qint64 mid = qint64(quint64(*lo) + (quint64(hi) - quint64(*lo)) / 2);
+        if (!next(mid, hi, &found))
+            return false;
+        if (found)
+            lo = found;
+        else
+            hi = mid;
+    }
+    if (lo)
+        *lower = value(*lo);
+    return true;
+}
+
 // The keys of the headers with lines next to the period's, below `first` and
-// above `last`; null where there is none. Whole-number keys are looked for in
-// widening windows first, both sides in one statement, so that the engine
-// reads a few keys, not all those on either side.
-bool neighbourHeaders(Runner &fb, int kind, const QVariant &first, const QVariant &last, QVariant *lower,
-                      QVariant *upper)
+// above `last`; null where there is none. Without the keys' indexes,
+// whole-number keys are looked for in widening windows first, both sides in
+// one statement, so that the engine reads a few keys, not all those on either
+// side.
+bool neighbourHeaders(Runner &fb, int kind, bool indexed, const QVariant &first, const QVariant &last,
+                      QVariant *lower, QVariant *upper)
 {
     *lower = QVariant();
     *upper = QVariant();
+    const int type = first.typeId();
+    const bool whole = (type == QMetaType::Int || type == QMetaType::LongLong) && last.typeId() == type;
+    if (indexed && whole)
+        return probeNeighbours(fb, kind, first, last, lower, upper);
     QSqlQuery &q = fb.query();
     auto take = [&](const QString &sql, const QVariantList &values, QVariant *a, QVariant *b) {
         if (!fb.run(sql, values))
@@ -556,9 +677,8 @@ bool neighbourHeaders(Runner &fb, int kind, const QVariant &first, const QVarian
         }
         return fb.readWhole(sql);
     };
-    const int type = first.typeId();
     bool lowest = false, highest = false; // a window reached the end of the keys' range
-    if ((type == QMetaType::Int || type == QMetaType::LongLong) && last.typeId() == type) {
+    if (whole) {
         const qint64 minimum = type == QMetaType::Int ? std::numeric_limits<int>::min() : std::numeric_limits<qint64>::min();
         const qint64 maximum = type == QMetaType::Int ? std::numeric_limits<int>::max() : std::numeric_limits<qint64>::max();
         const qint64 from = first.toLongLong();
@@ -589,18 +709,22 @@ bool linesWithoutHeader(QSqlDatabase hostware, int kind, const QVariant &first, 
     Runner fb(hostware, failure);
     fb.query().setForwardOnly(true);
     QSqlQuery &q = fb.query();
+    bool indexed = false;
+    if (!keysIndexed(fb, kind, &indexed))
+        return false;
     QVariant lower, upper;
     if (first.isNull()) {
         // No header with lines in the period: it answers for no key, unless
         // the file has none at all.
-        if (!fb.run(anyHeaderWithLinesStatement(kind)))
+        const QString any = anyHeaderWithLinesStatement(kind, indexed);
+        if (!fb.run(any))
             return false;
-        const bool any = q.next();
-        if (!fb.readWhole(anyHeaderWithLinesStatement(kind)))
+        const bool found = q.next();
+        if (!fb.readWhole(any))
             return false;
-        if (any)
+        if (found)
             return true;
-    } else if (!neighbourHeaders(fb, kind, first, last, &lower, &upper)) {
+    } else if (!neighbourHeaders(fb, kind, indexed, first, last, &lower, &upper)) {
         return false;
     }
     QVariantList bounds;
@@ -612,10 +736,15 @@ bool linesWithoutHeader(QSqlDatabase hostware, int kind, const QVariant &first, 
     if (!fb.run(sql, bounds + bounds))
         return false;
     while (q.next()) {
-        if (named)
-            *named << (kind == 2 ? tr("liniile de receptie cu fhonum %1 (%2) nu au antet in tabela arufho")
-                                 : tr("liniile de vanzare cu szlnum %1 (%2) nu au zi in tabela venszl"))
-                          .arg(q.value(1).toString(), q.value(2).toString());
+        if (!named)
+            continue;
+        const bool undated = q.value(3).toInt() == 1;
+        const QString text = kind == 2
+            ? (undated ? tr("liniile de receptie cu fhonum %1 (%2) au antetul fara data in tabela arufho")
+                       : tr("liniile de receptie cu fhonum %1 (%2) nu au antet in tabela arufho"))
+            : (undated ? tr("liniile de vanzare cu szlnum %1 (%2) au ziua fara data in tabela venszl")
+                       : tr("liniile de vanzare cu szlnum %1 (%2) nu au zi in tabela venszl"));
+        *named << text.arg(q.value(1).toString(), q.value(2).toString());
     }
     return fb.readWhole(sql);
 }
@@ -763,8 +892,8 @@ bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first,
                            missing));
             return false;
         }
-        // Lines without their header belong to no receipt or day of any
-        // period: named, never read.
+        // Lines without their header, or of a header without a date, belong
+        // to no receipt or day of any period: named, never read.
         for (int kind : {2, 3}) {
             const QVariantList &keys = kind == 2 ? receiptKeys : saleKeys;
             if (!linesWithoutHeader(hostware, kind, keys.value(0), keys.value(1), notices, failure))

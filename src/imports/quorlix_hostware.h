@@ -47,27 +47,34 @@ void closeHostware();
 // The Hostware statements: receipt and sales lines, the period bound as two
 // dates each, their header's key and whether the read takes the line last;
 // the partners. For the receipt lines (kind 2, arufho/arutho) or the sales
-// lines (kind 3, venszl/venszt), a header "with lines" having any line: the
-// keys of the headers with lines next to a period's first and last key, in a
-// window below and one above (bound: the first and the last key, then the
-// lower window's edges and the upper's, lower first), or, without a window,
-// the one below or above a key (bound); whether there is any header with
-// lines; and the lines without their header, which the joins of the first two
-// would leave out, with their key and count, strictly between the keys bound
-// as "above" and "below", each bound twice in that order.
+// lines (kind 3, venszl/venszt), a header "with lines" is a dated one having
+// any line: how many of the two tables have an index on the key usable for
+// the probes (2 when both); the first header with lines from a key on and
+// below a key (bound in that order, as the flags ask); the keys of the
+// headers with lines next to a period's first and last key, in a window below
+// and one above (bound: the first and the last key, then the lower window's
+// edges and the upper's, lower first), or, without a window, the one below
+// or above a key (bound); whether there is any header with lines; and the
+// lines without their header, which the joins of the first two would leave
+// out, and those of a header without a date, with their key, count and
+// whether the header is there (1), strictly between the keys bound as "above"
+// and "below", each bound twice in that order.
 QString receiptsStatement();
 QString salesStatement();
 QString partnersStatement();
+QString keyIndexesStatement(int kind);
+QString nextHeaderStatement(int kind, bool from, bool before);
 QString neighbourHeaderStatement(int kind, bool below, bool window);
-QString anyHeaderWithLinesStatement(int kind);
+QString anyHeaderWithLinesStatement(int kind, bool indexed);
 QString linesWithoutHeaderStatement(int kind, bool above, bool below);
 
-// Names in `named` the lines without their header (kind 2 or 3 as above)
-// that a period answers for, given the first and last key of its headers
-// with lines (both null when it has none): those strictly between the
-// headers with lines next to these keys. Each such line lies between two
-// headers with lines and is named by the period of either, so the periods
-// together name every one.
+// Names in `named` the lines without their header (kind 2 or 3 as above),
+// and those of a header without a date, that a period answers for, given the
+// first and last key of its headers with lines (both null when it has none):
+// those strictly between the headers with lines next to these keys. Each
+// such line lies between two headers with lines and is named by the period
+// of either, so the periods together name every one. With the keys indexed
+// the neighbours cost a bounded number of index probes.
 bool linesWithoutHeader(QSqlDatabase hostware, int kind, const QVariant &first, const QVariant &last,
                         QStringList *named, Failure *failure);
 
@@ -91,9 +98,9 @@ bool parsePeriod(const QString &from, const QString &to, QDate *first, QDate *la
 // rate is a row of its own without one. Refused, nothing written: receipts
 // whose partner code has no `hotpar` row or several, and amounts that are no
 // plain numbers (the failure names the receipt or day and the figure).
-// Lines without their receipt or day belong to no receipt or day: the read
-// goes on and `notices` names those the period answers for (see
-// linesWithoutHeader()). Nothing is written
+// Lines without their receipt or day, or whose receipt or day has no date,
+// belong to no period: the read goes on and `notices` names those the period
+// answers for (see linesWithoutHeader()). Nothing is written
 // unless the Hostware statements were read whole; a failed write leaves the
 // staging tables as they were.
 bool readPeriod(QSqlDatabase hostware, QSqlDatabase company, const QDate &first, const QDate &last, Failure *failure,

@@ -31,14 +31,32 @@ inline QString lockFolder()
 
 inline void useLockFolder() { qputenv("FIREBIRD_LOCK", lockFolder().toLocal8Bit()); }
 
+// The primary keys of the Hostware stand-in's headers and the indexes of its
+// lines on their header's key, as a Firebird application declares them.
+inline QString keyIndexes()
+{
+    return QStringLiteral("ALTER TABLE arufho ADD PRIMARY KEY (fhonum);\nCREATE INDEX arutho_fhonum ON arutho (fhonum);\n"
+                          "ALTER TABLE venszl ADD PRIMARY KEY (szlnum);\nCREATE INDEX venszt_szlnum ON venszt (szlnum);\n"
+                          "COMMIT;\n");
+}
+
 // Makes `path` from the fixture script `script` (its "@DATABASE@" replaced),
-// followed by `more` statements. Empty on success, else the reason.
-inline QString makeDatabase(const QString &script, const QString &path, const QString &more = QString())
+// followed by `more` statements; `beforeRows` goes after the script's tables,
+// before any row (after its first COMMIT). Empty on success, else the reason.
+inline QString makeDatabase(const QString &script, const QString &path, const QString &more = QString(),
+                            const QString &beforeRows = QString())
 {
     QFile in(QuorlixTest::fixture(script));
     if (!in.open(QIODevice::ReadOnly))
         return QStringLiteral("no fixture ") + in.fileName();
     QString text = QString::fromUtf8(in.readAll()).replace(QStringLiteral("@DATABASE@"), path);
+    const QString tablesEnd = QStringLiteral("COMMIT;\n");
+    if (!beforeRows.isEmpty()) {
+        const qsizetype at = text.indexOf(tablesEnd);
+        if (at < 0)
+            return QStringLiteral("no COMMIT after the tables of ") + script;
+        text.insert(at + tablesEnd.size(), beforeRows);
+    }
     text += more;
     QFile::remove(path);
     const QString scriptPath = path + QStringLiteral(".sql");

@@ -30,7 +30,10 @@ private Q_SLOTS:
     void oldLineWithoutHeaderNamed();
     void lineWithoutHeaderNamedByItsMonth_data();
     void lineWithoutHeaderNamedByItsMonth();
+    void monthsNameWhatTheWholeFileHolds_data();
     void monthsNameWhatTheWholeFileHolds();
+    void searchBoundedWhateverStatistics_data();
+    void searchBoundedWhateverStatistics();
     void tamperedPeriodReadsNothing_data();
     void tamperedPeriodReadsNothing();
     void missingFileAsksNothing();
@@ -49,9 +52,11 @@ private:
     void search(QImportHostwareEditor *e, const QString &from, const QString &to, QuorlixUiRecorder *ui = nullptr);
     void markStaging();
     QStringList staging();
-    // A Hostware file of the fixture and `more`, read a month at a time from
-    // `from` to `to`: what each month's read names, keyed "yyyy-MM".
-    QMap<QString, QStringList> namedByMonth(const QString &more, const QDate &from, const QDate &to);
+    // A Hostware file of the fixture and `more` (`beforeRows` before any row),
+    // read a month at a time from `from` to `to`: what each month's read
+    // names, keyed "yyyy-MM".
+    QMap<QString, QStringList> namedByMonth(const QString &more, const QDate &from, const QDate &to,
+                                            const QString &beforeRows = QString());
 
     QString m_company;
     QTemporaryDir m_dir;
@@ -204,8 +209,8 @@ void TestHostwareRead::oldLineWithoutHeaderNamed()
         QCOMPARE(boxes.count(), 1);
         QCOMPARE(boxes.last().title, QStringLiteral("Informatie"));
         QCOMPARE(boxes.last().text,
-                 QStringLiteral("Perioada a fost citita. Hostware are linii fara antet, care nu apartin niciunei receptii "
-                                "sau zile de vanzare si nu au fost citite:\n"
+                 QStringLiteral("Perioada a fost citita. Hostware are linii fara antet sau cu antetul fara data, care "
+                                "nu apartin niciunei receptii sau zile de vanzare si nu au fost citite:\n"
                                 "- liniile de receptie cu fhonum 0 (1) nu au antet in tabela arufho"));
         QCOMPARE(staging().size(), 6);
         QVERIFY(e->validateAction()->isEnabled());
@@ -219,12 +224,17 @@ void TestHostwareRead::oldLineWithoutHeaderNamed()
 namespace {
 
 // Receipt and sales rows of the fixture beyond February 2011; a line of
-// 605.00 is the one without its header.
+// 605.00 is the one without its header. A date of nullptr is NULL.
+QString dateValue(const char *date)
+{
+    return date ? QStringLiteral("'%1'").arg(QLatin1String(date)) : QStringLiteral("NULL");
+}
+
 QString receiptHeader(int key, const char *date, int movement = 1, const char *state = "N")
 {
-    return QStringLiteral("INSERT INTO arufho VALUES (%1, 'BV-%1', '%2', 'H01', 'F%1', %3, '%4', 1);\n")
+    return QStringLiteral("INSERT INTO arufho VALUES (%1, 'BV-%1', %2, 'H01', 'F%1', %3, '%4', 1);\n")
         .arg(key)
-        .arg(QLatin1String(date))
+        .arg(dateValue(date))
         .arg(movement)
         .arg(QLatin1String(state));
 }
@@ -238,7 +248,7 @@ QString receiptLine(int key, const char *state = "N", const char *gross = "121.0
 
 QString saleDay(int key, const char *date)
 {
-    return QStringLiteral("INSERT INTO venszl VALUES (%1, '%2', 'C1');\n").arg(key).arg(QLatin1String(date));
+    return QStringLiteral("INSERT INTO venszl VALUES (%1, %2, 'C1');\n").arg(key).arg(dateValue(date));
 }
 
 QString saleLine(int key, const char *type = "K", const char *gross = "121.00", const char *vat = "21.00")
@@ -261,6 +271,16 @@ QString saleNamed(int key, int lines = 1)
     return QStringLiteral("liniile de vanzare cu szlnum %1 (%2) nu au zi in tabela venszl").arg(key).arg(lines);
 }
 
+QString receiptUndated(int key, int lines = 1)
+{
+    return QStringLiteral("liniile de receptie cu fhonum %1 (%2) au antetul fara data in tabela arufho").arg(key).arg(lines);
+}
+
+QString saleUndated(int key, int lines = 1)
+{
+    return QStringLiteral("liniile de vanzare cu szlnum %1 (%2) au ziua fara data in tabela venszl").arg(key).arg(lines);
+}
+
 // A receipt on 4 March and one on 6 May, a sales day on each of them.
 QString marchAndMay()
 {
@@ -270,11 +290,13 @@ QString marchAndMay()
 
 } // namespace
 
-QMap<QString, QStringList> TestHostwareRead::namedByMonth(const QString &more, const QDate &from, const QDate &to)
+QMap<QString, QStringList> TestHostwareRead::namedByMonth(const QString &more, const QDate &from, const QDate &to,
+                                                          const QString &beforeRows)
 {
     QMap<QString, QStringList> named;
     const QString path = m_dir.filePath(QStringLiteral("months.fdb"));
-    const QString error = makeDatabase(QStringLiteral("hostware.sql"), path, more + QStringLiteral("COMMIT;\n"));
+    const QString error =
+        makeDatabase(QStringLiteral("hostware.sql"), path, more + QStringLiteral("COMMIT;\n"), beforeRows);
     if (!error.isEmpty()) {
         named.insert(QStringLiteral("error"), {error});
         return named;
@@ -301,9 +323,11 @@ QMap<QString, QStringList> TestHostwareRead::namedByMonth(const QString &more, c
     return named;
 }
 
-// A line whose header is gone is named by the read of the month it lies in,
-// whatever headers around it the read does not take; the month of the
-// header with lines on its other side names it too. Nothing of it is staged.
+// A line whose header is gone, or whose header has no date, is named by the
+// read of the month it lies in, whatever headers around it the read does not
+// take; the month of the header with lines on its other side names it too.
+// Nothing of it is staged. The same with the keys indexed before the rows,
+// the indexes' statistics 0.
 void TestHostwareRead::lineWithoutHeaderNamedByItsMonth_data()
 {
     QTest::addColumn<QString>("more");
@@ -332,6 +356,17 @@ void TestHostwareRead::lineWithoutHeaderNamedByItsMonth_data()
         << QStringList{"2011-04", "2011-05"} << saleNamed(111);
     QTest::newRow("sales line just before a month's first day")
         << base + saleOrphan(119) << QStringList{"2011-03", "2011-05"} << saleNamed(119);
+    QTest::newRow("receipt without a date")
+        << base + receiptHeader(110, nullptr) + receiptOrphan(110) << QStringList{"2011-03", "2011-05"}
+        << receiptUndated(110);
+    QTest::newRow("receipt without a date, of lines of another state")
+        << base + receiptHeader(110, nullptr) + receiptLine(110, "S") << QStringList{} << QString();
+    QTest::newRow("movement of another kind without a date")
+        << base + receiptHeader(110, nullptr, 3) + receiptLine(110) << QStringList{} << QString();
+    QTest::newRow("sales day without a date")
+        << base + saleDay(110, nullptr) + saleOrphan(110) << QStringList{"2011-03", "2011-05"} << saleUndated(110);
+    QTest::newRow("sales day without a date, of lines of another type")
+        << base + saleDay(110, nullptr) + saleLine(110, "X") << QStringList{} << QString();
 }
 
 void TestHostwareRead::lineWithoutHeaderNamedByItsMonth()
@@ -343,13 +378,27 @@ void TestHostwareRead::lineWithoutHeaderNamedByItsMonth()
     for (const QString &month : months)
         expected.insert(month, {named});
     QCOMPARE(namedByMonth(more, QDate(2011, 1, 1), QDate(2011, 6, 1)), expected);
+    QCOMPARE(namedByMonth(more, QDate(2011, 1, 1), QDate(2011, 6, 1), keyIndexes()), expected);
 }
 
-// The months read one by one name every line without its header that a scan
-// of the whole file finds: before the first header, after the last, between
-// months, beside headers the read does not take.
+// The months read one by one name every line without its header, or of a
+// header without a date, that a scan of the whole file finds: before the
+// first header, after the last, between months, beside headers the read does
+// not take; whether the file has no index, or indexes made before its rows
+// (statistics 0) or after them.
+void TestHostwareRead::monthsNameWhatTheWholeFileHolds_data()
+{
+    QTest::addColumn<QString>("beforeRows");
+    QTest::addColumn<QString>("afterRows");
+    QTest::newRow("no index") << QString() << QString();
+    QTest::newRow("indexes made before the rows") << keyIndexes() << QString();
+    QTest::newRow("indexes made after the rows") << QString() << QStringLiteral("COMMIT;\n") + keyIndexes();
+}
+
 void TestHostwareRead::monthsNameWhatTheWholeFileHolds()
 {
+    QFETCH(QString, beforeRows);
+    QFETCH(QString, afterRows);
     const QString more = receiptOrphan(-5) + saleOrphan(-5) + marchAndMay() + receiptHeader(101, "2011-03-10", 3)
         + receiptLine(101) + receiptOrphan(102) + receiptOrphan(102) + receiptHeader(105, "2011-04-01", 1, "S")
         + receiptLine(105) + receiptOrphan(106) + receiptHeader(107, "2011-04-20") + receiptLine(107, "S")
@@ -358,8 +407,16 @@ void TestHostwareRead::monthsNameWhatTheWholeFileHolds()
         + receiptHeader(200, "2011-09-01") + receiptLine(200) + receiptOrphan(150) + saleDay(200, "2011-09-01")
         + saleLine(200) + saleOrphan(201) + receiptOrphan(900) + saleOrphan(900)
         // A line of another state without header is not the read's.
-        + receiptLine(300, "S");
-    const QMap<QString, QStringList> byMonth = namedByMonth(more, QDate(2011, 1, 1), QDate(2011, 9, 1));
+        + receiptLine(300, "S")
+        // Headers without a date: before the first, among months, after the
+        // last; one of another movement and a day of another type are not
+        // the read's.
+        + receiptHeader(-10, nullptr) + receiptLine(-10) + receiptHeader(103, nullptr) + receiptLine(103)
+        + receiptLine(103) + receiptHeader(104, nullptr, 3) + receiptLine(104) + receiptHeader(950, nullptr)
+        + receiptLine(950) + saleDay(103, nullptr) + saleLine(103) + saleDay(950, nullptr) + saleLine(950, "X")
+        + saleDay(960, nullptr) + saleLine(960) + afterRows;
+    const QMap<QString, QStringList> byMonth = namedByMonth(more, QDate(2011, 1, 1), QDate(2011, 9, 1), beforeRows);
+    QVERIFY2(!byMonth.contains(QStringLiteral("error")), qPrintable(byMonth.value(QStringLiteral("error")).join(' ')));
     QSet<QString> union_;
     for (const QStringList &named : byMonth)
         for (const QString &n : named)
@@ -383,12 +440,136 @@ void TestHostwareRead::monthsNameWhatTheWholeFileHolds()
                                       "(SELECT 1 FROM venszl h WHERE h.szlnum=l.szlnum) GROUP BY szlnum")));
         while (q.next())
             whole.insert(saleNamed(q.value(0).toInt(), q.value(1).toInt()));
+        QVERIFY(q.exec(QStringLiteral("SELECT h.fhonum, COUNT(*) FROM arufho h JOIN arutho l ON l.fhonum=h.fhonum "
+                                      "WHERE h.mozdat IS NULL AND h.moznum IN (1,2,6,88) AND h.stafej='N' AND "
+                                      "l.stakod='N' GROUP BY h.fhonum")));
+        while (q.next())
+            whole.insert(receiptUndated(q.value(0).toInt(), q.value(1).toInt()));
+        QVERIFY(q.exec(QStringLiteral("SELECT h.szlnum, COUNT(*) FROM venszl h JOIN venszt l ON l.szlnum=h.szlnum "
+                                      "WHERE h.tarnap IS NULL AND l.tipusa='K' GROUP BY h.szlnum")));
+        while (q.next())
+            whole.insert(saleUndated(q.value(0).toInt(), q.value(1).toInt()));
     }
     hostware = QSqlDatabase();
     QuorlixHostware::closeHostware();
-    QCOMPARE(whole.size(), 13);
+    QCOMPARE(whole.size(), 18);
     QVERIFY(whole.contains(receiptNamed(102, 2)));
+    QVERIFY(whole.contains(receiptUndated(103, 2)));
     QCOMPARE(union_, whole);
+}
+
+namespace {
+
+// Records the engine has read for this connection so far, through an index or
+// not, on the hostware side.
+qint64 recordReads(QSqlDatabase hostware)
+{
+    QSqlQuery q(hostware);
+    if (!q.exec(QStringLiteral("SELECT r.MON$RECORD_SEQ_READS + r.MON$RECORD_IDX_READS FROM MON$ATTACHMENTS a JOIN "
+                               "MON$RECORD_STATS r ON r.MON$STAT_ID = a.MON$STAT_ID WHERE "
+                               "a.MON$ATTACHMENT_ID = CURRENT_CONNECTION"))
+        || !q.next())
+        return -1;
+    return q.value(0).toLongLong();
+}
+
+} // namespace
+
+// A file filled by its application: its indexes made on the empty tables keep
+// statistics 0 (or, as after a restore, made on the rows), and the keys jump
+// by 100,000 just below the month read. The month's search for lines without
+// their header reads about the records of the month's keys, not the file's,
+// and still names what lies in the jump.
+void TestHostwareRead::searchBoundedWhateverStatistics_data()
+{
+    QTest::addColumn<bool>("indexesFirst");
+    QTest::newRow("indexes made before the rows, statistics 0") << true;
+    QTest::newRow("indexes made after the rows") << false;
+}
+
+void TestHostwareRead::searchBoundedWhateverStatistics()
+{
+    QFETCH(bool, indexesFirst);
+    // Three years from March 2011, forty receipts and forty sales invoices a
+    // month, five lines each; from September 2012 on the keys are 100,000 higher.
+    const QString rows = QStringLiteral(
+        "SET TERM ^;\n"
+        "EXECUTE BLOCK AS DECLARE i INTEGER = 0; DECLARE j INTEGER; DECLARE k INTEGER; DECLARE d DATE; BEGIN\n"
+        "  WHILE (i < 1440) DO BEGIN\n"
+        "    k = 1000 + i + IIF(i >= 720, 100000, 0);\n"
+        "    d = DATEADD(MOD(i, 40) / 2 DAY TO DATEADD(i / 40 MONTH TO DATE '2011-03-01'));\n"
+        "    INSERT INTO arufho VALUES (:k, 'BV-' || :k, :d, 'H01', 'F' || :k, 1, 'N', 1);\n"
+        "    INSERT INTO venszl VALUES (:k, :d, 'C1');\n"
+        "    j = 0;\n"
+        "    WHILE (j < 5) DO BEGIN\n"
+        "      INSERT INTO arutho VALUES (:k, 121.00, 21.00, 'N', 1);\n"
+        "      INSERT INTO venszt VALUES (:k, 121.00, 21.00, 10.00, 'K');\n"
+        "      j = j + 1;\n"
+        "    END\n"
+        "    i = i + 1;\n"
+        "  END\n"
+        "END^\n"
+        "SET TERM ;^\n"
+        "COMMIT;\n");
+    const QString gap = receiptOrphan(50000) + saleOrphan(50000) + receiptHeader(60000, nullptr) + receiptLine(60000)
+        + saleDay(60000, nullptr) + saleLine(60000) + QStringLiteral("COMMIT;\n");
+    const QString path = m_dir.filePath(QStringLiteral("years.fdb"));
+    const QString error = makeDatabase(QStringLiteral("hostware.sql"), path,
+                                       rows + gap + (indexesFirst ? QString() : keyIndexes()),
+                                       indexesFirst ? keyIndexes() : QString());
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QString openError;
+    QSqlDatabase hostware = QuorlixHostware::openHostware({QString(), path, QStringLiteral("SYSDBA"),
+                                                           QStringLiteral("plumbfern")},
+                                                          &openError);
+    QVERIFY2(hostware.isOpen(), qPrintable(openError));
+    const QDate first(2012, 9, 1);
+    const QDate last(2012, 9, 30);
+    QVariantList receiptKeys, saleKeys;
+    qint64 monthRecords = 0;
+    {
+        QSqlQuery q(hostware);
+        QVERIFY(q.exec(QStringLiteral("SELECT MAX(RDB$STATISTICS) FROM RDB$INDICES WHERE RDB$RELATION_NAME IN "
+                                      "('ARUFHO','ARUTHO','VENSZL','VENSZT')")));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toDouble() == 0, indexesFirst);
+        for (const char *table : {"arufho h JOIN arutho l ON l.fhonum = h.fhonum WHERE h.mozdat",
+                                  "venszl h JOIN venszt l ON l.szlnum = h.szlnum WHERE h.tarnap"}) {
+            const QString key = QLatin1String(table).left(1) == QLatin1String("a") ? QStringLiteral("fhonum")
+                                                                                 : QStringLiteral("szlnum");
+            QVERIFY(q.prepare(QStringLiteral("SELECT MIN(h.%1), MAX(h.%1), COUNT(DISTINCT h.%1), COUNT(*) FROM %2 "
+                                             "BETWEEN ? AND ?")
+                                  .arg(key, QLatin1String(table))));
+            q.addBindValue(first);
+            q.addBindValue(last);
+            QVERIFY(q.exec() && q.next());
+            (key == QStringLiteral("fhonum") ? receiptKeys : saleKeys) = {q.value(0), q.value(1)};
+            monthRecords += q.value(2).toLongLong() + q.value(3).toLongLong();
+        }
+    }
+    QCOMPARE(monthRecords, 480);
+    auto search = [&](QStringList *named) {
+        QuorlixHostware::Failure failure;
+        for (int kind : {2, 3}) {
+            const QVariantList &keys = kind == 2 ? receiptKeys : saleKeys;
+            if (!QuorlixHostware::linesWithoutHeader(hostware, kind, keys.value(0), keys.value(1), named, &failure))
+                *named << failure.text();
+        }
+    };
+    QStringList warm;
+    search(&warm); // the engine's first look at the tables' structure aside
+    const qint64 before = recordReads(hostware);
+    QVERIFY(before >= 0);
+    QStringList named;
+    search(&named);
+    const qint64 reads = recordReads(hostware) - before;
+    // The month's own records once more, the probes beside them; the file
+    // holds 14,400 lines and 2,880 headers, 7,200 lines below the month.
+    QVERIFY2(reads <= 2 * monthRecords + 300, qPrintable(QStringLiteral("%1 records read").arg(reads)));
+    QCOMPARE(named, (QStringList{receiptNamed(50000), receiptUndated(60000), saleNamed(50000), saleUndated(60000)}));
+    QCOMPARE(warm, named);
+    hostware = QSqlDatabase();
+    QuorlixHostware::closeHostware();
 }
 
 void TestHostwareRead::tamperedPeriodReadsNothing_data()
