@@ -190,7 +190,9 @@ QWidget *paragraphsBody(QMessageBox *box, const QStringList &paragraphs, Qt::Tex
 // A box whose text would not fit the screen shows it in paragraphs of fixed
 // size in place of its one label: the tallest paragraphs (the lists) scroll,
 // the others (what happened, the advice, the question) are shown whole, so
-// that they and the buttons stay in sight.
+// that they and the buttons stay in sight. Nothing is cut: short paragraphs
+// too many for the screen scroll together, and a word wider than the box
+// scrolls sideways.
 void fitToScreen(QMessageBox *box)
 {
     auto *grid = qobject_cast<QGridLayout *>(box->layout());
