@@ -20,6 +20,8 @@ packages=(
   mariadb-server mariadb-client libmariadb-dev
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2 libqt6sql6-ibase
   tango-icon-theme fonts-dejavu-core xvfb xauth poppler-utils
+  # The C library's locale sources, from which a test makes a decimal-comma locale.
+  locales
 )
 
 as_root() {

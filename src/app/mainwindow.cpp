@@ -72,6 +72,7 @@ MainWindow::MainWindow()
 
 MainWindow::~MainWindow()
 {
+    releaseWorkspaceWindows();
     if (g_mainWindow == this) {
         g_mainWindow = nullptr;
         g_statusBar = nullptr;

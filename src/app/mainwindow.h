@@ -164,6 +164,7 @@ private:
     QAction *makeAction(const QString &icon, const char *caption, const char *tip, void (MainWindow::*slot)());
     QWidget *openEditor(Editor editor, int mode, bool show);
     QMdiSubWindow *addToWorkspace(QWidget *widget);
+    void releaseWorkspaceWindows();
     void showEditor(Editor editor);
     QPoint cascadePosition(QMdiSubWindow *sub) const;
     void keepInView(QMdiSubWindow *sub);

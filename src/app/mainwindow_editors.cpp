@@ -90,6 +90,7 @@ void invokeSlot(QObject *object, const char *slot)
 // then the window is already minimised.
 class WindowFollowsEditor : public QObject
 {
+    Q_OBJECT
 public:
     explicit WindowFollowsEditor(QMdiSubWindow *sub) : QObject(sub), m_sub(sub) {}
 
@@ -113,6 +114,16 @@ private:
 };
 
 } // namespace
+
+// The windows die after the main window's own part: a dialog hides itself as
+// it goes, and the filter would then read a window already half destroyed.
+void MainWindow::releaseWorkspaceWindows()
+{
+    if (!workspace)
+        return;
+    for (QMdiSubWindow *sub : workspace->subWindowList())
+        qDeleteAll(sub->findChildren<WindowFollowsEditor *>(Qt::FindDirectChildrenOnly));
+}
 
 void MainWindow::registerEditor(Editor editor, const EditorFactory &factory)
 {
@@ -440,3 +451,5 @@ void MainWindow::showListFile(const QString &fileName)
     sub->show();
     viewer->show();
 }
+
+#include "mainwindow_editors.moc"

@@ -50,29 +50,52 @@ QLabel *paragraphLabel(const QString &text, Qt::TextFormat format, const QLabel 
     return label;
 }
 
+// A scrolling area of the box's own look for `content`.
+QScrollArea *scrollingArea(QWidget *content, bool resizable, QWidget *parent)
+{
+    auto *area = new QScrollArea(parent);
+    area->setObjectName(QStringLiteral("quorlix_msgbox_list"));
+    area->setWidgetResizable(resizable);
+    area->setWidget(content);
+    return area;
+}
+
 // The paragraphs of a box's text at `width`, in at most `budget` pixels of height.
+// A paragraph holding a word wider than `width` (a path, a run of digits) is
+// laid out at that word's width and scrolls sideways rather than be cut.
 QWidget *paragraphsBody(QMessageBox *box, const QStringList &paragraphs, Qt::TextFormat format, const QLabel *label,
                         int width, int budget)
 {
     QStyle *style = box->style();
     const QFontMetrics metrics(label->font());
     const int frame = 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
-    const int scrollBar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box) + frame + 2;
+    const int barExtent = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box);
+    const int scrollBar = barExtent + frame + 2;
     auto *body = new QWidget(box);
     body->setObjectName(QStringLiteral("quorlix_msgbox_text"));
     QList<QLabel *> labels;
+    QList<int> wide;     // the width of a paragraph wider than the box, else 0
     QList<int> whole;    // height of each paragraph shown whole
     QList<int> scrolled; // its height inside a scrolling area, or -1 when whole
     for (const QString &paragraph : paragraphs) {
         QLabel *l = paragraphLabel(paragraph, format, label, body);
         labels << l;
-        whole << l->heightForWidth(width);
-        scrolled << -1;
+        const int least = l->minimumSizeHint().width();
+        if (least > width) {
+            wide << least;
+            whole << l->heightForWidth(least) + barExtent;
+            scrolled << whole.last() + frame;
+        } else {
+            wide << 0;
+            whole << l->heightForWidth(width);
+            scrolled << -1;
+        }
     }
     const int gap = metrics.lineSpacing(); // the blank line between paragraphs
     const int least = 5 * metrics.lineSpacing() + frame;
+    const int gaps = gap * int(paragraphs.size() - 1);
     const auto used = [&] {
-        int total = gap * int(paragraphs.size() - 1);
+        int total = gaps;
         for (int i = 0; i < labels.size(); ++i)
             total += scrolled.at(i) < 0 ? whole.at(i) : qMin(least, whole.at(i) + frame);
         return total;
@@ -86,8 +109,51 @@ QWidget *paragraphsBody(QMessageBox *box, const QStringList &paragraphs, Qt::Tex
             break;
         scrolled[tallest] = labels.at(tallest)->heightForWidth(width - scrollBar) + frame;
     }
+
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(gap);
+
+    if (used() > budget) {
+        // Too many paragraphs for the room even with the long ones scrolled:
+        // they scroll together, the last (the question or the advice) left
+        // in sight when it is short.
+        const int n = int(labels.size());
+        const bool keepLast = n > 1 && scrolled.at(n - 1) < 0 && whole.at(n - 1) + gap + least <= budget;
+        const int together = keepLast ? n - 1 : n;
+        auto *content = new QWidget;
+        auto *inner = new QVBoxLayout(content);
+        inner->setContentsMargins(0, 0, 0, 0);
+        inner->setSpacing(gap);
+        int contentWidth = width - scrollBar;
+        int contentHeight = gap * (together - 1);
+        for (int i = 0; i < together; ++i) {
+            QLabel *l = labels.at(i);
+            const int w = qMax(wide.at(i), width - scrollBar);
+            const int h = l->heightForWidth(w);
+            l->setFixedSize(w, h);
+            inner->addWidget(l, 0, Qt::AlignLeft);
+            contentWidth = qMax(contentWidth, w);
+            contentHeight += h;
+        }
+        content->setFixedSize(contentWidth, contentHeight);
+        const int room = budget - (keepLast ? whole.at(n - 1) + gap : 0);
+        const int sideways = contentWidth > width - scrollBar ? barExtent : 0;
+        auto *area = scrollingArea(content, false, body);
+        area->setFixedSize(width, qMin(room, contentHeight + frame + sideways));
+        column->addWidget(area);
+        int height = area->height();
+        if (keepLast) {
+            labels.at(n - 1)->setFixedSize(width, whole.at(n - 1));
+            column->addWidget(labels.at(n - 1));
+            height += gap + whole.at(n - 1);
+        }
+        body->setFixedSize(width, height);
+        return body;
+    }
+
     // The scrolling areas share what the whole paragraphs leave, each by its length.
-    int left = budget - gap * int(paragraphs.size() - 1);
+    int left = budget - gaps;
     qint64 scrolledTotal = 0;
     for (int i = 0; i < labels.size(); ++i) {
         if (scrolled.at(i) < 0)
@@ -95,11 +161,7 @@ QWidget *paragraphsBody(QMessageBox *box, const QStringList &paragraphs, Qt::Tex
         else
             scrolledTotal += scrolled.at(i);
     }
-
-    auto *column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(gap);
-    int height = gap * int(paragraphs.size() - 1);
+    int height = gaps;
     for (int i = 0; i < labels.size(); ++i) {
         QLabel *l = labels.at(i);
         if (scrolled.at(i) < 0) {
@@ -110,10 +172,13 @@ QWidget *paragraphsBody(QMessageBox *box, const QStringList &paragraphs, Qt::Tex
         }
         const int share = int(qint64(qMax(left, 0)) * scrolled.at(i) / qMax<qint64>(scrolledTotal, 1));
         const int h = qBound(qMin(least, scrolled.at(i)), share, scrolled.at(i));
-        auto *area = new QScrollArea(body);
-        area->setObjectName(QStringLiteral("quorlix_msgbox_list"));
-        area->setWidgetResizable(true);
-        area->setWidget(l);
+        QScrollArea *area = nullptr;
+        if (wide.at(i) > 0) {
+            l->setFixedSize(wide.at(i), l->heightForWidth(wide.at(i)));
+            area = scrollingArea(l, false, body);
+        } else {
+            area = scrollingArea(l, true, body);
+        }
         area->setFixedSize(width, h);
         column->addWidget(area);
         height += h;
@@ -125,7 +190,9 @@ QWidget *paragraphsBody(QMessageBox *box, const QStringList &paragraphs, Qt::Tex
 // A box whose text would not fit the screen shows it in paragraphs of fixed
 // size in place of its one label: the tallest paragraphs (the lists) scroll,
 // the others (what happened, the advice, the question) are shown whole, so
-// that they and the buttons stay in sight.
+// that they and the buttons stay in sight. Nothing is cut: short paragraphs
+// too many for the screen scroll together, and a word wider than the box
+// scrolls sideways.
 void fitToScreen(QMessageBox *box)
 {
     auto *grid = qobject_cast<QGridLayout *>(box->layout());
@@ -154,10 +221,13 @@ void fitToScreen(QMessageBox *box)
                                 - margins.top() - margins.bottom() - 2 * spacing - 2 * titleBar,
                             8 * metrics.lineSpacing());
 
-    // As the box itself lays it out, at the narrowest width it wraps to.
+    // As the box itself lays it out, at the narrowest width it wraps to; a
+    // word wider than the box can grow would be cut.
+    const int maxWidth = qMax(hardLimit(available.width()) - aside, 200);
     {
         std::unique_ptr<QLabel> probe(paragraphLabel(text, format, label, nullptr));
-        if (probe->heightForWidth(qMax(softLimit(available.width()) - aside, 100)) <= budget)
+        if (probe->heightForWidth(qMax(softLimit(available.width()) - aside, 100)) <= budget
+            && probe->minimumSizeHint().width() <= maxWidth)
             return;
     }
 
@@ -165,7 +235,6 @@ void fitToScreen(QMessageBox *box)
                                                            : QStringList{text};
     const int scrollBar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box)
                           + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box) + 2;
-    const int maxWidth = qMax(hardLimit(available.width()) - aside, 200);
     int natural = 0;
     for (const QString &paragraph : paragraphs) {
         std::unique_ptr<QLabel> probe(paragraphLabel(paragraph, format, label, nullptr));

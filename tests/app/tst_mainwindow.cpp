@@ -17,6 +17,7 @@
 #include <QCalendarWidget>
 #include <QCloseEvent>
 #include <QDateTimeEdit>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -123,6 +124,7 @@ private slots:
     void rateLabel_data();
     void rateLabel();
     void closeWaitsForEveryWindow();
+    void destroyedWithWindowsOpen();
     void postingAsksWhenDateChangedElsewhere();
 
 private:
@@ -994,6 +996,42 @@ void TestMainWindow::rateLabel()
 
 // A window that refuses to close (its save failed) keeps the program open,
 // by the window's close and by Exit alike; once it agrees, the program closes.
+// The main window goes with dialogs open in its workspace: a dialog hides
+// itself as it is destroyed, and nothing may then read its half-destroyed
+// workspace window (the sanitizer build aborts on such a call).
+void TestMainWindow::destroyedWithWindowsOpen()
+{
+    registerFakes();
+    MainWindow::registerEditor(MainWindow::Jurnale, [](const QString &title, int, MainWindow *mw) -> QWidget * {
+        auto *editor = new QDialog(mw);
+        editor->setWindowTitle(title);
+        return editor;
+    });
+    const QString report = writeReport();
+    QVERIFY(!report.isEmpty());
+    auto mw = makeWindow();
+    mw->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mw.get()));
+    mw->jurnale();
+    mw->calculatorWindow();
+    mw->calculatorWindow();
+    mw->showListFile(report);
+    mw->planCont();
+    mw->valute();
+    mw->editor(MainWindow::Valute)->close(); // a kept editor hidden beside them
+    mw->workspaceArea()->subWindowList().at(2)->showMinimized();
+    QList<QPointer<QWidget>> windows;
+    for (QMdiSubWindow *sub : mw->workspaceArea()->subWindowList())
+        windows << QPointer<QWidget>(sub) << QPointer<QWidget>(sub->widget());
+    QCOMPARE(windows.size(), 12);
+    QVERIFY(mw->editor(MainWindow::Jurnale)->isVisible());
+    QCOMPARE(mw->findChildren<QCalculatorDialog *>().size(), 2);
+    mw.reset();
+    for (const QPointer<QWidget> &w : std::as_const(windows))
+        QVERIFY(!w);
+    QCOMPARE(m_boxes->titles(), QStringList());
+}
+
 void TestMainWindow::closeWaitsForEveryWindow()
 {
     bool refuse = true;

@@ -1,9 +1,12 @@
 #include "hostware_fixture.h"
 #include "quorlix_hostware.h"
 
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <clocale>
+#include <string>
 
 using namespace HostwareFixture;
 
@@ -397,19 +400,58 @@ void TestHostwareRates::amountsAtAnyScale()
     QCOMPARE(value(entryLines(24, month)), dayLines);
 }
 
+namespace {
+
+bool writesComma() { return std::localeconv()->decimal_point == std::string(","); }
+
+// Puts LC_NUMERIC on a locale that writes a decimal comma: one the machine
+// has, or else ro_RO made from the C library's locale sources (Debian's
+// `locales` package) into `folder`, which LOCPATH then names. Empty on
+// success, else why none could be had.
+QString useCommaLocale(const QString &folder)
+{
+    for (const char *name : {"ro_RO.UTF-8", "ro_RO.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"})
+        if (std::setlocale(LC_NUMERIC, name) && writesComma())
+            return QString();
+    // Made once for every row.
+    const QString made = QDir(folder).filePath(QStringLiteral("ro_RO.UTF-8"));
+    QProcess localedef;
+    localedef.setProcessChannelMode(QProcess::MergedChannels);
+    if (!QFileInfo::exists(made + QStringLiteral("/LC_NUMERIC"))) {
+        QDir().mkpath(folder);
+        localedef.start(QStringLiteral("localedef"),
+                        {QStringLiteral("-i"), QStringLiteral("ro_RO"), QStringLiteral("-f"), QStringLiteral("UTF-8"), made});
+        if (!localedef.waitForFinished(300000))
+            return QStringLiteral("localedef did not run: ") + localedef.errorString();
+    }
+    qputenv("LOCPATH", QFile::encodeName(folder));
+    if (std::setlocale(LC_NUMERIC, "ro_RO.UTF-8") && writesComma())
+        return QString();
+    qunsetenv("LOCPATH");
+    return QStringLiteral("localedef made no ro_RO locale: ") + QString::fromLocal8Bit(localedef.readAll());
+}
+
+} // namespace
+
 // A desktop whose locale writes decimals with a comma (Qt hands its locale
 // to the C library) reads the same amounts: the embedded engine formats its
-// casts with the C library.
+// casts with the C library. A machine without such a locale gets one made for
+// the test; CI must have it, a developer's machine without the locale sources
+// skips.
 void TestHostwareRates::amountsUnderACommaLocale()
 {
-    bool found = false;
-    for (const char *name : {"ro_RO.UTF-8", "ro_RO.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"})
-        if ((found = std::setlocale(LC_NUMERIC, name) != nullptr))
-            break;
-    if (!found)
-        QSKIP("this machine has no locale that writes a decimal comma");
+    const QString failed = useCommaLocale(m_dir.filePath(QStringLiteral("locales")));
+    if (!failed.isEmpty()) {
+        std::setlocale(LC_NUMERIC, "C");
+        if (qEnvironmentVariableIsSet("CI"))
+            QFAIL(qPrintable(failed));
+        QSKIP(qPrintable(failed));
+    }
+    const auto restore = qScopeGuard([] {
+        std::setlocale(LC_NUMERIC, "C");
+        qunsetenv("LOCPATH");
+    });
     amountsAtAnyScale();
-    std::setlocale(LC_NUMERIC, "C");
 }
 
 // A comma or a letter in an amount refuses the read, naming the receipt or the
