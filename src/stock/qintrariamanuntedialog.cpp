@@ -69,13 +69,28 @@ void QRetailLineDialog::pretIntrareEdited()
         followBasis();
         return;
     }
+    // A markup worked out against a price that read two ways is no figure of
+    // the user's: the sale price typed stays the basis, the markup follows,
+    // until the user types a markup or a sale price against a plain one.
+    if (m_markupOfTwoWays && m_basis != Basis::Adaos) {
+        followBasis();
+        return;
+    }
     m_basis = Basis::Adaos;
     pretIntrareChanged();
+}
+
+void QRetailLineDialog::markupWorkedOut()
+{
+    QString decimal, thousands;
+    m_markupOfTwoWays =
+        QuorlixAmounts::twoReadings(QuorlixFields::programReading(m_pretIntrare), &decimal, &thousands);
 }
 
 void QRetailLineDialog::adaosEdited()
 {
     m_basis = Basis::Adaos;
+    m_markupOfTwoWays = false;
     adaosChanged();
 }
 
@@ -83,12 +98,14 @@ void QRetailLineDialog::pretVanzareEdited()
 {
     m_basis = Basis::PretVanzare;
     pretVanzareChanged();
+    markupWorkedOut();
 }
 
 void QRetailLineDialog::pretVanzare1Edited()
 {
     m_basis = Basis::PretVanzare1;
     pretVanzare1Changed();
+    markupWorkedOut();
 }
 
 void QRetailLineDialog::followBasis()

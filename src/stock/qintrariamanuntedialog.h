@@ -51,8 +51,12 @@ private:
     // The sale figures worked out again from the basis, as if the purchase
     // price had read so when it was typed.
     void followBasis();
+    // After a sale price typed: notes whether the markup worked out from it
+    // rests on a purchase price that reads two ways.
+    void markupWorkedOut();
 
     Basis m_basis = Basis::Adaos;
+    bool m_markupOfTwoWays = false;
 };
 
 class QIntrariAmanunteDialog : public QRetailLineDialog

@@ -789,6 +789,11 @@ void TestIntrariEditor::retailReadTwoWays_data()
     QTest::newRow("markup typed last, 1500 chosen")
         << "insert" << QStringList{"cantitate=2", "pretintrare=1.500", "pretvanzare=1900", "adaos=30"} << 2
         << "1500/30/1950.00/2320.50/570.00" << "2.000/1500.00/30.00/1950.00/2320.50/570.00";
+    // The purchase price typed again, again two ways: the markup worked out
+    // against the first text is no figure of the user's, the sale price is.
+    QTest::newRow("price typed again, 1200 chosen")
+        << "insert" << (sale + QStringList{"pretintrare=1.200"}) << 2 << "1200/58.33/1900/2261.00/456.00"
+        << "2.000/1200.00/58.33/1900.00/2261.00/456.00";
     QTest::newRow("sale price, cancelled") << "insert" << sale << 0 << "1.500/126566.67/1900/2261.00/0.57" << "";
     QTest::newRow("1500 typed: one OK") << "insert" << QStringList{"cantitate=2", "pretintrare=1500", "adaos=30",
                                                                    "pretvanzare=1900"}
