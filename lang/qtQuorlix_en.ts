@@ -1452,6 +1452,14 @@ FC$ ends with FC</translation>
         <source>Documentele de tipul &quot;%1&quot; nu au o listare.</source>
         <translation>Documents of type &quot;%1&quot; have no printout.</translation>
     </message>
+    <message>
+        <source>Anulati intai plata: %1</source>
+        <translation>Cancel the payment first: %1</translation>
+    </message>
+    <message>
+        <source>Anulati intai incasarea: %1</source>
+        <translation>Cancel the collection first: %1</translation>
+    </message>
 </context>
 <context>
     <name>QArhivaDetaliiSearchDialog</name>
@@ -2644,18 +2652,24 @@ Nu s-a schimbat nimic.</source>
 Nothing was changed.</translation>
     </message>
     <message>
-        <source>%1 nu incape in campul %2 I: cel mult %3.</source>
-        <translation>%1 does not fit in field %2 I: at most %3.</translation>
-    </message>
-    <message>
-        <source>%1 nu incape in campul %2 %3(%4,%5): cel mult %6.</source>
-        <translation>%1 does not fit in field %2 %3(%4,%5): at most %6.</translation>
-    </message>
-    <message>
         <source>Fisierul %1 nu spune in antet in ce cod de pagina sunt scrise literele.
 Alegeti codul in care primele nume se citesc corect:</source>
         <translation>The header of file %1 does not say in which code page the letters are written.
 Choose the code page in which the first few names read correctly:</translation>
+    </message>
+    <message>
+        <source>nu incape in campul %1 I: cel mult %2.</source>
+        <translation>does not fit the field %1 I: at most %2.</translation>
+    </message>
+    <message>
+        <source>nu incape in campul %1 %2(%3,%4): cel mult %5.</source>
+        <translation>does not fit the field %1 %2(%3,%4): at most %5.</translation>
+    </message>
+    <message>
+        <source>In fisier: %1
+Nu se poate citi ca numar; ramane asa daca nu scrieti o valoare.</source>
+        <translation>In the file: %1
+It cannot be read as a number; it stays so unless you type a value.</translation>
     </message>
 </context>
 <context>
@@ -2707,6 +2721,13 @@ Choose the code page in which the first few names read correctly:</translation>
     <message>
         <source>Double click on the name to change color</source>
         <translation>Double click on the name to change color</translation>
+    </message>
+</context>
+<context>
+    <name>QDbfSqlModel</name>
+    <message>
+        <source>Nu se poate citi ca numar: ramane in fisier asa cum este, daca nu il editati.</source>
+        <translation>It cannot be read as a number: it stays in the file as it is unless you edit it.</translation>
     </message>
 </context>
 <context>
@@ -3709,8 +3730,8 @@ B$ ends with B</translation>
         <translation>Information</translation>
     </message>
     <message>
-        <source>Perioada a fost citita. Hostware are linii fara antet, care nu apartin niciunei receptii sau zile de vanzare si nu au fost citite:</source>
-        <translation>The period was read. Hostware has lines without a header, which belong to no receipt or sales day and were not read:</translation>
+        <source>Perioada a fost citita. Hostware are linii fara antet sau cu antetul fara data, care nu apartin niciunei receptii sau zile de vanzare si nu au fost citite:</source>
+        <translation>The period has been read. Hostware has lines without a header or whose header has no date, which belong to no receipt or sales day and were not read:</translation>
     </message>
 </context>
 <context>
@@ -4856,10 +4877,6 @@ B$ ends with B</translation>
 <context>
     <name>QMifixTab</name>
     <message>
-        <source>Durata normata trebuie sa fie un numar intreg de ani, cel putin 1 (scris: &quot;%1&quot;).</source>
-        <translation>The useful life must be a whole number of years, at least 1 (typed: &quot;%1&quot;).</translation>
-    </message>
-    <message>
         <source>Valoarea de intrare trebuie sa fie mai mare decat 0 (scris: &quot;%1&quot;).</source>
         <translation>The entry value must be greater than 0 (typed: &quot;%1&quot;).</translation>
     </message>
@@ -4886,6 +4903,18 @@ For the months not yet posted: on the &quot;Monthly depreciation&quot; page dele
     <message>
         <source>Valoarea de intrare: %1</source>
         <translation>Entry value: %1</translation>
+    </message>
+    <message>
+        <source>Durata normata trebuie sa fie un numar intreg de ani, de la 1 la 1000.</source>
+        <translation>The useful life must be a whole number of years, from 1 to 1000.</translation>
+    </message>
+    <message>
+        <source>Valoarea de intrare trebuie sa fie mai mare decat 0.</source>
+        <translation>The entry value must be greater than 0.</translation>
+    </message>
+    <message>
+        <source>Durata normata trebuie sa fie un numar intreg de ani, de la 1 la 1000 (scris: &quot;%1&quot;).</source>
+        <translation>The useful life must be a whole number of years, from 1 to 1000 (typed: &quot;%1&quot;).</translation>
     </message>
 </context>
 <context>
@@ -7432,6 +7461,18 @@ between 100 and 200
         <source>Serverul nu a pastrat numele %1@%2 asa cum a fost scris; contul facut de el (%3) a fost sters.</source>
         <translation>The server did not keep the name %1@%2 as it was written; the account it made (%3) was dropped.</translation>
     </message>
+    <message>
+        <source>Numele utilizatorului &quot;%1&quot; incepe sau se termina cu un spatiu: serverul nu pastreaza numele asa si conectarea cu el ar esua. Scrieti numele fara spatii la inceput si la sfarsit.</source>
+        <translation>The user name &quot;%1&quot; starts or ends with a space: the server does not keep the name so and logging in with it would fail. Type the name without spaces at its start and end.</translation>
+    </message>
+    <message>
+        <source>Host-ul &quot;%1&quot; incepe sau se termina cu un spatiu: serverul nu pastreaza host-ul asa si conectarea de pe el ar esua. Scrieti host-ul fara spatii la inceput si la sfarsit.</source>
+        <translation>The host &quot;%1&quot; starts or ends with a space: the server does not keep the host so and logging in from it would fail. Type the host without spaces at its start and end.</translation>
+    </message>
+    <message>
+        <source>Serverul nu a pastrat numele %1@%2 asa cum a fost scris, iar contul facut de el nu a putut fi sters: %3</source>
+        <translation>The server did not keep the name %1@%2 as it was typed, and the account it made could not be dropped: %3</translation>
+    </message>
 </context>
 <context>
     <name>QuorlixAmounts</name>
@@ -7511,10 +7552,6 @@ between 100 and 200
         <translation>: CNP %1 belongs to no employee, neither in %2 nor in the list of employees.</translation>
     </message>
     <message>
-        <source>... si inca %1.</source>
-        <translation>... and %1 more.</translation>
-    </message>
-    <message>
         <source>Fisierele nu s-au importat, nimic nu s-a schimbat: un CNP are 13 cifre, ultima fiind cifra de control, si apartine unui singur salariat.
 
 %1
@@ -7525,6 +7562,58 @@ Corectati CNP-urile in Tarvis (sau in fisa salariatilor) si importati din nou.</
 %1
 
 Correct the CNPs in Tarvis (or in the employee records) and import again.</translation>
+    </message>
+    <message>
+        <source>%1 (inregistrarea %2)</source>
+        <translation>%1 (record %2)</translation>
+    </message>
+    <message>
+        <source>%1 (inregistrarile %2)</source>
+        <translation>%1 (records %2)</translation>
+    </message>
+    <message>
+        <source>, doar prin literele mari si mici</source>
+        <translation>, only in capital and small letters</translation>
+    </message>
+    <message>
+        <source>, doar prin diacritice</source>
+        <translation>, only in diacritics</translation>
+    </message>
+    <message>
+        <source>, doar prin literele mari si mici si prin diacritice</source>
+        <translation>, only in capital and small letters and in diacritics</translation>
+    </message>
+    <message>
+        <source>NUME &quot;%1&quot;, PRENUME &quot;%2&quot;</source>
+        <translation>NUME &quot;%1&quot;, PRENUME &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>impartirea numelui intre NUME si PRENUME</source>
+        <translation>the split of the name between NUME and PRENUME</translation>
+    </message>
+    <message>
+        <source>numele de familie (NUME)</source>
+        <translation>the surname (NUME)</translation>
+    </message>
+    <message>
+        <source>prenumele (PRENUME)</source>
+        <translation>the first name (PRENUME)</translation>
+    </message>
+    <message>
+        <source>sexul (SEX)</source>
+        <translation>the sex (SEX)</translation>
+    </message>
+    <message>
+        <source>contul (IBAN)</source>
+        <translation>the account (IBAN)</translation>
+    </message>
+    <message>
+        <source>Fisierul %1, inregistrarile %2: acelasi CNP %3 (%4), dar difera %5. Importul nu alege intre ele: lasati aceleasi date in fiecare inregistrare a salariatului.</source>
+        <translation>File %1, records %2: the same CNP %3 (%4), but %5 differs. The import does not choose between them: leave the same data in every record of the employee.</translation>
+    </message>
+    <message>
+        <source>Difera %1.</source>
+        <translation>%1 differs.</translation>
     </message>
 </context>
 <context>
@@ -7664,6 +7753,14 @@ If no update runs any more (the program stopped during it), the mark left behind
         <source>si inca %1</source>
         <translation>and %1 more</translation>
     </message>
+    <message>
+        <source>liniile de receptie cu fhonum %1 (%2) au antetul fara data in tabela arufho</source>
+        <translation>the receipt lines with fhonum %1 (%2) have a header without a date in the table arufho</translation>
+    </message>
+    <message>
+        <source>liniile de vanzare cu szlnum %1 (%2) au ziua fara data in tabela venszl</source>
+        <translation>the sales lines with szlnum %1 (%2) have a day without a date in the table venszl</translation>
+    </message>
 </context>
 <context>
     <name>QuorlixHostware::Posting</name>
@@ -7763,9 +7860,9 @@ Nu s-a importat nimic.</source>
 Nothing was imported.</translation>
     </message>
     <message>
-        <source>Tabelul %1 nu a fost incarcat din %2 de un import: lipseste sau l-a incarcat editorul DBF, care nu verifica sumele (o suma ilizibila, de pilda cu stelute, apare acolo ca 0).
+        <source>Tabelul %1 nu a fost incarcat din %2 de un import: lipseste sau l-a incarcat editorul DBF, care nu verifica sumele (o suma ilizibila, de pilda cu stelute, are 0 in tabelul lui).
 Nu s-a importat nimic. Importati cu &quot;%3&quot; bifat: fisierul se citeste din nou si fiecare suma se verifica.</source>
-        <translation>The table %1 was not loaded from %2 by an import: it is missing, or the DBF editor loaded it, which does not check the amounts (an unreadable amount, for instance one of stars, shows there as 0).
+        <translation>The table %1 was not loaded from %2 by an import: it is missing or the DBF editor loaded it, which does not check the amounts (an unreadable amount, with stars for instance, holds 0 in its table).
 Nothing was imported. Import with &quot;%3&quot; ticked: the file is read again and every amount is checked.</translation>
     </message>
 </context>

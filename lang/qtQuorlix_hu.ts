@@ -1452,6 +1452,14 @@ FC$ FC-re végződik</translation>
         <source>Documentele de tipul &quot;%1&quot; nu au o listare.</source>
         <translation>A(z) &quot;%1&quot; típusú bizonylatokhoz nincs listázás.</translation>
     </message>
+    <message>
+        <source>Anulati intai plata: %1</source>
+        <translation>Először a kifizetést törölje: %1</translation>
+    </message>
+    <message>
+        <source>Anulati intai incasarea: %1</source>
+        <translation>Először a befizetést törölje: %1</translation>
+    </message>
 </context>
 <context>
     <name>QArhivaDetaliiSearchDialog</name>
@@ -2644,18 +2652,24 @@ Nu s-a schimbat nimic.</source>
 Semmi sem változott.</translation>
     </message>
     <message>
-        <source>%1 nu incape in campul %2 I: cel mult %3.</source>
-        <translation>%1 nem fér el a(z) %2 I mezőben: legfeljebb %3.</translation>
-    </message>
-    <message>
-        <source>%1 nu incape in campul %2 %3(%4,%5): cel mult %6.</source>
-        <translation>%1 nem fér el a(z) %2 %3(%4,%5) mezőben: legfeljebb %6.</translation>
-    </message>
-    <message>
         <source>Fisierul %1 nu spune in antet in ce cod de pagina sunt scrise literele.
 Alegeti codul in care primele nume se citesc corect:</source>
         <translation>A(z) %1 fájl fejléce nem adja meg, milyen kódlappal írták a betűket.
 Válassza azt a kódlapot, amelyben az első nevek helyesen olvashatók:</translation>
+    </message>
+    <message>
+        <source>nu incape in campul %1 I: cel mult %2.</source>
+        <translation>nem fér el a(z) %1 I mezőben: legfeljebb %2.</translation>
+    </message>
+    <message>
+        <source>nu incape in campul %1 %2(%3,%4): cel mult %5.</source>
+        <translation>nem fér el a(z) %1 %2(%3,%4) mezőben: legfeljebb %5.</translation>
+    </message>
+    <message>
+        <source>In fisier: %1
+Nu se poate citi ca numar; ramane asa daca nu scrieti o valoare.</source>
+        <translation>A fájlban: %1
+Nem olvasható számként; így marad, ha nem ír be értéket.</translation>
     </message>
 </context>
 <context>
@@ -2707,6 +2721,13 @@ Válassza azt a kódlapot, amelyben az első nevek helyesen olvashatók:</transl
     <message>
         <source>Double click on the name to change color</source>
         <translation>A szín módosításához kattintson duplán a névre</translation>
+    </message>
+</context>
+<context>
+    <name>QDbfSqlModel</name>
+    <message>
+        <source>Nu se poate citi ca numar: ramane in fisier asa cum este, daca nu il editati.</source>
+        <translation>Nem olvasható számként: úgy marad a fájlban, ahogy van, ha nem szerkeszti.</translation>
     </message>
 </context>
 <context>
@@ -3709,8 +3730,8 @@ B$ B-re végződik</translation>
         <translation>Információ</translation>
     </message>
     <message>
-        <source>Perioada a fost citita. Hostware are linii fara antet, care nu apartin niciunei receptii sau zile de vanzare si nu au fost citite:</source>
-        <translation>Az időszak beolvasva. A Hostware-ben fejléc nélküli sorok vannak, amelyek egyetlen áruátvételhez vagy eladási naphoz sem tartoznak, és nem lettek beolvasva:</translation>
+        <source>Perioada a fost citita. Hostware are linii fara antet sau cu antetul fara data, care nu apartin niciunei receptii sau zile de vanzare si nu au fost citite:</source>
+        <translation>Az időszak beolvasva. A Hostware-ben fej nélküli vagy dátum nélküli fejű sorok vannak, amelyek egyetlen bevételezéshez vagy eladási naphoz sem tartoznak, és nem lettek beolvasva:</translation>
     </message>
 </context>
 <context>
@@ -4856,10 +4877,6 @@ B$ B-re végződik</translation>
 <context>
     <name>QMifixTab</name>
     <message>
-        <source>Durata normata trebuie sa fie un numar intreg de ani, cel putin 1 (scris: &quot;%1&quot;).</source>
-        <translation>A hasznos élettartamnak egész számú évnek kell lennie, legalább 1 (beírva: &quot;%1&quot;).</translation>
-    </message>
-    <message>
         <source>Valoarea de intrare trebuie sa fie mai mare decat 0 (scris: &quot;%1&quot;).</source>
         <translation>A bekerülési értéknek nagyobbnak kell lennie 0-nál (beírva: &quot;%1&quot;).</translation>
     </message>
@@ -4886,6 +4903,18 @@ A még nem könyvelt hónapokhoz: a &quot;Havi értékcsökkenések&quot; lapon 
     <message>
         <source>Valoarea de intrare: %1</source>
         <translation>Bekerülési érték: %1</translation>
+    </message>
+    <message>
+        <source>Durata normata trebuie sa fie un numar intreg de ani, de la 1 la 1000.</source>
+        <translation>A hasznos élettartamnak egész számú évnek kell lennie, 1 és 1000 között.</translation>
+    </message>
+    <message>
+        <source>Valoarea de intrare trebuie sa fie mai mare decat 0.</source>
+        <translation>A bekerülési értéknek 0-nál nagyobbnak kell lennie.</translation>
+    </message>
+    <message>
+        <source>Durata normata trebuie sa fie un numar intreg de ani, de la 1 la 1000 (scris: &quot;%1&quot;).</source>
+        <translation>A hasznos élettartamnak egész számú évnek kell lennie, 1 és 1000 között (beírva: &quot;%1&quot;).</translation>
     </message>
 </context>
 <context>
@@ -7432,6 +7461,18 @@ between 100 and 200
         <source>Serverul nu a pastrat numele %1@%2 asa cum a fost scris; contul facut de el (%3) a fost sters.</source>
         <translation>A szerver nem a beírt formában őrizte meg a(z) %1@%2 nevet; az általa létrehozott fiók (%3) törölve lett.</translation>
     </message>
+    <message>
+        <source>Numele utilizatorului &quot;%1&quot; incepe sau se termina cu un spatiu: serverul nu pastreaza numele asa si conectarea cu el ar esua. Scrieti numele fara spatii la inceput si la sfarsit.</source>
+        <translation>A(z) &quot;%1&quot; felhasználónév szóközzel kezdődik vagy végződik: a szerver nem így őrzi meg a nevet, és a bejelentkezés vele sikertelen lenne. Írja be a nevet szóközök nélkül az elején és a végén.</translation>
+    </message>
+    <message>
+        <source>Host-ul &quot;%1&quot; incepe sau se termina cu un spatiu: serverul nu pastreaza host-ul asa si conectarea de pe el ar esua. Scrieti host-ul fara spatii la inceput si la sfarsit.</source>
+        <translation>A(z) &quot;%1&quot; host szóközzel kezdődik vagy végződik: a szerver nem így őrzi meg a hostot, és a bejelentkezés róla sikertelen lenne. Írja be a hostot szóközök nélkül az elején és a végén.</translation>
+    </message>
+    <message>
+        <source>Serverul nu a pastrat numele %1@%2 asa cum a fost scris, iar contul facut de el nu a putut fi sters: %3</source>
+        <translation>A szerver nem úgy őrizte meg a(z) %1@%2 nevet, ahogy beírták, és az általa létrehozott fiók nem törölhető: %3</translation>
+    </message>
 </context>
 <context>
     <name>QuorlixAmounts</name>
@@ -7511,10 +7552,6 @@ between 100 and 200
         <translation>: a(z) %1 CNP egyetlen munkavállalóé sem, sem a(z) %2 fájlban, sem a munkavállalók listájában.</translation>
     </message>
     <message>
-        <source>... si inca %1.</source>
-        <translation>... és még %1.</translation>
-    </message>
-    <message>
         <source>Fisierele nu s-au importat, nimic nu s-a schimbat: un CNP are 13 cifre, ultima fiind cifra de control, si apartine unui singur salariat.
 
 %1
@@ -7525,6 +7562,58 @@ Corectati CNP-urile in Tarvis (sau in fisa salariatilor) si importati din nou.</
 %1
 
 Javítsa a CNP-ket a Tarvisban (vagy a munkavállalók adatlapján), és importáljon újra.</translation>
+    </message>
+    <message>
+        <source>%1 (inregistrarea %2)</source>
+        <translation>%1 (%2. rekord)</translation>
+    </message>
+    <message>
+        <source>%1 (inregistrarile %2)</source>
+        <translation>%1 (rekordok: %2)</translation>
+    </message>
+    <message>
+        <source>, doar prin literele mari si mici</source>
+        <translation>, csak a kis- és nagybetűkben</translation>
+    </message>
+    <message>
+        <source>, doar prin diacritice</source>
+        <translation>, csak az ékezetekben</translation>
+    </message>
+    <message>
+        <source>, doar prin literele mari si mici si prin diacritice</source>
+        <translation>, csak a kis- és nagybetűkben és az ékezetekben</translation>
+    </message>
+    <message>
+        <source>NUME &quot;%1&quot;, PRENUME &quot;%2&quot;</source>
+        <translation>NUME &quot;%1&quot;, PRENUME &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>impartirea numelui intre NUME si PRENUME</source>
+        <translation>a név felosztása a NUME és a PRENUME között</translation>
+    </message>
+    <message>
+        <source>numele de familie (NUME)</source>
+        <translation>a családnév (NUME)</translation>
+    </message>
+    <message>
+        <source>prenumele (PRENUME)</source>
+        <translation>az utónév (PRENUME)</translation>
+    </message>
+    <message>
+        <source>sexul (SEX)</source>
+        <translation>a nem (SEX)</translation>
+    </message>
+    <message>
+        <source>contul (IBAN)</source>
+        <translation>a számla (IBAN)</translation>
+    </message>
+    <message>
+        <source>Fisierul %1, inregistrarile %2: acelasi CNP %3 (%4), dar difera %5. Importul nu alege intre ele: lasati aceleasi date in fiecare inregistrare a salariatului.</source>
+        <translation>%1 fájl, %2 rekordok: ugyanaz a személyi szám %3 (%4), de eltér %5. Az importálás nem választ közöttük: hagyja ugyanazokat az adatokat az alkalmazott minden rekordjában.</translation>
+    </message>
+    <message>
+        <source>Difera %1.</source>
+        <translation>Eltér %1.</translation>
     </message>
 </context>
 <context>
@@ -7664,6 +7753,14 @@ Ha már nem fut frissítés (a program leállt közben), a megmaradt jel törlő
         <source>si inca %1</source>
         <translation>és még %1</translation>
     </message>
+    <message>
+        <source>liniile de receptie cu fhonum %1 (%2) au antetul fara data in tabela arufho</source>
+        <translation>a(z) %1 fhonum bevételezési sorainak (%2) feje dátum nélküli az arufho táblában</translation>
+    </message>
+    <message>
+        <source>liniile de vanzare cu szlnum %1 (%2) au ziua fara data in tabela venszl</source>
+        <translation>a(z) %1 szlnum eladási sorainak (%2) napja dátum nélküli a venszl táblában</translation>
+    </message>
 </context>
 <context>
     <name>QuorlixHostware::Posting</name>
@@ -7763,10 +7860,10 @@ Nu s-a importat nimic.</source>
 Semmi sem lett importálva.</translation>
     </message>
     <message>
-        <source>Tabelul %1 nu a fost incarcat din %2 de un import: lipseste sau l-a incarcat editorul DBF, care nu verifica sumele (o suma ilizibila, de pilda cu stelute, apare acolo ca 0).
+        <source>Tabelul %1 nu a fost incarcat din %2 de un import: lipseste sau l-a incarcat editorul DBF, care nu verifica sumele (o suma ilizibila, de pilda cu stelute, are 0 in tabelul lui).
 Nu s-a importat nimic. Importati cu &quot;%3&quot; bifat: fisierul se citeste din nou si fiecare suma se verifica.</source>
-        <translation>A(z) %1 táblát nem importálás töltötte be a(z) %2 fájlból: hiányzik, vagy a DBF-szerkesztő töltötte be, amely nem ellenőrzi az összegeket (egy olvashatatlan összeg, például csillagokkal, ott 0-ként jelenik meg).
-Semmi sem lett importálva. Importáljon bejelölt &quot;%3&quot; mellett: a fájl újra beolvasásra kerül, és minden összeg ellenőrzésre kerül.</translation>
+        <translation>A(z) %1 táblát nem importálás töltötte be a(z) %2 fájlból: hiányzik, vagy a DBF-szerkesztő töltötte be, amely nem ellenőrzi az összegeket (egy olvashatatlan összeg, például csillagokkal, 0 a táblájában).
+Semmi sem lett importálva. Importáljon bejelölt &quot;%3&quot; opcióval: a fájl újra beolvasásra kerül, és minden összeg ellenőrzésre kerül.</translation>
     </message>
 </context>
 <context>
