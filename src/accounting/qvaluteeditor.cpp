@@ -38,15 +38,7 @@ public:
     }
     bool verify() override
     {
-        QString plain;
-        const QuorlixAmounts::TypedStatus status = readTyped(true, &plain);
-        if (status != QuorlixAmounts::TypedStatus::Ok && status != QuorlixAmounts::TypedStatus::Empty)
-            return false;
-        const QString refusal = status == QuorlixAmounts::TypedStatus::Ok ? valueRefusal(plain) : positiveOnly();
-        if (refusal.isEmpty())
-            return pass(plain);
-        refuse(QCoreApplication::translate("QValuteEditor", "Eroare"), refusal);
-        return false;
+        return verifyAsZeroWhenEmpty(true, QCoreApplication::translate("QValuteEditor", "Eroare"));
     }
     QString valueRefusal(const QString &plain) const override
     {

@@ -135,7 +135,7 @@ QString QMifixTab::fieldsRefusal(const QQuorlixLineEdit *value, const QQuorlixLi
         if (status == QuorlixAmounts::TypedStatus::Ambiguous)
             return tr("Valoarea de intrare: %1").arg(QuorlixAmounts::typedRefusal(status, typed, 64, -1))
                    + QuorlixFields::refusedReadings(typed, 64, -1, valueReason);
-        if (status != QuorlixAmounts::TypedStatus::Ok || !(plain.toDouble() > 0))
+        if (status != QuorlixAmounts::TypedStatus::Ok || !valueReason(plain).isEmpty())
             return tr("Valoarea de intrare trebuie sa fie mai mare decat 0 (scris: \"%1\").").arg(typed);
     }
     return QString();

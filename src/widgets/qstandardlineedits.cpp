@@ -71,6 +71,20 @@ QuorlixAmounts::TypedStatus QDoubleLineEdit::readTyped(bool showMessage, QString
 
 QString QDoubleLineEdit::valueRefusal(const QString &plain) const { return m_check ? m_check(plain) : QString(); }
 
+bool QDoubleLineEdit::verifyAsZeroWhenEmpty(bool showMessage, const QString &title)
+{
+    QString plain;
+    const QuorlixAmounts::TypedStatus status = readTyped(showMessage, &plain);
+    if (status != QuorlixAmounts::TypedStatus::Ok && status != QuorlixAmounts::TypedStatus::Empty)
+        return false;
+    const QString refusal =
+        valueRefusal(status == QuorlixAmounts::TypedStatus::Ok ? plain : QStringLiteral("0"));
+    if (refusal.isEmpty())
+        return pass(plain);
+    refuse(title, refusal, showMessage);
+    return false;
+}
+
 bool QDoubleLineEdit::pass(const QString &plain)
 {
     // Text already in the plain form ("12.50") stays as typed.
@@ -115,19 +129,7 @@ QNoZeroDoubleLineEdit::QNoZeroDoubleLineEdit(bool showMessage, const QString &te
 {
 }
 
-bool QNoZeroDoubleLineEdit::verify()
-{
-    QString plain;
-    const QuorlixAmounts::TypedStatus status = readTyped(m_showMessage, &plain);
-    if (status != QuorlixAmounts::TypedStatus::Ok && status != QuorlixAmounts::TypedStatus::Empty)
-        return false;
-    const QString refusal =
-        status == QuorlixAmounts::TypedStatus::Ok ? valueRefusal(plain) : tr("Acest camp nu poate fi nul.");
-    if (refusal.isEmpty())
-        return pass(plain);
-    refuse(tr("Eroare"), refusal, m_showMessage);
-    return false;
-}
+bool QNoZeroDoubleLineEdit::verify() { return verifyAsZeroWhenEmpty(m_showMessage, tr("Eroare")); }
 
 QString QNoZeroDoubleLineEdit::valueRefusal(const QString &plain) const
 {
@@ -141,20 +143,7 @@ QQuantityLineEdit::QQuantityLineEdit(bool showMessage, const QString &text, QWid
     setColumn(12, 3);
 }
 
-bool QQuantityLineEdit::verify()
-{
-    QString plain;
-    const QuorlixAmounts::TypedStatus status = readTyped(m_showMessage, &plain);
-    if (status != QuorlixAmounts::TypedStatus::Ok && status != QuorlixAmounts::TypedStatus::Empty)
-        return false;
-    const QString refusal = status == QuorlixAmounts::TypedStatus::Ok
-                                ? valueRefusal(plain)
-                                : tr("Cantitatea trebuie sa fie mai mare decat 0.");
-    if (refusal.isEmpty())
-        return pass(plain);
-    refuse(tr("Eroare"), refusal, m_showMessage);
-    return false;
-}
+bool QQuantityLineEdit::verify() { return verifyAsZeroWhenEmpty(m_showMessage, tr("Eroare")); }
 
 QString QQuantityLineEdit::valueRefusal(const QString &plain) const
 {

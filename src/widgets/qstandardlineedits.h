@@ -47,6 +47,10 @@ protected:
     QuorlixAmounts::TypedStatus readTyped(bool showMessage, QString *plain);
     // Shows the plain text that is stored; true.
     bool pass(const QString &plain);
+    // verify() of a field that refuses an empty text as it refuses 0: the
+    // figure read, else valueRefusal()'s reason in a box titled `title` (a
+    // tool tip unless `showMessage`).
+    bool verifyAsZeroWhenEmpty(bool showMessage, const QString &title);
 
 private:
     int m_wholeDigits = 13;

@@ -34,6 +34,16 @@ const QStringList kBooks = {QStringLiteral("gest_arhiva_doc"), QStringLiteral("g
                             QStringLiteral("gest_furnizori"),  QStringLiteral("gest_clienti"),
                             QStringLiteral("quorlix_centr_row"), QStringLiteral("quorlix_centr_cont")};
 
+// The list's row of `partner`'s invoice; -1 when it is not listed.
+int partnerRow(const QQuorlixSqlModel *model, const QString &partner)
+{
+    int row = -1;
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (model->index(r, 1).data().toString() == partner)
+            row = r;
+    return row;
+}
+
 } // namespace
 
 class TestFacturi : public QObject
@@ -562,10 +572,7 @@ void TestFacturi::paneTotalsTheInvoice()
     QFacturiFurnizori window(QStringLiteral("Facturi"), mode);
     window.reload();
     QQuorlixSqlModel *model = window.invoicesModel();
-    int row = -1;
-    for (int r = 0; r < model->rowCount(); ++r)
-        if (model->index(r, 1).data().toString() == QLatin1String("Alfa SRL"))
-            row = r;
+    const int row = partnerRow(model, QStringLiteral("Alfa SRL"));
     QVERIFY(row >= 0);
     window.invoicesView()->setCurrentIndex(model->index(row, 1));
     QCOMPARE(window.linesModel()->rowCount(), 1);
@@ -803,10 +810,7 @@ void TestFacturi::validateThroughWindow()
     QFacturiFurnizori window(mode == 0 ? QStringLiteral("Facturi furnizori") : QStringLiteral("Facturi clienti"), mode);
     window.reload();
     QQuorlixSqlModel *model = window.invoicesModel();
-    int row = -1;
-    for (int r = 0; r < model->rowCount(); ++r)
-        if (model->index(r, 1).data().toString() == QLatin1String("Alfa SRL"))
-            row = r;
+    const int row = partnerRow(model, QStringLiteral("Alfa SRL"));
     QVERIFY(row >= 0);
     window.invoicesView()->selectionModel()->clearSelection();
     window.invoicesView()->setCurrentIndex(model->index(row, 1));
